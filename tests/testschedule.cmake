@@ -24,6 +24,7 @@ orvanta_test_schedule(
     tst_journey                      189    38
     test_mainwindowediting           178   164
     tst_tovel_propertyendtoend       154     4
+    test_colourshown_e2e             145    68
     test_newprojectcolour_e2e        144    66
     test_cabinetpackage_e2e          140    30
     test_prestoredwindow_e2e         136    20
@@ -42,7 +43,6 @@ orvanta_test_schedule(
     tst_look_orvanta_de              109    66
     tst_look_orvanta_en              108    72
     test_mainwindow                  104    94
-    test_colourshown_e2e             103    43
     tst_look_orvanta                 101    71
     tst_look_orvanta_ru              101    67
     test_devicearea                   99    91

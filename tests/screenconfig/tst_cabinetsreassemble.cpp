@@ -62,6 +62,8 @@ void tst_CabinetsReassemble::regroup_data()
                                  << QStringList{"COM1-2:1:0", "COM1-2:1:1", "COM1-2:1:2", "COM1-2:1:3"};
     QTest::newRow("more than loaded") << "0:3,1:5" << "-" << QStringList{"2:0:0-3"} << QStringList{}
                                       << QStringList{"COM1-2:0"} << QStringList{};
+    QTest::newRow("more than loaded on one port, the other not chosen")
+        << "0:1,1:1" << "-" << QStringList{"2:0:0-5"} << QStringList{} << QStringList{"COM1-2:0"} << QStringList{};
     QTest::newRow("no loading recorded") << "-" << "-" << QStringList{"2:0:1", "2:0:0"} << QStringList{}
                                          << QStringList{} << QStringList{"COM1-2:0:1", "COM1-2:0:0"};
     QTest::newRow("empty loading") << "" << "-" << QStringList{"2:3:7"} << QStringList{"COM1-2"} << QStringList{}

@@ -28,6 +28,8 @@
 
 #include <algorithm>
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -269,6 +271,10 @@ void ColourTab::setWriter(ColourWriter *writer)
 
 ScreenScene *ColourTab::currentScene() const
 {
+    // While an edit typed for the screen left ends, its writes go there
+    // (nowhere, once that screen is gone).
+    if (m_endingEdit)
+        return m_panelsScene;
     SceneView *view = m_editor ? m_editor->currentView() : nullptr;
     return view ? view->scene() : nullptr;
 }
@@ -309,8 +315,29 @@ QSize ColourTab::deviceResolution(DeviceBaseInfo *device) const
     return DeviceResolution::getCurrDevResolution(device, data);
 }
 
+void ColourTab::endEditOfScreenLeft()
+{
+    // A click on a screen tab or on the tab bar's buttons takes no focus:
+    // a colour box keeps the value typed for the screen left, and its edit
+    // would end on the next one. It ends now, for the screen it was typed for.
+    QWidget *focus = QApplication::focusWidget();
+    QAbstractSpinBox *box = nullptr;
+    for (QWidget *w = focus; w && !box; w = w->parentWidget())
+        box = qobject_cast<QAbstractSpinBox *>(w);
+    if (!box)
+        return;
+    const QList<QWidget *> panels{m_colour, m_brightness, m_gain, m_receiving};
+    if (std::none_of(panels.cbegin(), panels.cend(), [box](QWidget *panel) { return panel->isAncestorOf(box); }))
+        return;
+    m_endingEdit = true;
+    box->clearFocus();
+    m_endingEdit = false;
+}
+
 void ColourTab::currentScreenChanged()
 {
+    if (m_panelsScene != currentScene())
+        endEditOfScreenLeft();
     watchScenes();
     addScreenConfig();
     ScreenScene *scene = currentScene();
@@ -323,6 +350,7 @@ void ColourTab::currentScreenChanged()
     // The device page's brightness dialog stores into the same screen's record.
     if (BrightnessPage *tool = m_window->brightnessPage())
         tool->setScreenuuid(uuid);
+    m_panelsScene = scene;
     if (scene) {
         setColorAdjustMode(scene);
         sceneSelectedChanged(scene);

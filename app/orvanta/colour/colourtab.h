@@ -176,6 +176,9 @@ private:
     void creatCorrectionTypeFrame(QFrame *slot);
     void watchScenes();
     void currentScreenChanged();
+    // A colour box's edit still open at a screen change ends for the
+    // screen it was typed for.
+    void endEditOfScreenLeft();
     ScreenScene *currentScene() const;
     QList<DeviceBaseInfo *> windowDevices() const;
     void refreshColourHeight();
@@ -239,4 +242,8 @@ private:
     // The screen one of whose cards the panels show, named or not; none
     // while they show no card of this project.
     QPointer<ScreenScene> m_cardsShownOf;
+    // The screen the panels are for, and whether an edit typed for it ends
+    // after the window went on to another screen.
+    QPointer<ScreenScene> m_panelsScene;
+    bool m_endingEdit = false;
 };

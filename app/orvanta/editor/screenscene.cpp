@@ -166,22 +166,15 @@ void ScreenScene::connectFollowers()
     connect(this, &ScreenScene::signal_sysLanguageChanged, this, [this](void *sender, const QString &language) {
         forEachFollower([sender, &language](CabinetControl *c) { c->slot_sysLanguageChanged(sender, language); });
     });
-    // Only the cabinets under the move rectangle move: only they widen.
+    // While cabinets move, every cabinet of the canvas widens on its left
+    // and top: the move rectangle's snapping then finds a cabinet just
+    // below or right of it, whose edge is in reach but whose outline the
+    // rectangle does not cross.
     connect(this, &ScreenScene::signal_movingCabinets, this, [this](bool moving) {
-        if (moving) {
-            for (QGraphicsItem *item : qAsConst(m_moveRectItems)) {
-                CabinetControl *cabinet = asCabinet(item);
-                if (cabinet && cabinet->followedScene() == this && !m_widenedCabinets.contains(cabinet)) {
-                    cabinet->slot_updateItemCallapse(true);
-                    m_widenedCabinets.append(cabinet);
-                }
-            }
-        } else {
-            const auto widened = m_widenedCabinets;
-            m_widenedCabinets.clear();
-            for (CabinetControl *cabinet : widened)
-                cabinet->slot_updateItemCallapse(false);
-        }
+        forEachFollower([moving](CabinetControl *c) {
+            if ((c->movingMargin() != 0) != moving)
+                c->slot_updateItemCallapse(moving);
+        });
     });
 }
 

@@ -640,8 +640,6 @@ private:
     bool m_beaconOn = false;
     int m_beaconInterval = 500;
     int m_pointerDepth = 0;
-    // The cabinets given the moving margin by the last move rectangle.
-    QList<CabinetControl *> m_widenedCabinets;
     QList<RotationCenterControl *> m_retiredCentres;
     // The shown handles of cabinets, for the handles' reports.
     QHash<RotationCenterControl *, CabinetControl *> m_handleOwners;

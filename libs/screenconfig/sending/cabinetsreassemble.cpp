@@ -74,7 +74,16 @@ void CabinetsReassemble::GetAssembleInfo(QList<DeviceBaseInfo *> *devices, QList
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         QMap<int, int> *loading = m_portLoading->value(it.key());
         DeviceBaseInfo *device = m_deviceMap->value(it.key());
-        if (loading && device && it.value() >= GetDeviceLoadCnt(loading)) {
+        if (!loading || !device || it.value() < GetDeviceLoadCnt(loading))
+            continue;
+        // More cabinets on one output than cards answered there must not
+        // stand in for the cards of another output: a write to the whole
+        // device would reach a screen these cabinets are not on.
+        const PortGroups &byPort = groups.value(it.key());
+        bool everyPort = true;
+        for (auto load = loading->cbegin(); load != loading->cend() && everyPort; ++load)
+            everyPort = byPort.value(load.key()).size() >= load.value();
+        if (everyPort) {
             if (devices)
                 devices->append(device);
             groups.remove(it.key());

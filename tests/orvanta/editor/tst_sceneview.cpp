@@ -30,6 +30,8 @@ private slots:
     void fitRules();
     void dragMovesCabinetsAndUndo_data();
     void dragMovesCabinetsAndUndo();
+    void dragSnapsToACabinetInReach_data();
+    void dragSnapsToACabinetInReach();
     void clickSelectsAndCtrlClickLeaves();
     void pressRules_data();
     void pressRules();
@@ -198,6 +200,46 @@ void TstSceneView::dragMovesCabinetsAndUndo()
     QTest::mouseClick(m_view->toolButton(QStringLiteral("UndoToolButton")), Qt::LeftButton);
     QCOMPARE(a->pos(), QPointF(500, 400));
     QCOMPARE(b->pos(), QPointF(640, 400));
+}
+
+// One cabinet dragged so that it lands beside a cabinet left where it is,
+// with snapping to cabinets on: an edge within reach pulls it on. The other
+// cabinet counts from 20 before its left and top edges while cabinets move,
+// so that one just right of or below the dragged one is found too.
+void TstSceneView::dragSnapsToACabinetInReach_data()
+{
+    QTest::addColumn<QPointF>("other");
+    QTest::addColumn<QPointF>("aimed");
+    QTest::addColumn<QPointF>("landed");
+    QTest::newRow("bottom 2 above the top of a cabinet below and left")
+        << QPointF(300, 628) << QPointF(428, 498) << QPointF(428, 500);
+    QTest::newRow("right edge 10 short of a cabinet's left edge")
+        << QPointF(800, 300) << QPointF(662, 310) << QPointF(672, 300);
+    QTest::newRow("right edge 25 short of a cabinet's left edge: out of reach")
+        << QPointF(800, 300) << QPointF(647, 300) << QPointF(647, 300);
+    QTest::newRow("overlapping a cabinet's right edge by 8")
+        << QPointF(300, 300) << QPointF(420, 305) << QPointF(428, 300);
+}
+
+void TstSceneView::dragSnapsToACabinetInReach()
+{
+    QFETCH(QPointF, other);
+    QFETCH(QPointF, aimed);
+    QFETCH(QPointF, landed);
+    ScreenScene *scene = m_view->scene();
+    scene->snapToCabinet(true);
+    CabinetControl *still = placeCabinet(scene, other, 128, 128);
+    const QPointF start(550, 660);
+    CabinetControl *moved = placeCabinet(scene, start, 128, 128);
+    moved->setSelected(true);
+    const QPointF grip(30, 30);
+    drag(viewport(), at(start + grip), at(aimed + grip));
+    QCOMPARE(moved->pos(), landed);
+    QCOMPARE(QPointF(moved->cabinetInfo()->getPosX(), moved->cabinetInfo()->getPosY()), landed);
+    QCOMPARE(still->pos(), other);
+    // Once the move ended, no cabinet keeps the wider outline.
+    for (CabinetControl *c : {still, moved})
+        QCOMPARE(c->boundingRect(), QRectF(0, 0, 128, 128));
 }
 
 void TstSceneView::clickSelectsAndCtrlClickLeaves()

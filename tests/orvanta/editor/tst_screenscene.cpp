@@ -31,7 +31,7 @@ private slots:
     void smallMoveRecordsNothing();
     void dragUndoMovesHandlesBack();
     void hiddenHandlesAreNoItems();
-    void onlyMovedCabinetsWiden();
+    void everyCabinetWidensWhileCabinetsMove();
     void cabinetsOffTheCanvasFollowSettings();
     void centreMarkFoundUnderThePointer_data();
     void centreMarkFoundUnderThePointer();
@@ -258,7 +258,7 @@ void TstScreenScene::hiddenHandlesAreNoItems()
     QCOMPARE(scene.items().size(), bare + 2 * all);
 }
 
-void TstScreenScene::onlyMovedCabinetsWiden()
+void TstScreenScene::everyCabinetWidensWhileCabinetsMove()
 {
     ScreenScene scene(1, QString());
     CabinetControl *a = placeCabinet(&scene, QPointF(100, 100));
@@ -269,12 +269,12 @@ void TstScreenScene::onlyMovedCabinetsWiden()
     QSignalSpy moving(&scene, &ScreenScene::signal_movingCabinets);
     scene.showMoveRect(true, nullptr);
     QCOMPARE(moving.count(), 1);
-    QCOMPARE(a->movingMargin(), 20.0);
-    QCOMPARE(b->movingMargin(), 20.0);
-    QCOMPARE(a->boundingRect(), QRectF(-20, -20, 148, 148));
-    // The cabinet that stays where it is keeps its own outline.
-    QCOMPARE(still->movingMargin(), 0.0);
-    QCOMPARE(still->boundingRect(), QRectF(0, 0, 128, 128));
+    // The cabinet that stays where it is widens too: the move rectangle's
+    // snapping finds it by that outline.
+    for (CabinetControl *c : {a, b, still}) {
+        QCOMPARE(c->movingMargin(), 20.0);
+        QCOMPARE(c->boundingRect(), QRectF(-20, -20, 148, 148));
+    }
     QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
     release.setButton(Qt::LeftButton);
     release.setScenePos(QPointF(150, 150));

@@ -53,6 +53,7 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -155,16 +156,28 @@ void TestColourFirstSendE2E::cleanupTestCase()
     m_program.stop();
 }
 
-// Typed into the colour page; online it reaches the cards at once.
+// Typed into the colour page; online it reaches the cards of the outputs
+// the screen's cabinets use at once. A card on an output the screen does
+// not use is no card of the screen: it keeps what it held.
 void TestColourFirstSendE2E::setBrightness(int value)
 {
     m_window->rightTabWidget()->setCurrentIndex(1);
     auto *colour = m_window->findChild<ColourTab *>();
     QVERIFY(colour);
-    UserDriving::typeInto(colour->colourPanel()->brightnessSpinBox(), QString::number(value));
+    QSet<int> used;
+    for (CabinetInfo *cabinet : editor()->currentView()->scene()->getAllCabinetsInCurrScreen())
+        used << int(cabinet->getUnPortID());
+    QVERIFY(!used.isEmpty());
+    int before[2];
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(int(quint8(sim()->memory(Receiver, 0, quint8(port), 0, Global, 1).at(0))),
-                                  value, 20000);
+        before[port] = onCard(false, port);
+    UserDriving::typeInto(colour->colourPanel()->brightnessSpinBox(), QString::number(value));
+    for (int port : qAsConst(used))
+        QTRY_COMPARE_WITH_TIMEOUT(onCard(false, port), value, 20000);
+    for (int port = 0; port < 2; ++port) {
+        if (!used.contains(port))
+            QCOMPARE(onCard(false, port), before[port]);
+    }
 }
 
 void TestColourFirstSendE2E::save()
@@ -341,11 +354,15 @@ void TestColourFirstSendE2E::pageShowsWhatTheCardsHold()
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(panel->brightnessSpinBox()->value(), changed);
+        const int port = editor()->currentView()->scene()->getAllCabinetsInCurrScreen().first()->getUnPortID();
+        const int otherPort = 1 - port;
+        const int otherHeld = onCard(false, otherPort);
         QVERIFY(sendOnce());
         // The screen's one card that answers took the saved value, and the page shows it.
-        const int port = editor()->currentView()->scene()->getAllCabinetsInCurrScreen().first()->getUnPortID();
         QTRY_COMPARE_WITH_TIMEOUT(onCard(false, port), expected, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(panel->brightnessSpinBox()->value(), expected, 3000);
+        // The card on the output no cabinet of the screen uses is not the screen's.
+        QCOMPARE(onCard(false, otherPort), otherHeld);
         return;
     } else if (then == QLatin1String("gamma")) {
         UserDriving::typeInto(panel->gammaSpinBox(), QString::number(value / 10.0, 'f', 1));

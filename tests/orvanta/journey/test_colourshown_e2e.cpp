@@ -34,6 +34,7 @@
 #include "devicebaseinfo.h"
 #include "inputcontrols.h"
 #include "kvtabwidget.h"
+#include "projectrecords.h"
 #include "simcontroller.h"
 #include "tablewidgetex.h"
 
@@ -98,6 +99,8 @@ private slots:
     void openedColoursSentShowOverATemperature();
     void unsentOpenWritesNoColoursOfTheNextProject();
     void brightnessDialogAfterARewiringShowsTheCards();
+    void editEndsOnItsOwnScreen_data();
+    void editEndsOnItsOwnScreen();
     void correctionTypesShowWhole_data();
     void correctionTypesShowWhole();
 
@@ -244,14 +247,27 @@ void TestColourShownE2E::placeCabinets(const QList<QPair<int, int>> &cards)
     qDeleteAll(cabinets);
 }
 
-// The card of the first output is online and no read of the cards runs.
+// The card of the first output is online, no read of the cards runs, and
+// the page shows the card of the first online cabinet of the selection
+// (where the selection has none, of the screen) as that card holds it. The
+// outputs' cards may hold different values: a screen's writes reach only
+// the outputs it uses.
 bool TestColourShownE2E::cardsShown() const
 {
-    const QList<CabinetInfo *> cabinets = editor()->currentView()->scene()->getAllCabinetsInCurrScreen();
-    const bool online = std::any_of(cabinets.cbegin(), cabinets.cend(), [](const CabinetInfo *c) {
+    ScreenScene *scene = editor()->currentView()->scene();
+    const auto firstOnline = [](const QList<CabinetInfo *> &cabinets) -> CabinetInfo * {
+        const auto first = std::find_if(cabinets.cbegin(), cabinets.cend(), [](const CabinetInfo *c) { return c->isOnline(); });
+        return first != cabinets.cend() ? *first : nullptr;
+    };
+    const QList<CabinetInfo *> all = scene->getAllCabinetsInCurrScreen();
+    const bool online = std::any_of(all.cbegin(), all.cend(), [](const CabinetInfo *c) {
         return c->isOnline() && c->getUnPortID() == 0 && c->getUnConnectID() == 0;
     });
-    return online && !DeviceDataAdapter::getInstance()->isReadingBack() && shown() == onCard(0);
+    CabinetInfo *shownCabinet = firstOnline(scene->getSelectedCabinetsInCurrScreen());
+    if (!shownCabinet)
+        shownCabinet = firstOnline(all);
+    return online && shownCabinet && !DeviceDataAdapter::getInstance()->isReadingBack()
+           && shown() == onCard(shownCabinet->getUnPortID(), shownCabinet->getUnConnectID());
 }
 
 QString TestColourShownE2E::pageState() const
@@ -882,6 +898,92 @@ void TestColourShownE2E::brightnessDialogAfterARewiringShowsTheCards()
     QTRY_VERIFY(dialog->isVisible());
     const auto closed = qScopeGuard([dialog] { QTest::mouseClick(dialog->closeButton(), Qt::LeftButton); });
     QCOMPARE(dialog->spinBox()->value(), 161);
+}
+
+void TestColourShownE2E::editEndsOnItsOwnScreen_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("offset"); // of the typed value in the card's colour block (-1: the mixture)
+    QTest::addColumn<int>("value");  // as the card holds it
+    QTest::newRow("brightness") << QStringLiteral("brightness") << QStringLiteral("57") << 1 << 57;
+    QTest::newRow("gamma") << QStringLiteral("gamma") << QStringLiteral("3.1") << 0 << 31;
+    QTest::newRow("red") << QStringLiteral("red") << QStringLiteral("61") << 2 << 61;
+    QTest::newRow("colour temperature") << QStringLiteral("temperature") << QStringLiteral("8000") << -1 << 8000;
+}
+
+// A value typed into a colour box, which keeps its focus while the user
+// adds a screen with the tab bar's button (a click that takes no focus) and
+// puts a cabinet of another card there: the edit ends for the screen it was
+// typed for. That screen's card takes it; the new screen's card and entry
+// never do, also not at the next send.
+void TestColourShownE2E::editEndsOnItsOwnScreen()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, offset);
+    QFETCH(int, value);
+    newOnline(QStringLiteral("Typed%1").arg(++m_made), {{0, 0}});
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    ColorAdjustFrame *panel = colour()->colourPanel();
+    QList<int> mixture;
+    if (box == QLatin1String("temperature")) {
+        panel->clcRGBValue(value);
+        mixture = {panel->computedRed(), panel->computedGreen(), panel->computedBlue()};
+        QVERIFY(mixture != mixtureOnCard(0));
+    }
+    QAbstractSpinBox *field = nullptr;
+    if (box == QLatin1String("brightness"))
+        field = panel->brightnessSpinBox();
+    else if (box == QLatin1String("gamma"))
+        field = panel->gammaSpinBox();
+    else if (box == QLatin1String("temperature"))
+        field = panel->colorTempSpinBox();
+    else
+        field = colour()->brightnessPanel()->spinBox(CustomAdjustBrightness::Red);
+    if (box == QLatin1String("red")) {
+        QTest::mouseClick(panel->customColorTempButton(), Qt::LeftButton);
+        QTRY_VERIFY(field->isVisible());
+    }
+    const QByteArray otherBefore = sim()->memory(Receiver, 0, 1, 0, CardBlock, 5);
+    const auto onFirst = [this, offset] {
+        return offset < 0 ? mixtureOnCard(0)
+                          : QList<int>{int(quint8(sim()->memory(Receiver, 0, 0, 0, CardBlock + quint32(offset), 1).at(0)))};
+    };
+    const QList<int> wanted = offset < 0 ? mixture : QList<int>{value};
+    QVERIFY(onFirst() != wanted);
+
+    // Typed, no Enter: the box keeps the focus.
+    QApplication::setActiveWindow(window());
+    field->setFocus();
+    QVERIFY(field->hasFocus());
+    auto *edit = field->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    TableWidgetEx *tabs = window()->screenTabWidget();
+    const int screens = editor()->screenCount();
+    QTest::mouseClick(tabs->addButton(), Qt::LeftButton);
+    QTRY_COMPARE(editor()->screenCount(), screens + 1);
+    ScreenScene *added = editor()->currentView()->scene();
+    placeCabinets({{1, 0}});
+    // The user clicks elsewhere on the page.
+    panel->setFocus();
+    QVERIFY(!field->hasFocus());
+
+    const QString uuid = added->getSceneUuid().toString();
+    for (const ColorParamConfig *entry : colour()->screenColorConfig()->getColorParams()) {
+        if (entry->getUuidText() != uuid)
+            continue;
+        for (ColorParamConfig::Value item : {ColorParamConfig::GlobalBrightnessValue, ColorParamConfig::GammaValue,
+                                             ColorParamConfig::RBrightnessValue, ColorParamConfig::GBrightnessValue,
+                                             ColorParamConfig::BBrightnessValue})
+            QVERIFY2(!entry->isValueSet(item), qPrintable(QStringLiteral("the new screen's value %1 set").arg(int(item))));
+    }
+    QVERIFY(sendAndSettle(window()));
+    QCOMPARE(sim()->memory(Receiver, 0, 1, 0, CardBlock, 5), otherBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(onFirst(), wanted, 10000);
 }
 
 void TestColourShownE2E::correctionTypesShowWhole_data()

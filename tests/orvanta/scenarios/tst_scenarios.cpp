@@ -659,21 +659,8 @@ struct KnownFault
     bool (*when)(const Model &, const Failure &) = nullptr; // only in the state it names
     bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
-static QString describe(const Colour &c);
-// The cascade screen's card took what the first screen's card holds.
-static bool firstScreensValue(const Model &model, const Failure &f)
-{
-    return f.actual == describe(model.cards);
-}
-
-const std::vector<KnownFault> KnownFaults = {
-    {"the cascade screen's card 1 holds what was set and sent for it", "", "",
-     "the first screen's colour writes take the whole sending card, also the output of the screen beside it",
-     nullptr, firstScreensValue},
-    {"the cascade screen's entry and its cards agree", "", "card 1:",
-     "the first screen's colour writes take the whole sending card, also the output of the screen beside it",
-     "the first screen's colour writes take the whole sending card, also the output of the screen beside it"},
-};
+// Empty while every fault the checks met is mended.
+const std::vector<KnownFault> KnownFaults = {};
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
 {
