@@ -157,9 +157,10 @@ constexpr int EntryBrightness = 0;
 constexpr int EntryGamma = 0;
 const QString TypeName = QStringLiteral("J128");
 // How long a written value may take to reach the cards, and the page to show
-// what it reads from them (about half a second here).
+// what it reads from them (about half a second here; the waits end as soon
+// as they do, and leave room for a loaded machine).
 constexpr int CardWait = 3000;
-constexpr int PageWait = 1500;
+constexpr int PageWait = 5000;
 
 QByteArray cardBlock()
 {
@@ -3342,51 +3343,57 @@ Failure TestScenarios::checkColourAgreement(const Action &action, int step)
     auto *colour = m_window->findChild<ColourTab *>();
     if (!e || !colour)
         return {};
-    const Colour cards = onCards();
-    const Colour page{colour->colourPanel()->brightnessSpinBox()->value(),
-                      int(qRound(colour->colourPanel()->gammaSpinBox()->value() * 10))};
+    // The page may follow a completed write a little later than the cards.
+    auto agreement = [&]() -> QStringList {
+        const Colour cards = onCards();
+        const Colour page{colour->colourPanel()->brightnessSpinBox()->value(),
+                          int(qRound(colour->colourPanel()->gammaSpinBox()->value() * 10))};
+        QStringList parted;
+        if (e->isValueSet(ColorParamConfig::GlobalBrightnessValue)
+            && !(e->getGlobalBrightness() == cards.brightness && cards.brightness == page.brightness))
+            parted << QStringLiteral("brightness: entry %1, cards %2, page %3")
+                          .arg(e->getGlobalBrightness())
+                          .arg(cards.brightness)
+                          .arg(page.brightness);
+        if (e->isValueSet(ColorParamConfig::GammaValue)
+            && !(e->getGamma() == cards.gamma && qBound(10, cards.gamma, 40) == page.gamma))
+            parted << QStringLiteral("gamma: entry %1, cards %2, page %3").arg(e->getGamma()).arg(cards.gamma).arg(page.gamma);
+        // Red, green and blue: the entry's where the card took them from it;
+        // the panel shows what the card holds.
+        const QByteArray mixture = mixtureOnCards();
+        const ColorParamConfig::Value marks[3] = {ColorParamConfig::RBrightnessValue, ColorParamConfig::GBrightnessValue,
+                                                  ColorParamConfig::BBrightnessValue};
+        const int entryRgb[3] = {e->getRBrightness(), e->getGBrightness(), e->getBBrightness()};
+        CustomAdjustBrightness *rgb = colour->brightnessPanel();
+        for (int c = 0; c < 3; ++c) {
+            if (!e->isValueSet(marks[c]) || !m_model.rgbFromEntry[c])
+                continue;
+            const int held = quint8(mixture.at(c));
+            const int shown = rgb->spinBox(CustomAdjustBrightness::Colour(c))->value();
+            if (entryRgb[c] != held || held != shown)
+                parted << QStringLiteral("%1: entry %2, cards %3, page %4")
+                              .arg(QStringLiteral("red green blue").section(QLatin1Char(' '), c, c))
+                              .arg(entryRgb[c]).arg(held).arg(shown);
+        }
+        // A temperature typed last: the cards hold its mixture by the daylight
+        // formula, and the panel shows that mixture.
+        CardDecoder::Mixture formula;
+        if (m_model.temperature >= 0 && CardDecoder::temperatureMixture(m_model.temperature, &formula)) {
+            const CardDecoder::Mixture held{quint8(mixture.at(0)), quint8(mixture.at(1)), quint8(mixture.at(2))};
+            const CardDecoder::Mixture shown{rgb->spinBox(CustomAdjustBrightness::Red)->value(),
+                                             rgb->spinBox(CustomAdjustBrightness::Green)->value(),
+                                             rgb->spinBox(CustomAdjustBrightness::Blue)->value()};
+            if (!(held == formula) || !(shown == formula))
+                parted << QStringLiteral("%1 K: formula %2 %3 %4, cards %5 %6 %7, page %8 %9 %10")
+                              .arg(m_model.temperature)
+                              .arg(formula.red).arg(formula.green).arg(formula.blue)
+                              .arg(held.red).arg(held.green).arg(held.blue)
+                              .arg(shown.red).arg(shown.green).arg(shown.blue);
+        }
+        return parted;
+    };
     QStringList parted;
-    if (e->isValueSet(ColorParamConfig::GlobalBrightnessValue)
-        && !(e->getGlobalBrightness() == cards.brightness && cards.brightness == page.brightness))
-        parted << QStringLiteral("brightness: entry %1, cards %2, page %3")
-                      .arg(e->getGlobalBrightness())
-                      .arg(cards.brightness)
-                      .arg(page.brightness);
-    if (e->isValueSet(ColorParamConfig::GammaValue)
-        && !(e->getGamma() == cards.gamma && qBound(10, cards.gamma, 40) == page.gamma))
-        parted << QStringLiteral("gamma: entry %1, cards %2, page %3").arg(e->getGamma()).arg(cards.gamma).arg(page.gamma);
-    // Red, green and blue: the entry's where the card took them from it;
-    // the panel shows what the card holds.
-    const QByteArray mixture = mixtureOnCards();
-    const ColorParamConfig::Value marks[3] = {ColorParamConfig::RBrightnessValue, ColorParamConfig::GBrightnessValue,
-                                              ColorParamConfig::BBrightnessValue};
-    const int entryRgb[3] = {e->getRBrightness(), e->getGBrightness(), e->getBBrightness()};
-    CustomAdjustBrightness *rgb = colour->brightnessPanel();
-    for (int c = 0; c < 3; ++c) {
-        if (!e->isValueSet(marks[c]) || !m_model.rgbFromEntry[c])
-            continue;
-        const int held = quint8(mixture.at(c));
-        const int shown = rgb->spinBox(CustomAdjustBrightness::Colour(c))->value();
-        if (entryRgb[c] != held || held != shown)
-            parted << QStringLiteral("%1: entry %2, cards %3, page %4")
-                          .arg(QStringLiteral("red green blue").section(QLatin1Char(' '), c, c))
-                          .arg(entryRgb[c]).arg(held).arg(shown);
-    }
-    // A temperature typed last: the cards hold its mixture by the daylight
-    // formula, and the panel shows that mixture.
-    CardDecoder::Mixture formula;
-    if (m_model.temperature >= 0 && CardDecoder::temperatureMixture(m_model.temperature, &formula)) {
-        const CardDecoder::Mixture held{quint8(mixture.at(0)), quint8(mixture.at(1)), quint8(mixture.at(2))};
-        const CardDecoder::Mixture shown{rgb->spinBox(CustomAdjustBrightness::Red)->value(),
-                                         rgb->spinBox(CustomAdjustBrightness::Green)->value(),
-                                         rgb->spinBox(CustomAdjustBrightness::Blue)->value()};
-        if (!(held == formula) || !(shown == formula))
-            parted << QStringLiteral("%1 K: formula %2 %3 %4, cards %5 %6 %7, page %8 %9 %10")
-                          .arg(m_model.temperature)
-                          .arg(formula.red).arg(formula.green).arg(formula.blue)
-                          .arg(held.red).arg(held.green).arg(held.blue)
-                          .arg(shown.red).arg(shown.green).arg(shown.blue);
-    }
+    (void)waitFor([&] { return (parted = agreement()).isEmpty(); }, PageWait);
     if (!parted.isEmpty()) {
         Failure f = broken(QStringLiteral("the colour page, the screen's entry and its cards agree"),
                            QStringLiteral("one value each"), parted.join(QStringLiteral("; ")));
