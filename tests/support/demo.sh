@@ -6,7 +6,8 @@
 # that a screen the wizard wires onto one output has a card behind every
 # cabinet, and a 1920 x 1080 input, program version 4.6 and the registers the
 # controller plug-in reads. The maker's description of that model (two
-# outputs, the input size, the program list) comes from
+# outputs, the input size, the inputs with their resolutions and refresh
+# rates, the program list) comes from
 # tests/support/descriptions/ and goes into the
 # per-user descriptions folder of the temporary home, as a user adds it. The
 # simulators, the DeviceServer that Orvanta starts and Orvanta itself run in a

@@ -3,11 +3,14 @@
 #include "browsedevicetreewidget.h"
 #include "browsedevicewidget.h"
 #include "browseinfowidget.h"
+#include "browsepropertyinputwidget.h"
 #include "browsepropertywidget.h"
+#include "customwidget.h"
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
 #include "draweritemtovel.h"
 #include "mainbrowsewidget.h"
+#include "preinstallwidget.h"
 #include "shellrig.h"
 #include "singleinstance.h"
 #include "tovelmainwindow.h"
@@ -16,7 +19,9 @@
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
 
+#include <QComboBox>
 #include <QProcess>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <memory>
@@ -176,6 +181,45 @@ private slots:
         QCOMPARE(read->m_pPropertyParas->m_listProgramInfo.size(), 2);
         QVERIFY(browse->propertyPane()->isEnabled());
         QVERIFY(browse->infoPane()->isEnabled());
+    }
+
+    // The input page of a demo controller offers the description's
+    // resolutions and rates, in the preset and in the custom choice, with
+    // the 1080p60 timing the controller reports chosen.
+    void inputPageOffersRates_data()
+    {
+        QTest::addColumn<bool>("custom");
+        QTest::newRow("preset") << false;
+        QTest::newRow("custom") << true;
+    }
+
+    void inputPageOffersRates()
+    {
+        QFETCH(bool, custom);
+        const QString port = portsOfModel().value(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!tree()->items().isEmpty(), 10000);
+        QVERIFY(tick(port, 0));
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        QTRY_VERIFY_WITH_TIMEOUT(main()->deviceReady() && main()->currentParas()
+                                     && main()->currentParas()->m_deviceInfo.getCommPortName() == port
+                                     && !adapter->settingThread()->isBusy(),
+                                 60000);
+        BrowsePropertyInputWidget *page = main()->getMainBrowseWidget()->propertyPane()->inputPage();
+        QTest::mouseClick(custom ? static_cast<QAbstractButton *>(page->customRadio()) : page->presetRadio(),
+                          Qt::LeftButton);
+        QComboBox *rates = custom ? page->customWidget()->refreshList() : page->presetWidget()->refreshList();
+        QStringList offered;
+        for (int i = 0; i < rates->count(); ++i)
+            offered << rates->itemText(i);
+        QCOMPARE(offered, QStringList({"30", "50", "59.94", "60"}));
+        QCOMPARE(rates->currentText(), QStringLiteral("60"));
+        if (custom) {
+            QCOMPARE(page->customWidget()->widthBox()->value(), 1920);
+            QCOMPARE(page->customWidget()->heightBox()->value(), 1080);
+        } else {
+            QVERIFY(page->presetWidget()->resolutionList()->findText(QStringLiteral("1280*720")) >= 0);
+            QCOMPARE(page->presetWidget()->resolutionList()->currentText(), QStringLiteral("1920*1080"));
+        }
     }
 };
 
