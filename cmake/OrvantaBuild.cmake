@@ -58,12 +58,20 @@ if(ORVANTA_HARDENING AND NOT ORVANTA_BUILD_FUZZERS)
 endif()
 
 find_program(ORVANTA_CCACHE ccache)
+# The system's env sets the variables for a compile in a tenth of the time
+# CMake's own takes to start, which counts over two thousand compiles.
+find_program(ORVANTA_ENV env)
+if(ORVANTA_ENV)
+    set(orvanta_env ${ORVANTA_ENV})
+else()
+    set(orvanta_env ${CMAKE_COMMAND} -E env)
+endif()
 if(ORVANTA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # Precompiled headers are cacheable only with these sloppiness settings.
     # Paths relative to the source tree and no build folder in the hash let a
     # second clone of the tree (CI's) reuse what an earlier build compiled.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        ${CMAKE_COMMAND} -E env
+        ${orvanta_env}
         "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
         "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
         CCACHE_NOHASHDIR=1
