@@ -52,7 +52,7 @@ set -m
 (
   begin=$SECONDS
   status=0
-  "${idle[@]}" bash scripts/fuzz.sh --build-only >"$fuzz_log" 2>&1 || status=$?
+  "${idle[@]}" bash scripts/fuzz.sh --build-for-replay >"$fuzz_log" 2>&1 || status=$?
   echo "$status $((SECONDS - begin))" >"$fuzz_result"
 ) &
 fuzz_pid=$!
