@@ -58,12 +58,20 @@ if(ORVANTA_HARDENING AND NOT ORVANTA_BUILD_FUZZERS)
 endif()
 
 find_program(ORVANTA_CCACHE ccache)
+# The system's env sets the variables for a compile in a tenth of the time
+# CMake's own takes to start, which counts over two thousand compiles.
+find_program(ORVANTA_ENV env)
+if(ORVANTA_ENV)
+    set(orvanta_env ${ORVANTA_ENV})
+else()
+    set(orvanta_env ${CMAKE_COMMAND} -E env)
+endif()
 if(ORVANTA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # Precompiled headers are cacheable only with these sloppiness settings.
     # Paths relative to the source tree and no build folder in the hash let a
     # second clone of the tree (CI's) reuse what an earlier build compiled.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        ${CMAKE_COMMAND} -E env
+        ${orvanta_env}
         "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
         "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
         CCACHE_NOHASHDIR=1
@@ -112,7 +120,16 @@ if(ORVANTA_FAST_LINKER)
     endforeach()
 endif()
 
-option(ORVANTA_USE_PCH "Precompile the Qt headers" ON)
+# Clang would build a header per target (see below), which costs a cold
+# build as much as it saves, and the compiler cache cannot reuse a source
+# compiled against one: with clang (the fuzz harnesses' build) sources are
+# compiled without.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(orvanta_pch_default ON)
+else()
+    set(orvanta_pch_default OFF)
+endif()
+option(ORVANTA_USE_PCH "Precompile the Qt headers" ${orvanta_pch_default})
 
 # A precompiled header costs as much as compiling a few sources: a target
 # with fewer sources than this builds faster without one.
@@ -301,12 +318,15 @@ function(orvanta_add_program name)
     endif()
 endfunction()
 
-# The test programs' own code is compiled with light optimisation: a third
-# less compile time, while the libraries they test keep the build's level.
-# The precompiled header of the tests takes the same level, or it would not
-# fit them.
+# The test programs' own code is compiled without optimisation: it mostly
+# calls the libraries and waits for them, and a test source compiles a fifth
+# faster than with light optimisation, while the libraries they
+# test keep the build's level. Checked string functions need the optimiser,
+# so the tests' own code goes without them. The precompiled header of the
+# tests takes the same flags, or it would not fit them.
+set(orvanta_optimised $<OR:$<CONFIG:RelWithDebInfo>,$<CONFIG:Release>>)
 set(ORVANTA_TEST_COMPILE_OPTIONS
-    $<$<OR:$<CONFIG:RelWithDebInfo>,$<CONFIG:Release>>:-O1>)
+    $<${orvanta_optimised}:-O0> $<${orvanta_optimised}:-U_FORTIFY_SOURCE>)
 
 # The precompiled header that every test reuses; the tests link the same Qt
 # modules so that the header stays valid for all of them.
@@ -478,11 +498,10 @@ function(orvanta_add_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     orvanta_test_moc(${name} ${T_SOURCES})
     if(ORVANTA_USE_PCH)
+        # The generated moc file too: a test keeps the automatic moc step only
+        # for a header of its own, whose moc output includes QtTest and the
+        # Qt modules like the test's sources.
         target_precompile_headers(${name} REUSE_FROM orvanta_test_pch)
-        # Most tests include their own moc output, which leaves the generated
-        # moc file empty: loading the header for it would cost seconds.
-        set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp"
-            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
     add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
     # Once per directory, after its last test (plain add_test calls too).
@@ -514,5 +533,65 @@ function(orvanta_compile_alone target)
     foreach(src IN LISTS ARGN)
         set_property(SOURCE "${CMAKE_SOURCE_DIR}/${src}" TARGET_DIRECTORY ${target}
             PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
+endfunction()
+
+# A target none of whose sources, nor the headers beside them (which the
+# automatic moc step reads too), declares a Qt object or includes moc output
+# goes without that step: it costs a CMake run, the compiler's predefined
+# macros and an empty source to compile per target. A moc left out would
+# show as a link error, never as a quietly missing signal or slot.
+function(orvanta_drop_idle_automoc target)
+    get_target_property(automoc ${target} AUTOMOC)
+    get_target_property(type ${target} TYPE)
+    if(NOT automoc OR type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(srcdir ${target} SOURCE_DIR)
+    set(moc_pattern "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#include.*(moc_|\\.moc)")
+    foreach(src IN LISTS sources)
+        if(src MATCHES "\\$<")
+            return()
+        endif()
+        get_filename_component(path "${src}" ABSOLUTE BASE_DIR "${srcdir}")
+        if(NOT EXISTS "${path}")
+            # Generated at build time: its content is not known yet.
+            return()
+        endif()
+        get_filename_component(ext "${path}" LAST_EXT)
+        if(NOT ext MATCHES "^\\.(h|hh|hpp|hxx|c|cc|cpp|cxx)$")
+            continue()
+        endif()
+        set(candidates "${path}")
+        if(ext MATCHES "^\\.(c|cc|cpp|cxx)$")
+            get_filename_component(dir "${path}" DIRECTORY)
+            get_filename_component(base "${path}" NAME_WLE)
+            foreach(header ${base}.h ${base}.hh ${base}.hpp ${base}.hxx ${base}_p.h)
+                if(EXISTS "${dir}/${header}")
+                    list(APPEND candidates "${dir}/${header}")
+                endif()
+            endforeach()
+        endif()
+        foreach(file IN LISTS candidates)
+            file(STRINGS "${file}" hits REGEX "${moc_pattern}")
+            if(hits)
+                return()
+            endif()
+        endforeach()
+    endforeach()
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+# orvanta_drop_idle_automoc_below(<dir>): for every target of the folder and
+# the folders below it.
+function(orvanta_drop_idle_automoc_below dir)
+    get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        orvanta_drop_idle_automoc(${target})
+    endforeach()
+    get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+    foreach(subdir IN LISTS subdirs)
+        orvanta_drop_idle_automoc_below("${subdir}")
     endforeach()
 endfunction()

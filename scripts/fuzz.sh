@@ -10,6 +10,11 @@
 #                                     when one of them crashes, leaks or
 #                                     reports undefined behaviour
 #   bash scripts/fuzz.sh --build-only   builds the harnesses and ends
+#   bash scripts/fuzz.sh --build-for-replay   builds them without the
+#                                     optimiser, in half the time: enough to
+#                                     replay the kept inputs (the test
+#                                     command's build); a campaign or
+#                                     --build-only builds them optimised again
 # BUILD_DIR (build-fuzz), JOBS (compile jobs) and FUZZ_JOBS (harnesses at
 # once; at most the cores) may be set; CC and CXX default to clang-14.
 # Needs clang-14 and libclang-rt-14-dev (scripts/install-deps.sh installs them).
@@ -26,12 +31,16 @@ fi
 
 mode=fuzz
 seconds=600
+# ON: optimised harnesses (campaigns); OFF: unoptimised (replay only);
+# empty: whatever the build folder has (optimised when new).
+optimise=ON
 case "${1:-}" in
-  --replay) mode=replay ;;
+  --replay) mode=replay optimise="" ;;
   --build-only) mode=build ;;
+  --build-for-replay) mode=build optimise=OFF ;;
   "") ;;
   *[!0-9]*)
-    echo "usage: $0 [seconds | --replay | --build-only]" >&2
+    echo "usage: $0 [seconds | --replay | --build-only | --build-for-replay]" >&2
     exit 2
     ;;
   *) seconds=$1 ;;
@@ -41,7 +50,10 @@ started=$SECONDS
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   CC=${CC:-clang-14} CXX=${CXX:-clang++-14} cmake -S . -B "$BUILD_DIR" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_BUILD_FUZZERS=ON \
-    -DORVANTA_BUILD_TESTS=OFF -DORVANTA_BUILD_BENCHMARKS=OFF >/dev/null
+    -DORVANTA_BUILD_TESTS=OFF -DORVANTA_BUILD_BENCHMARKS=OFF \
+    -DORVANTA_FUZZ_OPTIMISE:BOOL="${optimise:-ON}" >/dev/null
+elif [ -n "$optimise" ] && ! grep -q "^ORVANTA_FUZZ_OPTIMISE:BOOL=$optimise\$" "$BUILD_DIR/CMakeCache.txt"; then
+  cmake -DORVANTA_FUZZ_OPTIMISE:BOOL="$optimise" "$BUILD_DIR" >/dev/null
 fi
 cmake --build "$BUILD_DIR" --parallel "$JOBS" --target orvanta_fuzzers
 build_seconds=$((SECONDS - started))

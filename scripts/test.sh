@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through CTest,
-# then builds the fuzz harnesses with clang and runs each over its kept inputs
-# (scripts/fuzz.sh --replay). Ends with how long each step took (install,
-# build, tests, the look tests without the CJK fonts, the fuzz build and the
-# replay), also when a step fails.
+# builds the fuzz harnesses with clang beside them and then runs each over its
+# kept inputs (scripts/fuzz.sh --replay). Ends with how long each step took
+# (install, build, tests, the look tests without the CJK fonts, the fuzz build,
+# the wait for it after the tests and the replay), also when a step fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 started=$SECONDS
 declare -A took=()
-steps=(install build tests look-without-cjk-fonts fuzz-build fuzz-replay)
+steps=(install build tests look-without-cjk-fonts fuzz-build fuzz-wait fuzz-replay)
 report() {
   local status=$?
   local line="" name
@@ -33,6 +33,42 @@ step() {
 }
 
 step install bash scripts/install-deps.sh
+
+# The clang build of the fuzz harnesses (build-fuzz/) shares nothing with
+# build/, and the suite mostly waits for programs, simulated controllers and
+# sockets: it runs beside the build and the tests at the lowest CPU and disk
+# priority, taking only the time they leave, and is waited for after them.
+fuzz_log=$(mktemp)
+fuzz_result=$(mktemp)
+idle=(nice -n 19)
+if chrt --idle 0 true 2>/dev/null; then
+  idle=(chrt --idle 0 "${idle[@]}")
+fi
+if ionice -c 3 true 2>/dev/null; then
+  idle+=(ionice -c 3)
+fi
+# In a process group of its own, so that an early end takes it along.
+set -m
+(
+  begin=$SECONDS
+  status=0
+  "${idle[@]}" bash scripts/fuzz.sh --build-for-replay >"$fuzz_log" 2>&1 || status=$?
+  echo "$status $((SECONDS - begin))" >"$fuzz_result"
+) &
+fuzz_pid=$!
+set +m
+stop_fuzz_build() {
+  local status=$?
+  if [ -n "${fuzz_pid:-}" ] && kill -0 "$fuzz_pid" 2>/dev/null; then
+    kill -TERM -- "-$fuzz_pid" 2>/dev/null || true
+    wait "$fuzz_pid" 2>/dev/null || true
+  fi
+  rm -f "$fuzz_log" "$fuzz_result"
+  report
+  return $status
+}
+trap stop_fuzz_build EXIT
+
 step build bash scripts/build.sh
 cores=$(nproc)
 cd build
@@ -65,7 +101,16 @@ rm -rf "$fonts" "$spec"
 cd ..
 # The harnesses keep the parsers valid for clang too and replay what each
 # fuzzing run kept (a ccache'd build of the harnesses and their libraries only).
-if step fuzz-build bash scripts/fuzz.sh --build-only; then
+echo "Fuzz harnesses' build"
+begin=$SECONDS
+wait "$fuzz_pid" || true
+took[fuzz-wait]=$((SECONDS - begin))
+fuzz_status=1
+if read -r fuzz_status fuzz_seconds <"$fuzz_result"; then
+  took[fuzz-build]=$fuzz_seconds
+fi
+cat "$fuzz_log"
+if [ "$fuzz_status" = 0 ]; then
   step fuzz-replay bash scripts/fuzz.sh --replay || rc=$?
 else
   rc=1

@@ -77,7 +77,7 @@ void exportWideTable(const QString &folder)
     dialog.setLsScreenDataInEditZone(project.screens());
     dialog.setDeviceList(project.devices());
     dialog.setColorTableWidget();
-    DialogChooser::setFolderHook([folder](QWidget *, const QString &) { return folder + QStringLiteral("/wide"); });
+    DialogChooser::setFolderHook([folder](QWidget *, const QString &) -> QString { return folder + QStringLiteral("/wide"); });
     dialog.slot_openFileDialog();
     QDir().mkpath(folder + QStringLiteral("/wide"));
     QElapsedTimer timer;

@@ -342,7 +342,7 @@ void tst_ReceiverFirmwareCommands::configFileTarget()
     CabinetInfo *cab = cabinet(0, 0, 0, 0x4506);
     QString caption;
     QString filter;
-    m_commands->setSaveFileChooser([&](QWidget *, const QString &c, const QString &folder, const QString &f) {
+    m_commands->setSaveFileChooser([&](QWidget *, const QString &c, const QString &folder, const QString &f) -> QString {
         caption = c;
         filter = f;
         return folder + QStringLiteral("/D/card.backup.rcfgx");
