@@ -119,6 +119,7 @@ private:
     bool newOffline(const QString &name);
     // Cabinets of 128 x 128 on the first card: (output, card) each.
     void placeCabinets(const QList<QPair<int, int>> &cards);
+    QString projectWithAnUnansweredCabinet(const QString &prefix);
     bool cardsShown() const;
     // What cardsShown looks at, for a failure's message.
     QString pageState() const;
@@ -650,21 +651,36 @@ void TestColourShownE2E::selectionWriteShownOnlyForItsCard()
     QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(pageState()), 20000);
 }
 
+// A new online project with two cabinets on the first output, which has one
+// card: the second cabinet's card never answers. Once the page shows the
+// cards, gives the project's file (empty when a step failed).
+QString TestColourShownE2E::projectWithAnUnansweredCabinet(const QString &prefix)
+{
+    const QString name = prefix + QString::number(++m_made);
+    if (!m_program.newOnlineProject(this, name, 2, 1)) {
+        QTest::qFail("the new online project opens", __FILE__, __LINE__);
+        return {};
+    }
+    window()->rightTabWidget()->setCurrentIndex(1);
+    placeCabinets({{0, 0}, {0, 1}});
+    if (QTest::currentTestFailed())
+        return {};
+    if (!QTest::qWaitFor([this] { return cardsShown(); }, 20000)) {
+        QTest::qFail(qPrintable(QStringLiteral("the page shows the cards: %1").arg(pageState())), __FILE__, __LINE__);
+        return {};
+    }
+    return m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
+}
+
 // An opened project whose file holds another brightness than the cards: a
 // cabinet whose card does not answer is selected, so the page shows no card
 // and keeps the cards' values; a gamma typed then leaves the brightness
 // shown as it is, not the file's.
 void TestColourShownE2E::gammaTypedKeepsTheBrightnessShown()
 {
-    const QString name = QStringLiteral("Kept%1").arg(++m_made);
-    QVERIFY(m_program.newOnlineProject(this, name, 2, 1));
-    const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
-    window()->rightTabWidget()->setCurrentIndex(1);
-    // The first output has one card: the second cabinet's card never answers.
-    placeCabinets({{0, 0}, {0, 1}});
-    if (QTest::currentTestFailed())
+    const QString file = projectWithAnUnansweredCabinet(QStringLiteral("Kept"));
+    if (file.isEmpty())
         return;
-    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     typeColour(131, 22);
     QTRY_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{131, 22}), 10000);
     save(file);
@@ -786,15 +802,9 @@ void TestColourShownE2E::chooseAlone(CabinetInfo *cabinet)
 // temperature's: the colours' panel shows what the card holds then.
 void TestColourShownE2E::openedColoursSentShowOverATemperature()
 {
-    const QString name = QStringLiteral("Green%1").arg(++m_made);
-    QVERIFY(m_program.newOnlineProject(this, name, 2, 1));
-    const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
-    window()->rightTabWidget()->setCurrentIndex(1);
-    // The first output has one card: the second cabinet's never answers.
-    placeCabinets({{0, 0}, {0, 1}});
-    if (QTest::currentTestFailed())
+    const QString file = projectWithAnUnansweredCabinet(QStringLiteral("Green"));
+    if (file.isEmpty())
         return;
-    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     typeOneColour(CustomAdjustBrightness::Green, 116);
     if (QTest::currentTestFailed())
         return;
