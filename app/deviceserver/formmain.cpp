@@ -30,15 +30,18 @@ FormMain::FormMain(QWidget *parent) : QMainWindow(parent), m_form(new Ui_FormMai
 
 FormMain::~FormMain()
 {
+    // The ports stop here and complete what they still held (a write waiting
+    // for its card) with posts to the stub: delivered now, or they go with
+    // the stub and the request, its frame and its records are never freed.
     m_processor->Dispose();
-    // Closing the ports completes what they still held (a write waiting for
-    // its card) with posts to the stub: delivered now, or they go with the
-    // stub and the request, its frame and its records are never freed.
     QCoreApplication::sendPostedEvents(m_stub, QEvent::MetaCall);
     m_stub->Terminate();
-    // The stub first: its ticker and local server go before the table's ports.
+    // The stub first: its ticker and local server go before the table.
     delete m_stub;
     delete m_processor;
+    // The event loop has ended: what the last completions handed to it for
+    // deletion (their frames, the stub's shared handlers) goes now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete m_form;
 }
 

@@ -72,6 +72,13 @@ ControllerProcessor::~ControllerProcessor()
         delete m_connectTicker;
         m_connectTicker = nullptr;
     }
+    deleteEquipmentRowsNow();
+}
+
+void ControllerProcessor::deleteEquipmentRowsNow()
+{
+    // Each port's thread stops inside its deletion, completing what it still
+    // held as cancelled.
     for (SeverEquipmentInfo *row : qAsConst(m_table)) {
         if (ThirdGenerationProcessor *processor = row->TGProcessor()) {
             processor->Terminate();
@@ -124,7 +131,9 @@ void ControllerProcessor::ConnectEquipment(const QString &port)
 void ControllerProcessor::Dispose()
 {
     m_stopRequested = true;
-    ClearEquipmentTable();
+    // The server's end, after its event loop: a deferred deletion would never
+    // run, and the ports' cancels must reach the stub before it goes.
+    deleteEquipmentRowsNow();
 }
 
 void ControllerProcessor::CloseThread()

@@ -119,6 +119,8 @@ public:
     void run();
     void ConnectEquipment(bool skipArrange);
     void ConnectEquipment(const QString &port);
+    // Stops and deletes every port at once; their last completions are
+    // posted to whoever waits for them.
     void Dispose();
     void CloseThread();
     void ClearEquipmentTable();
@@ -168,6 +170,7 @@ private:
         int partSize = 0;
     };
 
+    void deleteEquipmentRowsNow();
     void ConnectThreadFun(bool isStop);
     void RecevedUdpData();
     void FindUsbDevice();

@@ -54,7 +54,7 @@
 // one at a time, and a fresh window reloads the screens from the card.
 namespace {
 
-using ServerLaunch::launchServer;
+using ServerLaunch::launchChildServer;
 using ServerLaunch::ServerKey;
 
 constexpr quint8 Sender = 0;
@@ -185,6 +185,8 @@ private:
     QTemporaryDir m_caps;
     QTemporaryDir m_signals;
     std::unique_ptr<SimControllerThread> m_sim;
+    // Every server the program started, as the test's children.
+    std::vector<std::unique_ptr<QProcess>> m_servers;
     QString m_port;
     DeviceDataAdapter *m_adapter = nullptr;
     std::unique_ptr<AdapterDeviceLink> m_link;
@@ -231,7 +233,10 @@ void TestSendE2E::initTestCase()
 
     DeviceDataAdapter::setTimeScale(0.05);
     m_adapter = DeviceDataAdapter::getInstance();
-    m_adapter->setServerLauncher([](const QString &program) { return launchServer(program); });
+    m_adapter->setServerLauncher([this](const QString &program) {
+        m_servers.push_back(std::make_unique<QProcess>());
+        return launchChildServer(m_servers.back().get(), program);
+    });
     m_adapter->SetDeviceCapability(DeviceCapabilityCollection::getInstance()->getDeviceCapMap());
     m_link.reset(new AdapterDeviceLink(m_adapter));
     DeviceLink::setInstance(m_link.get());
@@ -271,6 +276,9 @@ void TestSendE2E::cleanupTestCase()
     }
     delete m_publisher;
     SimWindow::disconnectAdapter(&m_link);
+    for (const auto &server : m_servers)
+        server->waitForFinished(20000);
+    m_servers.clear();
     m_sim.reset();
     DeviceDataAdapter::setTimeScale(1.0);
     DeviceCapabilityCollection::deleteInstance();
@@ -916,6 +924,13 @@ void TestSendE2E::serverGoneEndsTheSend()
     QVERIFY(SingleInstance::requestQuit(ServerKey, 10000));
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
     QVERIFY(!finished.first().first().toBool());
+    // The server ended cleanly, with nothing of the write it held left
+    // behind (a sanitized build fails the exit code on a leak).
+    QVERIFY(!m_servers.empty());
+    QProcess *server = m_servers.back().get();
+    QTRY_COMPARE_WITH_TIMEOUT(server->state(), QProcess::NotRunning, 30000);
+    QCOMPARE(server->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(server->exitCode(), 0);
     QTRY_COMPARE(answer.texts, QStringList{QStringLiteral("屏体信息发送失败!")});
     QVERIFY(!m_window->progressDialog()->isVisible());
     QCOMPARE(m_monitorTexts.last(), QStringLiteral("ResumeMonitorDataSend"));
