@@ -5,7 +5,8 @@
 # card with four receiving cards (128 x 128 cabinets) on each of two ports, so
 # that a screen the wizard wires onto one output has a card behind every
 # cabinet, and a 1920 x 1080 input, program version 4.6 and the registers the
-# controller plug-in reads. The maker's description of that model (two
+# controller plug-in reads. The receiving cards answer the monitoring read as
+# working cards do, so the real-time monitoring page shows healthy cabinets. The maker's description of that model (two
 # outputs, the input size, the inputs with their resolutions and refresh
 # rates, the program list) comes from
 # tests/support/descriptions/ and goes into the
@@ -140,7 +141,8 @@ wait_for_line() {
 start_simulator() {
     local name=$1 address=$2 cards=$3
     "$bin/simcontroller" --address "$address" --udp --cascade "$cards" --model "$Model" \
-        --part-size 1024 --receivers "$Receivers" --ports 2 --input "$Input" --tovel --program-version "$ProgramVersion" \
+        --part-size 1024 --receivers "$Receivers" --ports 2 --healthy --input "$Input" --tovel \
+        --program-version "$ProgramVersion" \
         --report-first-frame \
         <"$tmp/hold" >"$tmp/$name.log" 2>&1 3>&- &
     sim_names+=("$name")
@@ -223,7 +225,8 @@ demo: simulated controllers (private network namespace, loopback only):
       each sending card has $Receivers receiving cards (128 x 128, model 0x4506) on each
       of its two ports, a $Input input and program version $ProgramVersion, which the
       controller plug-in reads; "$bin/makereceiverpackage" FOLDER 4506 makes a
-      firmware package for those receiving cards.
+      firmware package for those receiving cards, which report healthy
+      temperatures, voltages, fans and power supplies to the monitoring.
 demo: the maker's description of the model (two outputs) is in
       $descriptions
 demo: starting Orvanta; close it or press Ctrl+C here to stop everything.

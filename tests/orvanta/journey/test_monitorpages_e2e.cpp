@@ -22,13 +22,17 @@
 #include "customtablewidget.h"
 #include "devicemonitorwidget.h"
 #include "cabinetmonitorwidget.h"
+#include "cabinetsitemtooltipwidget.h"
 #include "errorratecheck.h"
 #include "kvtabwidget.h"
 #include "monitorview.h"
 #include "realtimemonitor.h"
 #include "screencanvasscene.h"
 #include "screencanvasview.h"
+#include "powermonitorwidgets.h"
 #include "screenmonitorwidget.h"
+#include "scrollwidgetcontent.h"
+#include "scrollwidgetcontentitem.h"
 #include "sensorrecords.h"
 #include "specialisedcabinetitems.h"
 #include "versioninfo.h"
@@ -73,6 +77,67 @@ QByteArray programBlock(const QByteArray &version, const QByteArray &remark)
     return block;
 }
 
+// What a card's monitoring status block says, worked out from its layout
+// the way the detail page writes it: a flagged byte has the validity in
+// bit 7 and the value in bits 0 to 6; a temperature is a sign byte and half
+// degrees; voltages are tenths of a volt (single-precision products), fans
+// fifty rpm a step. The fans and power supplies are the monitor card's, as
+// many as a new cabinet configuration counts (four fans of one pulse a
+// turn, three supplies).
+struct ShownReadings
+{
+    QString temperature;
+    QString humidity;
+    QString voltage;
+    QStringList fans;
+    QStringList supplies;
+    QStringList invalid; // what no working card reports: readings not valid, alarms
+};
+
+ShownReadings shownReadings(const QByteArray &block)
+{
+    ShownReadings shown;
+    const auto byte = [&block](int offset) { return quint8(block.at(offset)); };
+    const auto check = [&](int offset) {
+        if (!(byte(offset) & 0x80))
+            shown.invalid << QString::number(offset);
+    };
+    const auto number = [](float value) { return QString::number(double(value), 'g', 6); };
+    check(0);
+    float degrees = float(byte(1)) * 0.5f;
+    if (byte(0) & 1)
+        degrees = -degrees;
+    shown.temperature = number(degrees) + QStringLiteral("°C");
+    check(3);
+    shown.voltage = number(float(byte(3) & 0x7F) * 0.1f) + QStringLiteral("V");
+    check(41);
+    shown.humidity = QString::number(byte(41) & 0x7F) + QStringLiteral("%");
+    for (int fan = 0; fan < 4; ++fan) {
+        check(43 + fan);
+        shown.fans << QStringLiteral("%1 RPM").arg((byte(43 + fan) & 0x7F) * 50);
+    }
+    for (int supply = 0; supply < 3; ++supply) {
+        check(48 + supply);
+        shown.supplies << number(float(byte(48 + supply) & 0x7F) * 0.1f) + QStringLiteral("V");
+    }
+    check(42);
+    if (byte(42) & 1)
+        shown.invalid << QStringLiteral("smoke");
+    if (byte(32) != 0xFF)
+        shown.invalid << QStringLiteral("no monitor card");
+    if (byte(65) & 1)
+        shown.invalid << QStringLiteral("door open");
+    return shown;
+}
+
+QStringList repeated(int count, int state)
+{
+    QStringList all;
+    for (int i = 0; i < count; ++i)
+        all << QString::number(state);
+    return all;
+}
+
 // A shown area and what it should hold, for a failure message.
 QString rectsText(const QRectF &shown, const QRectF &wanted)
 {
@@ -103,6 +168,7 @@ private slots:
     void backFromACabinetShowsTheWholeScreen();
     void errorRateShowsTheCardsCounts();
     void versionsShowTheCardsPrograms();
+    void workingCardsShowNormalCabinets();
 
 private:
     MonitorView *view() const { return qobject_cast<MonitorView *>(m_window->monitorView()); }
@@ -366,6 +432,85 @@ void TestMonitorPagesE2E::versionsShowTheCardsPrograms()
     // place on the output.
     QCOMPARE(places, (QStringList{QStringLiteral("127.0.0.2:5200 1-1-1"), QStringLiteral("127.0.0.2:5200 1-2-1"),
                                   QStringLiteral("127.0.0.2:5200 2-1-1"), QStringLiteral("127.0.0.2:5200 2-2-1")}));
+}
+
+void TestMonitorPagesE2E::workingCardsShowNormalCabinets()
+{
+    // Every card answers the monitoring read as a working one with its
+    // monitor card does.
+    for (quint8 sender = 0; sender < Senders; ++sender) {
+        for (quint8 port = 0; port < 2; ++port)
+            SimReceiverCard::loadHealthyStatus(sim(), sender, port, 0);
+    }
+    QTest::mouseClick(monitorTab()->getRealTimeMonitorToolBtn(), Qt::LeftButton);
+    RealTimeMonitor *page = view()->realTimePage();
+    QTRY_VERIFY(page->isVisible());
+    QSignalSpy reported(page, &RealTimeMonitor::signal_refreshNotifyResult);
+    QTest::mouseClick(page->devicePanel()->refreshButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
+    QCOMPARE(outcomes(reported).first(), qMakePair(true, QStringLiteral("实时监控刷新成功!")));
+
+    ScreenMonitorWidget *screen = page->screenViews().value(0);
+    QVERIFY(screen);
+    QGraphicsView *canvas = screen->canvasView()->view();
+    const QList<CabinetBaseItem *> items = screen->cabinetItems();
+    QCOMPARE(items.size(), 2 * Senders);
+    for (CabinetBaseItem *item : items) {
+        CabinetInScreenModelData *cabinet = item->getCabinetInfo();
+        QVERIFY(cabinet && cabinet->getIsOnline());
+        const QString where = QStringLiteral("card %1-%2").arg(cabinet->getDeviceID()).arg(cabinet->getNetPortID());
+        const QByteArray block = sim()->memory(Receiver, quint8(cabinet->getDeviceID()), quint8(cabinet->getNetPortID()),
+                                               quint16(cabinet->getConnnectID()), StatusBlock, 82);
+        const ShownReadings wanted = shownReadings(block);
+        QVERIFY2(wanted.invalid.isEmpty(), qPrintable(where + QStringLiteral(": ") + wanted.invalid.join(' ')));
+
+        // Green, and its hover box names nothing to look at.
+        QCOMPARE(item->cabinetBackGroundColor(), QColor(91, 177, 74));
+        auto *hoverBox = qobject_cast<CabinetsItemToolTipWidget *>(item->getWidget());
+        QVERIFY(hoverBox);
+        QStringList reports;
+        for (int line = 0; line < 9; ++line) {
+            if (!hoverBox->valueLabel(line)->isHidden())
+                reports << hoverBox->valueLabel(line)->text();
+        }
+        QVERIFY2(reports.isEmpty(), qPrintable(where + QStringLiteral(": ") + reports.join(QStringLiteral(", "))));
+
+        // Its details give what the card reports.
+        const QPoint at = canvas->mapFromScene(item->sceneBoundingRect().center());
+        // As a desktop delivers a double click: a click, then the second
+        // press and its release. The scene takes a double click only for
+        // the cabinet the click went to.
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        CabinetMonitorWidget *details = screen->cabinetPage();
+        QTRY_VERIFY2(details->isVisible(), qPrintable(where));
+        QCOMPARE(details->cabinetItem(), item);
+        ScrollWidgetContent *strip = details->sensorStrip();
+        QCOMPARE(strip->tile(ScrollWidgetContent::TempTile)->valueLabel()->text(), wanted.temperature);
+        QCOMPARE(strip->tile(ScrollWidgetContent::HumTile)->valueLabel()->text(), wanted.humidity);
+        QCOMPARE(strip->tile(ScrollWidgetContent::VolTile)->valueLabel()->text(), wanted.voltage);
+        QCOMPARE(strip->tile(ScrollWidgetContent::FogTile)->valueLabel()->text(), QStringLiteral("正常"));
+        QCOMPARE(strip->tile(ScrollWidgetContent::DoorTile)->valueLabel()->text(), QStringLiteral("关闭"));
+        // The fans show their speeds (the screen collects no monitor-card
+        // data by default, so they are not judged); the monitor card's
+        // power supplies, which a new cabinet configuration judges, are
+        // normal.
+        QStringList fans, supplies, supplyStates;
+        for (ProgressBarItem *row : details->fanPage()->items().mid(0, wanted.fans.size()))
+            fans << row->valueLabel()->text();
+        QCOMPARE(fans, wanted.fans);
+        QVERIFY(details->powerPage()->isVisibleTo(details));
+        for (ProgressBarItem *row : details->powerPage()->items().mid(0, wanted.supplies.size())) {
+            supplies << row->valueLabel()->text();
+            supplyStates << QString::number(details->powerPage()->stateOf(row->progressBar()));
+        }
+        QCOMPARE(supplies, wanted.supplies);
+        QCOMPARE(supplyStates, repeated(wanted.supplies.size(), PowerMonitorWidget::MonitorNormal));
+
+        QTest::mouseClick(details->returnButton(), Qt::LeftButton);
+        QTRY_VERIFY(screen->screenPage()->isVisible());
+    }
 }
 
 QTEST_MAIN(TestMonitorPagesE2E)

@@ -40,6 +40,10 @@ int main(int argc, char **argv)
                                        QStringLiteral("Receiving cards on each port of every sending card, each "
                                                       "with a 128 x 128 cabinet (0: the engine's default)."),
                                        QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption healthy(QStringLiteral("healthy"),
+                                     QStringLiteral("With --receivers: the receiving cards answer the monitoring read "
+                                                    "as working cards with a monitor card do (valid readings within "
+                                                    "the alarm limits) instead of zeros."));
     const QCommandLineOption ports(QStringLiteral("ports"), QStringLiteral("Output ports per sending card."),
                                    QStringLiteral("n"), QStringLiteral("2"));
     const QCommandLineOption reportFrame(QStringLiteral("report-first-frame"),
@@ -55,8 +59,8 @@ int main(int argc, char **argv)
                                    QStringLiteral("Input size every sending card reports, as WIDTHxHEIGHT "
                                                   "(default: none, read as 0 x 0)."),
                                    QStringLiteral("size"));
-    parser.addOptions({address, port, udp, pty, ptyLink, cascade, model, partSize, silent, receivers, ports,
-                       reportFrame, tovel, programVersion, input});
+    parser.addOptions({address, port, udp, pty, ptyLink, cascade, model, partSize, silent, receivers, healthy,
+                       ports, reportFrame, tovel, programVersion, input});
     parser.process(app);
 
     SimOptions options;
@@ -96,6 +100,10 @@ int main(int argc, char **argv)
     if (parser.isSet(silent))
         sim.engine()->setPersistentFault(SimFault{SimFault::Silent, 0});
     const int cardsPerPort = parser.value(receivers).toInt();
+    if (parser.isSet(healthy) && cardsPerPort <= 0) {
+        QTextStream(stderr) << "simcontroller: --healthy needs --receivers\n";
+        return 2;
+    }
     if (cardsPerPort > 0) {
         // The receiving-card parameter block the device read takes the
         // cabinet's size from.
@@ -119,6 +127,8 @@ int main(int argc, char **argv)
                     sim.engine()->setMemory(1, quint8(dest), quint8(p), quint16(card), 0x02000000, block);
                     sim.engine()->setMemory(1, quint8(dest), quint8(p), quint16(card), 0x02000110, average);
                     SimReceiverCard::load(sim.engine(), quint8(dest), quint8(p), quint16(card));
+                    if (parser.isSet(healthy))
+                        SimReceiverCard::loadHealthyStatus(sim.engine(), quint8(dest), quint8(p), quint16(card));
                 }
             }
         }

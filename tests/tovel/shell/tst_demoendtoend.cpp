@@ -61,8 +61,8 @@ private:
                        {QStringLiteral("--address"), address, QStringLiteral("--udp"), QStringLiteral("--cascade"),
                         QString::number(cards), QStringLiteral("--model"), QStringLiteral("6101"),
                         QStringLiteral("--part-size"), QStringLiteral("1024"), QStringLiteral("--receivers"),
-                        QStringLiteral("1"), QStringLiteral("--ports"), QStringLiteral("2"), QStringLiteral("--input"),
-                        QStringLiteral("1920x1080"), QStringLiteral("--tovel"), QStringLiteral("--program-version"),
+                        QStringLiteral("1"), QStringLiteral("--ports"), QStringLiteral("2"), QStringLiteral("--healthy"),
+                        QStringLiteral("--input"), QStringLiteral("1920x1080"), QStringLiteral("--tovel"), QStringLiteral("--program-version"),
                         QStringLiteral("4.6")});
         QProcess *started = process.get();
         m_simulators.push_back(std::move(process));
