@@ -120,6 +120,7 @@ private:
     // Cabinets of 128 x 128 on the first card: (output, card) each.
     void placeCabinets(const QList<QPair<int, int>> &cards);
     QString projectWithAnUnansweredCabinet(const QString &prefix);
+    QString newProjectShown(const QString &prefix);
     bool cardsShown() const;
     // What cardsShown looks at, for a failure's message.
     QString pageState() const;
@@ -544,12 +545,9 @@ void TestColourShownE2E::rewiredCabinetShowsNoUnreadCard()
 // nothing the user did not type, so the cards keep the mixture typed.
 void TestColourShownE2E::temperatureTypedAfterAnOpenStays()
 {
-    const QString name = QStringLiteral("Warm%1").arg(++m_made);
-    const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
-    newOnline(name);
-    if (QTest::currentTestFailed())
+    const QString file = newProjectShown(QStringLiteral("Warm"));
+    if (file.isEmpty())
         return;
-    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     ColorAdjustFrame *panel = colour()->colourPanel();
     const auto mixtureOf = [panel](int temperature) {
         panel->clcRGBValue(temperature);
@@ -649,6 +647,21 @@ void TestColourShownE2E::selectionWriteShownOnlyForItsCard()
     window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QTest::mouseClick(window()->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
     QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(pageState()), 20000);
+}
+
+// A new online project, once the page shows its cards: gives the project's
+// file (empty when a step failed).
+QString TestColourShownE2E::newProjectShown(const QString &prefix)
+{
+    const QString name = prefix + QString::number(++m_made);
+    newOnline(name);
+    if (QTest::currentTestFailed())
+        return {};
+    if (!QTest::qWaitFor([this] { return cardsShown(); }, 20000)) {
+        QTest::qFail(qPrintable(QStringLiteral("the page shows the cards: %1").arg(pageState())), __FILE__, __LINE__);
+        return {};
+    }
+    return m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
 }
 
 // A new online project with two cabinets on the first output, which has one
@@ -839,12 +852,9 @@ void TestColourShownE2E::openedColoursSentShowOverATemperature()
 // the cards, as only the first send after an open writes the colour values.
 void TestColourShownE2E::unsentOpenWritesNoColoursOfTheNextProject()
 {
-    const QString name = QStringLiteral("Unsent%1").arg(++m_made);
-    const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
-    newOnline(name);
-    if (QTest::currentTestFailed())
+    const QString file = newProjectShown(QStringLiteral("Unsent"));
+    if (file.isEmpty())
         return;
-    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     save(file);
     closeWindow();
     QVERIFY(window()->openShow(file));
