@@ -492,12 +492,8 @@ int TestColourShownE2E::openChoosingCabinetOfNoCard(const QString &file)
 // card nobody read: the page keeps what the output's card holds.
 void TestColourShownE2E::rewiredCabinetShowsNoUnreadCard()
 {
-    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Chain%1").arg(++m_made), 2, 1));
-    window()->rightTabWidget()->setCurrentIndex(1);
-    placeCabinets({{0, 0}, {0, 1}});
-    if (QTest::currentTestFailed())
+    if (projectWithAnUnansweredCabinet(QStringLiteral("Chain")).isEmpty())
         return;
-    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     typeColour(150, 33);
     QTRY_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{150, 33}), 10000);
     QCOMPARE(shown(), (Shown{150, 33}));
@@ -888,12 +884,8 @@ void TestColourShownE2E::unsentOpenWritesNoColoursOfTheNextProject()
 // tab's brightness dialog still opens with what that card holds.
 void TestColourShownE2E::brightnessDialogAfterARewiringShowsTheCards()
 {
-    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Reversed%1").arg(++m_made), 2, 1));
-    window()->rightTabWidget()->setCurrentIndex(1);
-    placeCabinets({{0, 0}, {0, 1}});
-    if (QTest::currentTestFailed())
+    if (projectWithAnUnansweredCabinet(QStringLiteral("Reversed")).isEmpty())
         return;
-    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     UserDriving::typeInto(colour()->colourPanel()->brightnessSpinBox(), QStringLiteral("161"));
     window()->screenTabWidget()->setFocus();
     QTRY_COMPARE_WITH_TIMEOUT(onCard(0).brightness, 161, 10000);
