@@ -121,6 +121,7 @@ private:
     void placeCabinets(const QList<QPair<int, int>> &cards);
     QString projectWithAnUnansweredCabinet(const QString &prefix);
     QString newProjectShown(const QString &prefix);
+    void reverseTheChain();
     bool cardsShown() const;
     // What cardsShown looks at, for a failure's message.
     QString pageState() const;
@@ -507,18 +508,10 @@ void TestColourShownE2E::rewiredCabinetShowsNoUnreadCard()
     QVERIFY(first && first->isOnline());
     const QPointF corner(first->getPositionX() + 24, first->getPositionY() + 24);
 
-    // Ctrl+A on the canvas, then the edit page's reversal.
-    window()->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     QGraphicsView *graphics = editor()->currentView()->view();
-    graphics->setFocus();
-    QApplication::setActiveWindow(window());
-    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 2);
-    QHBoxLayout *row = window()->toolTabs()->editPage()->linesButtonRow();
-    QVERIFY(row && row->count() > 8);
-    auto *reverse = qobject_cast<QAbstractButton *>(row->itemAt(8)->widget());
-    QVERIFY(reverse && reverse->isEnabled());
-    QTest::mouseClick(reverse, Qt::LeftButton);
+    reverseTheChain();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(first->getUnConnectID(), quint16(1));
     QCOMPARE(shown(), (Shown{150, 33}));
 
@@ -643,6 +636,22 @@ void TestColourShownE2E::selectionWriteShownOnlyForItsCard()
     window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QTest::mouseClick(window()->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
     QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(pageState()), 20000);
+}
+
+// Ctrl+A on the canvas, then the edit page's reversal of the two cabinets'
+// chain.
+void TestColourShownE2E::reverseTheChain()
+{
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    editor()->currentView()->view()->setFocus();
+    QApplication::setActiveWindow(window());
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(editor()->currentView()->scene()->getSelectedCabinetsInCurrScreen().size(), 2);
+    QHBoxLayout *row = window()->toolTabs()->editPage()->linesButtonRow();
+    QVERIFY(row && row->count() > 8);
+    auto *reverse = qobject_cast<QAbstractButton *>(row->itemAt(8)->widget());
+    QVERIFY(reverse && reverse->isEnabled());
+    QTest::mouseClick(reverse, Qt::LeftButton);
 }
 
 // A new online project, once the page shows its cards: gives the project's
@@ -890,17 +899,9 @@ void TestColourShownE2E::brightnessDialogAfterARewiringShowsTheCards()
     window()->screenTabWidget()->setFocus();
     QTRY_COMPARE_WITH_TIMEOUT(onCard(0).brightness, 161, 10000);
 
-    ScreenScene *scene = editor()->currentView()->scene();
-    window()->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
-    editor()->currentView()->view()->setFocus();
-    QApplication::setActiveWindow(window());
-    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 2);
-    QHBoxLayout *row = window()->toolTabs()->editPage()->linesButtonRow();
-    QVERIFY(row && row->count() > 8);
-    auto *reverse = qobject_cast<QAbstractButton *>(row->itemAt(8)->widget());
-    QVERIFY(reverse && reverse->isEnabled());
-    QTest::mouseClick(reverse, Qt::LeftButton);
+    reverseTheChain();
+    if (QTest::currentTestFailed())
+        return;
     clickBeside(editor()->currentView()->view());
 
     window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
