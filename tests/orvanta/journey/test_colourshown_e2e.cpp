@@ -120,7 +120,7 @@ private:
     // Cabinets of 128 x 128 on the first card: (output, card) each.
     void placeCabinets(const QList<QPair<int, int>> &cards);
     QString projectWithAnUnansweredCabinet(const QString &prefix);
-    QString newProjectShown(const QString &prefix);
+    QString newProjectShown(const QString &prefix, const QList<QPair<int, int>> &cards = {{0, 0}, {1, 0}});
     void reverseTheChain();
     bool cardsShown() const;
     // What cardsShown looks at, for a failure's message.
@@ -654,12 +654,12 @@ void TestColourShownE2E::reverseTheChain()
     QTest::mouseClick(reverse, Qt::LeftButton);
 }
 
-// A new online project, once the page shows its cards: gives the project's
-// file (empty when a step failed).
-QString TestColourShownE2E::newProjectShown(const QString &prefix)
+// A new online project with the given cabinets, once the page shows its
+// cards: gives the project's file (empty when a step failed).
+QString TestColourShownE2E::newProjectShown(const QString &prefix, const QList<QPair<int, int>> &cards)
 {
     const QString name = prefix + QString::number(++m_made);
-    newOnline(name);
+    newOnline(name, cards);
     if (QTest::currentTestFailed())
         return {};
     if (!QTest::qWaitFor([this] { return cardsShown(); }, 20000)) {
@@ -669,25 +669,11 @@ QString TestColourShownE2E::newProjectShown(const QString &prefix)
     return m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
 }
 
-// A new online project with two cabinets on the first output, which has one
-// card: the second cabinet's card never answers. Once the page shows the
-// cards, gives the project's file (empty when a step failed).
+// Two cabinets on the first output, which has one card: the second
+// cabinet's card never answers.
 QString TestColourShownE2E::projectWithAnUnansweredCabinet(const QString &prefix)
 {
-    const QString name = prefix + QString::number(++m_made);
-    if (!m_program.newOnlineProject(this, name, 2, 1)) {
-        QTest::qFail("the new online project opens", __FILE__, __LINE__);
-        return {};
-    }
-    window()->rightTabWidget()->setCurrentIndex(1);
-    placeCabinets({{0, 0}, {0, 1}});
-    if (QTest::currentTestFailed())
-        return {};
-    if (!QTest::qWaitFor([this] { return cardsShown(); }, 20000)) {
-        QTest::qFail(qPrintable(QStringLiteral("the page shows the cards: %1").arg(pageState())), __FILE__, __LINE__);
-        return {};
-    }
-    return m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    return newProjectShown(prefix, {{0, 0}, {0, 1}});
 }
 
 // An opened project whose file holds another brightness than the cards: a
