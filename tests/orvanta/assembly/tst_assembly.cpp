@@ -526,9 +526,13 @@ void TestAssembly::walkAll(QMap<QString, QString> *found)
     const QPoint aside = canvas->mapFromScene(bounds.topLeft() - QPointF(40, 40));
     for (bool selected : {false, true}) {
         m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
-        // A click on the cabinet or beside it, as a user selects.
-        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, selected ? onCabinet : aside);
-        QCoreApplication::processEvents();
+        // A click on the cabinet or beside it, as a user selects. A send or
+        // fix an earlier press started may end meanwhile and show its box.
+        {
+            Closer closer;
+            QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, selected ? onCabinet : aside);
+            QCoreApplication::processEvents();
+        }
         if (selected)
             QVERIFY2(cabinet->isSelected(), "the click did not select the cabinet");
         for (int tab = MainWindow::ProjectTab; tab <= MainWindow::HelpTab; ++tab) {
