@@ -104,6 +104,24 @@ if(ORVANTA_SANITIZE AND NOT ORVANTA_BUILD_FUZZERS)
     message(STATUS "Sanitizers: ${ORVANTA_SANITIZE}")
 endif()
 
+# How many times longer than usual every test may run. scripts/sanitize.sh
+# raises it for its run with the full unwinder, which makes each allocation
+# many times dearer; the tests' own waits read the same factor from
+# ORVANTA_TEST_TIME_FACTOR (tests/support/testtime).
+set(ORVANTA_TEST_TIME_FACTOR 1 CACHE STRING "Factor for every test's time limit")
+
+# orvanta_test_timeout(<variable>): the limit in seconds held by <variable>,
+# as it holds for this build (sanitized, slowed down).
+function(orvanta_test_timeout var)
+    set(limit ${${var}})
+    if(ORVANTA_SANITIZE)
+        # Instrumented code runs two to five times slower.
+        math(EXPR limit "${limit} * 4")
+    endif()
+    math(EXPR limit "${limit} * ${ORVANTA_TEST_TIME_FACTOR}")
+    set(${var} ${limit} PARENT_SCOPE)
+endfunction()
+
 # mold, else lld, links the test programs (and the fuzz harnesses) against
 # the large static libraries several times faster than the default linker.
 option(ORVANTA_FAST_LINKER "Link with mold or lld when one is installed" ON)
@@ -486,13 +504,10 @@ function(orvanta_add_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
-    if(ORVANTA_SANITIZE)
-        # Instrumented code runs two to five times slower.
-        math(EXPR T_TIMEOUT "${T_TIMEOUT} * 4")
-    endif()
+    orvanta_test_timeout(T_TIMEOUT)
     add_executable(${name} ${T_SOURCES})
     set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
-    target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network ${T_LIBS})
+    target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network testtime ${T_LIBS})
     target_compile_options(${name} PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
     orvanta_test_paths(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")

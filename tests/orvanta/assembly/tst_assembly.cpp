@@ -263,15 +263,19 @@ QString textOf(const QWidget *widget)
 class Closer
 {
 public:
-    Closer()
+    // Menus stay open where the walk opens them itself.
+    enum Closes { BoxesAndMenus, BoxesOnly };
+
+    explicit Closer(Closes closes = BoxesAndMenus)
     {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->isVisible())
                 m_before << w;
         }
         m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [] {
-            if (QWidget *popup = QApplication::activePopupWidget()) {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [closes] {
+            QWidget *popup = closes == BoxesAndMenus ? QApplication::activePopupWidget() : nullptr;
+            if (popup) {
                 popup->close();
                 return;
             }
@@ -524,10 +528,12 @@ void TestAssembly::walkAll(QMap<QString, QString> *found)
     const QRectF bounds = cabinet->sceneBoundingRect();
     const QPoint onCabinet = canvas->mapFromScene(bounds.topLeft() + QPointF(8, 8));
     const QPoint aside = canvas->mapFromScene(bounds.topLeft() - QPointF(40, 40));
+    // A send or fix an earlier press started may end at any point of the
+    // walk and show its box; so may a refresh it starts.
+    Closer boxes(Closer::BoxesOnly);
     for (bool selected : {false, true}) {
         m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
-        // A click on the cabinet or beside it, as a user selects. A send or
-        // fix an earlier press started may end meanwhile and show its box.
+        // A click on the cabinet or beside it, as a user selects.
         {
             Closer closer;
             QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, selected ? onCabinet : aside);

@@ -40,6 +40,7 @@
 #include "singleinstance.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
+#include "testtime.h"
 #include "toolbuttons.h"
 
 #include <QApplication>
@@ -131,16 +132,16 @@ inline QStringList sendFromWindow(MainWindow *window, bool *ok)
         return {QStringLiteral("no sending area")};
     // A read-back runs behind the window's modal progress dialog, so a user
     // sends only after it.
-    if (!QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000))
+    if (!QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, TestTime::bound(60000)))
         return {QStringLiteral("the read-back did not end")};
     QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
     MessageBoxAnswer answer;
     answer.answerNext(MessageBoxAnswer::Action::Ok);
     window->slot_toolSendClicked();
-    if (!QTest::qWaitFor([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
+    if (!QTest::qWaitFor([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, TestTime::bound(60000)))
         return {QStringLiteral("the send did not end")};
     // The report box follows the signal.
-    if (!QTest::qWaitFor([&] { return !answer.texts.isEmpty(); }, 10000))
+    if (!QTest::qWaitFor([&] { return !answer.texts.isEmpty(); }, TestTime::bound(10000)))
         return {QStringLiteral("the send reported no result")};
     *ok = !finished.isEmpty() && finished.first().first().toBool();
     return answer.texts;
@@ -168,7 +169,7 @@ inline bool sendAndSettle(MainWindow *window)
         return false;
     }
     static_cast<void>(QTest::qWaitFor(
-        [window] { return !window->progressDialog() || !window->progressDialog()->isVisible(); }, 20000));
+        [window] { return !window->progressDialog() || !window->progressDialog()->isVisible(); }, TestTime::bound(20000)));
     return true;
 }
 
@@ -234,7 +235,7 @@ public:
         if (!m_page->serverConnected())
             return false;
         return QTest::qWaitFor(
-            [this, controllers] { return m_page->equipListWidget()->getItems().size() == controllers; }, 30000);
+            [this, controllers] { return m_page->equipListWidget()->getItems().size() == controllers; }, TestTime::bound(30000));
     }
 
     // An online project made through the wizard's smart mode: columns x rows
@@ -266,7 +267,7 @@ public:
         if (!online)
             return false;
         QTest::mouseClick(online, Qt::LeftButton);
-        return filled && QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000);
+        return filled && QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, TestTime::bound(20000));
     }
 
     // A new offline design of one cabinet through the wizard, from the start page.
@@ -292,7 +293,7 @@ public:
         if (!offline)
             return false;
         QTest::mouseClick(offline, Qt::LeftButton);
-        return QTest::qWaitFor([&filled, this] { return filled && m_window && m_window->isVisible(); }, 20000);
+        return QTest::qWaitFor([&filled, this] { return filled && m_window && m_window->isVisible(); }, TestTime::bound(20000));
     }
 
     // After a row: the shown window closed without saving, in Chinese

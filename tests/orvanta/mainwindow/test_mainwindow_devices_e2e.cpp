@@ -30,6 +30,7 @@
 #include "comboboxex.h"
 #include "fakeareas.h"
 #include "messageboxanswer.h"
+#include "testtime.h"
 
 #include <QLabel>
 #include <QLocalSocket>
@@ -200,7 +201,7 @@ void TestMainWindowDevicesE2E::initTestCase()
     m_firstPort = m_first->controller()->networkPortName();
     m_secondPort = m_second->controller()->networkPortName();
 
-    DeviceDataAdapter::setTimeScale(0.05);
+    DeviceDataAdapter::setTimeScale(TestTime::programScale(0.05));
     m_adapter = DeviceDataAdapter::getInstance();
     m_adapter->setServerLauncher([](const QString &program) { return launchServer(program); });
     m_adapter->SetDeviceCapability(DeviceCapabilityCollection::getInstance()->getDeviceCapMap());
@@ -272,7 +273,7 @@ bool TestMainWindowDevicesE2E::reconnectUntil(const QList<bool> &marks)
     for (int attempt = 0; attempt < 5; ++attempt) {
         QSignalSpy done(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted);
         m_window->slot_reconnectClicked();
-        if (done.wait(15000) && drawerMarks() == marks)
+        if (done.wait(TestTime::bound(15000)) && drawerMarks() == marks)
             return true;
         QTest::qWait(200);
     }
@@ -295,7 +296,7 @@ void TestMainWindowDevicesE2E::onlineModeShowsTheSimulatedDevices()
 
     // At the next tick every cabinet with a card is online; of the second
     // controller's port 0 only the first in the chain.
-    QTRY_COMPARE_WITH_TIMEOUT(m_editor.online.value(m_firstPort), (QList<int>{1, 3, 2}), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_editor.online.value(m_firstPort), (QList<int>{1, 3, 2}), TestTime::bound(5000));
     QCOMPARE(m_editor.online.value(m_secondPort), (QList<int>{4, 5}));
 }
 
@@ -305,7 +306,7 @@ void TestMainWindowDevicesE2E::aControllerGoneMakesItsCabinetsOffline()
     QVERIFY(reconnectUntil({false, true}));
     // The device stays in the drawer, offline, in its place.
     QCOMPARE(portOf(0), m_firstPort);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_editor.online.contains(m_firstPort) && m_editor.online.contains(m_secondPort), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor.online.contains(m_firstPort) && m_editor.online.contains(m_secondPort), TestTime::bound(5000));
     QCOMPARE(m_editor.online.value(m_secondPort), (QList<int>{4, 5}));
 }
 
@@ -315,7 +316,7 @@ void TestMainWindowDevicesE2E::theControllerBackMakesThemOnlineAgain()
     QVERIFY(reconnectUntil({true, true}));
     QCOMPARE(portOf(0), m_firstPort);
     QCOMPARE(m_devices->currentDevices().size(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(m_editor.online.value(m_firstPort), (QList<int>{1, 3, 2}), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_editor.online.value(m_firstPort), (QList<int>{1, 3, 2}), TestTime::bound(5000));
 }
 
 void TestMainWindowDevicesE2E::refreshAfterUnplugPausesMonitoringOnce()
@@ -330,7 +331,7 @@ void TestMainWindowDevicesE2E::refreshAfterUnplugPausesMonitoringOnce()
     QVERIFY(done.wait(30000));
     // Still listed, but its read failed: no card, no online cabinet.
     QTRY_VERIFY_WITH_TIMEOUT(m_editor.online.contains(m_firstPort) && m_editor.online.value(m_firstPort).isEmpty(),
-                             5000);
+                             TestTime::bound(5000));
     QCOMPARE(m_editor.online.value(m_secondPort), (QList<int>{4, 5}));
     QCOMPARE(m_monitorTexts, (QStringList{QStringLiteral("StopMonitorDataSend"), QStringLiteral("ResumeMonitorDataSend")}));
     QCOMPARE(MonitorPause::instance().depth(), 0);
@@ -340,7 +341,7 @@ void TestMainWindowDevicesE2E::refreshAfterUnplugPausesMonitoringOnce()
     QSignalSpy again(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted);
     m_window->slot_refreshClicked();
     QVERIFY(again.wait(30000));
-    QTRY_COMPARE_WITH_TIMEOUT(m_editor.online.value(m_firstPort), (QList<int>{1, 3, 2}), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_editor.online.value(m_firstPort), (QList<int>{1, 3, 2}), TestTime::bound(5000));
     QCOMPARE(m_monitorTexts.size(), 4);
     QCOMPARE(m_monitorTexts.last(), QStringLiteral("ResumeMonitorDataSend"));
     QVERIFY(reconnectUntil({true, true}));
@@ -471,18 +472,18 @@ void TestMainWindowDevicesE2E::coaxialCardKeepsItsBackupPort()
     QCOMPARE(m_devices->hotBackupRelations().value(coaxialPort).size(), 1);
 
     // The refresh with online devices read the relations stored in them.
-    QTRY_VERIFY_WITH_TIMEOUT(stored.size() > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(stored.size() > 0, TestTime::bound(20000));
 }
 
 void TestMainWindowDevicesE2E::serverStopLeavesEveryDeviceOffline()
 {
     QTest::ignoreMessage(QtWarningMsg, "connection to the device server lost");
     QVERIFY(SingleInstance::requestQuit(ServerKey, 10000));
-    QTRY_COMPARE_WITH_TIMEOUT(drawerMarks(), (QList<bool>{false, false, false, false, false, false}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(drawerMarks(), (QList<bool>{false, false, false, false, false, false}), TestTime::bound(10000));
     QCOMPARE(m_window->statusLabel()->text(), QStringLiteral("服务已退出"));
     QVERIFY(!m_devices->hasReportedDevices());
     QVERIFY(!m_window->getServerState());
-    QTRY_VERIFY_WITH_TIMEOUT(m_editor.online.isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_editor.online.isEmpty(), TestTime::bound(5000));
 }
 
 QTEST_MAIN(TestMainWindowDevicesE2E)

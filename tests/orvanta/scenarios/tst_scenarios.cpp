@@ -102,6 +102,7 @@
 #include <QTableWidget>
 
 #include <QDeadlineTimer>
+#include "testtime.h"
 #include <QDirIterator>
 #include <QMap>
 #include <QPointer>
@@ -133,7 +134,7 @@ bool waitFor(Predicate done, int timeout)
 {
     if (done())
         return true;
-    const QDeadlineTimer deadline(timeout, Qt::PreciseTimer);
+    const QDeadlineTimer deadline(TestTime::bound(timeout), Qt::PreciseTimer);
     QTimer look;
     look.start(5);
     do {
@@ -872,7 +873,7 @@ void TestScenarios::initTestCase()
             return;
         }
         // A progress the action itself waits for is no unanswered dialog.
-        if (!modal || m_modalSince.elapsed() < 4000 || modal == m_awaited)
+        if (!modal || m_modalSince.elapsed() < TestTime::bound(4000) || modal == m_awaited)
             return;
         QString text = QString::fromLatin1(modal->metaObject()->className());
         if (auto *box = qobject_cast<CustomMessageBox *>(modal))
@@ -937,7 +938,7 @@ bool TestScenarios::freshProgram()
     if (!m_serverUp && !SingleInstance::isHeld(QStringLiteral("THISISVESSASERVER"))
         && !ServerLaunch::launchServer(QCoreApplication::applicationDirPath() + QStringLiteral("/DeviceServer")))
         return false;
-    DeviceDataAdapter::setTimeScale(0.05);
+    DeviceDataAdapter::setTimeScale(TestTime::programScale(0.05));
     useRealDeviceLink(&m_link);
     m_page = ProgramStart::startPage(&m_window);
     m_page->show();
@@ -1091,7 +1092,7 @@ QStringList TestScenarios::cardLayout(QString *error) const
     QSignalSpy done(&reader, &HWAccessorResData::notifySendBkResult);
     reader.setReadSoftSpaceInfo(first->getDevModelID(), first->getCommPortName(), 1);
     reader.beginReadScreenDataFromSoftSpace();
-    if (done.isEmpty() && !done.wait(20000)) {
+    if (done.isEmpty() && !done.wait(TestTime::bound(20000))) {
         *error = QStringLiteral("no answer");
         return {};
     }

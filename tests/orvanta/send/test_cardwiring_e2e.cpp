@@ -148,7 +148,7 @@ void TestCardWiringE2E::initTestCase()
     QVERIFY(m_program.prepare());
     SignalFiles::setFolderForTesting(m_signals.path());
     // Short waits of the device link.
-    DeviceDataAdapter::setTimeScale(0.05);
+    DeviceDataAdapter::setTimeScale(TestTime::programScale(0.05));
     QVERIFY(m_program.startController());
     m_sim = m_program.controller();
     // Two receiving cards on port 0, of which the second keeps cabinet
@@ -162,8 +162,8 @@ void TestCardWiringE2E::initTestCase()
     m_adapter = DeviceDataAdapter::getInstance();
     m_devices = m_window->findChild<MainWindowDevices *>();
     QVERIFY(m_devices && m_devices->currentDevices().size() == 1);
-    QTRY_COMPARE_WITH_TIMEOUT(m_devices->currentDevices().first()->getDevOnlineState(), 1, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(progressHidden() && !m_adapter->isReadingBack(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_devices->currentDevices().first()->getDevOnlineState(), 1, TestTime::bound(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(progressHidden() && !m_adapter->isReadingBack(), TestTime::bound(30000));
     m_editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
     QVERIFY(m_editor);
     const QString path = MonitorConfig::getMonitorConfigFilePath();
@@ -365,14 +365,14 @@ void TestCardWiringE2E::sendGoesOnWithColoursInformationAndPackages()
     QMetaObject::Connection atFinish = connect(m_send, &ScreenSendArea::signal_sendFinished, this,
                                                [&read, &readsAtFinish] { readsAtFinish = read.count(); });
     sendFromTheEditPage();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestTime::bound(60000));
     disconnect(atFinish);
     QVERIFY(finished.first().first().toBool());
     QCOMPARE(m_boxes, (QStringList{FilesQuestion, SendOk}));
     // After a matching the devices are read again, once the send has ended.
     QCOMPARE(readsAtFinish, 0);
     QVERIFY(!read.isEmpty() || read.wait(30000));
-    QTRY_VERIFY_WITH_TIMEOUT(progressHidden() && !m_adapter->isReadingBack(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(progressHidden() && !m_adapter->isReadingBack(), TestTime::bound(30000));
     QCOMPARE(m_monitorTexts,
              (QStringList{QString::fromLatin1(MonitorPause::StopText), QString::fromLatin1(MonitorPause::ResumeText)}));
 
@@ -424,7 +424,7 @@ void TestCardWiringE2E::sendGoesOnWithColoursInformationAndPackages()
     m_boxes.clear();
     read.clear();
     sendFromTheEditPage();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, TestTime::bound(60000));
     QVERIFY(finished.last().first().toBool());
     QCOMPARE(m_boxes, QStringList{SendOk});
     QVERIFY(progressHidden());
@@ -461,11 +461,11 @@ void TestCardWiringE2E::failuresEndTheSendOnce()
 
     QSignalSpy finished(m_send, &ScreenSendArea::signal_sendFinished);
     sendFromTheEditPage();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestTime::bound(60000));
     QVERIFY(!finished.first().first().toBool());
     QCOMPARE(m_boxes, boxes);
     // The devices matched before are read again after the send.
-    QTRY_VERIFY_WITH_TIMEOUT(progressHidden() && !m_adapter->isReadingBack(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(progressHidden() && !m_adapter->isReadingBack(), TestTime::bound(30000));
     QCOMPARE(m_monitorTexts,
              (QStringList{QString::fromLatin1(MonitorPause::StopText), QString::fromLatin1(MonitorPause::ResumeText)}));
     int blocks = 0;
@@ -492,7 +492,7 @@ void TestCardWiringE2E::pluginReportStartsTheColourValues()
 
     // The plug-in failed: the message, and the plug-in is told to stop.
     QVERIFY(OrvantaConfig::writeOrvantaConfig(hostFile, QString::fromLatin1(OrvantaConfig::FailText)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{QStringLiteral("离线参数发送失败！")}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{QStringLiteral("离线参数发送失败！")}, TestTime::bound(10000));
     QCOMPARE(SignalFiles::readText(pluginFile), QString::fromLatin1(TovelConfig::StopText));
     QVERIFY(m_wiring->colourPending());
 
@@ -500,8 +500,8 @@ void TestCardWiringE2E::pluginReportStartsTheColourValues()
     m_boxes.clear();
     QVERIFY(TovelConfig::writeTovelConfig(pluginFile, QString::fromLatin1(TovelConfig::ResumeText)));
     QVERIFY(OrvantaConfig::writeOrvantaConfig(hostFile, QString::fromLatin1(OrvantaConfig::DoneText)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{SendOk}, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_wiring->chain()->isRunning(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{SendOk}, TestTime::bound(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_wiring->chain()->isRunning(), TestTime::bound(30000));
     QCOMPARE(SignalFiles::readText(pluginFile), QString::fromLatin1(TovelConfig::StopText));
     QList<QPair<quint32, int>> colours;
     for (const SimFrame &f : writes())
@@ -598,9 +598,9 @@ void TestCardWiringE2E::parameterUpdateFromTheScene()
     m_boxes.clear();
     select(scene, {{0, 0}, {0, 1}});
     scene->updateCabinetPara();
-    QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{QStringLiteral("更新参数成功。")}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{QStringLiteral("更新参数成功。")}, TestTime::bound(30000));
     // The devices are read again after the save; that read ends its own progress.
-    QTRY_VERIFY_WITH_TIMEOUT(progressHidden() && !m_adapter->isReadingBack(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(progressHidden() && !m_adapter->isReadingBack(), TestTime::bound(30000));
     // The package to both cards of port 0, then one save command to every
     // card of the port (the read that follows writes no whole port).
     int lastBlock = -1;

@@ -3,6 +3,7 @@
 // What the tests of the assembled program do as a user: find a start page
 // button by its text, answer the next modal dialog.
 
+#include "testtime.h"
 #include "toolbuttons.h"
 
 #include <QAbstractSpinBox>
@@ -49,7 +50,7 @@ void whenModal(QObject *context, const std::function<void(T *)> &act)
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, act] {
         T *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog && clock->elapsed() < 10000)
+        if (!dialog && clock->elapsed() < TestTime::bound(10000))
             return;
         timer->stop();
         timer->deleteLater();

@@ -15,12 +15,15 @@
 
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
+#include "testtime.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include <memory>
 
 using namespace Tovel;
 
@@ -33,7 +36,7 @@ class TestBackupEndToEnd : public QObject
 
 private:
     QTemporaryDir m_dir;
-    SimController *m_sim = nullptr;
+    std::unique_ptr<SimControllerThread> m_sim;
     TovelMainWindow *m_window = nullptr;
     QList<DeviceBaseInfo> m_devices;
     std::shared_ptr<SimBackupState> m_area;
@@ -85,11 +88,14 @@ private slots:
         cap.close();
         CustomMegBox::setAnswerHook([](const QString &, const QString &) { return 1; });
 
-        m_sim = new SimController(this);
+        // In a thread of its own, as a controller is apart: the window's
+        // painting (many times slower under the sanitizers) must not hold
+        // its answers past the server's wait for them.
+        m_sim = std::make_unique<SimControllerThread>();
         SimOptions options;
         options.udp = true;
         options.address = QHostAddress(QStringLiteral("127.0.0.2"));
-        QVERIFY2(m_sim->start(options), qPrintable(m_sim->errorString()));
+        QVERIFY2(m_sim->start(options), qPrintable(m_sim->controller()->errorString()));
         m_sim->engine()->setCascade(1, quint16(model), 1024);
         SimTovelProfile::load(m_sim->engine(), 0, SimTovelProfile::Model::Tr498);
         m_send = QByteArray(1300, '\0');
@@ -102,12 +108,12 @@ private slots:
         connect(adapter, &IDeviceDataAdapter::sig_completeConnectAllControllerUpdate, this,
                 [this](const QList<DeviceBaseInfo> &list) { m_devices = list; });
         m_window = new TovelMainWindow({}, true, nullptr);
-        QVERIFY(QTest::qWaitFor([this] { return !m_devices.isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([this] { return !m_devices.isEmpty(); }, TestTime::bound(30000)));
         // The controller's parameters, read, made current in the window.
         const QString port = m_devices.first().getCommPortName();
         // The window's device tree fills the adapter's model; without it the
         // test reads the controller itself.
-        if (!QTest::qWaitFor([adapter, port] { return !adapter->deviceModel().value(port).isEmpty(); }, 10000))
+        if (!QTest::qWaitFor([adapter, port] { return !adapter->deviceModel().value(port).isEmpty(); }, TestTime::bound(10000)))
             adapter->initAdapterModel(m_model);
         DeviceSendCardParas *set = adapter->deviceModel().value(port).value(0);
         QVERIFY(set);
@@ -118,13 +124,13 @@ private slots:
         m_selection.m_pDeviceSendCardParas = set;
         QList<DeviceBaseInfo> ticked{set->m_deviceInfo};
         adapter->GetSendDeviceParasList(ticked, m_selection);
-        QVERIFY(QTest::qWaitFor([&announced] { return !announced.isEmpty(); }, 30000));
-        QVERIFY(QTest::qWaitFor([adapter] { return adapter->currentDeviceParas() != nullptr; }, 30000));
+        QVERIFY(QTest::qWaitFor([&announced] { return !announced.isEmpty(); }, TestTime::bound(30000)));
+        QVERIFY(QTest::qWaitFor([adapter] { return adapter->currentDeviceParas() != nullptr; }, TestTime::bound(30000)));
         m_selection.m_pDeviceSendCardParas = adapter->currentDeviceParas();
         MainWindow *main = m_window->centralMainWindow();
         main->slot_CurrentDeviceChange(&m_selection);
         QVERIFY(main->currentParas());
-        QVERIFY(QTest::qWaitFor([adapter] { return !adapter->settingThread()->isBusy(); }, 60000));
+        QVERIFY(QTest::qWaitFor([adapter] { return !adapter->settingThread()->isBusy(); }, TestTime::bound(60000)));
     }
 
     void cleanupTestCase()
@@ -140,7 +146,7 @@ private slots:
     void backupIsSavedAndRestored()
     {
         MainWindow *main = m_window->centralMainWindow();
-        HardwareInteractBase::setTimeScale(0.001);
+        HardwareInteractBase::setTimeScale(TestTime::programScale(0.001));
         const QString target = m_dir.filePath(QStringLiteral("saved.pbk"));
         BrowseBackupWidget::setSaveFileChooser(
             [target](QWidget *, const QString &, const QString &, const QString &) { return target; });

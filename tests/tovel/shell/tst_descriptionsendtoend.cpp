@@ -23,8 +23,11 @@
 #include "elidingcontrols.h"
 #include "hovertables.h"
 #include "toolbuttons.h"
+#include "testtime.h"
 
 #include <QtTest>
+
+#include <memory>
 
 using namespace Tovel;
 
@@ -47,10 +50,10 @@ class TestDescriptionsEndToEnd : public QObject
 
 private:
     QTemporaryDir m_dir;
-    SimController *m_qs13x = nullptr;
-    SimController *m_qs15 = nullptr;
-    SimController *m_unknown = nullptr;
-    SimController *m_qs14 = nullptr;
+    std::unique_ptr<SimControllerThread> m_qs13x;
+    std::unique_ptr<SimControllerThread> m_qs15;
+    std::unique_ptr<SimControllerThread> m_unknown;
+    std::unique_ptr<SimControllerThread> m_qs14;
     QStringList m_statusShown;
     TovelMainWindow *m_window = nullptr;
     QList<DeviceBaseInfo> m_devices;
@@ -76,10 +79,13 @@ private:
         return ports;
     }
 
-    bool startSim(SimController *&sim, const QString &address, SimTovelProfile::Model model,
+    // In a thread of its own, as a controller is apart: the window's
+    // painting (many times slower under the sanitizers) must not hold its
+    // answers past the server's wait for them.
+    bool startSim(std::unique_ptr<SimControllerThread> &sim, const QString &address, SimTovelProfile::Model model,
                   quint16 modelId = 0)
     {
-        sim = new SimController(this);
+        sim = std::make_unique<SimControllerThread>();
         SimOptions options;
         options.udp = true;
         options.address = QHostAddress(address);
@@ -149,7 +155,7 @@ private slots:
         m_window = new TovelMainWindow({}, true, nullptr);
         QVERIFY(QTest::qWaitFor(
             [this] { return !portOf(4359).isEmpty() && !portOf(4355).isEmpty() && !portOf(4357).isEmpty(); },
-            30000));
+            TestTime::bound(30000)));
     }
 
     // The undescribed controller is not listed; the status bar names its
@@ -164,10 +170,10 @@ private slots:
                 return l.contains(details.first()) || l.contains(details.last());
             });
         };
-        QTRY_VERIFY_WITH_TIMEOUT(told() != m_statusShown.cend(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(told() != m_statusShown.cend(), TestTime::bound(30000));
         QVERIFY2(told()->contains(QDir::toNativeSeparators(userCapabilityFolder())), qPrintable(*told()));
         m_window->slot_languageChanged(English);
-        QTRY_COMPARE_WITH_TIMEOUT(treePorts(), (QStringList{portOf(4359), portOf(4355), portOf(4357)}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(treePorts(), (QStringList{portOf(4359), portOf(4355), portOf(4357)}), TestTime::bound(10000));
     }
 
     void cleanupTestCase()
@@ -190,7 +196,7 @@ private slots:
     {
         QFETCH(QString, language);
         m_window->slot_languageChanged(language);
-        QTRY_COMPARE_WITH_TIMEOUT(treePorts(), (QStringList{portOf(4359), portOf(4355), portOf(4357)}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(treePorts(), (QStringList{portOf(4359), portOf(4355), portOf(4357)}), TestTime::bound(10000));
 
         QStringList rows;
         QTimer poll;
@@ -222,7 +228,7 @@ private slots:
     {
         QFETCH(QString, language);
         m_window->slot_languageChanged(language);
-        QTRY_VERIFY_WITH_TIMEOUT(!tree()->items().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tree()->items().isEmpty(), TestTime::bound(10000));
         m_boxes.clear();
         QVERIFY(tick(4359));
         DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
@@ -231,7 +237,7 @@ private slots:
                                      || (main()->deviceReady() && main()->currentParas()
                                          && main()->currentParas()->m_deviceInfo.getDevModelID() == 4359
                                          && !adapter->settingThread()->isBusy()),
-                                 60000);
+                                 TestTime::bound(60000));
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char('|'))));
         DeviceSendCardParas *read = main()->currentParas();
         QVERIFY(read->m_bVersionMatched);
@@ -265,10 +271,10 @@ private slots:
         QFETCH(QString, notice);
         QFETCH(QString, details);
         m_window->slot_languageChanged(language);
-        QTRY_VERIFY_WITH_TIMEOUT(!tree()->items().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tree()->items().isEmpty(), TestTime::bound(10000));
         QVERIFY(tick(4355));
         MainBrowseWidget *browse = main()->getMainBrowseWidget();
-        QTRY_VERIFY_WITH_TIMEOUT(browse->tipFrame()->isVisible(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(browse->tipFrame()->isVisible(), TestTime::bound(60000));
         QVERIFY(!browse->propertyFrame()->isVisible());
         QCOMPARE(browse->noticeLabel()->text(), notice);
         QVERIFY(!browse->upgradeLink()->isVisible());
@@ -288,9 +294,9 @@ private slots:
 
         // A controller that is described brings its panes back.
         QVERIFY(tick(4359));
-        QTRY_VERIFY_WITH_TIMEOUT(!browse->tipFrame()->isVisible(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!browse->tipFrame()->isVisible(), TestTime::bound(60000));
         QVERIFY(!browse->descriptionLabel()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapterForTovel::getInstance()->settingThread()->isBusy(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapterForTovel::getInstance()->settingThread()->isBusy(), TestTime::bound(60000));
     }
 
     void defaultVersionIsNoUpgrade_data()
@@ -313,10 +319,10 @@ private slots:
         QFETCH(QString, notice);
         QFETCH(QString, details);
         m_window->slot_languageChanged(language);
-        QTRY_VERIFY_WITH_TIMEOUT(!tree()->items().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tree()->items().isEmpty(), TestTime::bound(10000));
         QVERIFY(tick(4357));
         MainBrowseWidget *browse = main()->getMainBrowseWidget();
-        QTRY_VERIFY_WITH_TIMEOUT(browse->tipFrame()->isVisible(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(browse->tipFrame()->isVisible(), TestTime::bound(60000));
         QCOMPARE(browse->noticeLabel()->text(), notice);
         QVERIFY(!browse->upgradeLink()->isVisible());
         QVERIFY(!browse->versionLabel()->isVisible());
@@ -327,8 +333,8 @@ private slots:
         QVERIFY2(shown.contains(QDir::toNativeSeparators(userCapabilityFolder())), qPrintable(shown));
 
         QVERIFY(tick(4359));
-        QTRY_VERIFY_WITH_TIMEOUT(!browse->tipFrame()->isVisible(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapterForTovel::getInstance()->settingThread()->isBusy(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!browse->tipFrame()->isVisible(), TestTime::bound(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapterForTovel::getInstance()->settingThread()->isBusy(), TestTime::bound(60000));
     }
 };
 

@@ -6,8 +6,11 @@
 #include "singleinstance.h"
 #include "toveldefs.h"
 #include "tovelmainwindow.h"
+#include "testtime.h"
 
 #include <QtTest>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -22,7 +25,7 @@ class TestShellEndToEnd : public QObject
 
 private:
     QTemporaryDir m_dir;
-    SimController *m_sim = nullptr;
+    std::unique_ptr<SimControllerThread> m_sim;
     TovelMainWindow *m_window = nullptr;
     QList<DeviceBaseInfo> m_devices;
     QStringList m_answers;
@@ -43,11 +46,14 @@ private slots:
                   "</DeviceCapability>\n");
         cap.close();
 
-        m_sim = new SimController(this);
+        // In a thread of its own, as a controller is apart: the window's
+        // painting (many times slower under the sanitizers) must not hold
+        // its answers past the server's wait for them.
+        m_sim = std::make_unique<SimControllerThread>();
         SimOptions options;
         options.udp = true;
         options.address = QHostAddress(QStringLiteral("127.0.0.2"));
-        QVERIFY2(m_sim->start(options), qPrintable(m_sim->errorString()));
+        QVERIFY2(m_sim->start(options), qPrintable(m_sim->controller()->errorString()));
         m_sim->engine()->setCascade(1, SimTovelProfile::modelId(SimTovelProfile::Model::Tr498), 1024);
         SimTovelProfile::load(m_sim->engine(), 0, SimTovelProfile::Model::Tr498);
 
@@ -56,7 +62,7 @@ private slots:
                 [this](const QList<DeviceBaseInfo> &list) { m_devices = list; });
         // Stand-alone: the window starts the device server beside this program.
         m_window = new TovelMainWindow({}, true, nullptr);
-        QVERIFY(QTest::qWaitFor([this] { return !m_devices.isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([this] { return !m_devices.isEmpty(); }, TestTime::bound(30000)));
     }
 
     void cleanupTestCase()
@@ -115,7 +121,7 @@ private slots:
                 look();
                 return !answers.isEmpty();
             },
-            60000));
+            TestTime::bound(60000)));
         QCOMPARE(answer, QStringLiteral("ResumeOrvantaDataSend"));
         QElapsedTimer settle;
         settle.start();
