@@ -213,6 +213,8 @@ private slots:
         QCOMPARE(ending, QStringLiteral("还原完成"));
         QVERIFY(restoreTexts.contains(QStringLiteral("finish")));
         QCOMPARE(restoreTexts.last(), QStringLiteral("100"));
+        // Written by the simulator's thread.
+        QMutexLocker seen(&m_area->lock);
         QCOMPARE(m_area->restoreStarts, 1);
         QCOMPARE(m_area->restoredHeader, m_image.left(256));
         QCOMPARE(m_area->restoredStream, m_send + m_image.mid(m_image.size() - 128, 64));
