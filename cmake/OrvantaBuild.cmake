@@ -108,7 +108,7 @@ endif()
 # raises it for its run with the full unwinder, which makes each allocation
 # many times dearer; the tests' own waits read the same factor from
 # ORVANTA_TEST_TIME_FACTOR (tests/support/testtime).
-set(ORVANTA_TEST_TIME_FACTOR 1 CACHE STRING "Factor for every test's time limit")
+set(ORVANTA_TEST_TIME_FACTOR 1 CACHE STRING "Whole-number factor for every test's time limit")
 
 # orvanta_test_timeout(<variable>): the limit in seconds held by <variable>,
 # as it holds for this build (sanitized, slowed down).

@@ -8,7 +8,8 @@
 #   bash scripts/sanitize.sh [ctest arguments, e.g. -R tst_editor]
 # BUILD_DIR, JOBS (compile jobs) and TEST_JOBS (parallel tests) may be set.
 # With the full unwinder (ASAN_OPTIONS=fast_unwind_on_malloc=0) every test
-# may take TEST_TIME_FACTOR (default 8) times longer than on the fast one.
+# may take TEST_TIME_FACTOR (a whole number, default 8) times longer than on
+# the fast one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$(pwd)
