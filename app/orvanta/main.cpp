@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
     QtSystemExceptionHandler crashHandler(
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/log"));
-    app.setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));
+    app.setStyleSheet(readStyleSheet(QStringLiteral(":/qss/global_style.css")));
     page.startAppGuider();
     page.setCurrentActiveWindow(&instance);
     page.show();

@@ -11,6 +11,7 @@
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 #include "toolbuttons.h"
+#include "uifont.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -42,7 +43,7 @@ LabelEx *rowLabel(QWidget *parent)
 
 ColorAdjustFrame::ColorAdjustFrame(QWidget *parent) : ColourPanelBase(parent)
 {
-    m_style = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_style = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     if (SystemConfigLoader *loader = SystemConfigLoader::getInstance())
         m_systemConfig = loader->getSystemConfig();
     buildUI();
@@ -98,7 +99,7 @@ ColorAdjustFrame::~ColorAdjustFrame()
 
 void ColorAdjustFrame::buildUI()
 {
-    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *column = new QVBoxLayout(this);
     // The rows take their text line's height; the gaps give it back within
     // the panel's height.

@@ -27,6 +27,7 @@
 #include "orvantaversion.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
+#include "uifont.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -632,7 +633,7 @@ void MainWindow::setStatusBarMsg(const QString &msg, bool bIsFailed)
     m_statusPlaceholder = false;
     m_statusTimer->stop();
     const QColor colour = bIsFailed ? QColor(240, 70, 70) : QColor(230, 230, 230);
-    m_statusLabel->setStyleSheet(QStringLiteral("color:") + colour.name() + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_statusLabel->setStyleSheet(QStringLiteral("color:") + colour.name() + QStringLiteral(";font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_statusLabel->setText(msg);
     // The line keeps its 26 px; a text whose accents reach higher than the
     // design's 21 px room takes it from the margin above.

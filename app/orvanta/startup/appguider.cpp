@@ -97,7 +97,7 @@ void Ui_AppGuider::setupUi(QDialog *dialog)
     label_Orvanta = new QLabel(frame_up);
     label_Orvanta->setObjectName(QStringLiteral("label_Orvanta"));
     place(label_Orvanta, 30, 64, 415, 33);
-    label_Orvanta->setStyleSheet(QStringLiteral("font: 20pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;\ncolor:rgb(210,210,210);"));
+    label_Orvanta->setStyleSheet(QStringLiteral("font: 20pt " UI_FONT_CSS_FAMILIES ";\ncolor:rgb(210,210,210);"));
     label_orv = new QLabel(frame_up);
     label_orv->setObjectName(QStringLiteral("label_orv"));
     place(label_orv, 740, 64, 30, 23);
@@ -119,7 +119,7 @@ void Ui_AppGuider::setupUi(QDialog *dialog)
     place(frame, 0, 0, 811, 40);
     frame->setFixedHeight(40);
     frame->setStyleSheet(QStringLiteral("background:rgb(30,28,49);"));
-    const QString headStyle = QStringLiteral("font: 13.5pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;\ncolor:rgb(210,210,210);");
+    const QString headStyle = QStringLiteral("font: 13.5pt " UI_FONT_CSS_FAMILIES ";\ncolor:rgb(210,210,210);");
     label_recent = new QLabel(frame);
     label_recent->setObjectName(QStringLiteral("label_recent"));
     place(label_recent, 360, 2, 323, 31);
@@ -174,7 +174,7 @@ AppGuider::AppGuider(QWidget *parent)
     ui->label_kivo->setPixmap(QPixmap(folder + QStringLiteral("/Resource/image/logo_kivo.png")));
     m_langFileWatcher = new QFileSystemWatcher(this);
     LoadConfigFile();
-    m_styleSheet = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_styleSheet = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     setStyleSheet(m_styleSheet);
 }
 
@@ -303,13 +303,13 @@ void AppGuider::startAppGuider()
 
     // 16.
     setStyleSheet(QStringLiteral("QToolTip{background-color:rgb(208,208,208);color:rgb(80,80,80);"
-                                 "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:1px solid rgb(176,176,176);}"));
+                                 "font-family: " UI_FONT_CSS_FAMILIES ";border:1px solid rgb(176,176,176);}"));
 }
 
 void AppGuider::setUiStyle()
 {
     ui->label_3->setStyleSheet(
-        QStringLiteral("background-color: rgb(30, 27, 50);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(210,210,210);"));
+        QStringLiteral("background-color: rgb(30, 27, 50);font-family: " UI_FONT_CSS_FAMILIES ";color:rgb(210,210,210);"));
     // The status line as high as its font's line, grown about the middle of
     // the 21 px it was drawn for, so its text stays where it was.
     const int line = Controls::lineHeight(ui->label_3, 21);

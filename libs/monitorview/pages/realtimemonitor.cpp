@@ -61,7 +61,7 @@ void RealTimeMonitor::buildUI()
     m_devicePanel = new DeviceMonitorWidget(m_controller, this);
 
     m_hintLabel = new LabelEx;
-    m_hintLabel->setStyleSheet(QStringLiteral("color: rgb(230,112,7);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_hintLabel->setStyleSheet(QStringLiteral("color: rgb(230,112,7);font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_hintLabel->setTextFormat(Qt::RichText);
     m_hintLabel->setText(hintText());
     m_hintLabel->setFixedWidth(1200);

@@ -97,13 +97,13 @@ SeamDataWidget::SeamDataWidget(SeamDataPreviewer *previewer, QWidget *parent)
     const int h = height();
     m_pKeyTipLabel = new QLabel(keyTipText(), this);
     m_pKeyTipLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pKeyTipLabel->setStyleSheet(QStringLiteral("color:black;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_pKeyTipLabel->setStyleSheet(QStringLiteral("color:black;font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_pKeyTipLabel->move(5, 5);
     isMustVisibleLalel(w, h);
 
     m_pTipTextLabel = new QLabel(this);
     m_pTipTextLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pTipTextLabel->setStyleSheet(QStringLiteral("color:rgb(0,127,255);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_pTipTextLabel->setStyleSheet(QStringLiteral("color:rgb(0,127,255);font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_pTipTextLabel->move(w / 2, h / 2);
     m_pTipTextLabel->hide();
 
@@ -600,7 +600,7 @@ QString SeamDataWidget::fromColorToStr(const QColor &colour)
 void SeamDataWidget::setTipLabelFontColor(const QColor &colour)
 {
     m_pTipTextLabel->setStyleSheet(QStringLiteral("color:") + fromColorToStr(colour)
-                                   + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+                                   + QStringLiteral(";font-family: " UI_FONT_CSS_FAMILIES ";"));
 }
 
 int SeamDataWidget::tipLineCount(int textWidth, int avail)
