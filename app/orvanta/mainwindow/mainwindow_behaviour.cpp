@@ -8,6 +8,8 @@
 #include "mainwindow/languagenames.h"
 #include "mainwindow/mainwindowalignment.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/tabs/widgetcontrollboard.h"
 #include "mainwindow/tabs/tooltabs.h"
 #include "mainwindow/ui_mainwindow.h"
 #include "editor/portload.h"
@@ -1086,9 +1088,15 @@ void MainWindow::keyReleaseEvent(QKeyEvent *event)
 
 void MainWindow::changeEvent(QEvent *event)
 {
-    // The cabinet alignment dialog the user left open goes down with the
-    // window and comes back with it.
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        // The cabinet alignment dialog the user left open goes down with the
+        // window and comes back with it.
         MainWindowAlignment::followWindowState(this);
+        // The palette's drop-down is a window of its own: it would stay on
+        // the screen without the window it belongs to.
+        EditToolWidget *edit = m_ownTabs ? m_ownTabs->editPage() : nullptr;
+        if (WidgetControllBoard *palette = edit ? edit->getControlBoardCabinetsWidget() : nullptr)
+            palette->setDropButtonVisible(false);
+    }
     QMainWindow::changeEvent(event);
 }
