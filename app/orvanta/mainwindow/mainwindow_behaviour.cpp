@@ -775,7 +775,12 @@ void MainWindow::slot_helpUserGuideAction()
                 tr("确定"));
         return;
     }
-    CustomMegBox::informationMessageBox(this, tr("提示"), tr("帮助文档不存在!"), tr("确定"));
+    CustomMegBox::informationMessageBox(
+        this, tr("提示"),
+        tr("帮助文档不存在!") + QLatin1Char('\n')
+            + tr("在 %1 中没有找到用户指南（PDF 文件）。\n请重新安装程序，或把用户指南放入该文件夹。")
+                  .arg(QDir::toNativeSeparators(folder)),
+        tr("确定"));
 }
 
 void MainWindow::slot_helpAboutAction()
