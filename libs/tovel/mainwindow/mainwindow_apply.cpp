@@ -2,7 +2,7 @@
 
 #include "custommessagebox.h"
 #include "descriptionhint.h"
-#include "dialogprocessing.h"
+#include "toveldialogprocessing.h"
 #include "tovelmainwindow.h"
 #include "usertrace.h"
 

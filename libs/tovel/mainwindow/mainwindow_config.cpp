@@ -2,7 +2,7 @@
 
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
-#include "dialogprocessing.h"
+#include "toveldialogprocessing.h"
 #include "helpabout.h"
 #include "serializer.h"
 #include "signalfiles.h"

@@ -6,7 +6,7 @@
 #include "capabilityproperty.h"
 #include "comboboxex.h"
 #include "devicecapability.h"
-#include "dialogprocessing.h"
+#include "toveldialogprocessing.h"
 #include "helpabout.h"
 #include "mainwindow.h"
 #include "maintoolbar.h"
