@@ -1,4 +1,5 @@
 #include "coloradjustframe.h"
+#include "colour/colourlog.h"
 
 #include "adapter/devicedataadapter.h"
 #include "colortempdata.h"
@@ -334,7 +335,7 @@ void ColorAdjustFrame::on_globalBrightnessSliderReleased()
 
 void ColorAdjustFrame::on_gammaValueChanged(int value)
 {
-    qDebug() << "on_gammaValueChanged =======" << value;
+    qCDebug(lcColour) << "on_gammaValueChanged =======" << value;
     m_gammaSpin->setValue(value / 10.0);
 }
 
@@ -405,7 +406,7 @@ void ColorAdjustFrame::setColorTempValue(unsigned char red, unsigned char green,
     if (!m_table)
         return;
     if (!m_table->findColorTemp(red, green, blue, &temperature))
-        qDebug() << "配合文件中没有相应色温值";
+        qCDebug(lcColour) << "配合文件中没有相应色温值";
 }
 
 void ColorAdjustFrame::updateData(const QString &key, const DevicePropertyData &data)

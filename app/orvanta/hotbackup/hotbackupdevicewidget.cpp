@@ -1,4 +1,5 @@
 #include "hotbackupdevicewidget.h"
+#include "hotbackup/hotbackuplog.h"
 
 #include "cabinetbutton.h"
 #include "connectnetportpublic.h"
@@ -315,7 +316,7 @@ bool HotBackupDeviceWidget::isOfflineLocked() const
 
 void HotBackupDeviceWidget::widgetNoBackUp(QHBoxLayout *layout)
 {
-    qDebug() << "m_pDeviceBaseInfo:" << m_pDeviceBaseInfo << "-----------------";
+    qCDebug(lcHotBackup) << "m_pDeviceBaseInfo:" << m_pDeviceBaseInfo << "-----------------";
     if (!layout || !m_pDeviceBaseInfo)
         return;
     layout->setContentsMargins(10, 0, 0, 0);

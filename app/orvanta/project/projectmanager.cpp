@@ -1,6 +1,7 @@
 #include "project/projectmanager.h"
 
 #include "project/projecthost.h"
+#include "project/projectlog.h"
 #include "project/projectscreens.h"
 
 #include "model/devicebaseinfo.h"
@@ -112,7 +113,7 @@ bool ProjectManager::saveProject()
     // user learns which one.
     if (const CabinetData *unfit = ProjectArchive::firstUnfitCabinetType(m_record->getCabinets())) {
         m_lastError = QStringLiteral("cabinet type \"%1\" has no usable size").arg(unfit->getCabinet());
-        qWarning("Project not saved: %s", qPrintable(m_lastError));
+        qCWarning(lcProject).noquote() << "Project not saved:" << m_lastError;
         if (m_host)
             m_host->showWarning(tr("提示"),
                                 tr("箱体类型“%1”没有有效的宽度和高度，工程未保存!").arg(unfit->getCabinet()),
@@ -121,7 +122,7 @@ bool ProjectManager::saveProject()
     }
     if (!ProjectArchive::save(*m_record, input, &m_lastError)) {
         // The edits stay marked unsaved and the previous archive stays.
-        qWarning("Project save failed: %s", qPrintable(m_lastError));
+        qCWarning(lcProject).noquote() << "Project save failed:" << m_lastError;
         if (m_host)
             m_host->showWarning(tr("提示"), tr("保存工程失败!"), tr("确定"));
         return false;
@@ -149,7 +150,7 @@ void ProjectManager::installTovelConfig(const QString &unpacked)
         QFile::remove(target);
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit())
-        qWarning("Cannot install the plug-in configuration %s", qPrintable(target));
+        qCWarning(lcProject).noquote() << "Cannot install the plug-in configuration" << target;
 }
 
 void ProjectManager::applyCabinets(OpenedProject &opened)
@@ -322,7 +323,7 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
         }
     }
     if (!opened) {
-        qWarning("Project %s not opened: %s", qPrintable(path), qPrintable(reason));
+        qCWarning(lcProject).noquote() << "Project" << path << "not opened:" << reason;
         if (m_host) {
             QString text;
             switch (code) {

@@ -1,4 +1,5 @@
 #include "appguider.h"
+#include "startup/startpagelog.h"
 #include "installpaths.h"
 
 #include "cabinetinfo.h"
@@ -475,7 +476,7 @@ void AppGuider::setCurrentActiveWindow(SingleInstance *app)
         return;
     // Any message of a later start raises the window that has the foreground.
     connect(m_singleApp, &SingleInstance::messageReceived, this, [this](const QString &message) {
-        qDebug() << "message from a later start:" << message;
+        qCDebug(lcStartPage) << "message from a later start:" << message;
         QWidget *window = (m_mainWindow && !m_mainWindow->widget()->isHidden()) ? m_mainWindow->widget()
                                                                                 : static_cast<QWidget *>(this);
         window->show();
@@ -965,7 +966,7 @@ QStringList AppGuider::loadLanguageFile(const QString &folder)
 void AppGuider::loadLanguate()
 {
     const QString folder = languageFolder();
-    qDebug() << "path=" << folder;
+    qCDebug(lcStartPage) << "path=" << folder;
     const QStringList names = loadLanguageFile(folder);
     if (m_mainWindow)
         m_mainWindow->createLanguageMenus(names);

@@ -1,4 +1,5 @@
 #include "realtimemonitor.h"
+#include "monitorviewlog.h"
 
 #include "cabinetchange.h"
 #include "devicemonitorwidget.h"
@@ -371,7 +372,7 @@ void RealTimeMonitor::clearListScreenMonitorWidget()
     m_trackTabChanges = true;
     while (!m_lsScreenMonitorWidget.isEmpty()) {
         ScreenMonitorWidget *view = m_lsScreenMonitorWidget.takeFirst();
-        qDebug() << "m_lsScreenMonitorWidget::" << view;
+        qCDebug(lcMonitorView) << "m_lsScreenMonitorWidget::" << view;
         view->removeWidgetParent();
         view->hide();
         view->deleteLater();
@@ -396,13 +397,13 @@ void RealTimeMonitor::slot_doubleClicked(CabinetInScreenModelData *cabinet, bool
     if (!m_pCabinetInScreenModelData)
         m_pCabinetInScreenModelData = new CabinetInScreenModelData;
     *m_pCabinetInScreenModelData = *cabinet;
-    qDebug() << "m_pCabinetInScreenModelData:: " << m_pCabinetInScreenModelData;
+    qCDebug(lcMonitorView) << "m_pCabinetInScreenModelData:: " << m_pCabinetInScreenModelData;
 }
 
 void RealTimeMonitor::slot_returnToolBtnClicked(bool value)
 {
     m_detailOpen = value;
-    qDebug() << "m_pCabinetInScreenModelData::  1 " << m_pCabinetInScreenModelData;
+    qCDebug(lcMonitorView) << "m_pCabinetInScreenModelData::  1 " << m_pCabinetInScreenModelData;
     delete m_pCabinetInScreenModelData;
     m_pCabinetInScreenModelData = nullptr;
 }

@@ -1,4 +1,5 @@
 #include "mainbrowsewidget.h"
+#include "tovellog.h"
 
 #include "descriptionhint.h"
 #include "devicedataadapterfortovel.h"
@@ -361,7 +362,7 @@ void MainBrowseWidget::rebuildUISelf()
     m_pPropertyFrame->setFixedSize(right, height());
     m_pInfoFrame->setFixedSize(width() - left - right, m_bInfoHidden ? 30 : 240);
     m_pTipFrame->setFixedSize(width() - left, height());
-    qDebug() << "WView =" << m_pInfoFrame->width() << ", HView =" << height() - 30 - (m_bInfoHidden ? 0 : 210);
+    qCDebug(lcTovel) << "WView =" << m_pInfoFrame->width() << ", HView =" << height() - 30 - (m_bInfoHidden ? 0 : 210);
 }
 
 } // namespace Tovel

@@ -8,7 +8,7 @@
 #include "devicecapability.h"
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
-#include "dialogprocessing.h"
+#include "toveldialogprocessing.h"
 #include "helpabout.h"
 #include "mainbrowsewidget.h"
 #include "mainstatusbar.h"

@@ -1,4 +1,5 @@
 #include "tovelmainwindow.h"
+#include "tovellog.h"
 #include "installpaths.h"
 #include "orvantadefines.h"
 #include "languagefiles.h"
@@ -6,7 +7,7 @@
 #include "capabilityproperty.h"
 #include "comboboxex.h"
 #include "devicecapability.h"
-#include "dialogprocessing.h"
+#include "toveldialogprocessing.h"
 #include "helpabout.h"
 #include "mainwindow.h"
 #include "maintoolbar.h"
@@ -65,7 +66,7 @@ TovelMainWindow::TovelMainWindow(const QList<DeviceBaseInfo> &devices, bool stan
 
 TovelMainWindow::~TovelMainWindow()
 {
-    qDebug() << "TovelMainWindow 析构中...";
+    qCDebug(lcTovel) << "TovelMainWindow 析构中...";
 }
 
 void TovelMainWindow::buildLanguageMenu()
@@ -198,11 +199,11 @@ void TovelMainWindow::changeEvent(QEvent *event)
     if (event->type() != QEvent::WindowStateChange)
         return;
     if (windowState() == Qt::WindowMaximized)
-        qDebug() << "最大化";
+        qCDebug(lcTovel) << "最大化";
     else if (windowState() == Qt::WindowMinimized)
-        qDebug() << "最小化";
+        qCDebug(lcTovel) << "最小化";
     else
-        qDebug() << windowState();
+        qCDebug(lcTovel) << windowState();
 }
 
 } // namespace Tovel

@@ -1,4 +1,5 @@
 #include "seamdatawidget.h"
+#include "seam/data/seamlog.h"
 
 #include "seamdatapreviewer.h"
 #include "uifont.h"
@@ -446,7 +447,7 @@ void SeamDataWidget::drawMark(QPainter *painter, const SeamLineMark &mark, const
 void SeamDataWidget::drawSeamDataOnImage()
 {
     if (!m_pSeamDataImage) {
-        qWarning() << "m_pSeamDataImage error.";
+        qCWarning(lcSeam) << "m_pSeamDataImage error.";
         return;
     }
     QPainter painter(m_pSeamDataImage);

@@ -1,4 +1,5 @@
 #include "browseviewpipwidget.h"
+#include "tovellog.h"
 
 #include "browseviewpipbtnwidget.h"
 #include "devicetreeadapter.h"
@@ -375,7 +376,7 @@ void BrowseViewPipWidget::slotZoomOut(int level)
     if (level <= 0 || m_dZoom < 0.2)
         return;
     m_dZoom -= level / 100.0;
-    qDebug() << "PIP zoom" << m_dZoom;
+    qCDebug(lcTovel) << "PIP zoom" << m_dZoom;
     applyZoom();
 }
 

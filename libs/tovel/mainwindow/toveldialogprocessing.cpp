@@ -1,4 +1,4 @@
-#include "dialogprocessing.h"
+#include "toveldialogprocessing.h"
 #include "uifont.h"
 
 #include <QFrame>
