@@ -993,14 +993,8 @@ QString MainWindow::getSystemConfigSavePath()
 
 int MainWindow::askSaveBeforeClosing()
 {
-    auto *box = new CustomMessageBox(this);
-    box->setBoxInformation(tr("提示"), tr("是否保存当前项目？"),
-                           QPixmap(QStringLiteral(":/Resource/Images/globalResource/messageBox/question.png")), true,
-                           false, false, false, tr("保存"), tr("不保存"), tr("取消"));
-    // Return must not throw the edits away: it saves.
-    box->setReturnKeyCode(2);
-    box->raise();
-    return box->exec();
+    return CustomMegBox::saveQuestionMessageBox(this, tr("提示"), tr("是否保存当前项目？"), tr("保存"), tr("不保存"),
+                                                tr("取消"));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
