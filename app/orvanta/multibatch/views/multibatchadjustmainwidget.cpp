@@ -340,6 +340,7 @@ void MultiBatchAdjustMainWidget::initData(QList<ScreenDataInEditZone *> *screens
     m_viewWidget->updateColorTableWidgetValue(true);
     m_batchInfoList->initUI();
     m_solidController->setListDeviceBase(BatchAdjustScreen::instance()->getAllCabinetInfo());
+    markSessionSaved();
 }
 
 void MultiBatchAdjustMainWidget::setAdjustMode(bool manual)
@@ -347,6 +348,7 @@ void MultiBatchAdjustMainWidget::setAdjustMode(bool manual)
     BatchModelManager *model = BatchModelManager::instance();
     if (manual) {
         model->setOpreType(OpreType_Manual);
+        markSessionSaved();
         return;
     }
     model->setOpreType(OpreType_FromFile);
@@ -356,6 +358,7 @@ void MultiBatchAdjustMainWidget::setAdjustMode(bool manual)
     m_viewWidget->updateByAdjustFile();
     m_batchInfoList->updateUIUsedFile();
     m_coefAdjustWidget->updateUIUsedFile();
+    markSessionSaved();
 }
 
 void MultiBatchAdjustMainWidget::slot_batchAndOriginalWidgetIsDisabeld(bool isDisabled)
@@ -628,8 +631,23 @@ void MultiBatchAdjustMainWidget::slot_selectArea(const QList<QRect> &lsArea)
     bringUpPreviewer();
 }
 
+bool MultiBatchAdjustMainWidget::mayClose()
+{
+    if (BatchModelManager::instance()->getOpreType() == OpreType_FromFile || !hasUnsavedSession())
+        return true;
+    const int answer = MultiBatchViews::saveQuestionBox(this, tr("提示"), tr("批次会话尚未保存，是否保存？"),
+                                                        tr("保存"), tr("不保存"), tr("取消"));
+    if (answer == 2)
+        return exportSession(); // not written: the window and the session stay
+    return answer == 1;
+}
+
 void MultiBatchAdjustMainWidget::closeEvent(QCloseEvent *event)
 {
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
     emit signal_multiBatchAdjustMainWidgetClosed();
     if (m_currentPreviewer)
         m_currentPreviewer->hide();

@@ -15,6 +15,7 @@
 #include "multibatchviewwidget.h"
 #include "screendataconvertor.h"
 #include "serializebatchmodelmanager.h"
+#include "serializer.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -136,29 +137,61 @@ void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
         m_batchInfoList->updateUIUsedImportFile();
         m_coefAdjustWidget->updateUIUsedImportFile();
         m_viewWidget->updateUIByImportFile();
+        markSessionSaved();
     } catch (const std::exception &) {
         tips(tr("发生异常！"));
     }
 }
 
+QByteArray MultiBatchAdjustMainWidget::sessionSnapshot()
+{
+    BatchModelManager *model = BatchModelManager::instance();
+    model->prepareForSerilization();
+    // Which batch is selected is no work of the user's.
+    const QString selected = model->getSelectedBatchString();
+    model->setSelectedBatchString(QString());
+    QByteArray json;
+    SerializeToJson().saveJson(model, json);
+    model->setSelectedBatchString(selected);
+    return json;
+}
+
+void MultiBatchAdjustMainWidget::markSessionSaved()
+{
+    m_savedSession = sessionSnapshot();
+}
+
+bool MultiBatchAdjustMainWidget::hasUnsavedSession() const
+{
+    return sessionSnapshot() != m_savedSession;
+}
+
 void MultiBatchAdjustMainWidget::slot_exportToolBtnClicked()
+{
+    exportSession();
+}
+
+bool MultiBatchAdjustMainWidget::exportSession()
 {
     QString path = chooseFile(true, tr("保存文件"), QString(), tr("XML文件") + QStringLiteral(" (*.xml)"));
     if (path.isEmpty())
-        return;
+        return false;
     // The import lists only "*.xml": a name typed without that ending gets
     // it, or the session could not be chosen there again.
     if (QFileInfo(path).suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".xml");
     auto tips = [this](const QString &text) { MultiBatchViews::informationBox(this, tr("提示"), text, tr("确定")); };
     try {
-        if (SerializeBatchModelManager::serializeToXml(path, BatchModelManager::instance()))
+        if (SerializeBatchModelManager::serializeToXml(path, BatchModelManager::instance())) {
+            markSessionSaved();
             tips(tr("保存成功！"));
-        else
-            tips(tr("导出失败！"));
+            return true;
+        }
+        tips(tr("导出失败！"));
     } catch (const std::exception &) {
         tips(tr("发生异常！"));
     }
+    return false;
 }
 
 void MultiBatchAdjustMainWidget::slot_saveToolBtnClicked()
