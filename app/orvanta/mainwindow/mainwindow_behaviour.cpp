@@ -709,7 +709,7 @@ void MainWindow::slot_toolCalcuAction()
             break;
     }
     if (calculator.isEmpty()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("未找到计算器程序!"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("未找到计算器程序!"), tr("确定"));
         return;
     }
     m_toolProcess->start(calculator, QStringList(), QIODevice::ReadWrite);
@@ -721,7 +721,7 @@ void MainWindow::slot_updateSerialDriverAction()
     const QString script = programFolder() + QStringLiteral("/scripts/UpdateSerialDriver");
     const QFileInfo info(script);
     if (!info.isFile() || !info.isExecutable()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("驱动更新脚本不存在!"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("驱动更新脚本不存在!"), tr("确定"));
         return;
     }
     if (m_startProgram)
@@ -737,7 +737,7 @@ void MainWindow::slot_toolKivoTestAction()
     const QString letter = testToolLanguageLetter(m_systemConfig->getLangType());
     const QFileInfo info(tool);
     if (!info.isFile() || !info.isExecutable()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("测试工具程序不存在!"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("测试工具程序不存在!"), tr("确定"));
         return;
     }
     if (m_startProgram) {
@@ -773,7 +773,7 @@ void MainWindow::slot_helpUserGuideAction()
                 tr("确定"));
         return;
     }
-    CustomMegBox::informationMessageBox(this, tr("提示"), tr("帮助文档不存在!"), tr("确定"));
+    CustomMegBox::waringMessageBox(this, tr("提示"), tr("帮助文档不存在!"), tr("确定"));
 }
 
 void MainWindow::slot_helpAboutAction()

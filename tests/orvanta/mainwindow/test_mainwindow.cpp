@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -716,6 +717,53 @@ private slots:
         makeExecutable(folder.path() + QStringLiteral("/scripts/UpdateSerialDriver"));
         w->slot_updateSerialDriverAction();
         QVERIFY(started);
+    }
+
+    // The help and tool commands that cannot run say so with the warning
+    // icon, never with the information icon of a notice.
+    void failedCommandsCarryTheWarningIcon_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no help document") << "guide" << "帮助文档不存在!";
+        QTest::newRow("no test tool") << "test tool" << "测试工具程序不存在!";
+        QTest::newRow("no driver script") << "driver" << "驱动更新脚本不存在!";
+        QTest::newRow("no calculator") << "calculator" << "未找到计算器程序!";
+    }
+    void failedCommandsCarryTheWarningIcon()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, text);
+        QTemporaryDir folder;
+        QTemporaryDir emptyPath;
+        MainWindow *w = makeWindow();
+        w->setProgramFolder(folder.path());
+        w->setProgramStarter([](const QString &, const QStringList &) { return true; });
+        w->setUrlOpener([](const QUrl &) { return true; });
+        QStringList shown;
+        CustomMegBox::setShownBoxHook([&shown](const CustomMegBox::ShownBox &box) {
+            const char *kind = box.kind == CustomMegBox::BoxKind::Warning    ? "warning"
+                               : box.kind == CustomMegBox::BoxKind::Critical ? "error"
+                                                                              : "other";
+            shown << QString::fromLatin1(kind) + QLatin1Char(' ') + box.text;
+            return 1;
+        });
+        const QByteArray path = qgetenv("PATH");
+        const auto restore = qScopeGuard([path] {
+            CustomMegBox::setShownBoxHook({});
+            qputenv("PATH", path);
+        });
+        if (command == QLatin1String("guide")) {
+            w->slot_helpUserGuideAction();
+        } else if (command == QLatin1String("test tool")) {
+            w->slot_toolKivoTestAction();
+        } else if (command == QLatin1String("driver")) {
+            w->slot_updateSerialDriverAction();
+        } else {
+            qputenv("PATH", QFile::encodeName(emptyPath.path()));
+            w->slot_toolCalcuAction();
+        }
+        QCOMPARE(shown, QStringList{QStringLiteral("warning ") + text});
     }
 
     void userGuide_data()

@@ -108,7 +108,8 @@ void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
     const QString path = chooseFile(false, tr("打开文件"), QDir::homePath(), tr("XML文件") + QStringLiteral(" (*.xml)"));
     if (path.isEmpty())
         return;
-    auto tips = [this](const QString &text) { MultiBatchViews::informationBox(this, tr("提示"), text, tr("确定")); };
+    // Every box of the import is a refusal or a failure.
+    auto tips = [this](const QString &text) { MultiBatchViews::warningBox(this, tr("提示"), text, tr("确定")); };
     if (QFileInfo(path).size() > MaxImportFileSize || !SerializeBatchModelManager::isValidityXmlFile(path)) {
         tips(tr("导入失败：不是批次会话文件！"));
         return;
@@ -187,9 +188,9 @@ bool MultiBatchAdjustMainWidget::exportSession()
             tips(tr("保存成功！"));
             return true;
         }
-        tips(tr("导出失败！"));
+        MultiBatchViews::warningBox(this, tr("提示"), tr("导出失败！"), tr("确定"));
     } catch (const std::exception &) {
-        tips(tr("发生异常！"));
+        MultiBatchViews::warningBox(this, tr("提示"), tr("发生异常！"), tr("确定"));
     }
     return false;
 }
@@ -197,7 +198,7 @@ bool MultiBatchAdjustMainWidget::exportSession()
 void MultiBatchAdjustMainWidget::slot_saveToolBtnClicked()
 {
     if (!computeExportDataAndExport())
-        MultiBatchViews::informationBox(this, tr("信息"), tr("无法保存调整数据！"), tr("确定"));
+        MultiBatchViews::warningBox(this, tr("信息"), tr("无法保存调整数据！"), tr("确定"));
 }
 
 double MultiBatchAdjustMainWidget::curRound(double value, int digits)
