@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 
@@ -473,6 +474,21 @@ void MultiBatchAdjustMainWidget::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     keepClearOfPreviewer();
+    // The window manager frames the window after this: it is placed again
+    // once it is on the screen, when its frame is known.
+    m_placedFramed = false;
+    if (QWindow *native = windowHandle())
+        native->installEventFilter(this);
+}
+
+bool MultiBatchAdjustMainWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_placedFramed && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        m_placedFramed = true;
+        Controls::keepFrameOnScreen(this);
+        keepClearOfPreviewer();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MultiBatchAdjustMainWidget::applyDisplayNames()

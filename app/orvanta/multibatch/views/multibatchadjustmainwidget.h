@@ -125,6 +125,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void keepClearOfPreviewer();
@@ -179,4 +180,5 @@ private:
     QLabel *m_statusLabel = nullptr;
     QMetaObject::Connection m_tabConnection;
     QByteArray m_savedSession;
+    bool m_placedFramed = false;
 };
