@@ -240,6 +240,36 @@ void setBrowsePicture(QAbstractButton *button)
     button->setIconSize(QSize(24, 24));
 }
 
+namespace {
+
+// The corner that puts a frame of `size` whole into `room` (its top left
+// corner into it where it is larger).
+QPoint fitInto(const QRect &room, const QSize &size, int x, int y)
+{
+    return QPoint(qBound(room.left(), x, qMax(room.left(), room.left() + room.width() - size.width())),
+                  qBound(room.top(), y, qMax(room.top(), room.top() + room.height() - size.height())));
+}
+
+const QScreen *screenOf(const QWidget *window)
+{
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+void keepFrameOnScreen(QWidget *window)
+{
+    if (!window)
+        return;
+    const QScreen *screen = screenOf(window);
+    if (!screen)
+        return;
+    const QRect frame = window->frameGeometry();
+    const QPoint place = fitInto(screen->availableGeometry(), frame.size(), frame.left(), frame.top());
+    if (place != frame.topLeft())
+        window->move(place);
+}
+
 void moveClearOf(QWidget *window, const QRect &covered)
 {
     if (!window || covered.isEmpty())
@@ -247,25 +277,22 @@ void moveClearOf(QWidget *window, const QRect &covered)
     const QRect frame = window->frameGeometry();
     if (!frame.intersects(covered))
         return;
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = screenOf(window);
     if (!screen)
         return;
     const QRect room = screen->availableGeometry();
     const QSize size = frame.size();
-    // The window's top left corner stays on the screen, where its title and
-    // tool bar are; the rest may reach past the screen's edge.
-    const auto onScreen = [&room](int x, int y) {
-        return QPoint(qBound(room.left(), x, room.right()), qBound(room.top(), y, room.bottom()));
-    };
+    // The whole frame stays on the screen, title bar and tool bar first.
+    const auto onScreen = [&room, &size](int x, int y) { return fitInto(room, size, x, y); };
     const QList<QPoint> places = {onScreen(covered.right() + 1, frame.top()), onScreen(frame.left(), covered.bottom() + 1),
                                   onScreen(covered.left() - size.width(), frame.top()),
                                   onScreen(frame.left(), covered.top() - size.height())};
     const auto area = [](const QRect &r) { return r.isEmpty() ? qint64(0) : qint64(r.width()) * r.height(); };
     // Clear of the covered place and as much of it on the screen as can be;
     // where no place is clear, the one covered least.
-    QPoint best = frame.topLeft();
-    qint64 bestCovered = area(frame.intersected(covered));
-    qint64 bestShown = area(frame.intersected(room));
+    QPoint best = onScreen(frame.left(), frame.top());
+    qint64 bestCovered = area(QRect(best, size).intersected(covered));
+    qint64 bestShown = area(QRect(best, size).intersected(room));
     for (const QPoint &place : places) {
         const QRect at(place, size);
         const qint64 coveredArea = area(at.intersected(covered));
@@ -277,7 +304,8 @@ void moveClearOf(QWidget *window, const QRect &covered)
         }
     }
     // move() places the frame's top left corner of a top-level window.
-    window->move(best);
+    if (best != frame.topLeft())
+        window->move(best);
 }
 
 } // namespace Controls

@@ -84,10 +84,16 @@ CONTROLS_EXPORT void setBrowsePicture(QAbstractButton *button);
 
 // Moves the top-level `window` off `covered` (desktop coordinates), the place
 // of a window that must stay where it is, such as an output window the
-// sending card captures: beside, below, left of or above it, with its top
-// left corner on its screen and as much of it shown as can be; where no place
-// is clear of it, where it is covered least. A window that `covered` does not
-// reach stays put.
+// sending card captures: beside, below, left of or above it, with its whole
+// frame (title bar included) on its screen where it fits there; where no
+// place is clear of it, where it is covered least. A window that `covered`
+// does not reach stays put.
 CONTROLS_EXPORT void moveClearOf(QWidget *window, const QRect &covered);
+
+// Moves the top-level `window` so that its whole frame, title bar included,
+// lies on its screen's free area (its top left corner where it is larger).
+// Of use once the window manager has framed the window: before that the
+// frame is the client rectangle.
+CONTROLS_EXPORT void keepFrameOnScreen(QWidget *window);
 
 } // namespace Controls

@@ -30,13 +30,16 @@ const char kInformationIcon[] = ":/Resource/Images/globalResource/messageBox/inf
 const char kWarningIcon[] = ":/Resource/Images/globalResource/messageBox/waring.png";
 const char kErrorIcon[] = ":/Resource/Images/globalResource/messageBox/error.png";
 
-// The answer that throws the user's work away; Return must not pick it.
-bool discardsWork(const QString &okText)
-{
-    static const char kDiscard[] = "不保存";
-    return okText == QString::fromUtf8(kDiscard)
-           || okText == QCoreApplication::translate("CustomMegBox", kDiscard);
-}
+// The look of the button Return, Enter and Space give (the one with the
+// focus), and of the others beside it.
+const char kAnswerButtonSheet[] =
+    "QPushButton{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:1px solid rgb(230,112,7);border-radius:14px;}"
+    "QPushButton:hover{background:rgb(48,50,56);color:rgb(255,255,255);border-color:rgb(233,127,32);}"
+    "QPushButton:pressed{background:rgb(31,31,31);color:rgb(255,255,255);border-color:rgb(226,100,12);}";
+const char kOtherButtonSheet[] =
+    "QPushButton{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:1px solid rgb(91,94,102);border-radius:14px;}"
+    "QPushButton:hover{background:rgb(48,50,56);color:rgb(255,255,255);border-color:rgb(120,124,134);}"
+    "QPushButton:pressed{background:rgb(31,31,31);color:rgb(255,255,255);border-color:rgb(91,94,102);}";
 
 void fixSize(QWidget *w, int width, int height)
 {
@@ -232,15 +235,15 @@ CustomMessageBox::CustomMessageBox(QWidget *parent)
     connect(m_applyBtn, &QPushButton::clicked, this, &CustomMessageBox::on_handleApplyClicked);
 
     m_okBtn = makeButton(ui->frame_ok);
-    m_okBtn->setStyleSheet(QStringLiteral(
-        "QPushButton{background:rgb(48,50,56);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";border:1px solid rgb(230,112,7);border-radius:14px;}"
-        "QPushButton:hover{background:rgb(48,50,56);color:rgb(255,255,255);border-color:rgb(233,127,32);}"
-        "QPushButton:pressed{background:rgb(31,31,31);color:rgb(255,255,255);border-color:rgb(226,100,12);}"));
     connect(m_okBtn, &QPushButton::clicked, this, &CustomMessageBox::on_handleOkClicked);
 
     m_cancelBtn = makeButton(ui->frame_cancel);
     m_cancelBtn->setObjectName(QStringLiteral("ActivedPushButton"));
     connect(m_cancelBtn, &QPushButton::clicked, this, &CustomMessageBox::on_handleCancelClicked);
+    // The frame follows the focus, so that it always marks what the keys do.
+    for (PushButtonEx *b : {m_applyBtn, m_okBtn, m_cancelBtn})
+        b->installEventFilter(this);
+    markAnswerButton(m_okBtn);
 
     moveWindow(parent);
     m_parent = parent;
@@ -375,6 +378,54 @@ void CustomMessageBox::showEvent(QShowEvent *event)
     // The text may have grown the box since it was placed.
     moveWindow(m_parent);
     QDialog::showEvent(event);
+    // The keys start on the button Return gives.
+    PushButtonEx *answer = buttonOf(m_returnKeyCode);
+    if (answer && answer->isVisibleTo(this))
+        answer->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+PushButtonEx *CustomMessageBox::buttonOf(int code) const
+{
+    switch (code) {
+    case 2: return m_applyBtn;
+    case 1: return m_okBtn;
+    case 0: return m_cancelBtn;
+    default: return nullptr;
+    }
+}
+
+int CustomMessageBox::codeOf(const QWidget *button) const
+{
+    if (button == m_applyBtn)
+        return 2;
+    if (button == m_okBtn)
+        return 1;
+    if (button == m_cancelBtn)
+        return 0;
+    return -1;
+}
+
+void CustomMessageBox::setReturnKeyCode(int code)
+{
+    m_returnKeyCode = code;
+    if (PushButtonEx *answer = buttonOf(code))
+        markAnswerButton(answer);
+}
+
+void CustomMessageBox::markAnswerButton(PushButtonEx *answer)
+{
+    m_answerBtn = answer;
+    for (PushButtonEx *b : {m_applyBtn, m_okBtn, m_cancelBtn})
+        b->setStyleSheet(QLatin1String(b == answer ? kAnswerButtonSheet : kOtherButtonSheet));
+}
+
+bool CustomMessageBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *button = qobject_cast<PushButtonEx *>(watched); button && codeOf(button) >= 0)
+            markAnswerButton(button);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CustomMessageBox::on_handleOkClicked()
@@ -438,12 +489,17 @@ void CustomMessageBox::paintEvent(QPaintEvent *)
 
 void CustomMessageBox::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        done(m_returnKeyCode);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // The focused button answers, as Space on it would; else the box's own.
+        const int focused = codeOf(focusWidget());
+        done(focused >= 0 ? focused : m_returnKeyCode);
+    }
     QDialog::keyPressEvent(event);
 }
 
 namespace {
+
+using BoxKind = CustomMegBox::BoxKind;
 
 CustomMegBox::AnswerHook &answerHook()
 {
@@ -451,19 +507,33 @@ CustomMegBox::AnswerHook &answerHook()
     return hook;
 }
 
-int runBox(CustomMessageBox *box)
+CustomMegBox::ShownBoxHook &shownBoxHook()
 {
-    if (answerHook()) {
-        const QString title = box->form()->labelTitle->text().trimmed();
-        const QString text = box->form()->labelTips->text();
+    static CustomMegBox::ShownBoxHook hook;
+    return hook;
+}
+
+int runBox(CustomMessageBox *box, BoxKind kind)
+{
+    if (shownBoxHook() || answerHook()) {
+        CustomMegBox::ShownBox shown;
+        shown.title = box->form()->labelTitle->text().trimmed();
+        shown.text = box->form()->labelTips->text();
+        shown.kind = kind;
+        shown.returnCode = box->returnKeyCode();
         delete box;
-        return answerHook()(title, text);
+        return shownBoxHook() ? shownBoxHook()(shown) : answerHook()(shown.title, shown.text);
     }
     box->raise();
     return box->exec();
 }
 
 } // namespace
+
+void CustomMegBox::setShownBoxHook(ShownBoxHook hook)
+{
+    shownBoxHook() = std::move(hook);
+}
 
 void CustomMegBox::setAnswerHook(AnswerHook hook)
 {
@@ -476,9 +546,18 @@ int CustomMegBox::questionMessageBox(QWidget *parent, const QString &title, cons
     auto *box = new CustomMessageBox(parent);
     box->setBoxInformation(title, text, QPixmap(QLatin1String(kQuestionIcon)), applyFlag, false, false, false,
                            applyText, okText, cancelText);
-    if (discardsWork(okText))
-        box->setReturnKeyCode(2);
-    return runBox(box);
+    return runBox(box, BoxKind::Question);
+}
+
+int CustomMegBox::saveQuestionMessageBox(QWidget *parent, const QString &title, const QString &text,
+                                         const QString &saveText, const QString &discardText,
+                                         const QString &cancelText)
+{
+    auto *box = new CustomMessageBox(parent);
+    box->setBoxInformation(title, text, QPixmap(QLatin1String(kQuestionIcon)), true, false, false, false, saveText,
+                           discardText, cancelText);
+    box->setReturnKeyCode(2);
+    return runBox(box, BoxKind::Question);
 }
 
 int CustomMegBox::tipMessageBox(QWidget *parent, const QString &title, const QString &text, bool applyFlag,
@@ -492,9 +571,10 @@ int CustomMegBox::tipMessageBox(QWidget *parent, const QString &title, const QSt
     box->setBoxInformation(title, text, QPixmap(QLatin1String(kQuestionIcon)), applyFlag, false, false, false,
                            applyText, okText, cancelText);
     box->setCloseBtnIsVisible(closeVisible);
-    if (discardsWork(okText))
-        box->setReturnKeyCode(2);
-    return runBox(box);
+    // Its answers write to the cards: Return takes the first, the least
+    // lasting one, never the middle one (the factory area of the seam window).
+    box->setReturnKeyCode(2);
+    return runBox(box, BoxKind::Question);
 }
 
 int CustomMegBox::questionMessageBox(QWidget *parent, const QString &title, const QString &text,
@@ -503,7 +583,7 @@ int CustomMegBox::questionMessageBox(QWidget *parent, const QString &title, cons
     auto *box = new CustomMessageBox(parent);
     box->setBoxInformation(title, text, QPixmap(QLatin1String(kQuestionIcon)), false, false, false, true,
                            QString(), okText, cancelText);
-    return runBox(box);
+    return runBox(box, BoxKind::Question);
 }
 
 int CustomMegBox::informationMessageBox(QWidget *parent, const QString &title, const QString &text,
@@ -512,7 +592,7 @@ int CustomMegBox::informationMessageBox(QWidget *parent, const QString &title, c
     auto *box = new CustomMessageBox(parent);
     box->setBoxInformation(title, text, QPixmap(QLatin1String(kInformationIcon)), false, false, true, true,
                            QString(), okText, QString());
-    return runBox(box);
+    return runBox(box, BoxKind::Information);
 }
 
 int CustomMegBox::waringMessageBox(QWidget *parent, const QString &title, const QString &text,
@@ -521,7 +601,7 @@ int CustomMegBox::waringMessageBox(QWidget *parent, const QString &title, const 
     auto *box = new CustomMessageBox(parent);
     box->setBoxInformation(title, text, QPixmap(QLatin1String(kWarningIcon)), false, false, true, true,
                            QString(), okText, QString());
-    return runBox(box);
+    return runBox(box, BoxKind::Warning);
 }
 
 int CustomMegBox::criticalMessageBox(QWidget *parent, const QString &title, const QString &text,
@@ -530,5 +610,5 @@ int CustomMegBox::criticalMessageBox(QWidget *parent, const QString &title, cons
     auto *box = new CustomMessageBox(parent);
     box->setBoxInformation(title, text, QPixmap(QLatin1String(kErrorIcon)), false, false, true, true,
                            QString(), okText, QStringLiteral("cancelText"));
-    return runBox(box);
+    return runBox(box, BoxKind::Critical);
 }

@@ -81,8 +81,14 @@ public:
     void moveWindow(QWidget *parent);
 
     // The code a Return or Enter key ends the box with (1 unless changed).
+    // Its button carries the highlighted frame and the first focus; a button
+    // the user moves the focus to takes the frame and Return with it.
     int returnKeyCode() const { return m_returnKeyCode; }
-    void setReturnKeyCode(int code) { m_returnKeyCode = code; }
+    void setReturnKeyCode(int code);
+    // The button of a result code (2 Apply, 1 OK, 0 Cancel), or null.
+    PushButtonEx *buttonOf(int code) const;
+    // The button that has the highlighted frame.
+    PushButtonEx *answerButton() const { return m_answerBtn; }
 
     // The growth rule of setBoxInformation: the size a box of `current` size
     // takes for a text `excess` pixels wider than its room.
@@ -106,12 +112,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    int codeOf(const QWidget *button) const;
+    void markAnswerButton(PushButtonEx *answer);
+
     Ui_CustomMessageBox *ui;
     PushButtonEx *m_applyBtn = nullptr;
     PushButtonEx *m_okBtn = nullptr;
     PushButtonEx *m_cancelBtn = nullptr;
+    PushButtonEx *m_answerBtn = nullptr;
     bool m_dragging = false;
     QPoint m_dragOffset;
     bool m_applyFlag = false;
@@ -131,6 +142,13 @@ public:
                              bool closeVisible, int applyWidth, int okWidth, int cancelWidth);
     static int questionMessageBox(QWidget *parent, const QString &title, const QString &text,
                                   const QString &okText, const QString &cancelText);
+    // The question before work may be thrown away: 2 saves (the first
+    // button), 1 discards (the second), 0 (the third, or Escape) keeps all as
+    // it is. Return, the focus and the frame are on the saving button, by its
+    // place, whatever the language of the texts.
+    static int saveQuestionMessageBox(QWidget *parent, const QString &title, const QString &text,
+                                      const QString &saveText, const QString &discardText,
+                                      const QString &cancelText);
     static int informationMessageBox(QWidget *parent, const QString &title, const QString &text,
                                      const QString &okText);
     static int waringMessageBox(QWidget *parent, const QString &title, const QString &text,
@@ -142,4 +160,17 @@ public:
     // the hook's value (1, 0 or 255) is its result.
     using AnswerHook = std::function<int(const QString &title, const QString &text)>;
     static void setAnswerHook(AnswerHook hook);
+
+    // The same with what the box would show beside its texts; it wins over
+    // the answer hook when both are set.
+    enum class BoxKind { Question, Information, Warning, Critical };
+    struct ShownBox
+    {
+        QString title;
+        QString text;
+        BoxKind kind = BoxKind::Information;
+        int returnCode = 1; // what Return would give
+    };
+    using ShownBoxHook = std::function<int(const ShownBox &box)>;
+    static void setShownBoxHook(ShownBoxHook hook);
 };

@@ -178,8 +178,14 @@ private slots:
         QTest::newRow("question7-apply") << "question7" << "apply" << 2;
         QTest::newRow("question7-ok") << "question7" << "ok" << 1;
         QTest::newRow("question7-cancel") << "question7" << "cancel" << 0;
-        // The OK button of this question throws the project away: Return saves.
-        QTest::newRow("question7-discard-return") << "question7-discard" << "return" << 2;
+        // The second button of the save question throws the work away:
+        // Return and Space on the first focus save.
+        QTest::newRow("save-question-return") << "save-question" << "return" << 2;
+        QTest::newRow("save-question-space") << "save-question" << "space" << 2;
+        QTest::newRow("save-question-discard") << "save-question" << "ok" << 1;
+        QTest::newRow("save-question-escape") << "save-question" << "escape" << 0;
+        // Return on the seam question never fixes to the factory area (1).
+        QTest::newRow("tip-return") << "tip" << "return" << 2;
         QTest::newRow("question7-return") << "question7" << "return" << 1;
         QTest::newRow("tip-close") << "tip" << "close" << 255;
         QTest::newRow("tip-apply") << "tip" << "apply" << 2;
@@ -220,6 +226,8 @@ private slots:
                 QTest::keyClick(box, Qt::Key_Enter);
             else if (action == QLatin1String("escape"))
                 QTest::keyClick(box, Qt::Key_Escape);
+            else if (action == QLatin1String("space") && box->focusWidget())
+                QTest::keyClick(box->focusWidget(), Qt::Key_Space);
         });
 
         const QString title = QStringLiteral("Title");
@@ -236,10 +244,10 @@ private slots:
         else if (kind == QLatin1String("question7"))
             code = CustomMegBox::questionMessageBox(nullptr, title, text, true, QStringLiteral("Apply"),
                                                     QStringLiteral("OK"), QStringLiteral("Cancel"));
-        else if (kind == QLatin1String("question7-discard"))
-            code = CustomMegBox::questionMessageBox(nullptr, title, QStringLiteral("是否保存当前项目?"), true,
-                                                    QStringLiteral("保存"), QStringLiteral("不保存"),
-                                                    QStringLiteral("取消"));
+        else if (kind == QLatin1String("save-question"))
+            code = CustomMegBox::saveQuestionMessageBox(nullptr, title, QStringLiteral("Save the project?"),
+                                                        QStringLiteral("Save"), QStringLiteral("Don't Save"),
+                                                        QStringLiteral("Cancel"));
         else if (kind == QLatin1String("tip"))
             code = CustomMegBox::tipMessageBox(nullptr, title, text, false, QStringLiteral("用户区"),
                                                QStringLiteral("工厂区"), QStringLiteral("关闭不固化"), true, 64, 64, 80);

@@ -1094,7 +1094,7 @@ void ColourGamutDialog::slot_importBtnClicked()
     if (path.isEmpty())
         return;
     if (!QFileInfo(path).isFile()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("文件不存在！"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("文件不存在！"), tr("确定"));
         return;
     }
     if (CustomMegBox::questionMessageBox(this, tr("提示"), tr("载入后当前所有参数将被覆盖，是否继续？"), tr("是"),

@@ -12,6 +12,8 @@
 #include "devicecapabilitycollection.h"
 #include "capabilityproperty.h"
 
+#include <algorithm>
+
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGraphicsLineItem>
@@ -425,13 +427,45 @@ void DeviceControl::updateInfoPos()
     const double x = m_area.x(), y = m_area.y(), h = m_area.height();
     const double tw = m_title->boundingRect().width(), bh = m_button->boundingRect().height();
     const double left = x >= kLabelMargin ? x : kLabelMargin;
+    QPointF title;
+    double buttonY;
     if (y >= kLabelMargin) {
-        m_title->setPos(left, x >= kLabelMargin ? y - label - 2 : y - label);
-        m_button->setPos(left + tw + kTitleGap, y - bh);
+        title = QPointF(left, x >= kLabelMargin ? y - label - 2 : y - label);
+        buttonY = y - bh;
     } else {
-        m_title->setPos(left, y + h);
-        m_button->setPos(left + tw + kTitleGap, y + h);
+        title = QPointF(left, y + h);
+        buttonY = y + h;
     }
+    // The title must not hide a cabinet (another frame's row right above
+    // this one, say): other places along the frame's top and bottom edges
+    // are tried, the usual one first.
+    const double width = tw + kTitleGap + m_button->boundingRect().width();
+    const auto coversCabinet = [&](const QPointF &at, double top) {
+        if (!scene())
+            return false;
+        const QRectF labels = mapRectToScene(QRectF(at.x(), qMin(at.y(), top), width, qMax(label, bh)));
+        const QList<QGraphicsItem *> under = scene()->items(labels, Qt::IntersectsItemBoundingRect);
+        return std::any_of(under.cbegin(), under.cend(), [](QGraphicsItem *item) { return asCabinet(item); });
+    };
+    if (coversCabinet(title, buttonY)) {
+        const QList<QPair<double, double>> rows{{y - label - 2, y - bh}, {y + h, y + h}};
+        bool placed = false;
+        for (const auto &row : rows) {
+            if (row.first < 0 && y >= 0)
+                continue; // above the canvas
+            for (double at = left; at + width <= x + m_area.width() && !placed; at += width) {
+                if (!coversCabinet(QPointF(at, row.first), row.second)) {
+                    title = QPointF(at, row.first);
+                    buttonY = row.second;
+                    placed = true;
+                }
+            }
+            if (placed)
+                break;
+        }
+    }
+    m_title->setPos(title);
+    m_button->setPos(title.x() + tw + kTitleGap, buttonY);
     if (m_mirror < 0) {
         for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(m_title), static_cast<QGraphicsItem *>(m_button)}) {
             const double half = item->boundingRect().width() / 2;

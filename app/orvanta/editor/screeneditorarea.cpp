@@ -27,6 +27,9 @@
 #include "custommessagebox.h"
 #include "tablewidgetex.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QScrollBar>
@@ -628,6 +631,19 @@ bool ScreenEditorArea::isCurrScreenNameMathDefaultRule(const QString &name, int 
     return true;
 }
 
+bool ScreenEditorArea::carriesScreenNumber(const QString &name, int *number)
+{
+    const QStringList parts = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 2 || std::any_of(parts.at(0).cbegin(), parts.at(0).cend(), [](QChar c) { return c.isDigit(); }))
+        return false;
+    bool ok = false;
+    const int n = parts.at(1).toInt(&ok, 10);
+    if (!ok || n < 0 || n >= 256)
+        return false;
+    *number = n;
+    return true;
+}
+
 int ScreenEditorArea::getValidTabIndex() const
 {
     // The flags follow the tab texts, so a rename or a removal frees a number
@@ -642,6 +658,10 @@ int ScreenEditorArea::getValidTabIndex() const
         // The last number is no default name, yet a screen made with it holds it.
         else if (text == defaultScreenName(256))
             used[255] = true;
+        // A default name made in another language ("Screen 2" after a switch
+        // to Chinese) holds its number as well.
+        else if (carriesScreenNumber(text, &n))
+            used[size_t(defaultNameFlag(n))] = true;
     }
     for (int k = 0; k < 256; ++k) {
         if (!used[size_t(k)])

@@ -138,6 +138,8 @@ public:
     static QString defaultScreenPrefix();
     // Whether the name is a default name; its number (0 to 255) goes to number.
     static bool isCurrScreenNameMathDefaultRule(const QString &name, int *number);
+    // "<word> <n>" with n below 256: a default name of any language.
+    static bool carriesScreenNumber(const QString &name, int *number);
     // The flag index (number - 1, and 0 for number 0) a default name reserves.
     static int defaultNameFlag(int number) { return number > 0 ? number - 1 : 0; }
     // The lowest flag index no tab's default name reserves; 0 when all 256 are.

@@ -506,7 +506,7 @@ void ExportImage::accept()
             QFont font = UiFont::font();
             font.setPointSize(20);
             if (QFontMetrics(font).horizontalAdvance(name) > 2 * m_nInfoWidth - 10) {
-                CustomMegBox::informationMessageBox(this, tr("提示"), tr("公司名字输入过长，请重新输入！"), tr("确定"));
+                CustomMegBox::waringMessageBox(this, tr("提示"), tr("公司名字输入过长，请重新输入！"), tr("确定"));
                 return;
             }
         } else if (CustomMegBox::questionMessageBox(this, tr("提示"), tr("公司名称为空，是否继续？"), tr("是"),

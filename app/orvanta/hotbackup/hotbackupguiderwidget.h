@@ -6,6 +6,7 @@
 class CheckBoxEx;
 class QFrame;
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QMovie;
 class QPushButton;
@@ -39,6 +40,9 @@ public slots:
 
 signals:
     void signal_hotBackUpGuiderVisible(bool doNotShowAgain);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void initUI();

@@ -793,7 +793,7 @@ void MainWindowDevices::refreshDevice()
     }
     if (m_window->progressDialog())
         m_window->progressDialog()->hide();
-    CustomMegBox::informationMessageBox(m_window, tr("提示"), tr("无在线设备."), tr("确定"));
+    CustomMegBox::waringMessageBox(m_window, tr("提示"), tr("无在线设备."), tr("确定"));
 }
 
 void MainWindowDevices::updateCurDeviceListByNewDevice(const QList<DeviceBaseInfo *> &devices)

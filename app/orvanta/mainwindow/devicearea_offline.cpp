@@ -184,7 +184,7 @@ int MainWindowDevices::deviceMacthingPolicy()
         return answer <= 2 ? 2 - answer : 1;
     }
     default:
-        CustomMegBox::informationMessageBox(m_window, tr("提示"), tr("未检测到接入设备，终止发送!"), tr("确定"));
+        CustomMegBox::waringMessageBox(m_window, tr("提示"), tr("未检测到接入设备，终止发送!"), tr("确定"));
         return 2;
     }
 }
@@ -212,7 +212,7 @@ bool MainWindowDevices::macthDevicesInfo()
     if (policy == 2)
         return false;
     if (policy == 1) {
-        CustomMegBox::informationMessageBox(m_window, tr("提示"), tr("无数据发送!"), tr("确定"));
+        CustomMegBox::waringMessageBox(m_window, tr("提示"), tr("无数据发送!"), tr("确定"));
         return false;
     }
     DevicesMacthing dialog(m_window);
@@ -227,7 +227,7 @@ bool MainWindowDevices::macthDevicesInfo()
     const QList<StructMacthingDeviceInfo> offline = dialog.getHasBeenMacthedOfflineDevices();
     // Nothing matched: sending would go to made-up ports.
     if (offline.isEmpty()) {
-        CustomMegBox::informationMessageBox(
+        CustomMegBox::waringMessageBox(
             m_window, tr("提示"),
             tr("没有离线设备匹配到在线设备，未发送。请为离线设备选择一台型号相同的在线设备后再发送。"), tr("确定"));
         return false;

@@ -166,7 +166,7 @@ void helpAbout::openLicence(const QString &link)
     const QUrl url(link);
     const QString page = QDir::toNativeSeparators(url.toLocalFile());
     if (!QFileInfo(url.toLocalFile()).isFile()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("许可协议文件不存在：\n%1").arg(page), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("许可协议文件不存在：\n%1").arg(page), tr("确定"));
         return;
     }
     const bool opened = m_openUrl ? m_openUrl(url) : QDesktopServices::openUrl(url);

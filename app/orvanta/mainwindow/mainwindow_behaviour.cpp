@@ -712,7 +712,7 @@ void MainWindow::slot_toolCalcuAction()
             break;
     }
     if (calculator.isEmpty()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("未找到计算器程序!"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("未找到计算器程序!"), tr("确定"));
         return;
     }
     m_toolProcess->start(calculator, QStringList(), QIODevice::ReadWrite);
@@ -724,7 +724,7 @@ void MainWindow::slot_updateSerialDriverAction()
     const QString script = programFolder() + QStringLiteral("/scripts/UpdateSerialDriver");
     const QFileInfo info(script);
     if (!info.isFile() || !info.isExecutable()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("驱动更新脚本不存在!"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("驱动更新脚本不存在!"), tr("确定"));
         return;
     }
     if (m_startProgram)
@@ -740,7 +740,7 @@ void MainWindow::slot_toolKivoTestAction()
     const QString letter = testToolLanguageLetter(m_systemConfig->getLangType());
     const QFileInfo info(tool);
     if (!info.isFile() || !info.isExecutable()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("测试工具程序不存在!"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("测试工具程序不存在!"), tr("确定"));
         return;
     }
     if (m_startProgram) {
@@ -776,7 +776,7 @@ void MainWindow::slot_helpUserGuideAction()
                 tr("确定"));
         return;
     }
-    CustomMegBox::informationMessageBox(
+    CustomMegBox::waringMessageBox(
         this, tr("提示"),
         tr("帮助文档不存在!") + QLatin1Char('\n')
             + tr("在 %1 中没有找到用户指南（PDF 文件）。\n请重新安装程序，或把用户指南放入该文件夹。")
@@ -1001,14 +1001,8 @@ QString MainWindow::getSystemConfigSavePath()
 
 int MainWindow::askSaveBeforeClosing()
 {
-    auto *box = new CustomMessageBox(this);
-    box->setBoxInformation(tr("提示"), tr("是否保存当前项目？"),
-                           QPixmap(QStringLiteral(":/Resource/Images/globalResource/messageBox/question.png")), true,
-                           false, false, false, tr("保存"), tr("不保存"), tr("取消"));
-    // Return must not throw the edits away: it saves.
-    box->setReturnKeyCode(2);
-    box->raise();
-    return box->exec();
+    return CustomMegBox::saveQuestionMessageBox(this, tr("提示"), tr("是否保存当前项目？"), tr("保存"), tr("不保存"),
+                                                tr("取消"));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -26,7 +26,8 @@ MainWindowColourTools::MainWindowColourTools(MainWindow *window, ScreenEditorAre
     : m_window(window), m_editor(editor), m_devices(std::move(devices)), m_screens(std::move(screens))
 {
     m_inform = [this](const QString &title, const QString &body, const QString &button) {
-        CustomMegBox::informationMessageBox(m_window, title, body, button);
+        // Every box of these tools is a refusal or a failure.
+        CustomMegBox::waringMessageBox(m_window, title, body, button);
     };
     if (m_window)
         QObject::connect(m_window, &MainWindow::signal_languageApplied, m_window, [this] {

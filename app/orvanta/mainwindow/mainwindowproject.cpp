@@ -21,13 +21,9 @@ MainWindowProject::MainWindowProject(MainWindow *window, MainWindowDevices *devi
     m_ask = [this](const QString &title, const QString &text, const QStringList &buttons) {
         if (buttons.size() == 2)
             return CustomMegBox::questionMessageBox(m_window, title, text, buttons.at(0), buttons.at(1));
-        auto *box = new CustomMessageBox(m_window);
-        box->setBoxInformation(title, text,
-                               QPixmap(QStringLiteral(":/Resource/Images/globalResource/messageBox/question.png")),
-                               true, false, false, false, buttons.value(0), buttons.value(1), buttons.value(2));
-        // Return keeps the work: the first button (save).
-        box->setReturnKeyCode(2);
-        return box->exec();
+        // The three-button question is the save question: Return keeps the work.
+        return CustomMegBox::saveQuestionMessageBox(m_window, title, text, buttons.value(0), buttons.value(1),
+                                                    buttons.value(2));
     };
     m_choose = [this](bool save, const QString &title, const QString &folder, const QString &filter) {
         return save ? QFileDialog::getSaveFileName(m_window, title, folder, filter)

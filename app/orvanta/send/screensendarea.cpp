@@ -463,7 +463,7 @@ void ScreenSendArea::on_sendToHW()
     }
     QWidget *parent = parentWidget();
     if (onlineDevices().isEmpty()) {
-        CustomMegBox::informationMessageBox(parent, tr("提示"), tr("无在线设备，不允许发送!"), tr("确定"));
+        CustomMegBox::waringMessageBox(parent, tr("提示"), tr("无在线设备，不允许发送!"), tr("确定"));
         return;
     }
     releaseSendMaps();
@@ -477,14 +477,14 @@ void ScreenSendArea::on_sendToHW()
     QList<ScreenDataInEditZone *> zones = getScreenDataList(currentDevices(), conflict);
     if (conflict) {
         deleteZones(zones);
-        CustomMegBox::informationMessageBox(parent, tr("提示"),
-                                            tr("设备同一网口下的接收卡，不能设置在不同的显示屏中!"), tr("确定"));
+        CustomMegBox::waringMessageBox(parent, tr("提示"),
+                                       tr("设备同一网口下的接收卡，不能设置在不同的显示屏中!"), tr("确定"));
         return;
     }
     if (zones.isEmpty()) {
         const QString missing = noOutputsText(currentDevices());
-        CustomMegBox::informationMessageBox(parent, tr("提示"), missing.isEmpty() ? tr("无数据发送!") : missing,
-                                            tr("确定"));
+        CustomMegBox::waringMessageBox(parent, tr("提示"), missing.isEmpty() ? tr("无数据发送!") : missing,
+                                       tr("确定"));
         return;
     }
     if (m_backupPortCheck && !m_backupPortCheck(zones)) {
@@ -500,7 +500,7 @@ void ScreenSendArea::on_sendToHW()
     saveValidHWScreenData(zones);
     deleteZones(zones);
     if (m_softSpaceMap.isEmpty()) {
-        CustomMegBox::informationMessageBox(parent, tr("提示"), tr("无数据发送!"), tr("确定"));
+        CustomMegBox::waringMessageBox(parent, tr("提示"), tr("无数据发送!"), tr("确定"));
         return;
     }
     GetDeviceScreenParam(m_screenDataMap);
@@ -686,7 +686,7 @@ void ScreenSendArea::on_saveToHW()
     if (!isOnline() || m_isWaitingResult)
         return;
     if (onlineDevices().isEmpty()) {
-        CustomMegBox::informationMessageBox(parentWidget(), tr("提示"), tr("无在线设备，不允许固化!"), tr("确定"));
+        CustomMegBox::waringMessageBox(parentWidget(), tr("提示"), tr("无在线设备，不允许固化!"), tr("确定"));
         return;
     }
     if (!m_adapter)

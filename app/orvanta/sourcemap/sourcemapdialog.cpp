@@ -431,7 +431,7 @@ void sourceMapDialog::choosePicture()
         m_imagePath = file;
         showPictureLook();
         if (QPixmap(file).isNull())
-            CustomMegBox::informationMessageBox(this, tr("提示"), tr("图片格式不正确"), tr("确定"));
+            CustomMegBox::waringMessageBox(this, tr("提示"), tr("图片格式不正确"), tr("确定"));
     } else if (!m_imagePath.isEmpty()) {
         showPictureLook();
     } else {

@@ -503,7 +503,7 @@ bool AppGuider::requireMainWindow()
 {
     if (m_mainWindow)
         return true;
-    CustomMegBox::informationMessageBox(this, tr("提示"), tr("主窗口尚不可用。"), tr("确定"));
+    CustomMegBox::waringMessageBox(this, tr("提示"), tr("主窗口尚不可用。"), tr("确定"));
     return false;
 }
 
@@ -526,7 +526,7 @@ void AppGuider::createEnterModel(bool online)
     if (!requireMainWindow())
         return;
     if (!m_createProjectForm) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("新建工程向导尚不可用。"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("新建工程向导尚不可用。"), tr("确定"));
         return;
     }
     m_createProjectForm->setProjectName(m_mainWindow->getProjectName());
@@ -1069,7 +1069,7 @@ void AppGuider::slot_languageClicked()
             m_languageDialog->setLanguageItems(m_languageItems);
     }
     if (!m_languageDialog) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("语言对话框尚不可用。"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("语言对话框尚不可用。"), tr("确定"));
         return;
     }
     m_languageDialog->setCurrentLang(m_systemConfig->getLangType());

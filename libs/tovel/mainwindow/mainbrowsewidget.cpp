@@ -189,9 +189,14 @@ void MainBrowseWidget::build()
             &BrowseViewWidget::sigCurrentDeviceChange);
     connect(m_pDeviceWidget, &BrowseDeviceWidget::sigCurrentDeviceChangeFailed, this,
             &MainBrowseWidget::sigCurrentDeviceChangeFailed);
+    connect(m_pDeviceWidget, &BrowseDeviceWidget::sigCurrentDeviceChange, this,
+            [this](DeviceSendCardAssociateBase *selection) {
+                m_bHasDevice = selection && selection->m_pDeviceSendCardParas;
+                showDevicePages();
+            });
     m_pNoticeLabel->setText(tr("当前程序版本不匹配，请升级至"));
     setLinkText();
-    m_pTipFrame->hide();
+    showDevicePages();
 }
 
 void MainBrowseWidget::setLinkText()
@@ -291,13 +296,20 @@ void MainBrowseWidget::slot_rightShrinkBtnShow()
     m_pPropertyFrame->setFixedWidth(16);
 }
 
+void MainBrowseWidget::showDevicePages()
+{
+    // The pages are a device's: none is shown before one is current.
+    const bool shown = m_bDeviceOK && m_bHasDevice;
+    m_pViewWidget->setVisible(shown);
+    m_pInfoFrame->setVisible(shown);
+    m_pPropertyFrame->setVisible(shown);
+    m_pTipFrame->setVisible(!m_bDeviceOK);
+}
+
 void MainBrowseWidget::slot_versionError(const QList<qreal> &lsVersion, bool bDeviceOK)
 {
-    m_pViewWidget->setVisible(bDeviceOK);
-    m_pInfoFrame->setVisible(bDeviceOK);
-    m_pPropertyFrame->setVisible(bDeviceOK);
-    m_pTipFrame->setVisible(!bDeviceOK);
     m_bDeviceOK = bDeviceOK;
+    showDevicePages();
     m_listVersion = lsVersion;
     QString text;
     for (qreal version : lsVersion)

@@ -43,6 +43,8 @@ public:
     void updateLanuage(const QString &language);
     void setHide(enum_Widget widget, bool hide);
     void rebuildUISelf();
+    // Whether a device is current: its pages are shown only then.
+    bool hasCurrentDevice() const { return m_bHasDevice; }
     // What the notice is about: why the controller could not be read, its
     // model, the program version read, the name of the description that was
     // found and the version to upgrade to (where an upgrade helps).
@@ -65,6 +67,9 @@ public:
     QLabel *noticeLabel() const { return m_pNoticeLabel; }
     QLabel *upgradeLink() const { return m_pLinkLabel; }
     QLabel *descriptionLabel() const { return m_pDescriptionLabel; }
+
+private:
+    void showDevicePages();
 
 signals:
     void sigCurrentDeviceChange(Tovel::DeviceSendCardAssociateBase *selection);
@@ -96,6 +101,7 @@ private:
     QSize m_size;
     DeviceModelMap m_model;
     bool m_bStandAlone = false;
+    bool m_bHasDevice = false;
     BrowseViewWidget *m_pViewWidget = nullptr;
     BrowseDeviceWidget *m_pDeviceWidget = nullptr;
     BrowseInfoWidget *m_pInfoWidget = nullptr;

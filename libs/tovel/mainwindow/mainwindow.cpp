@@ -488,8 +488,11 @@ void MainWindow::slot_syncMainForm()
 
 void MainWindow::slot_refreshMainForm()
 {
-    if (!m_pCurDeviceParas)
+    // Nothing found yet: a refresh looks for the controllers, as a reconnect does.
+    if (!m_pCurDeviceParas) {
+        slot_reconnectMainForm();
         return;
+    }
     DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
     if (!m_refreshConnection)
         m_refreshConnection = connect(adapter, &IDeviceDataAdapter::sigGetSendDeviceParasListAcheived, this,

@@ -40,6 +40,8 @@ private slots:
     void beaconWritesFollowTheCards();
     void readBackTakesOneCabinet();
     void updateParametersPassesTheSelection();
+    void frameTitleCoversNoCabinet_data();
+    void frameTitleCoversNoCabinet();
 
 private:
     // A cabinet of device `device` of link `link`, port `port`, chain place
@@ -532,6 +534,48 @@ void TstDevices::updateParametersPassesTheSelection()
     m_scene->updateCabinetPara();
     QCOMPARE(updates.last().at(0).value<QList<CabinetInfo *>>(), QList<CabinetInfo *>{a->cabinetInfo()});
     QCOMPARE(m_scene->getSelectedCabinets(), QList<QGraphicsItem *>{a});
+}
+
+
+void TstDevices::frameTitleCoversNoCabinet_data()
+{
+    QTest::addColumn<int>("rowsAbove"); // rows of the first device's cabinets right above the second's
+    QTest::addColumn<int>("columns");
+    QTest::newRow("one row of two") << 1 << 2;
+    QTest::newRow("two rows of five") << 2 << 5;
+}
+
+// A device's frame whose top edge lies under another device's row of
+// cabinets draws its title where it hides none of them, as drawn.
+void TstDevices::frameTitleCoversNoCabinet()
+{
+    QFETCH(int, rowsAbove);
+    QFETCH(int, columns);
+    QList<CabinetControl *> cabinets;
+    int index = 0;
+    for (int row = 0; row < rowsAbove; ++row)
+        for (int column = 0; column < columns; ++column)
+            cabinets << wired(QPointF(128 * column, 128 * row), 0, 0, index++);
+    index = 0;
+    for (int column = 0; column < columns; ++column)
+        cabinets << wired(QPointF(128 * column, 128 * rowsAbove), 1, 0, index++);
+    QCOMPARE(m_scene->getDeviceList().size(), 2);
+    // Drawn once, as a view draws it: the labels are laid out then.
+    QImage image(2400, 1600, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    m_scene->render(&painter, QRectF(), QRectF(-100, -100, 2400, 1600));
+    painter.end();
+    for (DeviceControl *frame : m_scene->getDeviceList()) {
+        frame->setVisible(true);
+        const QRectF title = frame->titleItem()->sceneBoundingRect();
+        QVERIFY(!title.isEmpty());
+        for (CabinetControl *cabinet : qAsConst(cabinets))
+            QVERIFY2(!title.intersects(cabinet->sceneBoundingRect()),
+                     qPrintable(QStringLiteral("title of %1 over the cabinet at %2, %3")
+                                    .arg(frame->titleItem()->toPlainText())
+                                    .arg(cabinet->scenePos().x())
+                                    .arg(cabinet->scenePos().y())));
+    }
 }
 
 QTEST_MAIN(TstDevices)

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTabBar>
+#include <QTranslator>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QtTest>
@@ -81,6 +82,8 @@ private slots:
     void defaultNameRule_data();
     void defaultNameRule();
     void defaultNumbersFollowTheTabs();
+    void addedScreenSkipsNumbersOfAnotherLanguage_data();
+    void addedScreenSkipsNumbersOfAnotherLanguage();
     void allNumbersTakenGivesOne();
     void closingAndRenaming();
     void blockLayout_data();
@@ -205,6 +208,66 @@ void TstEditing::defaultNumbersFollowTheTabs()
     m_area->removeScreen(4);
     // 1, 2, 3 and 4 are taken; 7 is free again and 5 is the first free.
     QCOMPARE(m_area->getValidTabIndex(), 4);
+}
+
+namespace {
+// The program's word for a screen in another language.
+class ScreenWordTranslator : public QTranslator
+{
+public:
+    explicit ScreenWordTranslator(const QString &word) : m_word(word) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QLatin1String(context) == QLatin1String("ScreenEditorArea") && QString::fromUtf8(source) == QStringLiteral("屏幕"))
+            return m_word;
+        return QString();
+    }
+
+private:
+    QString m_word;
+};
+} // namespace
+
+void TstEditing::addedScreenSkipsNumbersOfAnotherLanguage_data()
+{
+    QTest::addColumn<QString>("before"); // the word of the language the screens were made in
+    QTest::addColumn<QString>("after");  // the word after the switch ("" for Chinese)
+    QTest::addColumn<bool>("removeSecond");
+    QTest::addColumn<QString>("added");
+    QTest::newRow("English, then Chinese") << "Screen" << "" << false << "屏幕 4";
+    QTest::newRow("Chinese, then Russian") << "" << "Экран" << false << "Экран 4";
+    QTest::newRow("French, then Chinese, second removed") << "Écran" << "" << true << "屏幕 2";
+}
+
+// Screens made in one language keep their names after a switch to another;
+// the add button's new screen takes a number none of them carries.
+void TstEditing::addedScreenSkipsNumbersOfAnotherLanguage()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, removeSecond);
+    QFETCH(QString, added);
+    std::unique_ptr<ScreenWordTranslator> first(before.isEmpty() ? nullptr : new ScreenWordTranslator(before));
+    if (first)
+        QCoreApplication::installTranslator(first.get());
+    m_area->createSceneView(0, QString(), true);
+    QTest::mouseClick(m_tabs->addButton(), Qt::LeftButton);
+    QTest::mouseClick(m_tabs->addButton(), Qt::LeftButton);
+    const QString word = before.isEmpty() ? QStringLiteral("屏幕") : before;
+    QCOMPARE(m_tabs->tabText(2), word + QStringLiteral(" 3"));
+    if (first)
+        QCoreApplication::removeTranslator(first.get());
+    std::unique_ptr<ScreenWordTranslator> second(after.isEmpty() ? nullptr : new ScreenWordTranslator(after));
+    if (second)
+        QCoreApplication::installTranslator(second.get());
+    if (removeSecond)
+        m_area->removeScreen(1);
+    QTest::mouseClick(m_tabs->addButton(), Qt::LeftButton);
+    const QString made = m_tabs->tabText(m_tabs->count() - 1);
+    if (second)
+        QCoreApplication::removeTranslator(second.get());
+    QCOMPARE(made, added);
 }
 
 void TstEditing::allNumbersTakenGivesOne()

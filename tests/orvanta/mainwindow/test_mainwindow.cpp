@@ -15,6 +15,7 @@
 #include "cabinetbutton.h"
 #include "comboboxex.h"
 #include "dialogprocessing.h"
+#include "elidingcontrols.h"
 #include "kvtabwidget.h"
 #include "toolbuttons.h"
 #include "systemconfig.h"
@@ -33,6 +34,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -717,6 +719,53 @@ private slots:
         QVERIFY(started);
     }
 
+    // The help and tool commands that cannot run say so with the warning
+    // icon, never with the information icon of a notice.
+    void failedCommandsCarryTheWarningIcon_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no help document") << "guide" << "帮助文档不存在!";
+        QTest::newRow("no test tool") << "test tool" << "测试工具程序不存在!";
+        QTest::newRow("no driver script") << "driver" << "驱动更新脚本不存在!";
+        QTest::newRow("no calculator") << "calculator" << "未找到计算器程序!";
+    }
+    void failedCommandsCarryTheWarningIcon()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, text);
+        QTemporaryDir folder;
+        QTemporaryDir emptyPath;
+        MainWindow *w = makeWindow();
+        w->setProgramFolder(folder.path());
+        w->setProgramStarter([](const QString &, const QStringList &) { return true; });
+        w->setUrlOpener([](const QUrl &) { return true; });
+        QStringList shown;
+        CustomMegBox::setShownBoxHook([&shown](const CustomMegBox::ShownBox &box) {
+            const char *kind = box.kind == CustomMegBox::BoxKind::Warning    ? "warning"
+                               : box.kind == CustomMegBox::BoxKind::Critical ? "error"
+                                                                              : "other";
+            shown << QString::fromLatin1(kind) + QLatin1Char(' ') + box.text;
+            return 1;
+        });
+        const QByteArray path = qgetenv("PATH");
+        const auto restore = qScopeGuard([path] {
+            CustomMegBox::setShownBoxHook({});
+            qputenv("PATH", path);
+        });
+        if (command == QLatin1String("guide")) {
+            w->slot_helpUserGuideAction();
+        } else if (command == QLatin1String("test tool")) {
+            w->slot_toolKivoTestAction();
+        } else if (command == QLatin1String("driver")) {
+            w->slot_updateSerialDriverAction();
+        } else {
+            qputenv("PATH", QFile::encodeName(emptyPath.path()));
+            w->slot_toolCalcuAction();
+        }
+        QCOMPARE(shown, QStringList{QStringLiteral("warning ") + text});
+    }
+
     void userGuide_data()
     {
         QTest::addColumn<QString>("current");
@@ -855,6 +904,79 @@ private slots:
             QVERIFY(w->isClosedMark());
         }
         QCOMPARE(answer.texts, edited ? QStringList{QStringLiteral("是否保存当前项目？")} : QStringList());
+    }
+
+    // In every language of the program the closing question's highlighted
+    // frame, its first focus, Return, Enter and Space all give the same
+    // answer, and that answer saves: no key throws the project away.
+    void closingQuestionFrameAndKeysAgree_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("key");
+        for (const char *language : {"zh_CN", "en", "fr", "de", "es", "ru"})
+            for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)})
+                QTest::addRow("%s-%s", language,
+                              key == Qt::Key_Return ? "return" : key == Qt::Key_Enter ? "enter" : "space")
+                    << QString::fromLatin1(language) << key;
+    }
+    void closingQuestionFrameAndKeysAgree()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, key);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        MainWindow *w = makeWindow();
+        w->show();
+        m_project.edited = true;
+        // The buttons whose drawn border is the orange of the highlight.
+        const auto framed = [](CustomMessageBox *box) {
+            QStringList names;
+            for (PushButtonEx *button : {box->applyButton(), box->okButton(), box->cancelButton()}) {
+                if (!button->isVisible())
+                    continue;
+                const QImage image = button->grab().toImage();
+                int orange = 0;
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, image.height() / 2);
+                    orange += qAbs(c.red() - 230) < 30 && qAbs(c.green() - 112) < 40 && c.blue() < 60;
+                }
+                if (orange > 0)
+                    names << button->text();
+            }
+            return names;
+        };
+        QStringList frames;
+        QString focused;
+        bool came = false;
+        QTimer watch;
+        watch.setInterval(5);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            watch.stop();
+            came = true;
+            QApplication::setActiveWindow(box);
+            frames = framed(box);
+            auto *focus = qobject_cast<PushButtonEx *>(box->focusWidget());
+            focused = focus ? focus->text() : QString();
+            if (key == Qt::Key_Space && focus)
+                QTest::keyClick(focus, Qt::Key_Space);
+            else
+                QTest::keyClick(box, Qt::Key(key));
+        });
+        watch.start();
+        const bool closed = w->close();
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(came);
+        const QString save = translator.translate("MainWindow", "保存").isEmpty()
+            ? QStringLiteral("保存")
+            : translator.translate("MainWindow", "保存");
+        QCOMPARE(frames, QStringList{save});
+        QCOMPARE(focused, save);
+        QVERIFY(closed);
+        QCOMPARE(m_project.saves, 1);
     }
 
     void failedSaveKeepsTheWindow()

@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 
@@ -341,6 +342,7 @@ void MultiBatchAdjustMainWidget::initData(QList<ScreenDataInEditZone *> *screens
     m_viewWidget->updateColorTableWidgetValue(true);
     m_batchInfoList->initUI();
     m_solidController->setListDeviceBase(BatchAdjustScreen::instance()->getAllCabinetInfo());
+    markSessionSaved();
 }
 
 void MultiBatchAdjustMainWidget::setAdjustMode(bool manual)
@@ -348,6 +350,7 @@ void MultiBatchAdjustMainWidget::setAdjustMode(bool manual)
     BatchModelManager *model = BatchModelManager::instance();
     if (manual) {
         model->setOpreType(OpreType_Manual);
+        markSessionSaved();
         return;
     }
     model->setOpreType(OpreType_FromFile);
@@ -357,6 +360,7 @@ void MultiBatchAdjustMainWidget::setAdjustMode(bool manual)
     m_viewWidget->updateByAdjustFile();
     m_batchInfoList->updateUIUsedFile();
     m_coefAdjustWidget->updateUIUsedFile();
+    markSessionSaved();
 }
 
 void MultiBatchAdjustMainWidget::slot_batchAndOriginalWidgetIsDisabeld(bool isDisabled)
@@ -471,6 +475,21 @@ void MultiBatchAdjustMainWidget::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     keepClearOfPreviewer();
+    // The window manager frames the window after this: it is placed again
+    // once it is on the screen, when its frame is known.
+    m_placedFramed = false;
+    if (QWindow *native = windowHandle())
+        native->installEventFilter(this);
+}
+
+bool MultiBatchAdjustMainWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_placedFramed && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        m_placedFramed = true;
+        Controls::keepFrameOnScreen(this);
+        keepClearOfPreviewer();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MultiBatchAdjustMainWidget::applyDisplayNames()
@@ -629,8 +648,23 @@ void MultiBatchAdjustMainWidget::slot_selectArea(const QList<QRect> &lsArea)
     bringUpPreviewer();
 }
 
+bool MultiBatchAdjustMainWidget::mayClose()
+{
+    if (BatchModelManager::instance()->getOpreType() == OpreType_FromFile || !hasUnsavedSession())
+        return true;
+    const int answer = MultiBatchViews::saveQuestionBox(this, tr("提示"), tr("批次会话尚未保存，是否保存？"),
+                                                        tr("保存"), tr("不保存"), tr("取消"));
+    if (answer == 2)
+        return exportSession(); // not written: the window and the session stay
+    return answer == 1;
+}
+
 void MultiBatchAdjustMainWidget::closeEvent(QCloseEvent *event)
 {
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
     emit signal_multiBatchAdjustMainWidgetClosed();
     if (m_currentPreviewer)
         m_currentPreviewer->hide();

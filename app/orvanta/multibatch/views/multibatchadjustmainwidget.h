@@ -48,6 +48,9 @@ public:
 
     void initData(QList<ScreenDataInEditZone *> *screens);
     void setAdjustMode(bool manual);
+    // Batches, areas or coefficients changed since the session was opened,
+    // imported or exported last.
+    bool hasUnsavedSession() const;
     void setStatusBarMsg(const QString &msg, bool bIsSucceed);
 
     QList<QRect> getDisplayArea(bool includeApply) const;
@@ -122,6 +125,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void keepClearOfPreviewer();
@@ -135,6 +139,13 @@ private:
     void applyDisplayNames();
     void showRects(const QList<QRect> &rects);
     QString chooseFile(bool save, const QString &caption, const QString &dir, const QString &filter);
+    // The session as the file would hold it, to tell whether it changed.
+    static QByteArray sessionSnapshot();
+    void markSessionSaved();
+    // Writes the session to a file the user chooses; true once written.
+    bool exportSession();
+    // Whether the window may close: with unsaved session work it asks first.
+    bool mayClose();
 
     QFrame *m_centralFrame = nullptr;
     QFrame *m_toolBarFrame = nullptr;
@@ -168,4 +179,6 @@ private:
     QTimer *m_statusTimer = nullptr;
     QLabel *m_statusLabel = nullptr;
     QMetaObject::Connection m_tabConnection;
+    QByteArray m_savedSession;
+    bool m_placedFramed = false;
 };

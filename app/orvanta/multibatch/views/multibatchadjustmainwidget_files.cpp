@@ -15,6 +15,7 @@
 #include "multibatchviewwidget.h"
 #include "screendataconvertor.h"
 #include "serializebatchmodelmanager.h"
+#include "serializer.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -107,7 +108,8 @@ void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
     const QString path = chooseFile(false, tr("打开文件"), QDir::homePath(), tr("XML文件") + QStringLiteral(" (*.xml)"));
     if (path.isEmpty())
         return;
-    auto tips = [this](const QString &text) { MultiBatchViews::informationBox(this, tr("提示"), text, tr("确定")); };
+    // Every box of the import is a refusal or a failure.
+    auto tips = [this](const QString &text) { MultiBatchViews::warningBox(this, tr("提示"), text, tr("确定")); };
     if (QFileInfo(path).size() > MaxImportFileSize || !SerializeBatchModelManager::isValidityXmlFile(path)) {
         tips(tr("导入失败：不是批次会话文件！"));
         return;
@@ -136,35 +138,67 @@ void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
         m_batchInfoList->updateUIUsedImportFile();
         m_coefAdjustWidget->updateUIUsedImportFile();
         m_viewWidget->updateUIByImportFile();
+        markSessionSaved();
     } catch (const std::exception &) {
         tips(tr("发生异常！"));
     }
 }
 
+QByteArray MultiBatchAdjustMainWidget::sessionSnapshot()
+{
+    BatchModelManager *model = BatchModelManager::instance();
+    model->prepareForSerilization();
+    // Which batch is selected is no work of the user's.
+    const QString selected = model->getSelectedBatchString();
+    model->setSelectedBatchString(QString());
+    QByteArray json;
+    SerializeToJson().saveJson(model, json);
+    model->setSelectedBatchString(selected);
+    return json;
+}
+
+void MultiBatchAdjustMainWidget::markSessionSaved()
+{
+    m_savedSession = sessionSnapshot();
+}
+
+bool MultiBatchAdjustMainWidget::hasUnsavedSession() const
+{
+    return sessionSnapshot() != m_savedSession;
+}
+
 void MultiBatchAdjustMainWidget::slot_exportToolBtnClicked()
+{
+    exportSession();
+}
+
+bool MultiBatchAdjustMainWidget::exportSession()
 {
     QString path = chooseFile(true, tr("保存文件"), QString(), tr("XML文件") + QStringLiteral(" (*.xml)"));
     if (path.isEmpty())
-        return;
+        return false;
     // The import lists only "*.xml": a name typed without that ending gets
     // it, or the session could not be chosen there again.
     if (QFileInfo(path).suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".xml");
     auto tips = [this](const QString &text) { MultiBatchViews::informationBox(this, tr("提示"), text, tr("确定")); };
     try {
-        if (SerializeBatchModelManager::serializeToXml(path, BatchModelManager::instance()))
+        if (SerializeBatchModelManager::serializeToXml(path, BatchModelManager::instance())) {
+            markSessionSaved();
             tips(tr("保存成功！"));
-        else
-            tips(tr("导出失败！"));
+            return true;
+        }
+        MultiBatchViews::warningBox(this, tr("提示"), tr("导出失败！"), tr("确定"));
     } catch (const std::exception &) {
-        tips(tr("发生异常！"));
+        MultiBatchViews::warningBox(this, tr("提示"), tr("发生异常！"), tr("确定"));
     }
+    return false;
 }
 
 void MultiBatchAdjustMainWidget::slot_saveToolBtnClicked()
 {
     if (!computeExportDataAndExport())
-        MultiBatchViews::informationBox(this, tr("信息"), tr("无法保存调整数据！"), tr("确定"));
+        MultiBatchViews::warningBox(this, tr("信息"), tr("无法保存调整数据！"), tr("确定"));
 }
 
 double MultiBatchAdjustMainWidget::curRound(double value, int digits)

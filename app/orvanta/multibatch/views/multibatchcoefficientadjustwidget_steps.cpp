@@ -417,8 +417,11 @@ void MultiBatchCoefficientAdjustWidget::slot_applyAdjustBtnClicked()
     if (!batch)
         return;
     if (batch->getListApplyAreaInfo().isEmpty()) {
-        MultiBatchViews::warningBox(window(), tr("提示"), tr("没有应用区域，请添加应用区域。"),
-                                    tr("确定"));
+        // While adjusting, the view may not offer "Add to Apply": say how on.
+        const QString text = BatchModelManager::instance()->getIsStartAdjust()
+            ? tr("没有应用区域，请添加应用区域。调整中无法添加时，请先结束调整。")
+            : tr("没有应用区域，请添加应用区域。");
+        MultiBatchViews::warningBox(window(), tr("提示"), text, tr("确定"));
         return;
     }
     showBusy(tr("正在调整参数，请稍候。"));

@@ -202,6 +202,14 @@ int questionBox3(QWidget *parent, const QString &title, const QString &text, con
     return CustomMegBox::questionMessageBox(parent, title, text, true, yesText, noText, cancelText);
 }
 
+int saveQuestionBox(QWidget *parent, const QString &title, const QString &text, const QString &saveText,
+                    const QString &discardText, const QString &cancelText)
+{
+    if (boxHook())
+        return boxHook()(parent, SaveQuestionBox, title, text);
+    return CustomMegBox::saveQuestionMessageBox(parent, title, text, saveText, discardText, cancelText);
+}
+
 int execDialog(QDialog *dialog)
 {
     if (!dialog)

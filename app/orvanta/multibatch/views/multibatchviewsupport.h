@@ -76,7 +76,7 @@ const QList<int> &previewColourCycle();
 // with kind 0 warning, 1 question, 2 three-button question, and returns the box's result; a dialog
 // hook runs the dialog instead of exec() and returns its result. An empty
 // function restores the real boxes and exec().
-enum BoxKind { WarningBox = 0, QuestionBox = 1, ThreeButtonBox = 2 };
+enum BoxKind { WarningBox = 0, QuestionBox = 1, ThreeButtonBox = 2, SaveQuestionBox = 3 };
 using MessageBoxHook = std::function<int(QWidget *, int, const QString &, const QString &)>;
 using DialogExecHook = std::function<int(QDialog *)>;
 void setMessageBoxHook(const MessageBoxHook &hook);
@@ -88,6 +88,9 @@ int questionBox(QWidget *parent, const QString &title, const QString &text, cons
 int informationBox(QWidget *parent, const QString &title, const QString &text, const QString &okText);
 int questionBox3(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
                  const QString &noText, const QString &cancelText);
+// The save question: 2 saves, 1 discards, 0 (or Escape) keeps all; Return saves.
+int saveQuestionBox(QWidget *parent, const QString &title, const QString &text, const QString &saveText,
+                    const QString &discardText, const QString &cancelText);
 int execDialog(QDialog *dialog);
 
 } // namespace MultiBatchViews

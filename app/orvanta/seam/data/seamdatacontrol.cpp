@@ -754,6 +754,7 @@ bool SeamDataControl::runChain(Kind kind, bool linearGamma)
 bool SeamDataControl::startChain(Chain chain)
 {
     m_failedCard = FailedCard();
+    m_lastChainReached = false;
     m_chain = chain;
     m_active = true;
     m_settling = false;
@@ -839,6 +840,9 @@ void SeamDataControl::emitResult(Kind kind, bool linearGamma, bool ok)
 
 void SeamDataControl::endChain(bool ok)
 {
+    // The requests go one after the other: one taken before a failure means
+    // some card holds what this chain wrote.
+    m_lastChainReached = ok || m_sendIndex > 0;
     const Kind kind = m_chain.kind;
     const bool linear = m_chain.linearGamma;
     const QList<CabinetAdjustKeeper *> sent = m_chain.sent;

@@ -105,6 +105,9 @@ public:
     // chain of receiving cards reaches only through that card. Empty after
     // a chain that succeeded or failed for another reason.
     QList<CabinetInfo *> unansweredCabinets() const;
+    // Whether the last chain that ended had a card take at least its first
+    // request (false when its very first write was refused or never sent).
+    bool lastChainReachedACard() const { return m_lastChainReached; }
 
     // Requests built and not handed over yet.
     QList<PackageBase *> getWrDataPackList() const { return m_wrDataPackList; }
@@ -227,6 +230,7 @@ private:
     QList<CabinetAdjustKeeper *> m_builtSent;
     QList<SendHWInfo *> m_devices;
     int m_sendIndex = 0;
+    bool m_lastChainReached = false;
     bool m_linearFlag = false;
     bool m_initSucceeded = false;
     QTimer *m_timer = nullptr;

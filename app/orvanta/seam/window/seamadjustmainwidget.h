@@ -263,6 +263,8 @@ private:
     void showProcessing(const QString &text);
     void hideProcessing();
     void information(const QString &text, const QString &button);
+    // A failure or refusal: the warning icon.
+    void warning(const QString &text, const QString &button);
     int question(const QString &text);
     void showOutputTip(const QString &text, const QColor &colour, bool movie);
     void toggleZoneNumbers();

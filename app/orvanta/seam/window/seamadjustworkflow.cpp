@@ -101,6 +101,11 @@ void SeamAdjustMainWidget::information(const QString &text, const QString &butto
     CustomMegBox::informationMessageBox(this, tr("提示"), text, button);
 }
 
+void SeamAdjustMainWidget::warning(const QString &text, const QString &button)
+{
+    CustomMegBox::waringMessageBox(this, tr("提示"), text, button);
+}
+
 int SeamAdjustMainWidget::question(const QString &text)
 {
     return CustomMegBox::questionMessageBox(this, tr("提示"), text, tr("是"), tr("否"));
@@ -180,7 +185,7 @@ void SeamAdjustMainWidget::initData(QList<ScreenDataInEditZone *> *screens)
         if (control->initialize())
             ++m_initCount;
     if (m_initCount == 0)
-        information(tr("初始化失败！"), tr("确定"));
+        warning(tr("初始化失败！"), tr("确定"));
 }
 
 bool SeamAdjustMainWidget::judgeLocalTempFile()
@@ -332,7 +337,7 @@ void SeamAdjustMainWidget::slot_initFinish(QObject *sender, bool isSucceed)
         m_initCount = 0;
     // A card that did not answer ends the opening: said, not left waiting.
     if (!isSucceed)
-        information(tr("初始化失败！"), tr("确定"));
+        warning(tr("初始化失败！"), tr("确定"));
 }
 
 void SeamAdjustMainWidget::slot_uninitFinish(QObject *, bool)
@@ -772,7 +777,7 @@ void SeamAdjustMainWidget::startSolid(const QString &ask, bool toUser)
     SeamAdjustHWDataSaveModel *unfixed = m_curControl->getSaveModel();
     SeamAdjustDataSentModel *held = m_curControl->getSentModel();
     if ((!unfixed || unfixed->getCabinetAdjustList().isEmpty()) && (!held || held->getCabinetAdjustList().isEmpty())) {
-        information(tr("固化失败：接收卡中没有亮暗线调节数据。请先调节亮暗线，发送成功后再固化。"), tr("关闭"));
+        warning(tr("固化失败：接收卡中没有亮暗线调节数据。请先调节亮暗线，发送成功后再固化。"), tr("关闭"));
         return;
     }
     if (question(ask) != 1)
@@ -806,7 +811,7 @@ void SeamAdjustMainWidget::slot_RecoverToFactory()
     if (!m_curControl)
         return;
     if (!m_curControl->recoverToFactory())
-        information(tr("加载工厂区失败！"), tr("确定"));
+        warning(tr("加载工厂区失败！"), tr("确定"));
 }
 
 void SeamAdjustMainWidget::slot_RecoverToUser()
@@ -814,7 +819,7 @@ void SeamAdjustMainWidget::slot_RecoverToUser()
     if (!m_curControl)
         return;
     if (!m_curControl->recoverToUser())
-        information(tr("加载用户区失败！"), tr("确定"));
+        warning(tr("加载用户区失败！"), tr("确定"));
 }
 
 void SeamAdjustMainWidget::slot_CloseAdjust()
@@ -824,7 +829,7 @@ void SeamAdjustMainWidget::slot_CloseAdjust()
     showProcessing(tr("正在关闭调节，请稍候。"));
     if (!m_curControl->closeAdjust()) {
         hideProcessing();
-        information(tr("关闭调节失败！"), tr("关闭"));
+        warning(tr("关闭调节失败！"), tr("关闭"));
     }
 }
 
@@ -855,6 +860,12 @@ void SeamAdjustMainWidget::slot_SendFinish(QObject *sender, bool isSucceed)
         }
     if (held && !isSucceed)
         putBackHeldLines(*held, index);
+    {
+        auto *control = qobject_cast<SeamDataControl *>(sender);
+        SeamRectZoneViewWidget *view = viewOf(sender);
+        if (view && (isSucceed || (control && control->lastChainReachedACard())))
+            view->setCardsHoldUnfixed(true);
+    }
     SeamDataPreviewer *previewer = index >= 0 ? m_previewers.value(index) : m_curPreviewer;
     SeamDataWidget *out = previewer ? previewer->getSeamDataWidget() : nullptr;
     if (isSucceed) {
@@ -893,7 +904,7 @@ void SeamAdjustMainWidget::slot_SendFinish(QObject *sender, bool isSucceed)
         const QString why = sendFailedText(index >= 0 ? m_controls.at(index) : m_curControl);
         if (!why.isEmpty() && why != m_lastSendFailure) {
             m_lastSendFailure = why;
-            information(why, tr("关闭"));
+            warning(why, tr("关闭"));
         }
     }
     if (isSucceed)
@@ -976,6 +987,7 @@ void SeamAdjustMainWidget::writeFile()
         m_curControl->getSaveModel()->clearCabinetAdjustList();
     deleteDirFile(m_hwDataDir);
     m_curView->setSolidSuccess(true);
+    m_curView->setCardsHoldUnfixed(false);
 }
 
 void SeamAdjustMainWidget::slot_SolidFinish(QObject *sender, bool isSucceed)
@@ -997,7 +1009,7 @@ void SeamAdjustMainWidget::slot_SolidFinish(QObject *sender, bool isSucceed)
     if (isSucceed)
         information(m_solidToUser ? tr("固化至用户区成功！") : tr("固化成功！"), tr("关闭"));
     else
-        information(tr("固化失败。"), tr("关闭"));
+        warning(tr("固化失败。"), tr("关闭"));
     hideProcessing();
 }
 
@@ -1016,7 +1028,7 @@ void SeamAdjustMainWidget::slot_saveToFactoryFinished(QObject *sender, bool isSu
         m_curView = view;
         information(tr("固化至工厂区成功！"), tr("关闭"));
     } else {
-        information(tr("固化至工厂区失败！"), tr("关闭"));
+        warning(tr("固化至工厂区失败！"), tr("关闭"));
     }
     hideProcessing();
 }
@@ -1024,26 +1036,32 @@ void SeamAdjustMainWidget::slot_saveToFactoryFinished(QObject *sender, bool isSu
 void SeamAdjustMainWidget::slot_recoverToFactoryFinished(QObject *, bool isSucceed)
 {
     hideProcessing();
-    information(isSucceed ? tr("加载工厂区成功！") : tr("查看工厂区失败！"), tr("关闭"));
+    if (isSucceed)
+        information(tr("加载工厂区成功！"), tr("关闭"));
+    else
+        warning(tr("查看工厂区失败！"), tr("关闭"));
 }
 
 void SeamAdjustMainWidget::slot_recoverToUserFinished(QObject *, bool isSucceed)
 {
     hideProcessing();
-    information(isSucceed ? tr("加载用户区成功！") : tr("查看用户区失败！"), tr("关闭"));
+    if (isSucceed)
+        information(tr("加载用户区成功！"), tr("关闭"));
+    else
+        warning(tr("查看用户区失败！"), tr("关闭"));
 }
 
 void SeamAdjustMainWidget::slot_closeAdjustFinished(QObject *, bool isSucceed)
 {
     if (!isSucceed)
-        information(tr("关闭调节失败！"), tr("关闭"));
+        warning(tr("关闭调节失败！"), tr("关闭"));
     hideProcessing();
 }
 
 void SeamAdjustMainWidget::slot_correctionOnFinished(QObject *, bool isSucceed)
 {
     if (!isSucceed)
-        information(tr("切换校正类型失败！"), tr("关闭"));
+        warning(tr("切换校正类型失败！"), tr("关闭"));
 }
 
 // ---- Saving a seam file ----------------------------------------------------
@@ -1069,13 +1087,13 @@ QString SeamAdjustMainWidget::fixedSendFile()
 bool SeamAdjustMainWidget::saveSendFile()
 {
     if (!m_solidStarted) {
-        information(tr("保存失败，请先固化亮暗线调节参数。"), tr("关闭"));
+        warning(tr("保存失败，请先固化亮暗线调节参数。"), tr("关闭"));
         return false;
     }
     // Told before a name is asked for: there is nothing to write under it.
     const QString fixed = fixedSendFile();
     if (fixed.isEmpty()) {
-        information(tr("无亮暗线调节参数，保存失败。"), tr("关闭"));
+        warning(tr("无亮暗线调节参数，保存失败。"), tr("关闭"));
         return false;
     }
     const QString caption = tr("保存");
@@ -1116,7 +1134,8 @@ bool SeamAdjustMainWidget::canClosed()
 {
     const bool rt = m_realTimeBox->isChecked();
     const bool v = isCurModelSetValue();
-    const bool s = m_curView && m_curView->bSendSuccess();
+    // A send no card took leaves nothing on the cards to fix.
+    const bool s = m_curView && m_curView->bSendSuccess() && m_curView->cardsHoldUnfixed();
     const bool f = m_curView && m_curView->bSolidSuccess();
     const bool a = m_curView && m_curView->bSaveSuccess();
     if (!rt && v && !s)

@@ -61,6 +61,9 @@ public:
     void setSendSuccess(bool on) { m_bSendSuccess = on; }
     bool bSolidSuccess() const { return m_bSolidSuccess; }
     void setSolidSuccess(bool on) { m_bSolidSuccess = on; }
+    // The cards took a send that was not fixed yet.
+    bool cardsHoldUnfixed() const { return m_cardsHoldUnfixed; }
+    void setCardsHoldUnfixed(bool on) { m_cardsHoldUnfixed = on; }
 
     void zoomIn(int steps);
     void zoomOut(int steps);
@@ -137,6 +140,7 @@ private:
     bool m_bSolidSuccess = false;
     bool m_bSendSuccess = false;
     bool m_bSaveSuccess = false;
+    bool m_cardsHoldUnfixed = false;
     QFrame *m_toolBarFrame = nullptr;
     QString m_uid;
     bool m_isToolBarShown = true;

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+#include <QScreen>
 #include <QtTest>
 
 using Orvanta::MultiBatchUtils::MultiBatchScreenPreviewerWidget;
@@ -168,6 +169,37 @@ private slots:
         QTRY_VERIFY(!m_boxes.isEmpty());
         QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/固化失败！")});
         QVERIFY(!window.processingWidget()->isVisible());
+    }
+
+    // Where the window opens: once it is on the screen its whole frame is
+    // on the screen's free area, clear of the previewer the sending card
+    // captures where there is room for it.
+    void opensWithItsWholeFrameOnTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("start"); // where the window was before it was shown
+        QTest::newRow("title bar above the screen") << QPoint(40, -60);
+        QTest::newRow("over the previewer") << QPoint(0, 0);
+        QTest::newRow("beyond the bottom right") << QPoint(4000, 3000);
+    }
+    void opensWithItsWholeFrameOnTheScreen()
+    {
+        QFETCH(QPoint, start);
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        window.move(start);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect room = window.screen()->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        const QRect covered = window.currentPreviewer()->frameGeometry();
+        QVERIFY2(room.contains(frame.topLeft()) && (frame.width() > room.width() || frame.right() <= room.right())
+                     && (frame.height() > room.height() || frame.bottom() <= room.bottom()),
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+                                .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                .arg(room.width()).arg(room.height())));
+        if (covered.width() + frame.width() <= room.width())
+            QVERIFY(!frame.intersects(covered));
     }
 
     void previewersFollowTabsAndKeys()

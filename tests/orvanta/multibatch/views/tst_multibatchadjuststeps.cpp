@@ -220,7 +220,8 @@ private slots:
         startOk(panel);
         const int calls = m_calls.size();
         QTest::mouseClick(panel.applyAdjustButton(), Qt::LeftButton);
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/没有应用区域，请添加应用区域。")});
+        // The adjustment is on: the box says how to get an apply area then.
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/没有应用区域，请添加应用区域。调整中无法添加时，请先结束调整。")});
         QCOMPARE(m_calls.size(), calls);
         QVERIFY(!panel.processingWidget()->isVisible());
     }

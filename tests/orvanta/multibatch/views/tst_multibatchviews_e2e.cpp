@@ -23,6 +23,12 @@
 #include "hardwareinteractbase.h"
 
 #include <QDir>
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <QCloseEvent>
+#include "custommessagebox.h"
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -59,12 +65,31 @@ class TestMultiBatchViewsE2E : public QObject
     std::unique_ptr<LinkRig> m_rig;
     QStringList m_boxes;
 
+    // Every box is noted; the closing question is answered "do not save".
+    void installHook()
+    {
+        MultiBatchViews::setMessageBoxHook([this](QWidget *, int kind, const QString &title, const QString &text) {
+            m_boxes << title + QLatin1Char('/') + text;
+            return kind == MultiBatchViews::SaveQuestionBox ? 1 : 0;
+        });
+    }
+
+    // The window manager's close, as its title-bar button and Alt+F4 send it:
+    // a close event to the window's native window.
+    static void windowManagerClose(QWidget *window)
+    {
+        QCloseEvent close;
+        QApplication::sendEvent(window->windowHandle(), &close);
+    }
+
     // The first batch samples cabinet (0, 0) of sending card 0 and applies to
     // cabinet (0, 1) beside it; the second samples cabinet (0, 0) of card 1.
     // Starting reads both sample cards, a step writes the first batch's
     // card only, and Apply reads the apply card before writing it.
+    // With onlyStart, it ends as soon as the start was clicked, while the
+    // cards are still being read.
     void stepAndApply(MultiBatchAdjustMainWidget &window, EditedScreens &screens, DeviceBaseInfo *d0,
-                      DeviceBaseInfo *d1)
+                      DeviceBaseInfo *d1, bool onlyStart = false)
     {
         SimEngine *sim = m_rig->engine();
         const QList<CabinetInfo *> left = screens.screens().at(0)->cabinets;
@@ -118,6 +143,8 @@ class TestMultiBatchViewsE2E : public QObject
         QSignalSpy started(controller, &MultiBatchController::signal_readOriginalCoefResult);
         QSignalSpy updated(controller, &MultiBatchController::signal_completeUpdateAdjust);
         QTest::mouseClick(panel->startAdjustCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        if (onlyStart)
+            return;
         QVERIFY(started.wait(60000));
         QCOMPARE(started.first().first().toBool(), true);
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
@@ -183,10 +210,7 @@ private slots:
         QVERIFY(m_rig->start(2, 0x6101, 1024));
         CoefAdjuestCmd::instance()->setProxy(m_rig->proxy());
         MultiBatchController::createInstance(m_rig->proxy());
-        MultiBatchViews::setMessageBoxHook([this](QWidget *, int, const QString &title, const QString &text) {
-            m_boxes << title + QLatin1Char('/') + text;
-            return 0;
-        });
+        installHook();
     }
     void cleanupTestCase()
     {
@@ -269,8 +293,11 @@ private slots:
         QSignalSpy closed(&window, &MultiBatchAdjustMainWidget::signal_multiBatchAdjustMainWidgetClosed);
         connect(&window, &MultiBatchAdjustMainWidget::signal_multiBatchAdjustMainWidgetClosed, &dialog,
                 &MultiBatchAdjustDialog::exitCorrectionProcessing);
+        m_boxes.clear();
         window.close();
         QCOMPARE(closed.count(), 1);
+        // The applied adjustment was never exported: the close asked first.
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/批次会话尚未保存，是否保存？")});
         QVERIFY(exited.wait(60000));
         QCOMPARE(exited.first().first().toBool(), true);
         for (quint8 device : {quint8(0), quint8(1)}) {
@@ -376,6 +403,145 @@ private slots:
         window.close();
         QVERIFY(exited.wait(60000));
         model->setOpreType(OpreType_Manual);
+    }
+
+    // Closing the window with an adjustment applied and not exported asks
+    // first, however the close comes: Cancel, Escape or the box's own close
+    // keep the window and the session; Save writes the session file (Return
+    // saves) and closes; "do not save" closes. Nothing unsaved closes at once.
+    void closingAsksAboutTheUnsavedSession_data()
+    {
+        QTest::addColumn<bool>("work");     // a step applied before the close
+        QTest::addColumn<bool>("running");  // the close comes while a step is on its way
+        QTest::addColumn<QString>("answer"); // how the question is answered
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("written"); // the session file on disk
+        QTest::newRow("nothing unsaved") << false << false << QString() << true << false;
+        QTest::newRow("cancel") << true << false << "cancel" << false << false;
+        QTest::newRow("escape") << true << false << "escape" << false << false;
+        QTest::newRow("the box's close button") << true << false << "close" << false << false;
+        QTest::newRow("do not save") << true << false << "discard" << true << false;
+        QTest::newRow("save") << true << false << "save" << true << true;
+        QTest::newRow("return saves") << true << false << "return" << true << true;
+        QTest::newRow("save, file chooser cancelled") << true << false << "save-nofile" << false << false;
+        QTest::newRow("cancel while the start reads the cards") << true << true << "cancel" << false << false;
+    }
+    void closingAsksAboutTheUnsavedSession()
+    {
+        QFETCH(bool, work);
+        QFETCH(bool, running);
+        QFETCH(QString, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, written);
+        m_boxes.clear();
+        EditedScreens screens;
+        DeviceBaseInfo *d0 = screens.addDevice(0x6101, m_rig->port(), 0, 4);
+        DeviceBaseInfo *d1 = screens.addDevice(0x6101, m_rig->port(), 1, 4);
+        ScreenDataInEditZone *left = screens.addScreen(QStringLiteral("left"));
+        screens.addCabinet(left, d0, 0, 0, 0, 0);
+        screens.addCabinet(left, d0, 0, 1, 128, 0);
+        ScreenDataInEditZone *right = screens.addScreen(QStringLiteral("right"));
+        screens.addCabinet(right, d1, 0, 0, 0, 0);
+        QList<ScreenDataInEditZone *> list = screens.screens();
+
+        auto window = std::make_unique<MultiBatchAdjustMainWidget>(nullptr, m_rig->proxy());
+        window->initData(&list);
+        window->show();
+        window->setAdjustMode(true);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        BatchModelManager *model = BatchModelManager::instance();
+        int redG = -1;
+        QSignalSpy started(MultiBatchController::instance(), &MultiBatchController::signal_readOriginalCoefResult);
+        if (work) {
+            stepAndApply(*window, screens, d0, d1, running);
+            if (QTest::currentTestFailed())
+                return;
+            if (running)
+                QVERIFY(window->coefAdjustWidget()->processingWidget()->isVisible());
+            else
+                redG = model->getSingleBatchData(model->getSelectedBatch())->getResultAdjustBatchCoef()->redGCoef;
+        }
+        const QStringList batchesBefore = model->getBatchKeys();
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("session.xml"));
+        MultiBatchAdjustMainWidget::setFileChooser(
+            [&](bool, const QString &, const QString &) { return answer == QLatin1String("save-nofile") ? QString() : file; });
+        // The real box, answered as a user would.
+        MultiBatchViews::setMessageBoxHook({});
+        QStringList asked;
+        QTimer watch;
+        watch.setInterval(5);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            asked << box->form()->labelTips->text();
+            if (answer == QLatin1String("cancel"))
+                QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
+            else if (answer == QLatin1String("escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (answer == QLatin1String("close"))
+                box->slot_closeBtnClicked();
+            else if (answer == QLatin1String("discard"))
+                QTest::mouseClick(box->okButton(), Qt::LeftButton);
+            else if (answer == QLatin1String("return"))
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (answer.startsWith(QLatin1String("save")))
+                QTest::mouseClick(box->applyButton(), Qt::LeftButton);
+            else
+                box->done(99);
+            if (box->isVisible()) // a report box after the save
+                return;
+        });
+        watch.start();
+        // The report after a written file is the only other box.
+        QSignalSpy closed(window.get(), &MultiBatchAdjustMainWidget::signal_multiBatchAdjustMainWidgetClosed);
+        windowManagerClose(window.get());
+        watch.stop();
+        installHook();
+        MultiBatchAdjustMainWidget::setFileChooser({});
+
+        const QString question = QStringLiteral("批次会话尚未保存，是否保存？");
+        if (work)
+            QCOMPARE(asked.value(0), question);
+        else
+            QVERIFY(asked.isEmpty());
+        QCOMPARE(closed.count(), closes ? 1 : 0);
+        QCOMPARE(window->isVisible(), !closes);
+        QCOMPARE(model->getBatchKeys(), batchesBefore);
+        QCOMPARE(QFileInfo::exists(file), written);
+        if (written) {
+            // The file holds the applied coefficient of the adjusted batch.
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&f);
+            QStringList values;
+            bool inResult = false;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == QLatin1String("SingleBatchData_ResultAdjustBatchCoef"))
+                    inResult = true;
+                else if (xml.isEndElement() && xml.name() == QLatin1String("SingleBatchData_ResultAdjustBatchCoef"))
+                    inResult = false;
+                else if (inResult && xml.isStartElement() && xml.name() == QLatin1String("redGCoef"))
+                    values << xml.readElementText();
+            }
+            QVERIFY2(values.contains(QString::number(redG)), qPrintable(values.join(QLatin1Char(','))));
+        }
+        if (running) {
+            // The start goes on to its end in the window kept open.
+            QVERIFY(!started.isEmpty() || started.wait(60000));
+            QCOMPARE(started.last().at(0).toBool(), true);
+            QVERIFY(window->coefAdjustWidget()->rgbAdjustWidget()->isEnabled());
+            HardwareInteractBase::setTimeScale(1.0);
+        }
+        if (!closes) {
+            // A second close of the kept window, answered "do not save".
+            window->close();
+            QVERIFY(!window->isVisible());
+        }
     }
 };
 

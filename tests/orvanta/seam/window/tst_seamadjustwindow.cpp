@@ -87,6 +87,9 @@ private slots:
     void reopenedWindowShowsHeldValues();
     void closePrompts_data();
     void closePrompts();
+    void closeQuestionReturnFixesToTheUserArea();
+    void failuresCarryTheWarningIcon_data();
+    void failuresCarryTheWarningIcon();
     void titleCloseRunsTheCloseSequence();
     void closeWritesGammaBackAndCleans();
     void monitorPauseReleasedOnce();
@@ -833,22 +836,28 @@ void tst_SeamAdjustWindow::closePrompts_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("nothing changed") << false << false << false << false << false << 1 << QString() << true;
+    QTest::addColumn<bool>("taken"); // a card took the send
+    QTest::newRow("nothing changed") << false << false << false << false << false << 1 << QString() << true << true;
     QTest::newRow("not sent, yes") << false << true << false << false << false << 1
-                                   << "调节数据未发送，是否继续关闭？" << true;
+                                   << "调节数据未发送，是否继续关闭？" << true << true;
     QTest::newRow("not sent, no") << false << true << false << false << false << 0
-                                  << "调节数据未发送，是否继续关闭？" << false;
+                                  << "调节数据未发送，是否继续关闭？" << false << true;
     QTest::newRow("not fixed") << false << true << true << false << false << 0 << "发送数据未固化，是否继续关闭？"
-                               << false;
+                               << false << true;
     QTest::newRow("not saved") << false << true << true << true << false << 1 << "固化数据未保存，是否继续关闭？"
-                               << true;
+                               << true << true;
     QTest::newRow("real time, close unfixed") << true << true << true << false << false << 0
-                                              << "发送数据未固化，固化至用户区还是工厂区？" << true;
+                                              << "发送数据未固化，固化至用户区还是工厂区？" << true << true;
     QTest::newRow("real time, title close") << true << true << true << false << false << 255
-                                            << "发送数据未固化，固化至用户区还是工厂区？" << false;
+                                            << "发送数据未固化，固化至用户区还是工厂区？" << false << true;
     QTest::newRow("real time, factory") << true << true << true << false << false << 1
-                                        << "发送数据未固化，固化至用户区还是工厂区？" << false;
-    QTest::newRow("real time, saved") << true << true << true << true << false << 1 << QString() << true;
+                                        << "发送数据未固化，固化至用户区还是工厂区？" << false << true;
+    // Nothing reached a card: there is nothing to fix, and no question.
+    QTest::newRow("real time, no card took it") << true << true << true << false << false << 1 << QString() << true
+                                                << false;
+    QTest::newRow("not fixed, no card took it") << false << true << true << false << false << 0
+                                                << "调节数据未发送，是否继续关闭？" << false << false;
+    QTest::newRow("real time, saved") << true << true << true << true << false << 1 << QString() << true << true;
 }
 
 void tst_SeamAdjustWindow::closePrompts()
@@ -861,6 +870,7 @@ void tst_SeamAdjustWindow::closePrompts()
     QFETCH(int, answer);
     QFETCH(QString, prompt);
     QFETCH(bool, closes);
+    QFETCH(bool, taken);
     m_screens << new WindowScreen(2);
     QVERIFY(open({&m_screens[0]->data}));
     m_window->realTimeBox()->setChecked(realTime);
@@ -868,6 +878,7 @@ void tst_SeamAdjustWindow::closePrompts()
         m_window->currentModel()->getAdjustRectZoneList().first()->setTargetSeam(SeamAdjustDataInLine::LeftBorder),
             m_window->currentModel()->ModifyTargetAdjustValue(1.1f);
     m_window->currentView()->setSendSuccess(sent);
+    m_window->currentView()->setCardsHoldUnfixed(sent && taken);
     m_window->currentView()->setSolidSuccess(fixed);
     m_window->currentView()->setSaveSuccess(saved);
     if (!prompt.isEmpty())
@@ -882,6 +893,80 @@ void tst_SeamAdjustWindow::closePrompts()
         QCOMPARE(m_hooks->boxes.value(1), QStringLiteral("是否固化至工厂区？"));
     QCOMPARE(m_releases, closes ? 1 : 0);
     QCOMPARE(m_window->isVisible(), !closes);
+}
+
+// The closing question after a real-time send the cards took: Return gives
+// the user area, never the factory area.
+void tst_SeamAdjustWindow::closeQuestionReturnFixesToTheUserArea()
+{
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    m_window->realTimeBox()->setChecked(true);
+    m_window->currentModel()->getAdjustRectZoneList().first()->setTargetSeam(SeamAdjustDataInLine::LeftBorder);
+    m_window->currentModel()->ModifyTargetAdjustValue(1.1f);
+    m_window->currentView()->setSendSuccess(true);
+    m_window->currentView()->setCardsHoldUnfixed(true);
+    QStringList asked;
+    CustomMegBox::setShownBoxHook([&asked](const CustomMegBox::ShownBox &box) {
+        asked << box.text;
+        return asked.size() == 1 ? box.returnCode : 0; // Return, then "no"
+    });
+    const bool closed = m_window->close();
+    CustomMegBox::setShownBoxHook({});
+    QVERIFY(!closed);
+    // The user area's fix runs (and finds nothing sent to fix here); the
+    // factory area's would first have asked "是否固化至工厂区？".
+    QCOMPARE(asked, (QStringList{QStringLiteral("发送数据未固化，固化至用户区还是工厂区？"),
+                                 QStringLiteral("固化失败：接收卡中没有亮暗线调节数据。请先调节亮暗线，发送成功后再固化。")}));
+}
+
+void tst_SeamAdjustWindow::failuresCarryTheWarningIcon_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fix with nothing sent")
+        << "fix" << "固化失败：接收卡中没有亮暗线调节数据。请先调节亮暗线，发送成功后再固化。";
+    QTest::newRow("save before a fix") << "save" << "保存失败，请先固化亮暗线调节参数。";
+    QTest::newRow("user area refused by the link") << "load user" << "加载用户区失败！";
+    QTest::newRow("factory area refused by the link") << "load factory" << "加载工厂区失败！";
+    QTest::newRow("user area not answered") << "view user" << "查看用户区失败！";
+}
+
+// Each refusal or failure of the seam window's commands comes with the
+// warning icon, never the information icon of a notice.
+void tst_SeamAdjustWindow::failuresCarryTheWarningIcon()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, text);
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    QStringList shown;
+    CustomMegBox::setShownBoxHook([&shown](const CustomMegBox::ShownBox &box) {
+        const char *kind = box.kind == CustomMegBox::BoxKind::Warning    ? "warning"
+                           : box.kind == CustomMegBox::BoxKind::Critical ? "error"
+                           : box.kind == CustomMegBox::BoxKind::Question ? "question"
+                                                                          : "information";
+        shown << QString::fromLatin1(kind) + QLatin1Char(' ') + box.text;
+        return 1;
+    });
+    const auto guard = qScopeGuard([] { CustomMegBox::setShownBoxHook({}); });
+    if (command == QLatin1String("fix")) {
+        m_window->slot_SolidToUser();
+    } else if (command == QLatin1String("save")) {
+        m_window->slot_Save();
+    } else if (command.startsWith(QLatin1String("load"))) {
+        m_proxy->refuseWhen([](const FakeRequest &) { return true; });
+        if (command.endsWith(QLatin1String("user")))
+            m_window->slot_RecoverToUser();
+        else
+            m_window->slot_RecoverToFactory();
+    } else {
+        m_proxy->failWhen([](const FakeRequest &r) { return r.address == 0x01000006; }, CommResults::timeout);
+        m_window->slot_RecoverToUser();
+    }
+    QTRY_VERIFY(!shown.isEmpty());
+    m_proxy->clearRules();
+    QCOMPARE(shown.last(), QStringLiteral("warning ") + text);
 }
 
 void tst_SeamAdjustWindow::titleCloseRunsTheCloseSequence()

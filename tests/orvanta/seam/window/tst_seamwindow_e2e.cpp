@@ -587,8 +587,12 @@ void tst_SeamWindowE2E::refusedSeamShowsWhatTheCardHolds()
     }
 
     QPointer<SeamDataControl> guard(control);
-    hooks.answers.insert(QStringLiteral("发送数据未固化，固化至用户区还是工厂区？"), 0);
+    const QString fixQuestion = QStringLiteral("发送数据未固化，固化至用户区还是工厂区？");
+    hooks.answers.insert(fixQuestion, 0);
+    hooks.boxes.clear();
     QVERIFY(window->close());
+    // Asked only when some card holds a value that was not fixed.
+    QCOMPARE(hooks.boxes.contains(fixQuestion), !held.isEmpty() || retryTaken);
     QTRY_VERIFY_WITH_TIMEOUT(!guard, 20000);
 }
 

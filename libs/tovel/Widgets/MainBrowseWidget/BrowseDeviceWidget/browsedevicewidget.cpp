@@ -177,7 +177,9 @@ void BrowseDeviceWidget::updateWidgetUI()
 {
     m_pSplitLine->setVisible(DEVICE_ISONLINE);
     m_pAddBtn->setVisible(DEVICE_ISONLINE);
-    m_pHint->setVisible(DEVICE_ISONLINE);
+    // The hint tells of a device the tree has found and not shown yet: none
+    // before the first find says so.
+    m_pHint->setVisible(DEVICE_ISONLINE && m_bNewDevice);
 }
 
 void BrowseDeviceWidget::deviceCurRefresh(DeviceSendCardAssociateBase *selection)
@@ -205,6 +207,7 @@ void BrowseDeviceWidget::slotUpdateDeviceChange(const DeviceModelMap &model)
 
 void BrowseDeviceWidget::slotDeviceHaveAdded(bool bAdded)
 {
+    m_bNewDevice = bAdded;
     m_pHint->setVisible(bAdded && DEVICE_ISONLINE);
 }
 

@@ -74,6 +74,7 @@ private:
     QLabel *m_pSplitLine = nullptr;
     ToolButtonCombine *m_pAddBtn = nullptr;
     QScrollArea *m_pScrollArea = nullptr;
+    bool m_bNewDevice = false;
     bool m_bSelf = false;
     QLabel *m_pHint = nullptr;
     QString m_strGlobalStyle;
