@@ -248,6 +248,14 @@ void installPanels(MainWindow *window, MainWindowDevices *devices, ScreenEditorA
     // One colour record per screen, the project's: what the page adjusts is
     // what the project saves and what the next send writes.
     colour->useScreenColorConfig(project->colourRecord());
+    // A deleted screen's values go with it.
+    if (editor) {
+        QPointer<ColourTab> page = colour;
+        editor->setScreenGoneHook([page](const QString &uuid) {
+            if (page)
+                page->removeScreenConfig(uuid);
+        });
+    }
     // The cards of an opened project's screens come online after the screens
     // are shown: the page then shows what they hold.
     if (devices) {
