@@ -996,7 +996,10 @@ void ColourTab::slot_tempColorValue(int value)
 {
     // A colour written after the temperature is the cards' last word.
     m_colour->forgetKeptWrites();
-    m_colour->setTempColorValue(value);
+    // Shown as a mixture read from the cards would be.
+    Q_UNUSED(value)
+    m_colour->showMixtureTemperature(m_brightness->getRBrightness(), m_brightness->getGBrightness(),
+                                     m_brightness->getBBrightness());
 }
 
 // ---------------------------------------------------------------- correction type
