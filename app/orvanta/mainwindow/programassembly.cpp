@@ -184,6 +184,12 @@ MainWindowHotBackup *installHardware(MainWindow *window, MainWindowDevices *devi
     QObject::connect(window, &MainWindow::signal_projectCleared, send, [send] { send->setSendColour(false); });
     QObject::connect(devices, &MainWindowDevices::onlineDevicesRefreshed, send,
                      [send] { send->reloadScreenDataInDevice(); });
+    // The cabinets just sent are the cards' now: those whose card answered
+    // are online, and the colour page shows their cards.
+    QObject::connect(send, &ScreenSendArea::signal_sendFinished, window, [window](bool ok) {
+        if (ok)
+            window->requestCabinetStateUpdate();
+    });
     auto *prestored = new MainWindowPrestored(
         window, screens, [devices] { return devices->currentDevices(); },
         [editor] {
