@@ -70,7 +70,8 @@ QString SpinBoxEx::textFromValue(int value) const
 int SpinBoxEx::valueFromText(const QString &text) const
 {
     qCDebug(lcControls) << "text=" << text;
-    return m_showValue ? text.toInt() : 0;
+    // Digits typed over "---" are the value they read.
+    return text.toInt();
 }
 
 void SpinBoxEx::mousePressEvent(QMouseEvent *event)

@@ -1023,6 +1023,14 @@
 <context>
     <name>VersionInfo</name>
     <message>
+        <source>型号 0x%1</source>
+        <translation>Modell 0x%1</translation>
+    </message>
+    <message>
+        <source>没有该型号的接收卡描述文件。</source>
+        <translation>Keine Empfangskartenbeschreibung für dieses Modell.</translation>
+    </message>
+    <message>
         <source>刷新</source>
         <translation>Aktualisieren</translation>
     </message>

@@ -1023,6 +1023,14 @@
 <context>
     <name>VersionInfo</name>
     <message>
+        <source>型号 0x%1</source>
+        <translation>Modelo 0x%1</translation>
+    </message>
+    <message>
+        <source>没有该型号的接收卡描述文件。</source>
+        <translation>No hay descripción de tarjeta receptora para este modelo.</translation>
+    </message>
+    <message>
         <source>刷新</source>
         <translation>Actualizar</translation>
     </message>

@@ -1023,6 +1023,14 @@
 <context>
     <name>VersionInfo</name>
     <message>
+        <source>型号 0x%1</source>
+        <translation>Modèle 0x%1</translation>
+    </message>
+    <message>
+        <source>没有该型号的接收卡描述文件。</source>
+        <translation>Aucune description de carte réceptrice pour ce modèle.</translation>
+    </message>
+    <message>
         <source>刷新</source>
         <translation>Actualiser</translation>
     </message>

@@ -351,6 +351,13 @@ void ColorAdjustFrame::on_gammaSliderReleased()
 
 void ColorAdjustFrame::slot_colorTemperatureValueChanged(int value)
 {
+    // A temperature chosen by the user is one again.
+    if (!m_tempSpin->showValue()) {
+        m_tempSpin->setShowValue(true);
+        // Redrawn, unless the user is typing into it.
+        if (!m_tempSpin->hasFocus())
+            m_tempSpin->setSuffix(m_tempSpin->suffix());
+    }
     const int rounded = value / 100 * 100;
     m_tempSlider->setValue(rounded);
     m_tempSpin->setValue(rounded);
@@ -416,15 +423,45 @@ void ColorAdjustFrame::updateData(const QString &key, const DevicePropertyData &
     const ColorParam param = m_colorParams.value(key, ColorParam());
     showBrightness(m_unwrittenBrightness >= 0 ? m_unwrittenBrightness : param.globalBrightness);
     showGamma(m_unwrittenGamma >= 0 ? m_unwrittenGamma : param.gamma);
-    int temperature = 0;
     const QVector<int> kept = keptValues(KeptTemperature);
-    if (!kept.isEmpty())
-        temperature = kept.first();
-    else
-        setColorTempValue(param.redBrightness, param.greenBrightness, param.blueBrightness, temperature);
-    m_tempSlider->setValue(temperature);
-    m_tempSpin->setValue(temperature);
+    if (!kept.isEmpty()) {
+        m_tempSlider->setValue(kept.first());
+        m_tempSpin->setValue(kept.first());
+        m_settledTemperature = m_tempSpin->value();
+    } else {
+        showMixtureTemperature(param.redBrightness, param.greenBrightness, param.blueBrightness);
+    }
+}
+
+int ColorAdjustFrame::mixtureTemperature(int red, int green, int blue) const
+{
+    int temperature = 0;
+    if (!m_table || !m_table->findColorTemp(red, green, blue, &temperature)) {
+        const ColorTempData defaults;
+        temperature = ColorTempMath::colorTempFromBrightness(m_model ? *m_model : defaults, red, green, blue);
+    }
+    return temperature >= m_tempSpin->minimum() && temperature <= m_tempSpin->maximum() ? temperature : 0;
+}
+
+void ColorAdjustFrame::showMixtureTemperature(int red, int green, int blue)
+{
+    const int temperature = mixtureTemperature(red, green, blue);
+    if (temperature > 0) {
+        m_tempSpin->setShowValue(true);
+        m_tempSlider->setValue(temperature);
+        m_tempSpin->setValue(temperature);
+        m_tempSpin->setSuffix(m_tempSpin->suffix());
+    } else {
+        // The range's end would be a temperature nobody set.
+        m_tempSpin->setShowValue(false);
+        m_tempSpin->setSuffix(m_tempSpin->suffix());
+    }
     m_settledTemperature = m_tempSpin->value();
+}
+
+bool ColorAdjustFrame::temperatureShown() const
+{
+    return m_tempSpin->showValue();
 }
 
 void ColorAdjustFrame::showWritten(const QString &key, const DevicePropertyData &data, bool brightness, bool gamma)
@@ -530,6 +567,7 @@ void ColorAdjustFrame::setBrightAndGamma()
 
 void ColorAdjustFrame::setTempColorValue(int value)
 {
+    m_tempSpin->setShowValue(true);
     m_tempSlider->setValue(value);
     m_tempSpin->setValue(value);
     // The mixture's temperature is on the cards already.

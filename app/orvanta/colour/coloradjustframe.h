@@ -64,6 +64,15 @@ public:
     void updateCustomColorTempUI();
     void setBrightAndGamma();
     void setTempColorValue(int value);
+    // The temperature of a red, green and blue mixture, however it came
+    // (read from a card, typed, opened): the table's row for it, else the
+    // model's correlated temperature; 0 when it has none in the controls'
+    // range.
+    int mixtureTemperature(int red, int green, int blue) const;
+    // Shows that temperature, or "---" for a mixture of none.
+    void showMixtureTemperature(int red, int green, int blue);
+    // Whether the temperature controls show a temperature (not "---").
+    bool temperatureShown() const;
     quint8 getGlobalBrightness() const;
     quint8 getGamma() const;
     void setGlobalBrightnessPer(int value);

@@ -446,22 +446,23 @@ void ColourTab::addScreenConfig()
     config->appendColorParam(entry);
 }
 
-void ColourTab::removeScreenConfig(int index)
+void ColourTab::removeScreenConfig(const QString &uuid)
 {
-    ScreenColorParamConfig *config = createScreenColorCofg();
-    SceneView *view = m_editor ? m_editor->viewAt(index) : nullptr;
-    if (!view || !view->scene())
+    if (!m_screenConfig || uuid.isEmpty())
         return;
-    const QString uuid = view->scene()->getSceneUuid().toString();
+    const QList<ColorParamConfig *> entries = m_screenConfig->getColorParams();
+    if (std::none_of(entries.cbegin(), entries.cend(),
+                     [&uuid](const ColorParamConfig *entry) { return entry && entry->getUuidText() == uuid; }))
+        return;
     // The list hands out no removal: the kept entries are copied back.
     QList<ColorParamConfig *> kept;
-    for (ColorParamConfig *entry : config->getColorParams()) {
+    for (ColorParamConfig *entry : entries) {
         if (entry && entry->getUuidText() != uuid)
             kept << copyEntry(*entry);
     }
-    config->deleteAllColorParams();
+    m_screenConfig->deleteAllColorParams();
     for (ColorParamConfig *entry : qAsConst(kept))
-        config->appendColorParam(entry);
+        m_screenConfig->appendColorParam(entry);
 }
 
 // ---------------------------------------------------------------- targets
@@ -996,7 +997,10 @@ void ColourTab::slot_tempColorValue(int value)
 {
     // A colour written after the temperature is the cards' last word.
     m_colour->forgetKeptWrites();
-    m_colour->setTempColorValue(value);
+    // Shown as a mixture read from the cards would be.
+    Q_UNUSED(value)
+    m_colour->showMixtureTemperature(m_brightness->getRBrightness(), m_brightness->getGBrightness(),
+                                     m_brightness->getBBrightness());
 }
 
 // ---------------------------------------------------------------- correction type

@@ -101,8 +101,9 @@ public:
     // An opened project's entries replace the present ones.
     void setScreenColorConfig(const ScreenColorParamConfig &config);
     void addScreenConfig();
-    // Before the screen tab at index goes away.
-    void removeScreenConfig(int index);
+    // The entry of a screen that is gone: it is neither saved nor given to
+    // a screen of the same name at the next open.
+    void removeScreenConfig(const QString &uuid);
 
     // Shows the colour parameters of one receiving card.
     void updateColorData(const DevicePropertyData &data, const QString &key);

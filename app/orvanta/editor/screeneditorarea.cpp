@@ -310,10 +310,15 @@ void ScreenEditorArea::removeScreen(int tab)
         m_frames->removeOffsetInfoWhileRemovingScene(view->scene()->getScreenName());
     if (m_undoGroup)
         m_undoGroup->removeStack(view->scene()->undoStack());
+    const QString uuid = view->scene()->getSceneUuid().toString();
+    // Out of the screens before the tab goes: the next current tab's
+    // listeners must not find it among them.
+    m_views.removeAll(QPointer<SceneView>(view));
     if (m_tabs)
         m_tabs->removeTab(m_tabs->indexOf(view));
-    m_views.removeAll(QPointer<SceneView>(view));
     delete view;
+    if (m_screenGone)
+        m_screenGone(uuid);
 }
 
 QList<ScreenScene *> ScreenEditorArea::scenes() const

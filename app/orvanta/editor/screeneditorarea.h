@@ -209,6 +209,9 @@ public:
     void setStatusMessageHook(StatusMessage hook) { m_statusMessage = std::move(hook); }
     // Called after the user removed a screen, with the screen left current.
     void setScreenRemovedHook(ViewHook hook) { m_screenRemoved = std::move(hook); }
+    // Called for every screen removeScreen takes away, with its uuid text,
+    // once it is no longer among the screens.
+    void setScreenGoneHook(std::function<void(const QString &uuid)> hook) { m_screenGone = std::move(hook); }
     // A change of the screens made outside the canvas (the frames' offsets
     // from the source mapping).
     void screensEdited();
@@ -246,6 +249,7 @@ private:
     std::function<void()> m_actionsChanged;
     std::function<void()> m_screensEdited;
     ViewHook m_screenRemoved;
+    std::function<void(const QString &)> m_screenGone;
     OfflineProjectHook m_offlineProject;
     std::function<void()> m_hardwareScreensBuilt;
     QList<QGraphicsItem *> m_clipboard;

@@ -184,6 +184,12 @@ MainWindowHotBackup *installHardware(MainWindow *window, MainWindowDevices *devi
     QObject::connect(window, &MainWindow::signal_projectCleared, send, [send] { send->setSendColour(false); });
     QObject::connect(devices, &MainWindowDevices::onlineDevicesRefreshed, send,
                      [send] { send->reloadScreenDataInDevice(); });
+    // The cabinets just sent are the cards' now: those whose card answered
+    // are online, and the colour page shows their cards.
+    QObject::connect(send, &ScreenSendArea::signal_sendFinished, window, [window](bool ok) {
+        if (ok)
+            window->requestCabinetStateUpdate();
+    });
     auto *prestored = new MainWindowPrestored(
         window, screens, [devices] { return devices->currentDevices(); },
         [editor] {
@@ -248,6 +254,14 @@ void installPanels(MainWindow *window, MainWindowDevices *devices, ScreenEditorA
     // One colour record per screen, the project's: what the page adjusts is
     // what the project saves and what the next send writes.
     colour->useScreenColorConfig(project->colourRecord());
+    // A deleted screen's values go with it.
+    if (editor) {
+        QPointer<ColourTab> page = colour;
+        editor->setScreenGoneHook([page](const QString &uuid) {
+            if (page)
+                page->removeScreenConfig(uuid);
+        });
+    }
     // The cards of an opened project's screens come online after the screens
     // are shown: the page then shows what they hold.
     if (devices) {

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUuid>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -255,6 +256,10 @@ bool saveColourMarks(const QString &path, const QList<ColorParamConfig *> &entri
         xml.writeEmptyElement(QStringLiteral("Screen"));
         xml.writeAttribute(QStringLiteral("Name"), entry->getScreenName());
         xml.writeAttribute(QStringLiteral("Set"), set.join(QLatin1Char(' ')));
+        // The screen's identity: names repeat and change, the open finds
+        // the entry's screen by this first.
+        if (!entry->getUuidText().isEmpty())
+            xml.writeAttribute(QStringLiteral("Uuid"), entry->getUuidText());
     }
     xml.writeEndElement();
     xml.writeEndDocument();
@@ -273,7 +278,13 @@ void readColourMarks(const QString &path, const QList<ColorParamConfig *> &entri
     if (!file.open(QIODevice::ReadOnly))
         return;
     QXmlStreamReader xml(&file);
-    QList<QPair<QString, int>> marks;
+    struct Mark
+    {
+        QString name;
+        int set = 0;
+        QString uuid;
+    };
+    QList<Mark> marks;
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("ColorValueMarks"))
         return;
     while (xml.readNextStartElement()) {
@@ -288,16 +299,20 @@ void readColourMarks(const QString &path, const QList<ColorParamConfig *> &entri
             for (int value = 0; value < MarkCount; ++value)
                 if (name == QLatin1String(MarkNames[value]))
                     set |= 1 << value;
-        marks.append({xml.attributes().value(QLatin1String("Name")).toString(), set});
+        const QString uuid = xml.attributes().value(QLatin1String("Uuid")).toString();
+        marks.append({xml.attributes().value(QLatin1String("Name")).toString(), set,
+                      QUuid::fromString(uuid).isNull() ? QString() : uuid});
         xml.skipCurrentElement();
     }
     if (xml.hasError() || marks.size() != entries.size())
         return;
     for (int i = 0; i < entries.size(); ++i)
-        if (marks.at(i).first != entries.at(i)->getScreenName())
+        if (marks.at(i).name != entries.at(i)->getScreenName())
             return;
-    for (int i = 0; i < entries.size(); ++i)
-        entries.at(i)->setValueMarks(marks.at(i).second);
+    for (int i = 0; i < entries.size(); ++i) {
+        entries.at(i)->setValueMarks(marks.at(i).set);
+        entries.at(i)->setUuidText(marks.at(i).uuid);
+    }
 }
 
 bool saveColours(const QString &work, const ScreenColorParamConfig *colours, ProjectScreens *screens,

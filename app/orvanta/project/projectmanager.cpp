@@ -245,8 +245,28 @@ void ProjectManager::matchColourEntries(const QList<ColorParamConfig *> &entries
     if (!m_screens)
         return;
     QSet<int> taken;
-    QList<ColorParamConfig *> unmatched;
+    QList<ColorParamConfig *> byName;
+    // An entry that knows its screen's uuid belongs to that screen, whatever
+    // either is called now; names come second, for archives without one.
     for (ColorParamConfig *entry : entries) {
+        const QString uuid = entry->getUuidText();
+        int found = -1;
+        for (int tab = 0; tab < m_screens->screenCount() && found < 0 && !uuid.isEmpty(); ++tab) {
+            if (!taken.contains(tab) && m_screens->sceneUuidText(tab) == uuid)
+                found = tab;
+        }
+        if (found >= 0) {
+            taken.insert(found);
+            const QString name = m_screens->screenName(found);
+            if (!name.isEmpty())
+                entry->setScreenName(name);
+        } else {
+            entry->setUuidText(QString());
+            byName << entry;
+        }
+    }
+    QList<ColorParamConfig *> unmatched;
+    for (ColorParamConfig *entry : qAsConst(byName)) {
         bool found = false;
         for (int tab = 0; tab < m_screens->screenCount() && !found; ++tab) {
             if (!taken.contains(tab) && m_screens->screenName(tab) == entry->getScreenName()) {

@@ -226,10 +226,14 @@ QList<CustomListWidgetItemInfo> VersionInfo::receiverRows(const QList<FirmwareVe
     for (const FirmwareVersionInfo *record : receivers) {
         CustomListWidgetItemInfo row;
         const DeviceScanCardBase *description = descriptions.value(record->getModeID());
-        const QString name = description && description->cardBasicInformation()
-            ? description->cardBasicInformation()->Name
-            : QString::number(record->getModeID());
-        row.cells << cell(0, {{name, QString()}});
+        if (description && description->cardBasicInformation()) {
+            row.cells << cell(0, {{description->cardBasicInformation()->Name, QString()}});
+        } else {
+            // A bare number reads as a count; the card's model is written
+            // as model numbers are.
+            const QString model = tr("型号 0x%1").arg(quint16(record->getModeID()), 4, 16, QLatin1Char('0'));
+            row.cells << cell(0, {{model, tr("没有该型号的接收卡描述文件。")}});
+        }
         row.cells << cell(1, {{receiverPosition(*record), QString()}});
         row.cells << cell(2, mainVersion(record));
         QList<CustomItem> lines;

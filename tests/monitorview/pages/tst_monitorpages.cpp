@@ -737,7 +737,7 @@ void TestMonitorPages::versionRows()
              (QStringList{QStringLiteral("MCU     V1.2"), QStringLiteral("FPGA    V3")}));
     QCOMPARE(page.receiverTable()->rowCount(), 1);
     QCOMPARE(cellLines(page.receiverTable(), 0, 1), QStringList{QStringLiteral("COM3 1-2-5")});
-    QCOMPARE(cellLines(page.receiverTable(), 0, 0), QStringList{QStringLiteral("0")});
+    QCOMPARE(cellLines(page.receiverTable(), 0, 0), QStringList{QStringLiteral("型号 0x0000")});
     // Type 2 is in neither table; a record without programs shows "---".
     const std::unique_ptr<FirmwareVersionInfo> bare(version(0, QStringLiteral("N"), QStringLiteral("COM1"), 1, 0, 0, {}));
     const QList<CustomListWidgetItemInfo> blank = VersionInfo::senderRows({bare.get()}, 0);
@@ -767,7 +767,7 @@ void TestMonitorPages::versionPositionsNameTheController()
 }
 
 // The receiving-card descriptions the build puts beside the program name
-// the cards they know; other models show their number.
+// the cards they know; other models show their model number.
 void TestMonitorPages::versionNamesFromShippedDescriptions()
 {
     MonitorStoreController controller;
@@ -787,7 +787,8 @@ void TestMonitorPages::versionNamesFromShippedDescriptions()
     page.initData();
     QCOMPARE(page.receiverTable()->rowCount(), 2);
     QCOMPARE(cellLines(page.receiverTable(), 0, 0), QStringList{QStringLiteral("Scanner")});
-    QCOMPARE(cellLines(page.receiverTable(), 1, 0), QStringList{QStringLiteral("16774")});
+    // 0x4186 as a model number, not the count 16774.
+    QCOMPARE(cellLines(page.receiverTable(), 1, 0), QStringList{QStringLiteral("型号 0x4186")});
 }
 
 // A maker's description in the per-user folder "KivoOrv 2012/receivingCard"

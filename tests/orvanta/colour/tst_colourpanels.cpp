@@ -265,9 +265,24 @@ void TestColourPanels::cardDisplayFromTable()
     QCOMPARE(frame.brightnessPercentLabel()->text(), QStringLiteral("78%"));
     QCOMPARE(frame.gammaSpinBox()->value(), 2.2);
     QCOMPARE(frame.colorTempSpinBox()->value(), 6500);
+    // Not in the table: the mixture's own temperature, a near white's,
+    // never the range's end; red alone has none in the range.
     param.blueBrightness = 250;
     frame.updateData(QStringLiteral("0-1"), cardData(QStringLiteral("0-1"), param));
-    QCOMPARE(frame.colorTempSpinBox()->value(), 4000);
+    QVERIFY2(frame.colorTempSpinBox()->value() > 5000 && frame.colorTempSpinBox()->value() < 9500,
+             qPrintable(frame.colorTempSpinBox()->text()));
+    QVERIFY(frame.temperatureShown());
+    param.greenBrightness = param.blueBrightness = 0;
+    frame.updateData(QStringLiteral("0-1"), cardData(QStringLiteral("0-1"), param));
+    QCOMPARE(frame.colorTempSpinBox()->text(), QStringLiteral("---"));
+    QVERIFY(!frame.temperatureShown());
+    // A temperature typed over it is the one typed.
+    frame.colorTempSpinBox()->setFocus();
+    frame.colorTempSpinBox()->findChild<QLineEdit *>()->selectAll();
+    QTest::keyClicks(frame.colorTempSpinBox()->findChild<QLineEdit *>(), QStringLiteral("7200"));
+    QCOMPARE(frame.colorTempSpinBox()->value(), 7200);
+    QVERIFY(frame.temperatureShown());
+    param.greenBrightness = param.blueBrightness = 254;
     // A card missing from the data shows a value-initialised record.
     frame.updateData(QStringLiteral("9-9"), cardData(QStringLiteral("0-1"), param));
     QCOMPARE(frame.brightnessSlider()->value(), 0);

@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
 
 #include <memory>
@@ -233,11 +234,11 @@ void TestColourTab::oneEntryPerScreen()
     QCOMPARE(config->getColorParams().at(1)->getGlobalBrightness(), 77);
     QCOMPARE(config->getColorParams().at(0)->getGlobalBrightness(), 0);
 
-    // Removing the first tab's screen drops its entry; a tab that does not
-    // exist changes nothing.
-    page.tab->removeScreenConfig(5);
+    // Removing the first screen drops its entry; a screen without one
+    // changes nothing.
+    page.tab->removeScreenConfig(QUuid::createUuid().toString());
     QCOMPARE(config->getColorParams().size(), 2);
-    page.tab->removeScreenConfig(0);
+    page.tab->removeScreenConfig(first);
     QCOMPARE(config->getColorParams().size(), 1);
     QVERIFY(config->getColorParams().first()->getUuidText() != first);
     QCOMPARE(config->getColorParams().first()->getGlobalBrightness(), 77);

@@ -93,6 +93,8 @@ private slots:
     void pageFollowsTheProject();
     void rewiredCabinetShowsNoUnreadCard();
     void temperatureTypedAfterAnOpenStays();
+    void temperatureShownAsTyped_data();
+    void temperatureShownAsTyped();
     void selectionWriteShownOnlyForItsCard();
     void gammaTypedKeepsTheBrightnessShown();
     void restoredDefaultsReachTheCards();
@@ -560,6 +562,74 @@ void TestColourShownE2E::temperatureTypedAfterAnOpenStays()
     QTRY_COMPARE_WITH_TIMEOUT(onCard(0).gamma, 26, 10000);
     QCOMPARE(mixtureOnCard(0), warm);
     QCOMPARE(panel->colorTempSpinBox()->value(), 5000);
+}
+
+// A mixture of red, green and blue the cards hold, shown after the new
+// project's read or after an open: the page shows the temperature the same
+// mixture typed shows, or "---" for a mixture of no temperature in the
+// range; never the range's end that nobody set.
+void TestColourShownE2E::temperatureShownAsTyped_data()
+{
+    QTest::addColumn<QList<int>>("mixture");
+    QTest::addColumn<bool>("opened");
+    // The temperature the mixture was made for, 0 for none known, -1 for a
+    // mixture of no temperature.
+    QTest::addColumn<int>("kelvin");
+    CardDecoder::Mixture daylight;
+    QVERIFY(CardDecoder::temperatureMixture(6500, &daylight));
+    const QList<int> d65{daylight.red, daylight.green, daylight.blue};
+    QTest::newRow("bluish white, read") << QList<int>{200, 254, 254} << false << 0;
+    QTest::newRow("bluish white, opened") << QList<int>{200, 254, 254} << true << 0;
+    QTest::newRow("daylight 6500 K, read") << d65 << false << 6500;
+    QTest::newRow("daylight 6500 K, opened") << d65 << true << 6500;
+    QTest::newRow("red alone, read") << QList<int>{254, 0, 0} << false << -1;
+}
+
+void TestColourShownE2E::temperatureShownAsTyped()
+{
+    QFETCH(QList<int>, mixture);
+    QFETCH(bool, opened);
+    QFETCH(int, kelvin);
+    const auto restore = qScopeGuard([this] {
+        for (int port = 0; port < 2; ++port)
+            sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, receivingCardBlock(Held));
+    });
+    QByteArray held = Held;
+    for (int i = 0; i < 3; ++i)
+        held[2 + i] = char(mixture.at(i));
+    for (int port = 0; port < 2; ++port)
+        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, receivingCardBlock(held));
+    const QString file = newProjectShown(QStringLiteral("Mixture"));
+    if (file.isEmpty())
+        return;
+    if (opened) {
+        save(file);
+        closeWindow();
+        QVERIFY(window()->openShow(file));
+        QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
+        window()->rightTabWidget()->setCurrentIndex(1);
+        QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(coloursShown(), mixture, 10000);
+    ColorAdjustFrame *panel = colour()->colourPanel();
+    const QString read = panel->colorTempSpinBox()->text();
+
+    // The same mixture typed: red moved away and back.
+    typeOneColour(CustomAdjustBrightness::Red, mixture.at(0) > 0 ? mixture.at(0) - 1 : 1);
+    typeOneColour(CustomAdjustBrightness::Red, mixture.at(0));
+    QTRY_COMPARE_WITH_TIMEOUT(mixtureOnCard(0), mixture, 10000);
+    QCOMPARE(coloursShown(), mixture);
+    QCOMPARE(read, panel->colorTempSpinBox()->text());
+    if (kelvin < 0) {
+        QCOMPARE(read, QStringLiteral("---"));
+        return;
+    }
+    bool number = false;
+    const int shownKelvin = read.toInt(&number);
+    QVERIFY2(number && shownKelvin > panel->colorTempSpinBox()->minimum(), qPrintable(read));
+    // Shown in whole hundreds, rounded down.
+    if (kelvin > 0)
+        QVERIFY2(shownKelvin <= kelvin && shownKelvin >= kelvin - 100, qPrintable(read));
 }
 
 // Three cards answer on the first output and the screen has two of them,

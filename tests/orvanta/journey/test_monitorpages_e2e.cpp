@@ -408,9 +408,10 @@ void TestMonitorPagesE2E::versionsShowTheCardsPrograms()
     QStringList places;
     for (int row = 0; row < receivers->rowCount(); ++row) {
         places << cellLines(receivers, row, 1).value(0);
-        // The model the card reports, in decimal where no description
-        // names it.
-        QCOMPARE(cellLines(receivers, row, 0), QStringList{QString::number(SimReceiverCard::ModelId)});
+        // The model the card reports, as a model number in hexadecimal
+        // where no description names it.
+        QCOMPARE(cellLines(receivers, row, 0),
+                 QStringList{QStringLiteral("型号 0x") + QString::number(SimReceiverCard::ModelId, 16).rightJustified(4, QLatin1Char('0'))});
         const QStringList programs = cellLines(receivers, row, 3);
         QCOMPARE(programs.size(), 2);
         QVERIFY2(programs.at(0).startsWith(QStringLiteral("FPGA")) && programs.at(0).contains(QStringLiteral("V1.2.3.")),

@@ -1,0 +1,262 @@
+// A screen deleted from its tab takes its colour values with it: the saved
+// archive holds the values of the screens left only, and a project whose
+// remaining screen took the deleted one's name sends that screen's cards
+// their own values after an open. The real DeviceServer and a simulated
+// cascade of two sending cards, one screen on each.
+#include "onlineprogram.h"
+
+#include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+
+#include "colour/coloradjustframe.h"
+#include "colour/colourtab.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "panels/canvaspropertyframe.h"
+
+#include "cabinetinfo.h"
+#include "carddecoder.h"
+#include "devicebaseinfo.h"
+#include "projectreader.h"
+#include "tablewidgetex.h"
+
+#include "messageboxanswer.h"
+
+#include <QTabBar>
+#include <QtTest>
+
+namespace {
+
+// Gamma 2.2, brightness 200, red, green and blue 240, 230, 220: what the
+// cards hold before the program sets anything, and again once "replaced".
+const QByteArray Held = QByteArray::fromHex("16c8f0e6dc");
+
+// What the user types on each screen: gamma in tenths and brightness.
+struct Typed
+{
+    int gamma;
+    int brightness;
+};
+const Typed Values[2] = {{20, 150}, {28, 90}};
+
+} // namespace
+
+class TestDeletedScreenE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+    void deletedScreenLeavesTheArchive_data();
+    void deletedScreenLeavesTheArchive();
+    void renamedScreenKeepsItsOwnValues();
+
+private:
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
+    SimEngine *sim() const { return m_program.controller()->engine(); }
+    void replaceCards();
+    void clickTab(int tab);
+    // A new online project with screen 1 on the first sending card and
+    // screen 2 on the second, sent, and the values typed on each.
+    void twoScreensWithValues(const QString &name);
+    void deleteScreen(int tab);
+    void save();
+
+    OnlineProgram m_program;
+    MainWindow *m_window = nullptr;
+    QString m_file;
+};
+
+void TestDeletedScreenE2E::initTestCase()
+{
+    if (!OnlineProgram::inPrivateNamespace())
+        QSKIP("needs a private network namespace");
+    QVERIFY(m_program.prepare());
+    QVERIFY(m_program.startController(2));
+    QVERIFY(m_program.openStartPage());
+}
+
+void TestDeletedScreenE2E::cleanup()
+{
+    if (m_window)
+        m_program.closeWindowInChinese();
+}
+
+void TestDeletedScreenE2E::cleanupTestCase()
+{
+    m_program.stop();
+}
+
+void TestDeletedScreenE2E::replaceCards()
+{
+    for (quint8 card = 0; card < 2; ++card)
+        for (quint8 port = 0; port < 2; ++port)
+            sim()->setMemory(CardDecoder::ReceivingCard, card, port, 0, CardDecoder::ParameterBlock,
+                             receivingCardBlock(Held));
+}
+
+void TestDeletedScreenE2E::clickTab(int tab)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    QTabBar *bar = m_window->screenTabWidget()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    QCOMPARE(m_window->screenTabWidget()->currentIndex(), tab);
+}
+
+void TestDeletedScreenE2E::twoScreensWithValues(const QString &name)
+{
+    replaceCards();
+    QVERIFY(m_program.newOnlineProject(this, name, 2, 1));
+    m_window = m_program.window();
+    m_file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    QFile::remove(m_file);
+
+    auto *area = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(area && area->currentDevices().size() == 2);
+    QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
+    QCOMPARE(editor()->screenCount(), 2);
+    for (int screen = 0; screen < 2; ++screen) {
+        DeviceBaseInfo *device = nullptr;
+        for (DeviceBaseInfo *each : area->currentDevices())
+            device = each->getDeviceID() == screen ? each : device;
+        QVERIFY(device);
+        clickTab(screen);
+        QList<CabinetInfo *> cabinets;
+        for (int port = 0; port < 2; ++port) {
+            auto *c = new CabinetInfo;
+            c->setDeviceinfo(device);
+            c->setUnPortID(qint8(port));
+            c->setUnConnectID(0);
+            c->setPositionX(128 * port);
+            c->setWidth(128);
+            c->setHeight(128);
+            cabinets << c;
+        }
+        editor()->currentView()->scene()->setCabinetDatas(cabinets, true);
+        qDeleteAll(cabinets);
+    }
+    QVERIFY(sendAndSettle(m_window));
+
+    // Online, the screen's cards take what is typed at once.
+    for (int screen = 0; screen < 2; ++screen) {
+        clickTab(screen);
+        m_window->rightTabWidget()->setCurrentIndex(1);
+        ColorAdjustFrame *page = m_window->findChild<ColourTab *>()->colourPanel();
+        UserDriving::typeInto(page->gammaSpinBox(), QString::number(Values[screen].gamma / 10.0, 'f', 1));
+        UserDriving::typeInto(page->brightnessSpinBox(), QString::number(Values[screen].brightness));
+        for (quint8 port = 0; port < 2; ++port) {
+            QTRY_COMPARE_WITH_TIMEOUT(CardDecoder::receivingColour(sim(), quint8(screen), port, 0).global,
+                                      Values[screen].brightness, 20000);
+            QCOMPARE(CardDecoder::receivingColour(sim(), quint8(screen), port, 0).gammaTenths, Values[screen].gamma);
+        }
+    }
+}
+
+// With its close button and the question answered.
+void TestDeletedScreenE2E::deleteScreen(int tab)
+{
+    const int before = editor()->screenCount();
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    QTabBar *bar = m_window->screenTabWidget()->tabBar();
+    QWidget *close = bar->tabButton(tab, QTabBar::RightSide);
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
+    QTRY_COMPARE(editor()->screenCount(), before - 1);
+    QCOMPARE(answer.texts.size(), 1);
+}
+
+void TestDeletedScreenE2E::save()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(QFileInfo::exists(m_file));
+    QTRY_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
+}
+
+// The deleted screen current or not when its close button is clicked.
+void TestDeletedScreenE2E::deletedScreenLeavesTheArchive_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("deleted");
+    QTest::newRow("screen 2 deleted while current") << 1 << 1;
+    QTest::newRow("screen 2 deleted from screen 1") << 0 << 1;
+    QTest::newRow("screen 1 deleted from screen 2") << 1 << 0;
+}
+
+void TestDeletedScreenE2E::deletedScreenLeavesTheArchive()
+{
+    QFETCH(int, current);
+    QFETCH(int, deleted);
+    twoScreensWithValues(QStringLiteral("Deleted%1%2").arg(current).arg(deleted));
+    if (QTest::currentTestFailed())
+        return;
+    const int kept = 1 - deleted;
+    const QString keptName = m_window->screenTabWidget()->tabText(kept);
+    clickTab(current);
+    deleteScreen(deleted);
+    if (QTest::currentTestFailed())
+        return;
+    save();
+    if (QTest::currentTestFailed())
+        return;
+
+    ProjectArchiveReader archive;
+    QString error;
+    QVERIFY2(archive.open(m_file, &error), qPrintable(error));
+    StoredRecord colours;
+    QVERIFY2(archive.records(QStringLiteral("colorcfg.xml"), &colours, &error), qPrintable(error));
+    const QList<const StoredRecord *> entries = colours.all(QStringLiteral("ColorParamConfig"));
+    QStringList stored;
+    for (const StoredRecord *entry : entries)
+        stored << entry->value(QStringLiteral("ScreenName")) + QLatin1Char('/')
+                      + entry->value(QStringLiteral("GlobalBrightness")) + QLatin1Char('/')
+                      + entry->value(QStringLiteral("Gamma"));
+    const QString wanted = keptName + QLatin1Char('/') + QString::number(Values[kept].brightness) + QLatin1Char('/')
+                           + QString::number(Values[kept].gamma);
+    QCOMPARE(stored, QStringList{wanted});
+}
+
+// Screen 1 deleted, screen 2 renamed to the deleted one's name, saved,
+// the cards replaced, opened and sent: screen 2's cards get its own values.
+void TestDeletedScreenE2E::renamedScreenKeepsItsOwnValues()
+{
+    twoScreensWithValues(QStringLiteral("Renamed"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString firstName = m_window->screenTabWidget()->tabText(0);
+    clickTab(1);
+    deleteScreen(0);
+    if (QTest::currentTestFailed())
+        return;
+    clickTab(0);
+    m_window->rightTabWidget()->setCurrentIndex(0);
+    auto *canvas = m_window->findChild<CanvasPropertyFrame *>();
+    QVERIFY(canvas);
+    QLineEdit *field = canvas->screenNameField();
+    field->setFocus();
+    field->selectAll();
+    field->insert(firstName); // typed through an input method
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(m_window->screenTabWidget()->tabText(0), firstName);
+    save();
+    if (QTest::currentTestFailed())
+        return;
+
+    replaceCards();
+    QVERIFY(m_window->openShow(m_file));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(editor()->screenCount(), 1, 20000);
+    QVERIFY(sendAndSettle(m_window));
+    for (quint8 port = 0; port < 2; ++port) {
+        QTRY_COMPARE_WITH_TIMEOUT(CardDecoder::receivingColour(sim(), 1, port, 0).global, Values[1].brightness, 20000);
+        QCOMPARE(CardDecoder::receivingColour(sim(), 1, port, 0).gammaTenths, Values[1].gamma);
+    }
+}
+
+QTEST_MAIN(TestDeletedScreenE2E)
+#include "test_deletedscreen_e2e.moc"
