@@ -148,7 +148,7 @@ void ScreenScene::bringToTop(DeviceControl *frame)
     for (QGraphicsItem *item : selected) {
         SetCabinetZValue(item, m_topZValue);
         if (CabinetControl *c = asCabinet(item))
-            c->updateLine();
+            c->updateLinesOnly();
     }
     m_topZValue += m_zValueStep;
 }

@@ -175,7 +175,7 @@ void OriginalCoefController::slot_completeRequestEvent(void *, PackageBase *e)
         const int settle = m_settleMs;
         m_waitedMs += settle;
         // A timer, not a nested event loop: nothing can start inside the wait.
-        QTimer::singleShot(scaledMs(settle), this, [this, run] {
+        QTimer::singleShot(scaledMs(settle), Qt::PreciseTimer, this, [this, run] {
             if (run == m_run && m_running)
                 readOneCoefsAverageMatrix();
         });

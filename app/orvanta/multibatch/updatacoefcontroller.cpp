@@ -194,7 +194,7 @@ void UpdataCoefController::slot_completeRequestEvent(void *, PackageBase *e)
     }
     const int settle = m_settleMs;
     m_waitedMs += settle;
-    QTimer::singleShot(scaledMs(settle), this, [this, run] {
+    QTimer::singleShot(scaledMs(settle), Qt::PreciseTimer, this, [this, run] {
         if (run != m_run || !m_running)
             return;
         ++m_areaIndex;

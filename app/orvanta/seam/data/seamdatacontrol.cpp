@@ -188,6 +188,8 @@ void SeamDataControl::init(SeamAdjustDataModel *dataModel, SeamAdjustDataSentMod
     if (sentModel)
         m_sentKeepers = sentModel->getCabinetAdjustList();
     m_timer = new QTimer(this);
+    // A coarse timer may fire up to 5 % early; the settle time is a minimum.
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &SeamDataControl::slot_UpdateSettingThread);
     m_linearGamma = getGammaTableOne();
 }

@@ -5,6 +5,7 @@
 #include "seam/data/seamdatacontrol.h"
 #include "seamfixture.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -61,6 +62,8 @@ private slots:
     void restoreAndBackOut();
     void applyChainPacedAndFailing();
     void settleAndFailureOfCommands();
+    void settleNeverEndsEarly_data();
+    void settleNeverEndsEarly();
     void refusedHandOvers();
     void secondOperationWaits();
     void lateRepliesChangeNothing();
@@ -452,6 +455,53 @@ void tst_SeamControl::settleAndFailureOfCommands()
     QVERIFY(c->recoverToUser());
     QTRY_COMPARE(loaded.count(), 1);
     QVERIFY(loaded.first().at(1).toBool());
+}
+
+void tst_SeamControl::settleNeverEndsEarly_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("save to flash") << "saveToFlash";
+    QTest::newRow("save to factory") << "saveToFactory";
+    QTest::newRow("close") << "closeAdjust";
+    QTest::newRow("correction") << "changeCorrectionOn";
+}
+
+void tst_SeamControl::settleNeverEndsEarly()
+{
+    QFETCH(QString, operation);
+    auto c = control();
+    QVERIFY(initialized(*c));
+    // 14000 ms at a twentieth: the report may come later, never sooner.
+    const double scale = 0.05;
+    const qint64 settleMs = qint64(14000 * scale);
+    HardwareInteractBase::setTimeScale(scale);
+    auto restoreScale = qScopeGuard([] { HardwareInteractBase::setTimeScale(0.001); });
+    QSignalSpy flash(c.get(), &SeamDataControl::signal_saveToFlashFinished);
+    QSignalSpy factory(c.get(), &SeamDataControl::signal_saveToFactoryFinished);
+    QSignalSpy closed(c.get(), &SeamDataControl::signal_closeAdjustFinished);
+    QSignalSpy correction(c.get(), &SeamDataControl::signal_correctionOnFinished);
+    QElapsedTimer clock;
+    clock.start();
+    bool started = false;
+    QSignalSpy *done = nullptr;
+    if (operation == "saveToFlash") {
+        started = c->saveToFlash();
+        done = &flash;
+    } else if (operation == "saveToFactory") {
+        started = c->saveToFactory();
+        done = &factory;
+    } else if (operation == "closeAdjust") {
+        started = c->closeAdjust();
+        done = &closed;
+    } else {
+        started = c->changeCorrectionOn(QByteArray("\x03"));
+        done = &correction;
+    }
+    QVERIFY(started);
+    QVERIFY(done->wait(10 * int(settleMs)));
+    const qint64 waited = clock.elapsed();
+    QVERIFY2(waited >= settleMs, qPrintable(QStringLiteral("reported after %1 ms").arg(waited)));
+    QVERIFY(done->first().at(1).toBool());
 }
 
 void tst_SeamControl::refusedHandOvers()
