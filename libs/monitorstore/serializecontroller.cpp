@@ -16,8 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <safefile.h>
 
 using namespace MonitorReaders;
 using MonitorRecords::deepCopies;
@@ -418,9 +419,9 @@ bool SerializeController::writeMonitorConfigFile(const QString &path)
         return false;
     const QByteArray json = serializeConfigData();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
-        qCWarning(lcMonitorStore) << "monitoring configuration" << path << "cannot be written:" << file.errorString();
+    QString reason;
+    if (!SafeFile::writeFile(path, json, &reason)) {
+        qCWarning(lcMonitorStore) << "monitoring configuration" << path << "cannot be written:" << reason;
         return false;
     }
     return true;

@@ -62,6 +62,7 @@
 #include "serializer_export.h"
 
 #include <QJsonDocument>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -95,6 +96,12 @@ public:
     bool saveXml(const QObject *root, const QString &fileName,
                  const QStringList &excludedProperties = QStringList(),
                  bool = false, bool = true);
+
+    // Writes root and, beneath its top element, each of appended as
+    // appendXml would add it, in one write: the file then holds all of it,
+    // or on failure stays as it was.
+    bool saveXml(const QObject *root, const QList<const QObject *> &appended, const QString &fileName,
+                 const QStringList &excludedProperties = QStringList());
 
     // Adds object (a plain holder: its children) with its children beneath
     // the top element of the file written before, and writes the file again.

@@ -120,16 +120,16 @@ bool SystemConfigLoader::saveToFile(const QString &name, const QString &folder)
     SystemConfig fresh;
     fresh = *m_systemConfig;
 
-    SerializeToXML xml;
-    bool ok = xml.saveXml(&fresh, path, QStringList(), false, true);
+    // One write: a save that fails leaves the previous file as it was.
+    QObject holder;
     const QMap<QString, QDateTime> projects = fresh.getProjectMap();
-    for (auto it = projects.cbegin(); ok && it != projects.cend(); ++it) {
-        QObject holder;
+    for (auto it = projects.cbegin(); it != projects.cend(); ++it) {
         auto *record = new ProjectInfo(&holder);
         record->setProjectPath(it.key());
         record->setUpdateTime(it.value());
-        ok = xml.appendXml(&holder, path, QStringList(), false, true);
     }
+    SerializeToXML xml;
+    const bool ok = xml.saveXml(&fresh, {&holder}, path);
     if (!ok)
         qCWarning(lcStartup) << "system configuration not saved:" << path << xml.errorString();
     return ok;

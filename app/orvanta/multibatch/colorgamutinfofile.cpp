@@ -4,11 +4,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cmath>
 #include <memory>
+
+#include <safefile.h>
 
 namespace {
 
@@ -460,19 +461,12 @@ bool ColorGamutInfoOpertion::saveToXmlFile(const QString &path, const ColorGamut
     SerializeColorGamutInfo serializer;
     const QString text = encryptToBase64(serializer.saveToXmlString(info));
     // Written aside and moved in place, so a failed write leaves the old file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QString reason;
+    if (!SafeFile::writeFile(path, text.toUtf8(), &reason)) {
+        qWarning("colour gamut file not written: %s", qPrintable(reason));
         return false;
-    {
-        QTextStream out(&file);
-        out << text;
-        out.flush();
-        if (out.status() != QTextStream::Ok) {
-            file.cancelWriting();
-            return false;
-        }
     }
-    return file.commit();
+    return true;
 }
 
 ColorGamutInfo *ColorGamutInfoOpertion::loadFromXmlFile(const QString &path)

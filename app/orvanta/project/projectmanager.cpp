@@ -10,11 +10,12 @@
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 
+#include <safefile.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -122,8 +123,10 @@ bool ProjectManager::saveProject()
     if (!ProjectArchive::save(*m_record, input, &m_lastError)) {
         // The edits stay marked unsaved and the previous archive stays.
         qWarning("Project save failed: %s", qPrintable(m_lastError));
+        const QString archive = m_record->getPath() + QLatin1Char('/') + m_record->getProject() + QStringLiteral(".srcx");
         if (m_host)
-            m_host->showWarning(tr("提示"), tr("保存工程失败!"), tr("确定"));
+            m_host->showWarning(tr("提示"), tr("保存工程失败!\n%1").arg(SafeFile::saveFailure(archive, m_lastError)),
+                                tr("确定"));
         return false;
     }
     updateHistoryList(m_record->getPath() + QLatin1Char('/') + m_record->getProject() + QStringLiteral(".srcx"));
@@ -142,14 +145,14 @@ void ProjectManager::installTovelConfig(const QString &unpacked)
         cleanTovelConfig();
         return;
     }
-    QFile in(unpacked);
-    if (!in.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString reason;
+    if (!SafeFile::readFile(unpacked, &bytes, &reason))
         return;
     if (QFileInfo(target).isSymLink())
         QFile::remove(target);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit())
-        qWarning("Cannot install the plug-in configuration %s", qPrintable(target));
+    if (!SafeFile::writeFile(target, bytes, &reason))
+        qWarning("Cannot install the plug-in configuration %s: %s", qPrintable(target), qPrintable(reason));
 }
 
 void ProjectManager::applyCabinets(OpenedProject &opened)

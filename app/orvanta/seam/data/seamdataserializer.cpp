@@ -9,8 +9,9 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
+
+#include <safefile.h>
 
 #include <cstdio>
 
@@ -52,25 +53,20 @@ void fillCabinet(QObject *loaded, CabinetInfo *cabinet)
 
 } // namespace
 
-bool SeamDataSerializer::saveQByteArrayToFile(const QByteArray &payload, const QString &path)
+bool SeamDataSerializer::saveQByteArrayToFile(const QByteArray &payload, const QString &path, QString *reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        printError("Cannot open file for writing: ", file.errorString());
-        return false;
-    }
-    QDataStream out(&file);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out << Magic << Format;
     const QByteArray name = QFileInfo(path).baseName().toUtf8();
     out.writeBytes(name.constData(), uint(name.size() + 1)); // with its terminating zero
     out.setVersion(StreamVersion);
     out << payload;
-    if (out.status() != QDataStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        printError("Cannot open file for writing: ", file.errorString());
+    QString why;
+    if (out.status() != QDataStream::Ok || !SafeFile::writeFile(path, bytes, &why)) {
+        printError("Cannot open file for writing: ", why);
+        if (reason)
+            *reason = why;
         return false;
     }
     return true;
@@ -118,9 +114,10 @@ bool SeamDataSerializer::loadFileToQByteArray(const QString &path, QByteArray *p
 {
     if (!QFileInfo::exists(path))
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        printError("Cannot open file for reading: ", file.errorString());
+    QFile file;
+    QString why;
+    if (!SafeFile::openForReading(&file, path, &why)) {
+        printError("Cannot open file for reading: ", why);
         return false;
     }
     // A seam file holds the JSON of one screen; far larger files are not ours.
