@@ -431,9 +431,13 @@ bool SerializeController::readMonitorConfigFile(const QString &path)
 {
     if (!m_modelController)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString reason;
+    if (!SafeFile::openForReading(&file, path, &reason)) {
+        if (QFileInfo::exists(path))
+            qCWarning(lcMonitorStore) << "monitoring configuration not read:" << reason;
         return false;
+    }
     if (file.size() > maxConfigFileSize) {
         qCWarning(lcMonitorStore) << "monitoring configuration" << path << "is too large; not read";
         return false;

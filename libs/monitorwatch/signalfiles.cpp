@@ -113,8 +113,8 @@ QString readText(const QString &path)
 {
     if (path.isEmpty() || isSymLink(path))
         return QString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSignalBytes)
+    QFile file;
+    if (!SafeFile::openForReading(&file, path) || file.size() > MaxSignalBytes)
         return QString();
     return QString::fromUtf8(file.read(MaxSignalBytes)).trimmed();
 }

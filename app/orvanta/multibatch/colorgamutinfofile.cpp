@@ -430,8 +430,8 @@ bool SerializeColorGamutInfo::saveToXmlFile(const ColorGamutInfo &info, const QS
 
 ColorGamutInfo *SerializeColorGamutInfo::loadFromXmlFile(const QString &path)
 {
-    QFile file(path);
-    if (file.size() > ColorGamutInfoOpertion::MaxFileSize || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!SafeFile::openForReading(&file, path) || file.size() > ColorGamutInfoOpertion::MaxFileSize)
         return nullptr;
     QByteArray bytes = file.readAll();
     const int zero = bytes.indexOf('\0');
@@ -471,8 +471,8 @@ bool ColorGamutInfoOpertion::saveToXmlFile(const QString &path, const ColorGamut
 
 ColorGamutInfo *ColorGamutInfoOpertion::loadFromXmlFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+    QFile file;
+    if (!SafeFile::openForReading(&file, path) || file.size() > MaxFileSize)
         return nullptr;
     QTextStream in(&file);
     const QString content = in.readAll();

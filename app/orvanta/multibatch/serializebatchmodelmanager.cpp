@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+#include <safefile.h>
+
 const QString PropertyName_ColorMiterPrecision = QStringLiteral("ColorMiterPrecision");
 const QString PropertyName_IsAdjustNomal = QStringLiteral("IsAdjustNomal");
 const QString PropertyName_OpreType = QStringLiteral("OpreType");
@@ -199,8 +201,8 @@ bool SerializeBatchModelManager::isValidityXmlFile(const QString &path)
 {
     if (!isFileExist(path) || !isReadableSize(path))
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!SafeFile::openForReading(&file, path))
         return false;
 
     QXmlStreamReader reader(&file);

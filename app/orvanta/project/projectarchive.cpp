@@ -638,8 +638,12 @@ std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code,
     const ZipFolder::Result unpacked = ZipFolder::unpack(archivePath, opened->folder(), &files, limits, &zipError);
     // Bytes that never were an archive, unlike a cut one (it begins like
     // every archive), are not a project file at all.
-    if (unpacked == ZipFolder::Result::CannotOpen && file.isFile() && file.isReadable() && !beginsLikeAnArchive(archivePath))
-        return refuse(OpenError::NotProject, zipError);
+    if (unpacked == ZipFolder::Result::CannotOpen && file.isFile() && file.isReadable()) {
+        if (!beginsLikeAnArchive(archivePath))
+            return refuse(OpenError::NotProject, zipError);
+        // It is there and begins as an archive does: cut short or damaged.
+        return refuse(OpenError::Refused, zipError);
+    }
     if (unpacked == ZipFolder::Result::CannotOpen || unpacked == ZipFolder::Result::WriteFailed)
         return refuse(OpenError::NoFiles, zipError);
     if (unpacked != ZipFolder::Result::Ok)

@@ -470,7 +470,8 @@ private slots:
             << QStringLiteral("p.srcx") << QStringLiteral("p.qxcfg")
             << QByteArray("<ProjectConfig><CabinetData><FilePath>/x/..</FilePath></CabinetData></ProjectConfig>")
             << refused;
-        QTest::newRow("truncated") << QStringLiteral("p.srcx") << QStringLiteral("truncate") << QByteArray() << missing;
+        // There, but cut short: damaged, not missing.
+        QTest::newRow("truncated") << QStringLiteral("p.srcx") << QStringLiteral("truncate") << QByteArray() << refused;
         QTest::newRow("huge declared entry") << QStringLiteral("p.srcx") << QStringLiteral("huge") << QByteArray()
                                              << refused;
         QTest::newRow("not there") << QStringLiteral("p.srcx") << QString() << QByteArray() << missing;

@@ -24,6 +24,9 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 using SaveFault::fileBytes;
 using SaveFault::folderEntries;
 using SaveFault::putFile;
@@ -142,6 +145,8 @@ private slots:
     void saveOnAFullDisk();
     void saveOnAReadOnlyDisk_data();
     void saveOnAReadOnlyDisk();
+    void saveOverWhatIsNoRegularFile_data();
+    void saveOverWhatIsNoRegularFile();
 
 private:
     void rows();
@@ -174,23 +179,43 @@ void TestSaveFailures::cleanupTestCase()
     SystemConfigLoader::deleteInstance();
 }
 
+namespace {
+
+struct SaveCase
+{
+    const char *tag;
+    Save save;
+    QString name;
+    // A path the save writes to whatever it is given (empty: the one given).
+    QString fixed;
+};
+
+QList<SaveCase> saveCases()
+{
+    return {
+        {"object tree as XML", saveXmlRecord, "record.xml", QString()},
+        {"system configuration", saveSystemConfig, "config.cfg", QString()},
+        {"multi-batch session", saveSession, "session.xml", QString()},
+        {"seam file", saveSeam, "screen.saj", QString()},
+        {"colour gamut information", saveGamutInfo, "gamut.lxy", QString()},
+        {"expert gamut file", saveExpertGamut, "expert.fcg", QString()},
+        {"monitoring configuration", saveMonitorConfig, "monitor.cfg", QString()},
+        {"signalling file", saveSignal, "signal.cfg", QString()},
+        {"receiving-card file", saveReceivingCardFile, "card.rcvbin", QString()},
+        {"ciphered program file", saveCipheredProgram, "program.rc2", QString()},
+        {"cabinet library", saveCabinetLibrary, "KivoManageCabinets.xml", cabinetLibraryPath()},
+    };
+}
+
+} // namespace
+
 void TestSaveFailures::rows()
 {
     QTest::addColumn<Save>("save");
     QTest::addColumn<QString>("name");
-    // A path the save writes to whatever it is given (empty: its own path).
     QTest::addColumn<QString>("fixed");
-    QTest::newRow("object tree as XML") << Save(saveXmlRecord) << "record.xml" << QString();
-    QTest::newRow("system configuration") << Save(saveSystemConfig) << "config.cfg" << QString();
-    QTest::newRow("multi-batch session") << Save(saveSession) << "session.xml" << QString();
-    QTest::newRow("seam file") << Save(saveSeam) << "screen.saj" << QString();
-    QTest::newRow("colour gamut information") << Save(saveGamutInfo) << "gamut.lxy" << QString();
-    QTest::newRow("expert gamut file") << Save(saveExpertGamut) << "expert.fcg" << QString();
-    QTest::newRow("monitoring configuration") << Save(saveMonitorConfig) << "monitor.cfg" << QString();
-    QTest::newRow("signalling file") << Save(saveSignal) << "signal.cfg" << QString();
-    QTest::newRow("receiving-card file") << Save(saveReceivingCardFile) << "card.rcvbin" << QString();
-    QTest::newRow("ciphered program file") << Save(saveCipheredProgram) << "program.rc2" << QString();
-    QTest::newRow("cabinet library") << Save(saveCabinetLibrary) << "KivoManageCabinets.xml" << cabinetLibraryPath();
+    for (const SaveCase &c : saveCases())
+        QTest::newRow(c.tag) << c.save << c.name << c.fixed;
 }
 
 QString TestSaveFailures::prepare(const QString &folder, const QString &name, const QString &fixed)
@@ -295,6 +320,62 @@ void TestSaveFailures::saveOnAReadOnlyDisk()
     QCOMPARE(kept, kOld);
     QCOMPARE(after, before);
     QFile::remove(path);
+}
+
+void TestSaveFailures::saveOverWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<Save>("save");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fixed");
+    QTest::addColumn<QString>("kind");
+    const QStringList kinds{"folder", "pipe", "link to a pipe", "link to a folder", "device"};
+    for (const SaveCase &c : saveCases()) {
+        for (const QString &kind : kinds)
+            QTest::addRow("%s, %s", c.tag, qPrintable(kind)) << c.save << c.name << c.fixed << kind;
+    }
+}
+
+// A save never replaces a folder, a pipe or a device, not even at the end of
+// a link: it fails and leaves them as they were.
+void TestSaveFailures::saveOverWhatIsNoRegularFile()
+{
+    QFETCH(Save, save);
+    QFETCH(QString, name);
+    QFETCH(QString, fixed);
+    QFETCH(QString, kind);
+    const QString folder = m_dir.filePath(QStringLiteral("special/%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = prepare(folder, name, fixed);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(QFile::remove(path));
+    const QString aside = folder + QStringLiteral("/aside");
+    const QString made = kind.startsWith(QLatin1String("link")) ? aside : path;
+    const QByteArray madeName = QFile::encodeName(made);
+    mode_t type = S_IFDIR;
+    if (kind.endsWith(QLatin1String("folder"))) {
+        QVERIFY(QDir().mkdir(made));
+    } else if (kind.endsWith(QLatin1String("pipe"))) {
+        QCOMPARE(::mkfifo(madeName.constData(), 0600), 0);
+        type = S_IFIFO;
+    } else {
+        // The numbers of the null device; our own node in our own folder.
+        if (::mknod(madeName.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("device nodes need root");
+        type = S_IFCHR;
+    }
+    if (made != path)
+        QVERIFY(QFile::link(made, path));
+    const bool saved = save(path);
+    QFile::remove(path + QStringLiteral(".source"));
+    QVERIFY2(!saved, "the save reported success");
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_mode & S_IFMT, type);
+    QCOMPARE(QFileInfo(path).isSymLink(), made != path);
+    QFile::remove(path);
+    QFile::remove(aside);
+    QDir(aside).removeRecursively();
+    QDir(path).removeRecursively();
 }
 
 QTEST_MAIN(TestSaveFailures)
