@@ -115,6 +115,9 @@ public:
 
     Serializer::Error error() const { return m_error; }
     QString errorString() const { return m_errorString; }
+    // After a read that failed with Error::Content: true when every value
+    // fitted and only objects of keys without creator were skipped.
+    bool onlyUnknownKeysSkipped() const { return m_onlyUnknownKeys; }
 
     // On (the default), a file written whole replaces the old one only once
     // it is on the disk. Off, for working copies put together and then
@@ -136,6 +139,7 @@ private:
     qint64 m_lastRootEnd = -1;
     qint64 m_lastModified = -1;
     bool m_safeWrites = true;
+    bool m_onlyUnknownKeys = false;
 };
 
 class SERIALIZER_EXPORT SerializeToJson

@@ -469,6 +469,7 @@ bool SerializeToXML::loadXml(QObject *root, const QString &fileName, const Objec
 {
     m_error = Error::None;
     m_errorString.clear();
+    m_onlyUnknownKeys = false;
     if (!root)
         return fail(Error::Content, QStringLiteral("loadXml %1: no object given").arg(fileName));
 
@@ -488,8 +489,10 @@ bool SerializeToXML::loadXml(QObject *root, const QString &fileName, const Objec
                                        .arg(reader.errorString()));
     }
     builder.commit();
-    if (!builder.problems().isEmpty())
+    if (!builder.problems().isEmpty()) {
+        m_onlyUnknownKeys = builder.onlyUnknownKeys();
         return fail(Error::Content, QStringLiteral("loadXml %1: %2").arg(fileName, problemSummary(builder.problems())),
-                    builder.onlyUnknownKeys());
+                    m_onlyUnknownKeys);
+    }
     return true;
 }

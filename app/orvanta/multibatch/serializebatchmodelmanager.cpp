@@ -151,8 +151,10 @@ bool SerializeBatchModelManager::deSerializeFromXml(const QString &path, BatchMo
     // whole file was read and found sound.
     BatchModelManager staging;
     SerializeToXML reader;
+    // Values that do not fit their fields would open as defaults, which the
+    // user would then adjust and write to the cards: such a file is refused.
     if (!reader.loadXml(&staging, path, factory)
-        && (reader.error() == Serializer::Error::File || reader.error() == Serializer::Error::Format))
+        && (reader.error() != Serializer::Error::Content || !reader.onlyUnknownKeysSkipped()))
         return false;
 
     // An operation type the program does not know makes the file unsound.
