@@ -9,6 +9,9 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 
 #include <safefile.h>
@@ -35,6 +38,24 @@ bool readPayload(QObject *root, const QByteArray *payload, const Serializer::Obj
     if (reader.loadJson(root, payload ? *payload : QByteArray(), factory))
         return true;
     return reader.error() == Serializer::Error::Content && reader.onlyUnknownKeysSkipped();
+}
+
+// Whether the payload's top level holds objects of the given key: a zone
+// payload read as keepers (or the other way round) would read as "no
+// records" instead of being told apart as the other kind of seam file.
+bool holdsTopLevel(const QByteArray *payload, const QString &key)
+{
+    if (!payload)
+        return false;
+    const QJsonObject top = QJsonDocument::fromJson(*payload).object();
+    if (top.value(QStringLiteral("key")).toString() == key)
+        return true;
+    const QJsonArray children = top.value(QStringLiteral("children")).toArray();
+    for (const QJsonValue &child : children) {
+        if (child.toObject().value(QStringLiteral("key")).toString() == key)
+            return true;
+    }
+    return false;
 }
 
 // The device values of the first "DeviceBaseInfo" below object, then the
@@ -151,7 +172,8 @@ bool SeamDataSerializer::serializeSeamAdjustObject(const QList<AdjustRectZone *>
 bool SeamDataSerializer::unSerializeSeamAdjustObject(QByteArray *payload, QList<AdjustRectZone *> &zones)
 {
     QObject root;
-    const bool read = readPayload(&root, payload, zoneFactory());
+    const bool read =
+        readPayload(&root, payload, zoneFactory()) && !holdsTopLevel(payload, QStringLiteral("CabinetAdjustKeeper"));
     deleteAdjustRectZoneList(zones);
     zones.clear();
     if (!read)
@@ -197,7 +219,9 @@ bool SeamDataSerializer::serializeSeamAdjustDataKeeper(const QList<CabinetAdjust
 bool SeamDataSerializer::unSerializeSeamAdjustDataKeeper(QByteArray *payload, QList<CabinetAdjustKeeper *> &keepers)
 {
     QObject root;
-    const bool read = readPayload(&root, payload, keeperFactory());
+    const bool read = readPayload(&root, payload, keeperFactory())
+        && !holdsTopLevel(payload, QStringLiteral("SeamAdjustRectZone"))
+        && !holdsTopLevel(payload, QStringLiteral("AdjustRectZone"));
     deleteCabinetAdjustKeeperList(keepers);
     keepers.clear();
     if (!read)
