@@ -95,6 +95,9 @@ QString writeFailure(const QString &path, int error)
 
 QString saveFailure(const QString &path, const QString &detail)
 {
+    QString refused;
+    if (!mayReplace(path, &refused))
+        return refused;
     const int error = folderError(path);
     if (error)
         return writeFailure(path, error);

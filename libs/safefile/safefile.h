@@ -72,7 +72,8 @@ SAFEFILE_EXPORT bool mayReplace(const QString &path, QString *reason = nullptr);
 SAFEFILE_EXPORT QString writeFailure(const QString &path, int error);
 
 // The user's text for a save of path that failed without an error number:
-// what the folder shows (read-only, full, no right), else detail.
+// what stands in the file's place or what the folder shows (read-only, full,
+// no right), else detail.
 SAFEFILE_EXPORT QString saveFailure(const QString &path, const QString &detail);
 
 } // namespace SafeFile

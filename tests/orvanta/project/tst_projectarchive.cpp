@@ -9,6 +9,8 @@
 
 #include "savefault.h"
 
+#include <sys/stat.h>
+
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -590,6 +592,43 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_env->path(QStringLiteral("in/escaped.xml"))));
         QVERIFY(!QFileInfo::exists(m_env->path(QStringLiteral("escaped.xml"))));
         QCOMPARE(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+    }
+
+    void saveNeverReplacesWhatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << QStringLiteral("pipe");
+        QTest::newRow("link to a pipe") << QStringLiteral("link");
+        QTest::newRow("folder") << QStringLiteral("folder");
+    }
+
+    // The archive's place taken by a pipe or a folder: the save is refused
+    // with that reason, and what is there stays.
+    void saveNeverReplacesWhatIsNoRegularFile()
+    {
+        QFETCH(QString, kind);
+        const QString folder = m_env->folder(QStringLiteral("p%1").arg(++m_n));
+        const QString archive = folder + QStringLiteral("/KivoOrvanta.srcx");
+        const QString pipe = kind == QLatin1String("link") ? folder + QStringLiteral("/pipe") : archive;
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(archive));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            if (pipe != archive)
+                QVERIFY(QFile::link(pipe, archive));
+        }
+        FakeScreens screens;
+        screens.addScreen();
+        FakeHost host;
+        ProjectManager manager(&host, &screens);
+        manager.projectConfig()->setPath(folder);
+        QVERIFY(!manager.saveProject());
+        QCOMPARE(host.messages.size(), 1);
+        QVERIFY2(host.messages.first().startsWith(QStringLiteral("提示|保存工程失败!\n")), qPrintable(host.messages.first()));
+        QVERIFY2(host.messages.first().contains(QStringLiteral("不是普通文件")), qPrintable(host.messages.first()));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(archive).constData(), &st), 0);
+        QCOMPARE(st.st_mode & S_IFMT, mode_t(kind == QLatin1String("folder") ? S_IFDIR : S_IFIFO));
     }
 
     void failedSaveKeepsEverything_data()
