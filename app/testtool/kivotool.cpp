@@ -12,9 +12,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSpinBox>
+
+#include <safefile.h>
 
 namespace {
 
@@ -577,11 +578,9 @@ void KivoTool::slot_radioPictureClicked()
     const QByteArray bytes = source.readAll();
     source.close();
     // The copy is written whole or not at all.
-    QSaveFile copy(ToolEnv::backgroundPicturePath());
-    if (copy.open(QIODevice::WriteOnly)) {
-        copy.write(bytes);
-        copy.commit();
-    }
+    QString reason;
+    if (!SafeFile::writeFile(ToolEnv::backgroundPicturePath(), bytes, &reason))
+        qWarning("background picture not kept for the next start: %s", qPrintable(reason));
     m_lastPicturePath = chosen;
     const QPixmap pixmap = QPixmap::fromImage(OrvGrid::readPicture(bytes));
     ui->labelimage->setPixmap(pixmap);

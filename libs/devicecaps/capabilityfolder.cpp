@@ -18,6 +18,31 @@ QString &testUserFolder()
     return folder;
 }
 
+// Why a description from the user's own folder is not taken, or empty when
+// it may be: a value that does not fit its field, or an output count that is
+// neither -1 (no such output) nor a count.
+QString unfitReason(const SerializeToXML &serializer, const DeviceCapability &record)
+{
+    if (serializer.error() == Serializer::Error::Content && !serializer.onlyUnknownKeysSkipped())
+        return serializer.errorString();
+    if (const sendProperty *send = record.m_sendProperty) {
+        const struct {
+            const char *name;
+            int value;
+        } counts[] = {{"NetPortCount", send->getNetCount()},
+                      {"CoaxialCount", send->getCoaxialCount()},
+                      {"FibreCount", send->getFibreCount()}};
+        for (const auto &count : counts) {
+            if (count.value < -1)
+                return QStringLiteral("%1 %2 is no count").arg(QLatin1String(count.name)).arg(count.value);
+        }
+    }
+    return QString();
+}
+
+void readFolder(const QString &folder, const Serializer::ObjectFactory &factory,
+                const std::function<void(DeviceCapability *)> &store, Qt::CaseSensitivity order, bool usersOwn);
+
 } // namespace
 
 QString userCapabilityFolder()
@@ -41,7 +66,7 @@ void readCapabilityFolders(const QString &programFolder, const Serializer::Objec
     const QString user = userCapabilityFolder();
     // Most installations have no folder of their own: no warning then.
     if (QFileInfo(user).isDir())
-        readCapabilityFolder(user, factory, store, order);
+        readFolder(user, factory, store, order, true);
 }
 
 void readCapabilityFolder(const QString &folder, const Serializer::ObjectFactory &factory,
@@ -52,6 +77,14 @@ void readCapabilityFolder(const QString &folder, const Serializer::ObjectFactory
 
 void readCapabilityFolder(const QString &folder, const Serializer::ObjectFactory &factory,
                           const std::function<void(DeviceCapability *)> &store, Qt::CaseSensitivity order)
+{
+    readFolder(folder, factory, store, order, false);
+}
+
+namespace {
+
+void readFolder(const QString &folder, const Serializer::ObjectFactory &factory,
+                const std::function<void(DeviceCapability *)> &store, Qt::CaseSensitivity order, bool usersOwn)
 {
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists()) {
@@ -78,6 +111,16 @@ void readCapabilityFolder(const QString &folder, const Serializer::ObjectFactory
         const QStringList found = record->takeOverReadSubRecords(elementNames);
         if (found.contains(QLatin1String("ProgramProperty")))
             record->m_programProperty->initData();
+        // A maker's file in the user's folder is taken whole or not at all.
+        if (usersOwn) {
+            const QString why = unfitReason(serializer, *record);
+            if (!why.isEmpty()) {
+                qCWarning(lcDeviceCaps).noquote() << "device description refused:" << dir.filePath(name) << why;
+                continue;
+            }
+        }
         store(record.release());
     }
 }
+
+} // namespace

@@ -2,12 +2,13 @@
 
 #include <QFile>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 #include <openssl/evp.h>
 #include <openssl/provider.h>
 
 #include <memory>
+
+#include <safefile.h>
 
 Q_LOGGING_CATEGORY(lcCryptRc2, "orvanta.kvcryptrc2", QtWarningMsg)
 
@@ -157,9 +158,9 @@ bool CryptRc2::ReadFileToEncryptOrDecrypt(const QString &source, const QString &
         qCWarning(lcCryptRc2) << "not a protected program file:" << source;
         return false;
     }
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly) || out.write(output) != output.size() || !out.commit()) {
-        qCWarning(lcCryptRc2) << "cannot write" << destination << out.errorString();
+    QString reason;
+    if (!SafeFile::writeFile(destination, output, &reason)) {
+        qCWarning(lcCryptRc2) << "cannot write" << destination << reason;
         return false;
     }
     return true;

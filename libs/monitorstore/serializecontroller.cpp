@@ -16,8 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <safefile.h>
 
 using namespace MonitorReaders;
 using MonitorRecords::deepCopies;
@@ -423,9 +424,9 @@ bool SerializeController::writeMonitorConfigFile(const QString &path)
         return false;
     const QByteArray json = serializeConfigData();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
-        qCWarning(lcMonitorStore) << "monitoring configuration" << path << "cannot be written:" << file.errorString();
+    QString reason;
+    if (!SafeFile::writeFile(path, json, &reason)) {
+        qCWarning(lcMonitorStore) << "monitoring configuration" << path << "cannot be written:" << reason;
         return false;
     }
     return true;
@@ -435,9 +436,13 @@ bool SerializeController::readMonitorConfigFile(const QString &path)
 {
     if (!m_modelController)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString reason;
+    if (!SafeFile::openForReading(&file, path, &reason)) {
+        if (QFileInfo::exists(path))
+            qCWarning(lcMonitorStore) << "monitoring configuration not read:" << reason;
         return false;
+    }
     if (file.size() > maxConfigFileSize) {
         qCWarning(lcMonitorStore) << "monitoring configuration" << path << "is too large; not read";
         return false;

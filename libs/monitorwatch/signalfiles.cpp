@@ -5,13 +5,14 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <safefile.h>
 
 Q_LOGGING_CATEGORY(lcSignalFiles, "orvanta.signalfiles", QtInfoMsg)
 
@@ -99,15 +100,10 @@ bool writeText(const QString &path, const QString &text)
         qCWarning(lcSignalFiles) << "signalling file refused:" << path;
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcSignalFiles) << "cannot write signalling file" << path << file.errorString();
-        return false;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(text.toUtf8());
-    if (!file.commit()) {
-        qCWarning(lcSignalFiles) << "cannot write signalling file" << path << file.errorString();
+    SafeFile::Writer file(path);
+    if (!file.open() || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || !file.write(text.toUtf8()) || !file.commit()) {
+        qCWarning(lcSignalFiles) << "cannot write signalling file" << path << file.reason();
         return false;
     }
     return true;
@@ -117,8 +113,8 @@ QString readText(const QString &path)
 {
     if (path.isEmpty() || isSymLink(path))
         return QString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSignalBytes)
+    QFile file;
+    if (!SafeFile::openForReading(&file, path) || file.size() > MaxSignalBytes)
         return QString();
     return QString::fromUtf8(file.read(MaxSignalBytes)).trimmed();
 }

@@ -62,6 +62,7 @@
 #include "serializer_export.h"
 
 #include <QJsonDocument>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -96,6 +97,12 @@ public:
                  const QStringList &excludedProperties = QStringList(),
                  bool = false, bool = true);
 
+    // Writes root and, beneath its top element, each of appended as
+    // appendXml would add it, in one write: the file then holds all of it,
+    // or on failure stays as it was.
+    bool saveXml(const QObject *root, const QList<const QObject *> &appended, const QString &fileName,
+                 const QStringList &excludedProperties = QStringList());
+
     // Adds object (a plain holder: its children) with its children beneath
     // the top element of the file written before, and writes the file again.
     bool appendXml(const QObject *object, const QString &fileName,
@@ -108,6 +115,9 @@ public:
 
     Serializer::Error error() const { return m_error; }
     QString errorString() const { return m_errorString; }
+    // After a read that failed with Error::Content: true when every value
+    // fitted and only objects of keys without creator were skipped.
+    bool onlyUnknownKeysSkipped() const { return m_onlyUnknownKeys; }
 
     // On (the default), a file written whole replaces the old one only once
     // it is on the disk. Off, for working copies put together and then
@@ -129,6 +139,7 @@ private:
     qint64 m_lastRootEnd = -1;
     qint64 m_lastModified = -1;
     bool m_safeWrites = true;
+    bool m_onlyUnknownKeys = false;
 };
 
 class SERIALIZER_EXPORT SerializeToJson

@@ -4,12 +4,13 @@
 #include "serializerlog.h"
 #include "valuecodec.h"
 
+#include <safefile.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -317,14 +318,10 @@ bool SerializeToXML::fail(Error error, const QString &text, bool quiet)
 
 bool SerializeToXML::writeWhole(const QString &fileName, const QByteArray &bytes, QString *error) const
 {
-    if (m_safeWrites) {
-        QSaveFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            *error = file.errorString();
-            return false;
-        }
-        return true;
-    }
+    if (m_safeWrites)
+        return SafeFile::writeFile(fileName, bytes, error);
+    if (!SafeFile::mayReplace(fileName, error))
+        return false;
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
         *error = file.errorString();
@@ -356,6 +353,43 @@ bool SerializeToXML::saveXml(const QObject *root, const QString &fileName, const
     m_lastPath = info.absoluteFilePath();
     m_lastSize = writer.bytes().size();
     m_lastRootEnd = writer.rootEnd();
+    m_lastModified = modifiedStamp(info);
+    return true;
+}
+
+bool SerializeToXML::saveXml(const QObject *root, const QList<const QObject *> &appended, const QString &fileName,
+                             const QStringList &excludedProperties)
+{
+    m_error = Error::None;
+    m_errorString.clear();
+    m_lastPath.clear();
+    if (!root)
+        return fail(Error::Content, QStringLiteral("saveXml %1: no object given").arg(fileName));
+
+    XmlWriter writer(excludedProperties);
+    writer.bytes() = kDeclaration;
+    if (!writer.writeObject(root, 0))
+        return fail(Error::Content, QStringLiteral("saveXml %1: %2").arg(fileName, writer.error()));
+    QByteArray bytes = writer.bytes();
+    qint64 rootEnd = writer.rootEnd();
+    for (const QObject *object : appended) {
+        if (!object)
+            return fail(Error::Content, QStringLiteral("saveXml %1: no object given").arg(fileName));
+        XmlWriter part(excludedProperties);
+        if (!part.writeAppended(object))
+            return fail(Error::Content, QStringLiteral("saveXml %1: %2").arg(fileName, part.error()));
+        bytes.insert(int(rootEnd), part.bytes());
+        rootEnd += part.bytes().size();
+    }
+
+    QString fileError;
+    if (!writeWhole(fileName, bytes, &fileError))
+        return fail(Error::File, QStringLiteral("saveXml %1: %2").arg(fileName, fileError));
+
+    const QFileInfo info(fileName);
+    m_lastPath = info.absoluteFilePath();
+    m_lastSize = bytes.size();
+    m_lastRootEnd = rootEnd;
     m_lastModified = modifiedStamp(info);
     return true;
 }
@@ -399,11 +433,10 @@ bool SerializeToXML::appendXml(const QObject *object, const QString &fileName, c
 bool SerializeToXML::appendByRewriting(const QString &fileName, const QByteArray &fragment)
 {
     m_lastPath.clear();
-    QFile in(fileName);
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(Error::File, QStringLiteral("appendXml %1: %2").arg(fileName, in.errorString()));
-    QByteArray content = in.readAll();
-    in.close();
+    QByteArray content;
+    QString readError;
+    if (!SafeFile::readFile(fileName, &content, &readError))
+        return fail(Error::File, QStringLiteral("appendXml %1: %2").arg(fileName, readError));
 
     // The document must be whole, and its top element must end with a closing tag.
     QXmlStreamReader reader(content);
@@ -436,12 +469,14 @@ bool SerializeToXML::loadXml(QObject *root, const QString &fileName, const Objec
 {
     m_error = Error::None;
     m_errorString.clear();
+    m_onlyUnknownKeys = false;
     if (!root)
         return fail(Error::Content, QStringLiteral("loadXml %1: no object given").arg(fileName));
 
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(Error::File, QStringLiteral("loadXml %1: %2").arg(fileName, file.errorString()));
+    QFile file;
+    QString fileError;
+    if (!SafeFile::openForReading(&file, fileName, &fileError))
+        return fail(Error::File, QStringLiteral("loadXml %1: %2").arg(fileName, fileError));
 
     QXmlStreamReader reader(&file);
     TreeBuilder builder(root, factory);
@@ -454,8 +489,10 @@ bool SerializeToXML::loadXml(QObject *root, const QString &fileName, const Objec
                                        .arg(reader.errorString()));
     }
     builder.commit();
-    if (!builder.problems().isEmpty())
+    if (!builder.problems().isEmpty()) {
+        m_onlyUnknownKeys = builder.onlyUnknownKeys();
         return fail(Error::Content, QStringLiteral("loadXml %1: %2").arg(fileName, problemSummary(builder.problems())),
-                    builder.onlyUnknownKeys());
+                    m_onlyUnknownKeys);
+    }
     return true;
 }

@@ -28,6 +28,39 @@ bool ensureFolder(const QString &folder)
     return dir.exists();
 }
 
+// What each bounded setting can mean; a stored value outside it is read as
+// the default, as a mistyped one is.
+struct SettingRange
+{
+    const char *property;
+    int lowest;
+    int highest;
+};
+
+constexpr SettingRange kSettingRanges[] = {
+    {"MaxCabinetNum", 1, 0xFFFF},   // handed to each screen as a 16-bit count
+    {"StackCount", 0, 0xFFFF},
+    {"HistoryCount", 0, 0xFFFF},
+    {"MoveStep", 1, 0xFF},          // read as an 8-bit step
+    {"MoveWidth", 1, 0xFFFF},
+    {"MoveHeight", 1, 0xFFFF},
+    {"GlobalBrightnessValue", 0, 255},
+    {"GlobalGammaValue", 10, 40},
+};
+
+void resetUnfitSettings(SystemConfig *config)
+{
+    const SystemConfig defaults;
+    for (const SettingRange &range : kSettingRanges) {
+        const int value = config->property(range.property).toInt();
+        if (value >= range.lowest && value <= range.highest)
+            continue;
+        qCWarning(lcStartup) << "system configuration:" << range.property << value
+                             << "is outside what it can be; the default is used";
+        config->setProperty(range.property, defaults.property(range.property));
+    }
+}
+
 } // namespace
 
 SystemConfigLoader *SystemConfigLoader::getInstance()
@@ -69,6 +102,7 @@ bool SystemConfigLoader::LoadFromFile(const QString &name, const QString &folder
         SerializeToXML xml;
         if (!xml.loadXml(m_systemConfig, path, factory))
             qCWarning(lcStartup) << "system configuration read with errors:" << xml.errorString();
+        resetUnfitSettings(m_systemConfig);
     }
 
     const QList<ProjectInfo *> records =
@@ -120,16 +154,16 @@ bool SystemConfigLoader::saveToFile(const QString &name, const QString &folder)
     SystemConfig fresh;
     fresh = *m_systemConfig;
 
-    SerializeToXML xml;
-    bool ok = xml.saveXml(&fresh, path, QStringList(), false, true);
+    // One write: a save that fails leaves the previous file as it was.
+    QObject holder;
     const QMap<QString, QDateTime> projects = fresh.getProjectMap();
-    for (auto it = projects.cbegin(); ok && it != projects.cend(); ++it) {
-        QObject holder;
+    for (auto it = projects.cbegin(); it != projects.cend(); ++it) {
         auto *record = new ProjectInfo(&holder);
         record->setProjectPath(it.key());
         record->setUpdateTime(it.value());
-        ok = xml.appendXml(&holder, path, QStringList(), false, true);
     }
+    SerializeToXML xml;
+    const bool ok = xml.saveXml(&fresh, {&holder}, path);
     if (!ok)
         qCWarning(lcStartup) << "system configuration not saved:" << path << xml.errorString();
     return ok;

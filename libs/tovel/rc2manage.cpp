@@ -1,14 +1,14 @@
 #include "rc2manage.h"
 
-#include <QSaveFile>
+#include <safefile.h>
+
 
 namespace Tovel {
 
 namespace {
 bool writeAll(const QString &destination, const QByteArray &bytes)
 {
-    QSaveFile out(destination);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    return SafeFile::writeFile(destination, bytes);
 }
 } // namespace
 

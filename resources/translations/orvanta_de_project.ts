@@ -12,10 +12,6 @@
         <translation>Hinweis</translation>
     </message>
     <message>
-        <source>保存工程失败!</source>
-        <translation>Das Projekt konnte nicht gespeichert werden!</translation>
-    </message>
-    <message>
         <source>箱体类型“%1”没有有效的宽度和高度，工程未保存!</source>
         <translation>Der Gehäusetyp „%1“ hat keine gültige Breite und Höhe; das Projekt wurde nicht gespeichert!</translation>
     </message>
@@ -82,6 +78,12 @@
     <message>
         <source>另存为</source>
         <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>保存工程失败!
+%1</source>
+        <translation>Das Projekt konnte nicht gespeichert werden!
+%1</translation>
     </message>
 </context>
 </TS>

@@ -402,6 +402,14 @@
         <source>亮暗线文件</source>
         <translation>Nahtdateien</translation>
     </message>
+    <message>
+        <source>亮暗线调节数据未能写入工作文件：%1</source>
+        <translation>Die Daten der Nahtkorrektur konnten nicht in ihre Arbeitsdatei geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>亮暗线调节数据保存失败：%1</source>
+        <translation>Die Daten der Nahtkorrektur wurden nicht gespeichert: %1</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>

@@ -12,10 +12,6 @@
         <translation>Note</translation>
     </message>
     <message>
-        <source>保存工程失败!</source>
-        <translation>The project could not be saved!</translation>
-    </message>
-    <message>
         <source>箱体类型“%1”没有有效的宽度和高度，工程未保存!</source>
         <translation>The cabinet type “%1” has no valid width and height; the project was not saved!</translation>
     </message>
@@ -82,6 +78,12 @@
     <message>
         <source>另存为</source>
         <translation>Save As</translation>
+    </message>
+    <message>
+        <source>保存工程失败!
+%1</source>
+        <translation>The project could not be saved!
+%1</translation>
     </message>
 </context>
 </TS>

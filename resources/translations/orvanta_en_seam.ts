@@ -402,6 +402,14 @@
         <source>亮暗线文件</source>
         <translation>Seam files</translation>
     </message>
+    <message>
+        <source>亮暗线调节数据未能写入工作文件：%1</source>
+        <translation>The seam adjustment data could not be written to its working file: %1</translation>
+    </message>
+    <message>
+        <source>亮暗线调节数据保存失败：%1</source>
+        <translation>The seam adjustment data was not saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>

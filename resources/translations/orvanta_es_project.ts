@@ -12,10 +12,6 @@
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>保存工程失败!</source>
-        <translation>¡No se pudo guardar el proyecto!</translation>
-    </message>
-    <message>
         <source>箱体类型“%1”没有有效的宽度和高度，工程未保存!</source>
         <translation>El tipo de gabinete «%1» no tiene ancho y alto válidos; ¡el proyecto no se guardó!</translation>
     </message>
@@ -82,6 +78,12 @@
     <message>
         <source>另存为</source>
         <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>保存工程失败!
+%1</source>
+        <translation>¡No se pudo guardar el proyecto!
+%1</translation>
     </message>
 </context>
 </TS>

@@ -402,6 +402,14 @@
         <source>亮暗线文件</source>
         <translation>Archivos de junta</translation>
     </message>
+    <message>
+        <source>亮暗线调节数据未能写入工作文件：%1</source>
+        <translation>Los datos de corrección de juntas no se pudieron escribir en su archivo de trabajo: %1</translation>
+    </message>
+    <message>
+        <source>亮暗线调节数据保存失败：%1</source>
+        <translation>Los datos de corrección de juntas no se guardaron: %1</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>

@@ -12,10 +12,6 @@
         <translation>Remarque</translation>
     </message>
     <message>
-        <source>保存工程失败!</source>
-        <translation>Le projet n'a pas pu être enregistré !</translation>
-    </message>
-    <message>
         <source>箱体类型“%1”没有有效的宽度和高度，工程未保存!</source>
         <translation>Le type de caisson « %1 » n'a ni largeur ni hauteur valables ; le projet n'a pas été enregistré !</translation>
     </message>
@@ -82,6 +78,12 @@
     <message>
         <source>另存为</source>
         <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>保存工程失败!
+%1</source>
+        <translation>Le projet n'a pas pu être enregistré !
+%1</translation>
     </message>
 </context>
 </TS>

@@ -402,6 +402,14 @@
         <source>亮暗线文件</source>
         <translation>Fichiers de joint</translation>
     </message>
+    <message>
+        <source>亮暗线调节数据未能写入工作文件：%1</source>
+        <translation>Les données de correction des joints n'ont pas pu être écrites dans leur fichier de travail : %1</translation>
+    </message>
+    <message>
+        <source>亮暗线调节数据保存失败：%1</source>
+        <translation>Les données de correction des joints n'ont pas été enregistrées : %1</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>

@@ -12,10 +12,6 @@
         <translation>Подсказка</translation>
     </message>
     <message>
-        <source>保存工程失败!</source>
-        <translation>Не удалось сохранить проект!</translation>
-    </message>
-    <message>
         <source>箱体类型“%1”没有有效的宽度和高度，工程未保存!</source>
         <translation>У типа кабинета «%1» нет допустимых ширины и высоты; проект не сохранён!</translation>
     </message>
@@ -82,6 +78,12 @@
     <message>
         <source>另存为</source>
         <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>保存工程失败!
+%1</source>
+        <translation>Не удалось сохранить проект!
+%1</translation>
     </message>
 </context>
 </TS>

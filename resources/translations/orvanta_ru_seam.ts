@@ -402,6 +402,14 @@
         <source>亮暗线文件</source>
         <translation>Файлы стыков</translation>
     </message>
+    <message>
+        <source>亮暗线调节数据未能写入工作文件：%1</source>
+        <translation>Данные коррекции стыков не удалось записать в рабочий файл: %1</translation>
+    </message>
+    <message>
+        <source>亮暗线调节数据保存失败：%1</source>
+        <translation>Данные коррекции стыков не сохранены: %1</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>

@@ -39,6 +39,8 @@ private slots:
     void shippedDescriptions();
     void userFolderWins_data();
     void userFolderWins();
+    void unfitUserDescriptionIsLeftOut_data();
+    void unfitUserDescriptionIsLeftOut();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -216,6 +218,61 @@ void tst_DevXmlserialize::userFolderWins()
         setUserCapabilityFolderForTesting(path("user"));
         writeFile(path("user/a.xml"), userFile);
     }
+    QStringList read;
+    for (DeviceCapability *cap : load())
+        read << cap->Name;
+    QCOMPARE(read, names);
+}
+
+void tst_DevXmlserialize::unfitUserDescriptionIsLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("userFile");
+    // Whether the value does not fit its type, which the reader reports too.
+    QTest::addColumn<bool>("mistyped");
+    QTest::addColumn<QStringList>("names");
+    QByteArray letters = capability("4.4", 4357, "Maker");
+    letters.replace("<ModelID>4357</ModelID>", "<ModelID>abc</ModelID>");
+    QTest::newRow("model abc") << letters << true << QStringList{"Other", "Shipped"};
+    QTest::newRow("version mistyped") << capability("4.4x", 4357, "Maker") << true << QStringList{"Other", "Shipped"};
+    QTest::newRow("flag mistyped")
+        << capability("4.4", 4357, "Maker", "  <IsSupportTovel>maybe</IsSupportTovel>\n") << true
+        << QStringList{"Other", "Shipped"};
+    QTest::newRow("network ports -4")
+        << capability("4.4", 4357, "Maker", "  <sendProperty>\n    <NetPortCount>-4</NetPortCount>\n  </sendProperty>\n")
+        << false << QStringList{"Other", "Shipped"};
+    QTest::newRow("coaxial ports -2")
+        << capability("4.4", 4357, "Maker", "  <sendProperty>\n    <CoaxialCount>-2</CoaxialCount>\n  </sendProperty>\n")
+        << false << QStringList{"Other", "Shipped"};
+    QTest::newRow("ports beyond 64 bits")
+        << capability("4.4", 4357, "Maker",
+                      "  <sendProperty>\n    <NetPortCount>18446744073709551616</NetPortCount>\n  </sendProperty>\n")
+        << true << QStringList{"Other", "Shipped"};
+    // -1 says the model has no such output; a count is taken.
+    QTest::newRow("network ports -1 taken")
+        << capability("4.4", 4357, "Maker", "  <sendProperty>\n    <NetPortCount>-1</NetPortCount>\n  </sendProperty>\n")
+        << false << QStringList{"Other", "Maker", "Shipped"};
+    QTest::newRow("network ports 4 taken")
+        << capability("4.4", 4357, "Maker", "  <sendProperty>\n    <NetPortCount>4</NetPortCount>\n  </sendProperty>\n")
+        << false << QStringList{"Other", "Maker", "Shipped"};
+}
+
+// A maker's description in the user's folder whose values do not fit is
+// named in the log and left out whole; the program's own stay.
+void tst_DevXmlserialize::unfitUserDescriptionIsLeftOut()
+{
+    QFETCH(QByteArray, userFile);
+    QFETCH(bool, mistyped);
+    QFETCH(QStringList, names);
+    writeFile(path("z.xml"), capability("4.4", 4359, "Shipped"));
+    writeFile(path("a.xml"), capability("4.4", 4355, "Other"));
+    QVERIFY(QDir().mkpath(path("user")));
+    setUserCapabilityFolderForTesting(path("user"));
+    writeFile(path("user/a.xml"), userFile);
+    const bool refused = !names.contains(QStringLiteral("Maker"));
+    if (mistyped)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("loadXml .*user/a.xml"));
+    if (refused)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("device description refused: .*user/a.xml"));
     QStringList read;
     for (DeviceCapability *cap : load())
         read << cap->Name;

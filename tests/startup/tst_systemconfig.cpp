@@ -15,6 +15,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 QString configFolder()
 {
@@ -34,7 +39,7 @@ void changeEveryProperty(QObject *object, QVariantMap &values)
         else if (current.userType() == QMetaType::Bool)
             changed = !current.toBool();
         else if (current.userType() == QMetaType::Int)
-            changed = current.toInt() + 7 + i;
+            changed = current.toInt() + 1 + i % 7; // near the default: within what each setting can mean
         else if (current.userType() == QMetaType::QString)
             changed = QString(current.toString() + QStringLiteral("_changed_") + QString::number(i));
         else if (current.userType() == QMetaType::QColor)
@@ -79,6 +84,10 @@ private slots:
     void projectAgeRule();
     void duplicatePathKeepsTheFirst();
     void failedSaveIsReported();
+    void valuesOutsideTheirMeaningReadAsDefault_data();
+    void valuesOutsideTheirMeaningReadAsDefault();
+    void fileThatIsNoRegularFileIsNotRead_data();
+    void fileThatIsNoRegularFileIsNotRead();
     void refusedFileNames();
     void productInformation_data();
     void productInformation();
@@ -232,6 +241,101 @@ void tst_SystemConfig::failedSaveIsReported()
     const QString impossible = blocker.fileName() + QStringLiteral("/Datas");
     QVERIFY(!loader->saveToFile(SYS_CONFIG_FILE_NAME, impossible));
     QVERIFY(!loader->LoadFromFile(SYS_CONFIG_FILE_NAME, impossible));
+}
+
+void tst_SystemConfig::valuesOutsideTheirMeaningReadAsDefault_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("read");
+    // Defaults of the configuration's table; a screen's cabinet limit is a
+    // 16-bit count, the move step an 8-bit one, the sliders' ranges 0-255
+    // and 10-40.
+    QTest::newRow("cabinet limit -1") << "MaxCabinetNum" << "-1" << 2500;
+    QTest::newRow("cabinet limit 0") << "MaxCabinetNum" << "0" << 2500;
+    QTest::newRow("cabinet limit 65536") << "MaxCabinetNum" << "65536" << 2500;
+    QTest::newRow("cabinet limit 65535 kept") << "MaxCabinetNum" << "65535" << 65535;
+    QTest::newRow("cabinet limit 1 kept") << "MaxCabinetNum" << "1" << 1;
+    QTest::newRow("stack count 2147483647") << "StackCount" << "2147483647" << 20;
+    QTest::newRow("stack count -1") << "StackCount" << "-1" << 20;
+    QTest::newRow("history count -5") << "HistoryCount" << "-5" << 10;
+    QTest::newRow("move step 0") << "MoveStep" << "0" << 10;
+    QTest::newRow("move step 256") << "MoveStep" << "256" << 10;
+    QTest::newRow("move step 255 kept") << "MoveStep" << "255" << 255;
+    QTest::newRow("grid width -3") << "MoveWidth" << "-3" << 10;
+    QTest::newRow("grid height 0") << "MoveHeight" << "0" << 10;
+    QTest::newRow("brightness 256") << "GlobalBrightnessValue" << "256" << 128;
+    QTest::newRow("brightness -1") << "GlobalBrightnessValue" << "-1" << 128;
+    QTest::newRow("brightness 0 kept") << "GlobalBrightnessValue" << "0" << 0;
+    QTest::newRow("gamma 9") << "GlobalGammaValue" << "9" << 24;
+    QTest::newRow("gamma 41") << "GlobalGammaValue" << "41" << 24;
+    QTest::newRow("gamma 40 kept") << "GlobalGammaValue" << "40" << 40;
+}
+
+void tst_SystemConfig::valuesOutsideTheirMeaningReadAsDefault()
+{
+    QFETCH(QString, property);
+    QFETCH(QString, stored);
+    QFETCH(int, read);
+    QVERIFY(QDir().mkpath(configFolder()));
+    QFile file(configFolder() + QLatin1Char('/') + SYS_CONFIG_FILE_NAME);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SystemConfig>\n  <%1>%2</%1>\n"
+                              "  <LangType>Deutsch(de)</LangType>\n</SystemConfig>\n")
+                   .arg(property, stored)
+                   .toUtf8());
+    file.close();
+    SystemConfigLoader *loader = SystemConfigLoader::getInstance();
+    QVERIFY(loader->LoadFromFile(SYS_CONFIG_FILE_NAME, configFolder()));
+    const SystemConfig *config = loader->getSystemConfig();
+    QCOMPARE(config->property(qPrintable(property)).toInt(), read);
+    // The rest of the file is read as it stands.
+    QCOMPARE(config->getLangType(), QStringLiteral("Deutsch(de)"));
+}
+
+void tst_SystemConfig::fileThatIsNoRegularFileIsNotRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("link to a pipe") << "link";
+    QTest::newRow("folder") << "folder";
+}
+
+// A pipe in the configuration's place must not hold the start up: the
+// program goes on with its defaults and leaves the pipe alone.
+void tst_SystemConfig::fileThatIsNoRegularFileIsNotRead()
+{
+    QFETCH(QString, kind);
+    QVERIFY(QDir().mkpath(configFolder()));
+    const QString path = configFolder() + QLatin1Char('/') + SYS_CONFIG_FILE_NAME;
+    const QString pipe = kind == QLatin1String("link") ? configFolder() + QStringLiteral("/pipe") : path;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (pipe != path)
+            QVERIFY(QFile::link(pipe, path));
+    }
+    SystemConfigLoader *loader = SystemConfigLoader::getInstance();
+    std::future<bool> loaded = std::async(std::launch::async, [&] {
+        return loader->LoadFromFile(SYS_CONFIG_FILE_NAME, configFolder());
+    });
+    const bool returned = loaded.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!returned) {
+        // Let the blocked read end: a writer that comes and goes gives it its end.
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    const bool ok = loaded.get();
+    QVERIFY2(returned, "reading the configuration waited on the pipe");
+    QVERIFY(ok);
+    QCOMPARE(loader->getSystemConfig()->getMaxCabinetNum(), 2500);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_mode & S_IFMT, mode_t(kind == QLatin1String("folder") ? S_IFDIR : S_IFIFO));
+    QFile::remove(path);
+    QFile::remove(pipe);
 }
 
 void tst_SystemConfig::refusedFileNames()

@@ -143,29 +143,19 @@ bool ManageCabinets::parseCabinetsFile(const QString &path)
 
 bool ManageCabinets::createFile(const QString &fileName)
 {
-    // Written beside the library and renamed over it, so a failed write
-    // leaves the previous library in place.
+    // One write replacing the library, so a failed write leaves the
+    // previous library in place.
     const QString target = m_cabinetDir + fileName;
-    const QString temp = target + QStringLiteral(".new");
-    QFile::remove(temp);
+    QObject holder;
+    for (CabinetData *entry : qAsConst(m_cabinets))
+        entry->setParent(&holder);
     SerializeToXML writer;
     CabinetsManageToFile root;
-    bool ok = writer.saveXml(&root, temp, QStringList(), false, true);
-    for (int i = 0; ok && i < m_cabinets.size(); ++i) {
-        QObject holder;
-        CabinetData *entry = m_cabinets.at(i);
-        entry->setParent(&holder);
-        ok = writer.appendXml(&holder, temp, QStringList(), false, true);
+    const bool ok = writer.saveXml(&root, {&holder}, target);
+    for (CabinetData *entry : qAsConst(m_cabinets))
         entry->setParent(nullptr);
-    }
-    if (ok) {
-        QFile::remove(target);
-        ok = QFile::rename(temp, target);
-    }
-    if (!ok) {
-        QFile::remove(temp);
+    if (!ok)
         qCWarning(lcCabinets) << "cabinet library not written:" << target << writer.errorString();
-    }
     return ok;
 }
 

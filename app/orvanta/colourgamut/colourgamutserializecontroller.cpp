@@ -192,7 +192,9 @@ ProfessorSettingParameter *ColourGamutSerializeController::deserializeColourPara
     auto *read = new ProfessorSettingParameter;
     SerializeToXML xml;
     xml.loadXml(read, path, factory);
-    if (!loadable(xml)) {
+    // An expert file whose values do not fit is refused whole, not taken
+    // with defaults in their place.
+    if (!loadable(xml) || (xml.error() == Serializer::Error::Content && !xml.onlyUnknownKeysSkipped())) {
         delete read;
         return m_parameter;
     }

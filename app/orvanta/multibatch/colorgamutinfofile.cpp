@@ -4,11 +4,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cmath>
 #include <memory>
+
+#include <safefile.h>
 
 namespace {
 
@@ -429,8 +430,8 @@ bool SerializeColorGamutInfo::saveToXmlFile(const ColorGamutInfo &info, const QS
 
 ColorGamutInfo *SerializeColorGamutInfo::loadFromXmlFile(const QString &path)
 {
-    QFile file(path);
-    if (file.size() > ColorGamutInfoOpertion::MaxFileSize || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!SafeFile::openForReading(&file, path) || file.size() > ColorGamutInfoOpertion::MaxFileSize)
         return nullptr;
     QByteArray bytes = file.readAll();
     const int zero = bytes.indexOf('\0');
@@ -460,25 +461,18 @@ bool ColorGamutInfoOpertion::saveToXmlFile(const QString &path, const ColorGamut
     SerializeColorGamutInfo serializer;
     const QString text = encryptToBase64(serializer.saveToXmlString(info));
     // Written aside and moved in place, so a failed write leaves the old file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QString reason;
+    if (!SafeFile::writeFile(path, text.toUtf8(), &reason)) {
+        qWarning("colour gamut file not written: %s", qPrintable(reason));
         return false;
-    {
-        QTextStream out(&file);
-        out << text;
-        out.flush();
-        if (out.status() != QTextStream::Ok) {
-            file.cancelWriting();
-            return false;
-        }
     }
-    return file.commit();
+    return true;
 }
 
 ColorGamutInfo *ColorGamutInfoOpertion::loadFromXmlFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+    QFile file;
+    if (!SafeFile::openForReading(&file, path) || file.size() > MaxFileSize)
         return nullptr;
     QTextStream in(&file);
     const QString content = in.readAll();

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+#include <safefile.h>
+
 const QString PropertyName_ColorMiterPrecision = QStringLiteral("ColorMiterPrecision");
 const QString PropertyName_IsAdjustNomal = QStringLiteral("IsAdjustNomal");
 const QString PropertyName_OpreType = QStringLiteral("OpreType");
@@ -149,8 +151,10 @@ bool SerializeBatchModelManager::deSerializeFromXml(const QString &path, BatchMo
     // whole file was read and found sound.
     BatchModelManager staging;
     SerializeToXML reader;
+    // Values that do not fit their fields would open as defaults, which the
+    // user would then adjust and write to the cards: such a file is refused.
     if (!reader.loadXml(&staging, path, factory)
-        && (reader.error() == Serializer::Error::File || reader.error() == Serializer::Error::Format))
+        && (reader.error() != Serializer::Error::Content || !reader.onlyUnknownKeysSkipped()))
         return false;
 
     // An operation type the program does not know makes the file unsound.
@@ -199,8 +203,8 @@ bool SerializeBatchModelManager::isValidityXmlFile(const QString &path)
 {
     if (!isFileExist(path) || !isReadableSize(path))
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!SafeFile::openForReading(&file, path))
         return false;
 
     QXmlStreamReader reader(&file);

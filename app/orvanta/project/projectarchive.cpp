@@ -21,6 +21,8 @@
 #include <cmath>
 #include <iterator>
 
+#include <safefile.h>
+
 namespace {
 
 // The files of a save are working copies in the temporary folder: only the
@@ -612,15 +614,24 @@ bool save(ProjectConfig &record, const ProjectSaveInput &input, QString *error)
 
 namespace {
 
+QByteArray firstBytes(const QString &path)
+{
+    QFile file;
+    return SafeFile::openForReading(&file, path) ? file.read(4) : QByteArray();
+}
+
 bool beginsLikeAnArchive(const QString &path)
 {
     // A member's local header, or the end record that alone makes an empty
     // archive.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray start = file.read(4);
+    const QByteArray start = firstBytes(path);
     return start == QByteArray("PK\x03\x04", 4) || start == QByteArray("PK\x05\x06", 4);
+}
+
+// An archive that holds members begins with the first one's header.
+bool beginsWithAMember(const QString &path)
+{
+    return firstBytes(path) == QByteArray("PK\x03\x04", 4);
 }
 
 } // namespace
@@ -653,8 +664,14 @@ std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code,
     const ZipFolder::Result unpacked = ZipFolder::unpack(archivePath, opened->folder(), &files, limits, &zipError);
     // Bytes that never were an archive, unlike a cut one (it begins like
     // every archive), are not a project file at all.
-    if (unpacked == ZipFolder::Result::CannotOpen && file.isFile() && file.isReadable() && !beginsLikeAnArchive(archivePath))
-        return refuse(OpenError::NotProject, zipError);
+    if (unpacked == ZipFolder::Result::CannotOpen && file.isFile() && file.isReadable()) {
+        if (!beginsLikeAnArchive(archivePath))
+            return refuse(OpenError::NotProject, zipError);
+        // It is there and begins with a member, yet cannot be read: cut
+        // short or damaged. An archive of no members is a missing project.
+        if (beginsWithAMember(archivePath))
+            return refuse(OpenError::Refused, zipError);
+    }
     if (unpacked == ZipFolder::Result::CannotOpen || unpacked == ZipFolder::Result::WriteFailed)
         return refuse(OpenError::NoFiles, zipError);
     if (unpacked != ZipFolder::Result::Ok)

@@ -11,11 +11,12 @@
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 
+#include <safefile.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -123,8 +124,10 @@ bool ProjectManager::saveProject()
     if (!ProjectArchive::save(*m_record, input, &m_lastError)) {
         // The edits stay marked unsaved and the previous archive stays.
         qCWarning(lcProject).noquote() << "Project save failed:" << m_lastError;
+        const QString archive = m_record->getPath() + QLatin1Char('/') + m_record->getProject() + QStringLiteral(".srcx");
         if (m_host)
-            m_host->showWarning(tr("提示"), tr("保存工程失败!"), tr("确定"));
+            m_host->showWarning(tr("提示"), tr("保存工程失败!\n%1").arg(SafeFile::saveFailure(archive, m_lastError)),
+                                tr("确定"));
         return false;
     }
     updateHistoryList(m_record->getPath() + QLatin1Char('/') + m_record->getProject() + QStringLiteral(".srcx"));
@@ -143,14 +146,14 @@ void ProjectManager::installTovelConfig(const QString &unpacked)
         cleanTovelConfig();
         return;
     }
-    QFile in(unpacked);
-    if (!in.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString reason;
+    if (!SafeFile::readFile(unpacked, &bytes, &reason))
         return;
     if (QFileInfo(target).isSymLink())
         QFile::remove(target);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit())
-        qCWarning(lcProject).noquote() << "Cannot install the plug-in configuration" << target;
+    if (!SafeFile::writeFile(target, bytes, &reason))
+        qCWarning(lcProject).noquote() << "Cannot install the plug-in configuration" << target << reason;
 }
 
 void ProjectManager::applyCabinets(OpenedProject &opened)

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <safefile.h>
+
 namespace ZipFolder {
 
 namespace {
@@ -110,6 +112,11 @@ Result pack(const QString &folder, const QString &archivePath, QString *error)
     const QDir source(folder);
     if (!source.exists())
         return fail(Result::WriteFailed, error, QStringLiteral("no folder %1").arg(folder));
+
+    // rename() would put the archive in the place of a folder, a pipe or a device.
+    QString refusal;
+    if (!SafeFile::mayReplace(target.absoluteFilePath(), &refusal))
+        return fail(Result::WriteFailed, error, refusal);
 
     QTemporaryFile temp(target.absolutePath() + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX"));
     if (!temp.open())

@@ -4,7 +4,8 @@
 
 #include <QFile>
 #include <QLoggingCategory>
-#include <QSaveFile>
+
+#include <safefile.h>
 
 namespace {
 
@@ -116,16 +117,9 @@ bool ScannerCardFileManager::creatScannerCardFile(const QString &path, const QLi
 
     // Written beside the target and renamed at the end, so that a failed
     // write neither leaves half a file nor destroys the previous one.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("Cannot open %1 for writing: %2").arg(path, out.errorString()));
-    if (out.write(file) != file.size()) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
-        return fail(QStringLiteral("Cannot write %1: %2").arg(path, reason));
-    }
-    if (!out.commit())
-        return fail(QStringLiteral("Cannot write %1: %2").arg(path, out.errorString()));
+    QString reason;
+    if (!SafeFile::writeFile(path, file, &reason))
+        return fail(reason);
     return true;
 }
 

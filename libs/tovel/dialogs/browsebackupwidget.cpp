@@ -19,8 +19,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QVBoxLayout>
+
+#include <safefile.h>
 
 namespace Tovel {
 
@@ -212,26 +213,25 @@ bool BrowseBackupWidget::copyBackup(const QString &target, QString *why)
         *why = source.errorString();
         return false;
     }
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly)) {
-        *why = copy.errorString();
+    SafeFile::Writer copy(target);
+    if (!copy.open()) {
+        *why = copy.reason();
         return false;
     }
     QByteArray chunk;
     while (!(chunk = source.read(1 << 16)).isEmpty()) {
-        if (copy.write(chunk) != chunk.size()) {
-            *why = copy.errorString();
-            copy.cancelWriting();
+        if (!copy.write(chunk)) {
+            *why = copy.reason();
             return false;
         }
     }
     if (source.error() != QFileDevice::NoError) {
         *why = source.errorString();
-        copy.cancelWriting();
+        copy.cancel();
         return false;
     }
     if (!copy.commit()) {
-        *why = copy.errorString();
+        *why = copy.reason();
         return false;
     }
     return true;

@@ -410,6 +410,13 @@ void tst_ColourGamutData::expertFileRefusals_data()
     QTest::newRow("y-zero") << head + "<WLed><Cx>0.3</Cx><Cy>0</Cy><Y>3</Y></WLed>" + tail;
     QTest::newRow("nan") << head + "<WLed><Cx>nan</Cx><Cy>0.3</Cy><Y>3</Y></WLed>" + tail;
     QTest::newRow("broken-xml") << head;
+    // Values that do not fit their fields: the file is refused, not opened
+    // with defaults in their place.
+    QTest::newRow("coordinate-mistyped") << head + "<WLed><Cx>abc</Cx><Cy>0.3</Cy><Y>3</Y></WLed>" + tail;
+    QTest::newRow("luminance-beyond-64-bits")
+        << head + "<WLed><Cx>0.3</Cx><Cy>0.3</Cy><Y>3</Y></WLed>" + tail.left(tail.indexOf("</FactorySettingValue>"))
+               + "<ColorBrightInfo><BrightValue>18446744073709551616</BrightValue></ColorBrightInfo></FactorySettingValue>"
+                 "</ProfessorSettingParameter>";
     QByteArray big = head + "<WLed><Cx>0.3</Cx><Cy>0.3</Cy><Y>3</Y></WLed>" + tail;
     big += "<!--" + QByteArray(2 * 1024 * 1024, 'x') + "-->";
     QTest::newRow("2-MiB") << big;

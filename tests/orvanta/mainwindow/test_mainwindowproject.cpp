@@ -445,7 +445,10 @@ private slots:
         MessageBoxAnswer box;
         box.answerNext(MessageBoxAnswer::Action::Ok);
         QTest::mouseClick(w.page()->saveAsButton(), Qt::LeftButton);
-        QCOMPARE(box.texts, QStringList{QStringLiteral("保存工程失败!")});
+        QCOMPARE(box.texts.size(), 1);
+        // The reason follows: the chosen archive's place is a folder.
+        QVERIFY2(box.texts.first().startsWith(QStringLiteral("保存工程失败!\n")), qPrintable(box.texts.first()));
+        QVERIFY2(box.texts.first().contains(w.chosen), qPrintable(box.texts.first()));
         QCOMPARE(w.manager->projectName(), QStringLiteral("plant"));
         QCOMPARE(QDir(w.manager->projectPath()).absolutePath(), QDir(folder).absolutePath());
         QCOMPARE(w.manager->hardwareFlag(), hardware);

@@ -328,6 +328,12 @@ void tst_SerializeBatchModelManager::refusedContentLeavesModel_data()
     QTest::newRow("gamut nan") << QByteArray("<RedCx>0.69</RedCx>") << QByteArray("<RedCx>nan</RedCx>") << false;
     QTest::newRow("gamut inf") << QByteArray("<BlueLum>300</BlueLum>") << QByteArray("<BlueLum>inf</BlueLum>") << false;
     QTest::newRow("truncated") << QByteArray("</BatchModelManager>") << QByteArray("") << false;
+    // Values that do not fit their fields: refused, not opened as defaults.
+    QTest::newRow("coefficient mistyped") << QByteArray("<redRCoef>10</redRCoef>") << QByteArray("<redRCoef>ten</redRCoef>") << false;
+    QTest::newRow("coefficient beyond 64 bits")
+        << QByteArray("<redRCoef>10</redRCoef>") << QByteArray("<redRCoef>18446744073709551616</redRCoef>") << false;
+    QTest::newRow("gamut coordinate mistyped") << QByteArray("<RedCx>0.69</RedCx>") << QByteArray("<RedCx>abc</RedCx>") << false;
+    QTest::newRow("operation type mistyped") << QByteArray("<OpreType>3</OpreType>") << QByteArray("<OpreType>three</OpreType>") << false;
     QTest::newRow("unknown element ignored") << QByteArray("<OpreType>3</OpreType>")
                                              << QByteArray("<OpreType>3</OpreType><Stranger><A>1</A></Stranger>") << true;
     QTest::newRow("coefficient 2047") << QByteArray("<redRCoef>10</redRCoef>") << QByteArray("<redRCoef>2047</redRCoef>") << true;

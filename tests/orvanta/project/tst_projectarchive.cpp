@@ -7,6 +7,10 @@
 #include "cabinetlib/managecabinets.h"
 #include "systemconfig.h"
 
+#include "savefault.h"
+
+#include <sys/stat.h>
+
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -468,7 +472,8 @@ private slots:
             << QStringLiteral("p.srcx") << QStringLiteral("p.qxcfg")
             << QByteArray("<ProjectConfig><CabinetData><FilePath>/x/..</FilePath></CabinetData></ProjectConfig>")
             << refused;
-        QTest::newRow("truncated") << QStringLiteral("p.srcx") << QStringLiteral("truncate") << QByteArray() << missing;
+        // There, but cut short: damaged, not missing.
+        QTest::newRow("truncated") << QStringLiteral("p.srcx") << QStringLiteral("truncate") << QByteArray() << refused;
         QTest::newRow("huge declared entry") << QStringLiteral("p.srcx") << QStringLiteral("huge") << QByteArray()
                                              << refused;
         QTest::newRow("not there") << QStringLiteral("p.srcx") << QString() << QByteArray() << missing;
@@ -589,23 +594,73 @@ private slots:
         QCOMPARE(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
     }
 
+    void saveNeverReplacesWhatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << QStringLiteral("pipe");
+        QTest::newRow("link to a pipe") << QStringLiteral("link");
+        QTest::newRow("folder") << QStringLiteral("folder");
+    }
+
+    // The archive's place taken by a pipe or a folder: the save is refused
+    // with that reason, and what is there stays.
+    void saveNeverReplacesWhatIsNoRegularFile()
+    {
+        QFETCH(QString, kind);
+        const QString folder = m_env->folder(QStringLiteral("p%1").arg(++m_n));
+        const QString archive = folder + QStringLiteral("/KivoOrvanta.srcx");
+        const QString pipe = kind == QLatin1String("link") ? folder + QStringLiteral("/pipe") : archive;
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(archive));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            if (pipe != archive)
+                QVERIFY(QFile::link(pipe, archive));
+        }
+        FakeScreens screens;
+        screens.addScreen();
+        FakeHost host;
+        ProjectManager manager(&host, &screens);
+        manager.projectConfig()->setPath(folder);
+        QVERIFY(!manager.saveProject());
+        QCOMPARE(host.messages.size(), 1);
+        QVERIFY2(host.messages.first().startsWith(QStringLiteral("提示|保存工程失败!\n")), qPrintable(host.messages.first()));
+        QVERIFY2(host.messages.first().contains(QStringLiteral("不是普通文件")), qPrintable(host.messages.first()));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(archive).constData(), &st), 0);
+        QCOMPARE(st.st_mode & S_IFMT, mode_t(kind == QLatin1String("folder") ? S_IFDIR : S_IFIFO));
+    }
+
     void failedSaveKeepsEverything_data()
     {
         QTest::addColumn<QString>("failure");
-        QTest::newRow("failing writer") << QStringLiteral("writer");
-        QTest::newRow("folder is a file") << QStringLiteral("folder");
+        // What the message must say of the reason, besides the failure.
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("failing writer") << QStringLiteral("writer") << QString();
+        QTest::newRow("folder is a file") << QStringLiteral("folder") << QString();
+        QTest::newRow("full disk") << QStringLiteral("full") << QStringLiteral("磁盘空间不足");
+        QTest::newRow("read-only disk") << QStringLiteral("readonly") << QStringLiteral("只读");
     }
 
     void failedSaveKeepsEverything()
     {
         QFETCH(QString, failure);
+        QFETCH(QString, reason);
+        const bool onDisk = failure == QLatin1String("full") || failure == QLatin1String("readonly");
+        SaveFault::TinyDisk disk;
+        QString folder = m_env->folder(QStringLiteral("p%1").arg(++m_n));
+        if (onDisk) {
+            QString why;
+            if (!disk.mount(folder, 2 * 1024 * 1024, &why))
+                QSKIP(qPrintable(QStringLiteral("no small disk of our own: %1").arg(why)));
+        }
         FakeScreens screens;
         screens.addScreen();
         FakeHost host;
         SystemConfig recent;
         ProjectManager manager(&host, &screens);
         manager.setRecentProjectStore(&recent);
-        manager.projectConfig()->setPath(m_env->folder(QStringLiteral("p%1").arg(++m_n)));
+        manager.projectConfig()->setPath(folder);
         QVERIFY(manager.saveProject());
         const QString archive = manager.projectPath() + QStringLiteral("/KivoOrvanta.srcx");
         QFile file(archive);
@@ -618,16 +673,36 @@ private slots:
         screens.addScreen(QStringLiteral("new"));
         if (failure == QLatin1String("writer"))
             screens.failWrites = true;
-        else
+        else if (failure == QLatin1String("folder"))
             manager.projectConfig()->setPath(archive);
-        QVERIFY(!manager.saveProject());
+        else if (failure == QLatin1String("full"))
+            QVERIFY(disk.fill());
+        else
+            QVERIFY(disk.setReadOnly(true));
+        const bool saved = manager.saveProject();
+        disk.drain();
+        if (failure == QLatin1String("readonly"))
+            QVERIFY(disk.setReadOnly(false));
+        QVERIFY(!saved);
         QVERIFY(manager.hasUnsavedEdits());
-        QCOMPARE(host.messages, QStringList{QStringLiteral("提示|保存工程失败!|确定")});
+        QCOMPARE(host.messages.size(), 1);
+        const QString &message = host.messages.first();
+        QVERIFY2(message.startsWith(QStringLiteral("提示|保存工程失败!\n")), qPrintable(message));
+        QVERIFY2(message.endsWith(QStringLiteral("|确定")), qPrintable(message));
+        // The reason follows, in the user's language, naming the archive.
+        const QString told = message.mid(10, message.size() - 13);
+        QVERIFY2(!told.trimmed().isEmpty(), qPrintable(message));
+        if (!reason.isEmpty()) {
+            QVERIFY2(told.contains(reason), qPrintable(message));
+            QVERIFY2(told.contains(archive), qPrintable(message));
+        }
         QVERIFY(!manager.lastError().isEmpty());
         QVERIFY(recent.getProjectMap().isEmpty());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
         QCOMPARE(QDir(QFileInfo(archive).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("KivoOrvanta.srcx")});
+        file.close();
+        disk.unmount();
     }
 };
 

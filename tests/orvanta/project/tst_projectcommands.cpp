@@ -87,7 +87,9 @@ private slots:
         m_manager->slot_fileNewAction();
         QCOMPARE(m_host->newRequests, 0);
         QVERIFY(m_manager->hasUnsavedEdits());
-        QCOMPARE(m_host->messages, QStringList{QStringLiteral("提示|保存工程失败!|确定")});
+        QCOMPARE(m_host->messages.size(), 1);
+        QVERIFY2(m_host->messages.first().startsWith(QStringLiteral("提示|保存工程失败!\n")),
+                 qPrintable(m_host->messages.first()));
     }
 
     void saveAsNaming_data()

@@ -14,6 +14,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "savefault.h"
+
+#include <sys/stat.h>
+
 using namespace Tovel;
 using namespace PropertyTest;
 
@@ -65,6 +69,8 @@ private slots:
     void backupSaveChooserCancelled();
     void backupSaveFailureKeepsBoth_data();
     void backupSaveFailureKeepsBoth();
+    void backupSaveRefusedByTheDiskKeepsAll_data();
+    void backupSaveRefusedByTheDiskKeepsAll();
     void backupCancel();
 
     void restoreWithoutGroup();
@@ -294,6 +300,64 @@ void TestBackupRestore::backupSaveFailureKeepsBoth()
     QVERIFY(dialog.saveButton()->isEnabled());
     QVERIFY(!QFile::exists(m_answer));
     QCOMPARE(QFile::exists(m_adapter->path), layerFile);
+}
+
+void TestBackupRestore::backupSaveRefusedByTheDiskKeepsAll_data()
+{
+    // What stands where the backup is to be saved; a small backup, written
+    // by one buffered write, is the one a late failure would have let through.
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file beyond the file-size limit") << "limit";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("link to a pipe") << "link";
+}
+
+void TestBackupRestore::backupSaveRefusedByTheDiskKeepsAll()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QByteArray backup(3000, 'b');
+    const QByteArray older("an older backup that the user keeps");
+    m_adapter->path = dir.filePath(QStringLiteral("layer.pbk"));
+    QVERIFY(writeFile(m_adapter->path, backup));
+    const QString target = dir.filePath(QStringLiteral("kept.pbk"));
+    const QByteArray targetName = QFile::encodeName(target);
+    if (kind == QLatin1String("limit")) {
+        QVERIFY(writeFile(target, older));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(target));
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(targetName.constData(), 0600), 0);
+    } else {
+        const QString pipe = dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::link(pipe, target));
+    }
+    BrowseBackupWidget dialog;
+    dialog.show();
+    dialog.slot_updateUI(QStringLiteral("100"));
+    m_answer = target;
+    {
+        SaveFault::FileSizeLimit limit(kind == QLatin1String("limit") ? 1000 : RLIM_INFINITY);
+        QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
+    }
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes.first().startsWith(QStringLiteral("备份文件保存失败")), qPrintable(m_boxes.first()));
+    // The reason names the file the user chose.
+    QVERIFY2(m_boxes.first().contains(QDir::toNativeSeparators(target)), qPrintable(m_boxes.first()));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.saveButton()->isEnabled());
+    // The read-back backup stays for another try.
+    QCOMPARE(readFile(m_adapter->path), backup);
+    const QFileInfo info(target);
+    if (kind == QLatin1String("limit"))
+        QCOMPARE(readFile(target), older);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(info.isDir());
+    else
+        QVERIFY(!info.isFile() && info.exists());
+    QCOMPARE(SaveFault::folderEntries(dir.path()).size(), kind == QLatin1String("link") ? 3 : 2);
 }
 
 void TestBackupRestore::backupCancel()

@@ -9,8 +9,12 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
+
+#include <safefile.h>
 
 #include <cstdio>
 
@@ -36,6 +40,24 @@ bool readPayload(QObject *root, const QByteArray *payload, const Serializer::Obj
     return reader.error() == Serializer::Error::Content && reader.onlyUnknownKeysSkipped();
 }
 
+// Whether the payload's top level holds objects of the given key: a zone
+// payload read as keepers (or the other way round) would read as "no
+// records" instead of being told apart as the other kind of seam file.
+bool holdsTopLevel(const QByteArray *payload, const QString &key)
+{
+    if (!payload)
+        return false;
+    const QJsonObject top = QJsonDocument::fromJson(*payload).object();
+    if (top.value(QStringLiteral("key")).toString() == key)
+        return true;
+    const QJsonArray children = top.value(QStringLiteral("children")).toArray();
+    for (const QJsonValue &child : children) {
+        if (child.toObject().value(QStringLiteral("key")).toString() == key)
+            return true;
+    }
+    return false;
+}
+
 // The device values of the first "DeviceBaseInfo" below object, then the
 // cabinet values of every "CabinetInfo" found there.
 void fillCabinet(QObject *loaded, CabinetInfo *cabinet)
@@ -52,25 +74,20 @@ void fillCabinet(QObject *loaded, CabinetInfo *cabinet)
 
 } // namespace
 
-bool SeamDataSerializer::saveQByteArrayToFile(const QByteArray &payload, const QString &path)
+bool SeamDataSerializer::saveQByteArrayToFile(const QByteArray &payload, const QString &path, QString *reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        printError("Cannot open file for writing: ", file.errorString());
-        return false;
-    }
-    QDataStream out(&file);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out << Magic << Format;
     const QByteArray name = QFileInfo(path).baseName().toUtf8();
     out.writeBytes(name.constData(), uint(name.size() + 1)); // with its terminating zero
     out.setVersion(StreamVersion);
     out << payload;
-    if (out.status() != QDataStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        printError("Cannot open file for writing: ", file.errorString());
+    QString why;
+    if (out.status() != QDataStream::Ok || !SafeFile::writeFile(path, bytes, &why)) {
+        printError("Cannot open file for writing: ", why);
+        if (reason)
+            *reason = why;
         return false;
     }
     return true;
@@ -118,9 +135,10 @@ bool SeamDataSerializer::loadFileToQByteArray(const QString &path, QByteArray *p
 {
     if (!QFileInfo::exists(path))
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        printError("Cannot open file for reading: ", file.errorString());
+    QFile file;
+    QString why;
+    if (!SafeFile::openForReading(&file, path, &why)) {
+        printError("Cannot open file for reading: ", why);
         return false;
     }
     // A seam file holds the JSON of one screen; far larger files are not ours.
@@ -154,7 +172,8 @@ bool SeamDataSerializer::serializeSeamAdjustObject(const QList<AdjustRectZone *>
 bool SeamDataSerializer::unSerializeSeamAdjustObject(QByteArray *payload, QList<AdjustRectZone *> &zones)
 {
     QObject root;
-    const bool read = readPayload(&root, payload, zoneFactory());
+    const bool read =
+        readPayload(&root, payload, zoneFactory()) && !holdsTopLevel(payload, QStringLiteral("CabinetAdjustKeeper"));
     deleteAdjustRectZoneList(zones);
     zones.clear();
     if (!read)
@@ -200,7 +219,9 @@ bool SeamDataSerializer::serializeSeamAdjustDataKeeper(const QList<CabinetAdjust
 bool SeamDataSerializer::unSerializeSeamAdjustDataKeeper(QByteArray *payload, QList<CabinetAdjustKeeper *> &keepers)
 {
     QObject root;
-    const bool read = readPayload(&root, payload, keeperFactory());
+    const bool read = readPayload(&root, payload, keeperFactory())
+        && !holdsTopLevel(payload, QStringLiteral("SeamAdjustRectZone"))
+        && !holdsTopLevel(payload, QStringLiteral("AdjustRectZone"));
     deleteCabinetAdjustKeeperList(keepers);
     keepers.clear();
     if (!read)

@@ -26,9 +26,9 @@ public:
 
     explicit SeamDataSerializer(QObject *parent = nullptr) : QObject(parent) {}
 
-    // Writes the file through a temporary file: a failed write returns false
-    // and leaves an existing file as it was.
-    static bool saveQByteArrayToFile(const QByteArray &payload, const QString &path);
+    // Writes the file through a temporary file: a failed write returns false,
+    // leaves an existing file as it was and gives the user's reason.
+    static bool saveQByteArrayToFile(const QByteArray &payload, const QString &path, QString *reason = nullptr);
     // Reads a file; the stored name is appended to name. A file that ends
     // early or announces more bytes than it holds is refused.
     static bool loadFileToQByteArray(const QString &path, QByteArray *payload, QString &name);

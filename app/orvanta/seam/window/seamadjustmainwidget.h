@@ -283,6 +283,8 @@ private:
     QString sendFailedText(SeamDataControl *control) const;
     // The "/Send" file of the current screen when it holds fixed seam data.
     QString fixedSendFile();
+    // Writes one of the window's working files; a failure is shown with its reason.
+    bool saveWorkingFile(const QByteArray &payload, const QString &path);
     void afterSendStartFailed();
     // What a real-time change is about to replace in the current screen's
     // zones, and the value the box showed for it.
@@ -324,6 +326,7 @@ private:
     bool m_eraseAllArmed = false;
     bool m_solidToUser = false;
     bool m_solidStarted = false;
+    QSet<QString> m_failedWorkingFiles;
     bool m_closed = false;
     QSet<SeamDataControl *> m_writeBack;
     // One entry per apply started and not answered yet, in order; a refused

@@ -26,6 +26,8 @@
 #include "screendataconvertor.h"
 #include "tablewidgetex.h"
 
+#include <safefile.h>
+
 #include <QApplication>
 #include <algorithm>
 #include <QCloseEvent>
@@ -35,7 +37,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
@@ -393,7 +394,7 @@ void SeamAdjustMainWidget::saveDataModeToTempFile()
         return;
     QByteArray payload;
     SeamDataSerializer::serializeSeamAdjustObject(m_curModel->getAdjustRectZoneList(), &payload);
-    SeamDataSerializer::saveQByteArrayToFile(payload, path);
+    saveWorkingFile(payload, path);
 }
 
 void SeamAdjustMainWidget::saveHwDataModeToTempFile()
@@ -405,7 +406,22 @@ void SeamAdjustMainWidget::saveHwDataModeToTempFile()
         return;
     QByteArray payload;
     SeamDataSerializer::serializeSeamAdjustDataKeeper(m_curControl->getSaveModel()->getCabinetAdjustList(), &payload);
-    SeamDataSerializer::saveQByteArrayToFile(payload, path);
+    saveWorkingFile(payload, path);
+}
+
+bool SeamAdjustMainWidget::saveWorkingFile(const QByteArray &payload, const QString &path)
+{
+    QString reason;
+    if (SeamDataSerializer::saveQByteArrayToFile(payload, path, &reason)) {
+        m_failedWorkingFiles.remove(path);
+        return true;
+    }
+    // Told once until that file is written again, not at every step.
+    if (!m_failedWorkingFiles.contains(path)) {
+        m_failedWorkingFiles.insert(path);
+        information(tr("亮暗线调节数据未能写入工作文件：%1").arg(reason), tr("关闭"));
+    }
+    return false;
 }
 
 void SeamAdjustMainWidget::deleteDirFile(const QString &path)
@@ -624,7 +640,7 @@ void SeamAdjustMainWidget::putBackHeldLines(HeldLines &held, int index)
     if (model && !path.isEmpty()) {
         QByteArray payload;
         SeamDataSerializer::serializeSeamAdjustObject(model->getAdjustRectZoneList(), &payload);
-        SeamDataSerializer::saveQByteArrayToFile(payload, path);
+        saveWorkingFile(payload, path);
     }
 }
 
@@ -885,7 +901,7 @@ void SeamAdjustMainWidget::slot_SendFinish(QObject *sender, bool isSucceed)
                 QByteArray payload;
                 SeamDataSerializer::serializeSeamAdjustDataKeeper(control->getSaveModel()->getCabinetAdjustList(),
                                                                   &payload);
-                SeamDataSerializer::saveQByteArrayToFile(payload, path);
+                saveWorkingFile(payload, path);
             }
         }
     } else {
@@ -981,7 +997,7 @@ void SeamAdjustMainWidget::writeFile()
         QByteArray payload;
         SeamDataSerializer::serializeSeamAdjustDataKeeper(m_curControl->getSentModel()->getCabinetAdjustList(),
                                                           &payload);
-        SeamDataSerializer::saveQByteArrayToFile(payload, path);
+        saveWorkingFile(payload, path);
     }
     if (m_curControl->getSaveModel())
         m_curControl->getSaveModel()->clearCabinetAdjustList();
@@ -1106,15 +1122,14 @@ bool SeamAdjustMainWidget::saveSendFile()
     // The dialog adds no ending, and the restore dialog lists only seam files.
     if (QFileInfo(target).suffix().compare(QLatin1String("saj"), Qt::CaseInsensitive) != 0)
         target += QStringLiteral(".saj");
-    QFile source(fixed);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
     // Replaced as a whole: a failed write keeps the file that was there.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    QByteArray bytes;
+    QString reason;
+    if (!SafeFile::readFile(fixed, &bytes, &reason) || !SafeFile::writeFile(target, bytes, &reason)) {
+        information(tr("亮暗线调节数据保存失败：%1").arg(reason), tr("关闭"));
         return false;
-    out.write(source.readAll());
-    return out.commit();
+    }
+    return true;
 }
 
 void SeamAdjustMainWidget::slot_Save()

@@ -211,13 +211,14 @@ void tst_SeamFile::keepersRoundTrip()
 
 void tst_SeamFile::readerMakesOnlyItsNames()
 {
-    // A keeper payload read as zones, and a foreign name: nothing is made.
+    // A keeper payload read as zones is the other kind of file: refused,
+    // nothing made. A foreign name is skipped.
     QByteArray payload;
     std::unique_ptr<CabinetInfo> cab(seamCabinet(QStringLiteral("P"), 0, 0, 0));
     std::unique_ptr<CabinetAdjustKeeper> keeper(new CabinetAdjustKeeper(cab.get(), nullptr));
     SeamDataSerializer::serializeSeamAdjustDataKeeper({keeper.get()}, &payload);
     QList<AdjustRectZone *> zones;
-    QVERIFY(SeamDataSerializer::unSerializeSeamAdjustObject(&payload, zones));
+    QVERIFY(!SeamDataSerializer::unSerializeSeamAdjustObject(&payload, zones));
     QVERIFY(zones.isEmpty());
     QByteArray foreign(R"({"key":"SeamAdjustRectZone","children":[{"key":"QTimer"},{"key":"AdjustRectZone",)"
                        R"("properties":{"RectNum":"7"}}]})");
@@ -248,6 +249,13 @@ void tst_SeamFile::refusedPayloads_data()
         << QByteArray(R"({"children":[{"key":"CabinetAdjustKeeper","children":[{"key":"CabinetInfo",)"
                       R"("properties":{"Port":"first"}}]}]})")
         << false;
+    // The other kind of seam file.
+    QTest::newRow("zones read as keepers")
+        << QByteArray(R"({"key":"SeamAdjustRectZone","children":[{"key":"AdjustRectZone","properties":{"RectNum":"7"}}]})")
+        << false;
+    QTest::newRow("empty zone list read as keepers") << QByteArray(R"({"key":"SeamAdjustRectZone"})") << false;
+    QTest::newRow("keepers read as zones")
+        << QByteArray(R"({"key":"QObject","children":[{"key":"CabinetAdjustKeeper","properties":{"Port":1}}]})") << true;
     QTest::newRow("text for a zone's X")
         << QByteArray(R"({"key":"SeamAdjustRectZone","children":[{"key":"AdjustRectZone",)"
                       R"("properties":{"RectNum":"7","XInCab":"x"}}]})")

@@ -1,6 +1,8 @@
 #include "orvantatestpaths.h"
 #include "restorefixture.h"
 
+#include "seam/data/adjustrectzone.h"
+
 #include "comboboxex.h"
 #include "dialogprocessing.h"
 #include "elidingcontrols.h"
@@ -43,6 +45,8 @@ private slots:
     void refusedFiles();
     void payloadsThatAreNoSeamDataAreRefused_data();
     void payloadsThatAreNoSeamDataAreRefused();
+    void fileOfTheOtherKindIsRefusedAtItsOpen_data();
+    void fileOfTheOtherKindIsRefusedAtItsOpen();
     void cancelledChooserChangesNothing();
     void deviceTexts();
     void choosingMovesTheRowsRecords();
@@ -254,6 +258,46 @@ void tst_SeamRestoreDialog::payloadsThatAreNoSeamDataAreRefused()
     QVERIFY(d->records().isEmpty());
     QVERIFY(!d->restoreButton()->isEnabled());
     QVERIFY(m_proxy->requests().isEmpty());
+}
+
+void tst_SeamRestoreDialog::fileOfTheOtherKindIsRefusedAtItsOpen_data()
+{
+    // How many zones the zone list written in place of seam records holds.
+    QTest::addColumn<int>("zones");
+    QTest::newRow("zone list of one zone") << 1;
+    QTest::newRow("zone list of two zones") << 2;
+    QTest::newRow("empty zone list") << 0;
+}
+
+// The window's zone files are seam files too, of the other kind: given to
+// the restore, one is refused when it is opened, not taken as a file without
+// records that only the restore refuses.
+void tst_SeamRestoreDialog::fileOfTheOtherKindIsRefusedAtItsOpen()
+{
+    QFETCH(int, zones);
+    CabinetInfo cabinet;
+    QList<AdjustRectZone *> list;
+    for (int i = 0; i < zones; ++i)
+        list << new AdjustRectZone(&cabinet, 0, 16 * i, 16, 16, QString::number(i));
+    QByteArray payload;
+    SeamDataSerializer::serializeSeamAdjustObject(list, &payload);
+    qDeleteAll(list);
+    const QString path = QDir(m_dir.path()).filePath(m_screen->uid() + QStringLiteral(".saj"));
+    QVERIFY(SeamDataSerializer::saveQByteArrayToFile(payload, path));
+
+    auto d = dialog();
+    read(*d, path);
+    QCOMPARE(m_hooks->messages, QStringList{"请选择正确的亮暗线调节文件."});
+    QVERIFY(d->records().isEmpty());
+    QVERIFY(!d->restoreButton()->isEnabled());
+    QCOMPARE(d->size(), QSize(545, 282));
+    QVERIFY(m_proxy->requests().isEmpty());
+
+    // A seam file of its own kind without records is still opened.
+    m_hooks->messages.clear();
+    read(*d, writeSeamFile(m_dir.path(), m_screen->uid(), {}));
+    QCOMPARE(m_hooks->messages, QStringList());
+    QVERIFY(d->restoreButton()->isEnabled());
 }
 
 void tst_SeamRestoreDialog::cancelledChooserChangesNothing()

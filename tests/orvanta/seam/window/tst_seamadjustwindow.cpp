@@ -27,6 +27,10 @@
 #include <QTranslator>
 #include <QApplication>
 
+#include "savefault.h"
+
+#include <sys/stat.h>
+
 namespace {
 
 constexpr quint32 GammaRegister = 0x05000000;
@@ -76,6 +80,9 @@ private slots:
     void correctionTypeBytes();
     void fixSaveAndFiles();
     void saveRefusalsKeepTheFile();
+    void saveTheDiskRefusesSaysWhy_data();
+    void saveTheDiskRefusesSaysWhy();
+    void workingFileThatCannotBeWrittenIsTold();
     void savedFileTakesItsEnding_data();
     void savedFileTakesItsEnding();
     void toolBarBoxesShowTheirPicture_data();
@@ -588,6 +595,76 @@ void tst_SeamAdjustWindow::saveRefusalsKeepTheFile()
     QCOMPARE(m_hooks->boxes.last(), QStringLiteral("无亮暗线调节参数，保存失败。"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("user data"));
+}
+
+void tst_SeamAdjustWindow::saveTheDiskRefusesSaysWhy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file beyond the file-size limit") << "limit";
+    QTest::newRow("folder in the file's place") << "folder";
+    QTest::newRow("link to a pipe") << "pipe";
+}
+
+// A save the disk refuses says so with the reason and the file, and the file
+// that was there stays as it was.
+void tst_SeamAdjustWindow::saveTheDiskRefusesSaysWhy()
+{
+    QFETCH(QString, kind);
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    targetSides(m_window->currentModel(), 2);
+    m_window->spinBox()->setValue(1.1);
+    QTRY_VERIFY(m_window->slider()->isEnabled());
+    m_window->slot_Solid();
+    QTRY_COMPARE_WITH_TIMEOUT(m_hooks->boxes.last(), QStringLiteral("固化成功！"), 5000);
+
+    const QString target = m_hooks->home.path() + QStringLiteral("/refused.saj");
+    if (kind == QLatin1String("limit")) {
+        writeFileBytes(target, "the user's earlier seam file");
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(target));
+    } else {
+        const QString pipe = m_hooks->home.path() + QStringLiteral("/pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::link(pipe, target));
+    }
+    m_hooks->nextFile = target;
+    const int shown = m_hooks->boxes.size();
+    {
+        SaveFault::FileSizeLimit limit(kind == QLatin1String("limit") ? 16 : RLIM_INFINITY);
+        QTest::mouseClick(m_window->saveButton(), Qt::LeftButton);
+    }
+    QCOMPARE(m_hooks->boxes.size(), shown + 1);
+    const QString told = m_hooks->boxes.last();
+    QVERIFY2(told.startsWith(QStringLiteral("亮暗线调节数据保存失败：")), qPrintable(told));
+    QVERIFY2(told.contains(QDir::toNativeSeparators(target)), qPrintable(told));
+    QVERIFY(!m_window->currentView()->bSaveSuccess());
+    if (kind == QLatin1String("limit"))
+        QCOMPARE(SaveFault::fileBytes(target), QByteArray("the user's earlier seam file"));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QFileInfo(target).isDir());
+    else
+        QVERIFY(QFileInfo(target).exists() && !QFileInfo(target).isFile());
+}
+
+// The window keeps its adjustments in working files; one that cannot be
+// written is told once, not at every step.
+void tst_SeamAdjustWindow::workingFileThatCannotBeWrittenIsTold()
+{
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    const QString working = m_window->hwDataDir() + '/' + m_screens[0]->uid() + ".saj";
+    QVERIFY(QDir().mkpath(working));
+    const int shown = m_hooks->boxes.size();
+    targetSides(m_window->currentModel(), 2);
+    m_window->spinBox()->setValue(1.1);
+    QTRY_VERIFY(m_window->slider()->isEnabled());
+    m_window->spinBox()->setValue(1.2);
+    QTRY_VERIFY(m_window->slider()->isEnabled());
+    const QStringList told = m_hooks->boxes.mid(shown).filter(QStringLiteral("亮暗线调节数据未能写入工作文件："));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QDir::toNativeSeparators(working)), qPrintable(told.first()));
+    QVERIFY(QFileInfo(working).isDir());
 }
 
 void tst_SeamAdjustWindow::savedFileTakesItsEnding_data()

@@ -1,0 +1,263 @@
+#include "safefile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace SafeFile {
+
+namespace {
+
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(SafeFile)
+};
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// When a failed call left no error number, the folder tells what went
+// wrong; 0 when it shows nothing.
+int folderError(const QString &path)
+{
+    struct statvfs fs;
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::statvfs(folder.constData(), &fs) == 0) {
+        if (fs.f_flag & ST_RDONLY)
+            return EROFS;
+        if (fs.f_bavail == 0)
+            return ENOSPC;
+    }
+    if (::access(folder.constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+        return errno;
+    return 0;
+}
+
+int guessedError(const QString &path)
+{
+    const int error = folderError(path);
+    return error ? error : EIO;
+}
+
+QString notRegularText(const QString &path)
+{
+    return Tr::tr("%1 不是普通文件（是文件夹、设备或管道），不能用保存替换它。请选择其他文件名。").arg(shown(path));
+}
+
+QString readFailure(const QString &path, int error)
+{
+    switch (error) {
+    case ENOENT:
+        return Tr::tr("%1 不存在。").arg(shown(path));
+    case EACCES:
+    case EPERM:
+        return Tr::tr("没有读取 %1 的权限。请检查文件的权限。").arg(shown(path));
+    default:
+        return Tr::tr("无法读取 %1：%2").arg(shown(path), systemText(error));
+    }
+}
+
+} // namespace
+
+QString writeFailure(const QString &path, int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return Tr::tr("磁盘空间不足，%1 未能保存，原来的文件保持不变。请腾出空间后再保存。").arg(shown(path));
+    case EFBIG:
+        return Tr::tr("%1 超出了系统允许的文件大小，未能保存，原来的文件保持不变。").arg(shown(path));
+    case EROFS:
+        return Tr::tr("%1 所在的位置是只读的，未能保存。请保存到其他位置。").arg(shown(path));
+    case EACCES:
+    case EPERM:
+        return Tr::tr("没有写入 %1 的权限，未能保存。请检查权限或保存到其他位置。").arg(shown(path));
+    default:
+        return Tr::tr("%1 未能保存（%2），原来的文件保持不变。").arg(shown(path), systemText(error));
+    }
+}
+
+QString saveFailure(const QString &path, const QString &detail)
+{
+    QString refused;
+    if (!mayReplace(path, &refused))
+        return refused;
+    const int error = folderError(path);
+    if (error)
+        return writeFailure(path, error);
+    return Tr::tr("%1 未能保存（%2），原来的文件保持不变。").arg(shown(path), detail);
+}
+
+bool mayReplace(const QString &path, QString *reason)
+{
+    struct stat st;
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &st) != 0) {
+        // Absent, also a link that leads nowhere yet: the save creates it.
+        if (errno == ENOENT)
+            return true;
+        if (reason)
+            *reason = writeFailure(path, errno);
+        return false;
+    }
+    if (S_ISREG(st.st_mode))
+        return true;
+    if (reason)
+        *reason = notRegularText(path);
+    return false;
+}
+
+Writer::Writer(const QString &path)
+    : m_path(path)
+    , m_file(path)
+{
+}
+
+Writer::~Writer()
+{
+    if (m_file.isOpen())
+        m_file.cancelWriting();
+}
+
+bool Writer::failWith(int error)
+{
+    m_failed = true;
+    m_reason = writeFailure(m_path, error ? error : guessedError(m_path));
+    if (m_file.isOpen())
+        m_file.cancelWriting();
+    return false;
+}
+
+bool Writer::open()
+{
+    m_failed = false;
+    m_reason.clear();
+    if (!mayReplace(m_path, &m_reason)) {
+        m_failed = true;
+        return false;
+    }
+    if (QFileInfo::exists(m_path) && ::access(QFile::encodeName(m_path).constData(), W_OK) != 0)
+        return failWith(errno);
+    errno = 0;
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failWith(errno);
+    return true;
+}
+
+bool Writer::setPermissions(QFileDevice::Permissions permissions)
+{
+    if (m_failed || !m_file.isOpen())
+        return false;
+    errno = 0;
+    if (!m_file.setPermissions(permissions))
+        return failWith(errno);
+    return true;
+}
+
+bool Writer::write(const QByteArray &bytes)
+{
+    if (m_failed || !m_file.isOpen())
+        return false;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        // A short write is retried, so that the call that fails gives its reason.
+        errno = 0;
+        const qint64 written = m_file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return failWith(errno);
+        done += written;
+    }
+    return true;
+}
+
+bool Writer::commit()
+{
+    if (m_failed || !m_file.isOpen())
+        return false;
+    // Some file systems report a full disk only when the data is synced.
+    if (::fsync(m_file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return failWith(errno);
+    errno = 0;
+    if (!m_file.commit()) {
+        m_failed = true;
+        const int error = errno;
+        m_reason = writeFailure(m_path, error ? error : guessedError(m_path));
+        return false;
+    }
+    return true;
+}
+
+void Writer::cancel()
+{
+    if (m_file.isOpen())
+        m_file.cancelWriting();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    Writer writer(path);
+    const bool ok = writer.open() && writer.write(bytes) && writer.commit();
+    if (!ok && reason)
+        *reason = writer.reason();
+    return ok;
+}
+
+bool openForReading(QFile *file, const QString &path, QString *reason)
+{
+    // Non-blocking, so that a pipe in the file's place cannot stop the program.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (reason)
+            *reason = readFailure(path, errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (reason)
+            *reason = Tr::tr("%1 不是普通文件（是文件夹、设备或管道），无法读取。").arg(shown(path));
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file->setFileName(path);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (reason)
+            *reason = readFailure(path, EIO);
+        return false;
+    }
+    return true;
+}
+
+bool readFile(const QString &path, QByteArray *bytes, QString *reason)
+{
+    QFile file;
+    if (!openForReading(&file, path, reason))
+        return false;
+    errno = 0;
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (reason)
+            *reason = readFailure(path, errno ? errno : EIO);
+        return false;
+    }
+    return true;
+}
+
+} // namespace SafeFile

@@ -1,0 +1,79 @@
+#pragma once
+
+// Saving and reading the programs' own files.
+//
+// A save goes to a file beside the target, unbuffered, so that a write the
+// disk refuses (no space, a file-size limit, a quota) fails at once instead
+// of in a flush after which the file would still be renamed over the old
+// one. The old file is replaced only after the new one is complete and
+// synced; on any failure it stays byte for byte. A target that exists and is
+// not a regular file (a folder, a device, a pipe or a socket, also at the end
+// of a symbolic link) is never replaced.
+//
+// Reads open only regular files, without blocking on a pipe.
+//
+// Reasons are texts for the user (translated, context "SafeFile"), naming
+// the file and what to do next.
+
+#include "safefile_export.h"
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+
+class QFile;
+
+namespace SafeFile {
+
+class SAFEFILE_EXPORT Writer
+{
+public:
+    explicit Writer(const QString &path);
+    ~Writer();
+    Writer(const Writer &) = delete;
+    Writer &operator=(const Writer &) = delete;
+
+    // Refuses a target that is not a regular file or that cannot be written.
+    bool open();
+    // The mode the new file gets in place of the old file's.
+    bool setPermissions(QFileDevice::Permissions permissions);
+    // Every write either lands whole or fails the save.
+    bool write(const QByteArray &bytes);
+    // Syncs and renames over the old file; false keeps the old file.
+    bool commit();
+    void cancel();
+
+    QString path() const { return m_path; }
+    QString reason() const { return m_reason; }
+
+private:
+    bool failWith(int error);
+
+    QString m_path;
+    QSaveFile m_file;
+    QString m_reason;
+    bool m_failed = false;
+};
+
+// Writes bytes to path as a whole.
+SAFEFILE_EXPORT bool writeFile(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
+
+// Opens path for reading when it is a regular file (or a link to one).
+SAFEFILE_EXPORT bool openForReading(QFile *file, const QString &path, QString *reason = nullptr);
+
+// Reads a regular file whole.
+SAFEFILE_EXPORT bool readFile(const QString &path, QByteArray *bytes, QString *reason = nullptr);
+
+// True when path does not exist or is a regular file (or a link to one);
+// otherwise reason says why it may not be replaced.
+SAFEFILE_EXPORT bool mayReplace(const QString &path, QString *reason = nullptr);
+
+// The user's text for a failed write of path with the system's error number.
+SAFEFILE_EXPORT QString writeFailure(const QString &path, int error);
+
+// The user's text for a save of path that failed without an error number:
+// what stands in the file's place or what the folder shows (read-only, full,
+// no right), else detail.
+SAFEFILE_EXPORT QString saveFailure(const QString &path, const QString &detail);
+
+} // namespace SafeFile

@@ -1,0 +1,143 @@
+#pragma once
+
+// Ways to make the disk refuse a save, as a full or read-only disk does.
+//
+// FileSizeLimit needs no rights: while it lives, no file of this process
+// grows beyond a few bytes, and a write past that fails with EFBIG just as
+// one on a full disk fails with ENOSPC (SIGXFSZ is ignored meanwhile).
+// TinyDisk needs root: a small tmpfs in a private mount namespace of the
+// calling thread, which it can fill or make read-only.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace SaveFault {
+
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes = 8)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        struct rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_active = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool isActive() const { return m_active; }
+
+private:
+    struct rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_active = false;
+};
+
+// Bytes of a file, or an empty array when it cannot be read.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
+        && file.flush();
+}
+
+// The names in folder, hidden ones too: a failed save leaves no temporary file.
+inline QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+class TinyDisk
+{
+public:
+    // Mounts a tmpfs of the given size on folder (which must exist), in a
+    // mount namespace of this thread's own; why says what stood in the way.
+    bool mount(const QString &folder, qint64 bytes, QString *why)
+    {
+        if (::geteuid() != 0)
+            return fail(why, QStringLiteral("a private mount namespace needs root"));
+        if (::unshare(CLONE_NEWNS) != 0)
+            return fail(why, QStringLiteral("unshare: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return fail(why, QStringLiteral("private mounts: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        const QByteArray options = "size=" + QByteArray::number(bytes);
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) != 0)
+            return fail(why, QStringLiteral("tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        m_folder = folder;
+        return true;
+    }
+
+    // Writes a filler file until the disk refuses the next byte.
+    bool fill()
+    {
+        const QByteArray name = QFile::encodeName(m_folder + QStringLiteral("/filler"));
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (fd < 0)
+            return false;
+        const QByteArray block(4096, 'f');
+        while (::write(fd, block.constData(), size_t(block.size())) > 0) {
+        }
+        while (::write(fd, block.constData(), 1) > 0) {
+        }
+        const bool full = errno == ENOSPC;
+        ::close(fd);
+        return full;
+    }
+
+    // Empties the filler again, so that the next case starts on a free disk.
+    void drain() { QFile::remove(m_folder + QStringLiteral("/filler")); }
+
+    bool setReadOnly(bool on)
+    {
+        const unsigned long flags = MS_REMOUNT | (on ? MS_RDONLY : 0);
+        return ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", flags, nullptr) == 0;
+    }
+
+    void unmount()
+    {
+        if (!m_folder.isEmpty())
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+        m_folder.clear();
+    }
+
+    QString folder() const { return m_folder; }
+
+private:
+    static bool fail(QString *why, const QString &text)
+    {
+        if (why)
+            *why = text;
+        return false;
+    }
+
+    QString m_folder;
+};
+
+} // namespace SaveFault
