@@ -19,6 +19,9 @@ int fuzzOneSoftSpaceOld(const uint8_t *data, size_t size);
 int fuzzOneRcvFile(const uint8_t *data, size_t size);
 int fuzzOnePackageDescription(const uint8_t *data, size_t size);
 int fuzzOneMonitorLink(const uint8_t *data, size_t size);
+int fuzzOneRc2Units(const uint8_t *data, size_t size);
+int fuzzOneDeviceDescription(const uint8_t *data, size_t size);
+int fuzzOneConfigFile(const uint8_t *data, size_t size);
 
 // Drops the libraries' log lines, which would drown the fuzzer's output.
 void fuzzQuietLogs();

@@ -235,6 +235,41 @@ void NotExclusiveCommProcessorBase::cancelAll()
     ClosePort();
 }
 
+void NotExclusiveCommProcessorBase::onConnectionLost()
+{
+    // Met on the worker, maybe inside a write or a read of its own: the
+    // request being written is then settled here, and the loops it returns
+    // to find nothing in flight. Requests not yet written stay queued; the
+    // next of them opens the port again.
+    QMutexLocker pumpLocker(&m_pumpLock);
+    if (m_stop)
+        return; // stopping cancels them all anyway
+    QList<CommPackageRequestBase *> sent;
+    bool queued;
+    {
+        QMutexLocker locker(&m_listLock);
+        for (CommPackageRequestBase *request : qAsConst(m_waitList)) {
+            if (!request->IsReplyed())
+                sent.append(request);
+        }
+        queued = !m_sendList.isEmpty();
+    }
+    for (CommPackageRequestBase *request : {m_inFlight, m_writing}) {
+        if (request && !request->IsReplyed() && !sent.contains(request))
+            sent.append(request);
+    }
+    m_writeRest.clear();
+    if (!sent.isEmpty())
+        qCWarning(lcPackDll) << "connection to" << portName() << "lost;" << sent.size()
+                             << "request(s) sent on it end with portErr";
+    for (CommPackageRequestBase *request : qAsConst(sent)) {
+        forget(request);
+        completeWith(request, CommResults::portErr);
+    }
+    if (queued)
+        schedulePump();
+}
+
 bool NotExclusiveCommProcessorBase::SendRequest(CommPackageRequestBase *request)
 {
     return queueRequest(request, true);
@@ -641,6 +676,8 @@ void NotExclusiveCommProcessorBase::run()
     // The transport lives on this thread: arrivals are handled as they are
     // signalled, without another pass through the event loop.
     connect(port, &DeviceBase::ReceiveDataEvent, this, &NotExclusiveCommProcessorBase::ReceivedMessage,
+            Qt::DirectConnection);
+    connect(port, &DeviceBase::connectionLost, this, &NotExclusiveCommProcessorBase::onConnectionLost,
             Qt::DirectConnection);
     // Transports that can call it directly do so instead of the signal.
     port->setArrivalReceiver(this);

@@ -140,6 +140,9 @@ private:
     bool writeFor(CommPackageRequestBase *request, const QByteArray &bytes, int offset, int count);
     void schedulePump();
     void cancelAll();
+    // The transport's connection is gone: what was sent on it ends now with
+    // portErr instead of at its time-out.
+    void onConnectionLost();
     void onReplyTimer();
     // Test-and-set of the answered mark, then the completion; false when the
     // request had already been completed.

@@ -76,6 +76,9 @@ public:
 
 signals:
     void ReceiveDataEvent(const QString &ip, int port);
+    // The peer closed the connection or it failed (not a Close of ours),
+    // on the transport's own thread.
+    void connectionLost();
 
 protected:
     void announceArrival(const QString &ip, int port);

@@ -563,4 +563,5 @@ void WanLanController::receiveBytes(const char *data, int size)
 void WanLanController::DisConnected(const QString &, int)
 {
     setOpenState(false);
+    emit connectionLost();
 }

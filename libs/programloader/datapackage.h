@@ -127,6 +127,27 @@ public:
     QList<FileInfo *> m_fileList;
 };
 
+// Where a package description does not read cleanly. A package is loaded
+// only from a clean description: a value left at its default would send the
+// program to another address, or with other times.
+struct PROGRAMLOADER_EXPORT DescriptionFault
+{
+    enum Kind {
+        None,
+        Unreadable, // the file cannot be read, or the value at fault was not found
+        Malformed,  // not well-formed XML, or a document type declaration
+        Value,      // a field whose text does not fit it
+    };
+    Kind kind = None;
+    QString fileName; // the description's name inside the package folder
+    qint64 line = 0;  // 0 when not known
+    QString record;   // Value: "DataPackage", "FileInfo" or "CommandConfig"
+    QString owner;    // Value: the command's CmdName, the file's FileName
+    QString field;    // Value: the element name of the field
+    QString value;    // Value: its text
+    QString reason;   // the reader's own words, for the log
+};
+
 PROGRAMLOADER_EXPORT QObject *createDataPackage();
 PROGRAMLOADER_EXPORT QObject *createEndSendCmd();
 PROGRAMLOADER_EXPORT QObject *createBeforeStartCmd();

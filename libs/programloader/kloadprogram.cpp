@@ -42,6 +42,11 @@ bool KLoadprogram::update(const QString &folder, const QList<KV::KCDEFINE::enum_
     return m_accessor->update(folder, kinds);
 }
 
+KV::KLoad::DescriptionFault KLoadprogram::descriptionFault() const
+{
+    return m_accessor ? m_accessor->descriptionFault() : KV::KLoad::DescriptionFault();
+}
+
 void KLoadprogram::exitLoad(bool stop)
 {
     if (m_accessor)

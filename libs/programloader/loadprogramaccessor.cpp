@@ -12,8 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QVector>
+#include <QXmlStreamReader>
 
 #include <algorithm>
+#include <limits>
 
 namespace KV {
 namespace Load {
@@ -43,6 +46,143 @@ void appendCommands(QObject *from, QList<CommandConfig *> *to)
     const QList<CommandConfig *> found = from->findChildren<CommandConfig *>(QStringLiteral("CommandConfig"));
     for (const CommandConfig *cmd : found)
         to->append(new CommandConfig(*cmd));
+}
+
+// A command's Data text as the commands read it: items split at "-", each
+// a decimal number. An empty text is no data.
+bool dataFits(const QString &text)
+{
+    if (text.isEmpty())
+        return true;
+    const QStringList items = text.split(QLatin1Char('-'));
+    for (const QString &item : items) {
+        bool ok = false;
+        item.toInt(&ok, 10);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// Whether the text fits a field of a record, as the reader takes it.
+bool fieldFits(const QString &record, const QMetaProperty &property, const QString &text)
+{
+    if (record == QLatin1String("CommandConfig") && qstrcmp(property.name(), "Data") == 0)
+        return dataFits(text);
+    const QString t = text.trimmed();
+    switch (property.userType()) {
+    case QMetaType::Int: {
+        bool ok = false;
+        const qlonglong v = t.toLongLong(&ok);
+        return ok && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+    }
+    case QMetaType::Bool:
+        return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+            || t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1")
+            || t == QLatin1String("0");
+    default:
+        return true;
+    }
+}
+
+const QMetaObject *recordClass(const QString &name)
+{
+    if (name == QLatin1String("DataPackage"))
+        return &DataPackage::staticMetaObject;
+    if (name == QLatin1String("FileInfo"))
+        return &FileInfo::staticMetaObject;
+    if (name == QLatin1String("CommandConfig"))
+        return &CommandConfig::staticMetaObject;
+    if (name == QLatin1String("EndSendCmd"))
+        return &EndSendCmd::staticMetaObject;
+    if (name == QLatin1String("BeforeStartCmd"))
+        return &BeforeStartCmd::staticMetaObject;
+    return nullptr;
+}
+
+// Reads the description again to find where it is at fault: the first field
+// whose text does not fit, with the record it belongs to, or the place where
+// the text stops being well-formed. Fills `fault` and returns true when found.
+bool locateFault(const QString &filePath, DescriptionFault *fault)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    struct Open
+    {
+        QString record;
+        const QMetaObject *meta;
+        QString owner;
+        bool faulty = false;
+        qint64 line = 0;
+        QString field;
+        QString value;
+    };
+    QVector<Open> stack;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD) {
+            fault->kind = DescriptionFault::Malformed;
+            fault->line = reader.lineNumber();
+            return true;
+        }
+        if (token == QXmlStreamReader::StartElement) {
+            const QString name = reader.name().toString();
+            if (stack.isEmpty()) {
+                // The top element is the package, whatever its name.
+                stack.append({QStringLiteral("DataPackage"), &DataPackage::staticMetaObject, {}, false, 0, {}, {}});
+                continue;
+            }
+            Open &open = stack.last();
+            const int index = open.meta->indexOfProperty(name.toLatin1().constData());
+            if (index >= QObject::staticMetaObject.propertyCount()) {
+                const qint64 line = reader.lineNumber();
+                const QString text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+                if (reader.hasError())
+                    break;
+                if ((open.record == QLatin1String("CommandConfig") && name == QLatin1String("CmdName"))
+                    || (open.record == QLatin1String("FileInfo") && name == QLatin1String("FileName")))
+                    open.owner = text;
+                if (!open.faulty && !fieldFits(open.record, open.meta->property(index), text)) {
+                    open.faulty = true;
+                    open.line = line;
+                    open.field = name;
+                    open.value = text;
+                }
+                continue;
+            }
+            if (const QMetaObject *meta = recordClass(name))
+                stack.append({name, meta, {}, false, 0, {}, {}});
+            else
+                reader.skipCurrentElement(); // a key of another tool: left alone
+            continue;
+        }
+        if (token == QXmlStreamReader::EndElement && !stack.isEmpty()) {
+            const Open closed = stack.takeLast();
+            if (closed.faulty) {
+                fault->kind = DescriptionFault::Value;
+                fault->line = closed.line;
+                fault->record = closed.record;
+                fault->owner = closed.owner;
+                fault->field = closed.field;
+                fault->value = closed.value;
+                return true;
+            }
+        }
+    }
+    if (reader.hasError()) {
+        fault->kind = DescriptionFault::Malformed;
+        fault->line = reader.lineNumber();
+        return true;
+    }
+    return false;
+}
+
+bool commandsFit(const QList<CommandConfig *> &commands)
+{
+    return std::all_of(commands.cbegin(), commands.cend(),
+                       [](const CommandConfig *cmd) { return dataFits(cmd->m_data); });
 }
 
 } // namespace
@@ -99,7 +239,9 @@ int LoadProgramAccessor::prepare(const QString &folder)
     const QString description = firstEntryEndingWith(folder, DescriptionSuffix);
     if (description.isEmpty())
         return 2;
-    readXmlFile(folder + QLatin1Char('/') + description, m_package);
+    // Nothing is sent from a description that does not read cleanly.
+    if (!readXmlFile(folder + QLatin1Char('/') + description, m_package))
+        return 5;
     if (!checkModelId())
         return 3;
     m_isScanner = m_package.m_deviceTypes == QLatin1String("Scanner");
@@ -552,6 +694,11 @@ enum_DeviceType LoadProgramAccessor::getUpdataDeviceType(const QString &deviceTy
 
 void LoadProgramAccessor::getXmlInfo(const QString &filePath, DataPackage &package)
 {
+    getXmlInfo(filePath, package, nullptr);
+}
+
+bool LoadProgramAccessor::getXmlInfo(const QString &filePath, DataPackage &package, DescriptionFault *fault)
+{
     Serializer::ObjectFactory factory;
     factory.insert(QStringLiteral("DataPackage"), &createDataPackage);
     factory.insert(QStringLiteral("EndSendCmd"), &createEndSendCmd);
@@ -563,8 +710,22 @@ void LoadProgramAccessor::getXmlInfo(const QString &filePath, DataPackage &packa
     // own owned lists are not children, so only the file's objects are found.
     DataPackage root;
     SerializeToXML serializer;
-    if (!serializer.loadXml(&root, filePath, factory))
+    const bool loaded = serializer.loadXml(&root, filePath, factory);
+    DescriptionFault found;
+    found.fileName = QFileInfo(filePath).fileName();
+    bool clean = loaded;
+    if (!loaded) {
         qCWarning(lcProgramLoader) << "package description" << filePath << ":" << serializer.errorString();
+        found.reason = serializer.errorString();
+        // Keys of other tools are skipped without harm; a value that did not
+        // read is left at its default, and a text that is not well-formed
+        // may have lost anything.
+        const bool located = locateFault(filePath, &found);
+        if (serializer.error() == Serializer::Error::Content)
+            clean = !located;
+        else if (!located)
+            found.kind = DescriptionFault::Unreadable;
+    }
 
     DataPackage result;
     result.m_deviceTypes = root.m_deviceTypes;
@@ -591,13 +752,35 @@ void LoadProgramAccessor::getXmlInfo(const QString &filePath, DataPackage &packa
         appendCommands(found, &file->m_cmdList);
         result.m_fileList.append(file);
     }
-    package = result;
+    if (clean
+        && !(commandsFit(result.m_beforeStartCmd->m_cmdList) && commandsFit(result.m_endSendCmd->m_cmdList)
+             && std::all_of(result.m_fileList.cbegin(), result.m_fileList.cend(),
+                            [](const FileInfo *file) { return commandsFit(file->m_cmdList); }))) {
+        // The reader takes any text there; the commands would send 0 for it.
+        clean = false;
+        found.reason = QStringLiteral("a command's Data does not read as decimal numbers");
+        if (!locateFault(filePath, &found))
+            found.kind = DescriptionFault::Unreadable;
+    }
+    if (clean || !fault) {
+        package = result;
+        return clean;
+    }
+    package.clear();
+    *fault = found;
+    return false;
 }
 
 bool LoadProgramAccessor::readXmlFile(const QString &filePath, DataPackage &package)
 {
-    getXmlInfo(filePath, package);
-    return true;
+    m_descriptionFault = DescriptionFault();
+    if (getXmlInfo(filePath, package, &m_descriptionFault))
+        return true;
+    qCWarning(lcProgramLoader).noquote() << "package description" << filePath << "refused: line"
+                                         << m_descriptionFault.line << m_descriptionFault.record
+                                         << m_descriptionFault.owner << m_descriptionFault.field
+                                         << m_descriptionFault.value << "-" << m_descriptionFault.reason;
+    return false;
 }
 
 bool LoadProgramAccessor::readXmlFileInfo(const QString &filePath, int &modelId, QString &version)

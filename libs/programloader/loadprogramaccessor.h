@@ -36,7 +36,8 @@ public:
     // Ignored while a load runs.
     void setUpdataDevList(const QList<KV::KCDEFINE::load_DeviceBase> &devices);
     // 1 folder missing or empty, 2 no description, 3 package does not fit the
-    // devices, 4 started.
+    // devices, 4 started, 5 the description does not read cleanly
+    // (descriptionFault says where).
     int update(const QString &folder);
     // Loads only the program files of the given kinds; true when started.
     bool update(const QString &folder, const QList<KV::KCDEFINE::enum_ProgramType> &kinds);
@@ -45,7 +46,13 @@ public:
 
     // Package description.
     static void getXmlInfo(const QString &filePath, KV::KLoad::DataPackage &package);
+    // The same; true when the description read cleanly. Otherwise the package
+    // is left at its defaults and `fault` (when given) says why.
+    static bool getXmlInfo(const QString &filePath, KV::KLoad::DataPackage &package, KV::KLoad::DescriptionFault *fault);
+    // False, with descriptionFault set, when the description does not read cleanly.
     bool readXmlFile(const QString &filePath, KV::KLoad::DataPackage &package);
+    // Why the last description read for a load was refused; kind None when it was not.
+    const KV::KLoad::DescriptionFault &descriptionFault() const { return m_descriptionFault; }
     bool readXmlFileInfo(const QString &filePath, int &modelId, QString &version);
     bool getFileInfo(const QString &folder, int &modelId, QString &version);
     // Makes the readable copy of a program file of the current package; the
@@ -127,6 +134,7 @@ private:
     QMap<int, QString> m_readable;
     std::unique_ptr<QTemporaryDir> m_tempDir;
     int m_decipherRuns = 0;
+    KV::KLoad::DescriptionFault m_descriptionFault;
 };
 
 } // namespace Load

@@ -107,5 +107,25 @@
         <source>切换校正类型失败！</source>
         <translation>Wechseln des Korrekturtyps fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行，命令%3的%4“%5”无法识别。未发送任何数据，请检查程序包</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: In der Paketbeschreibung %1, Zeile %2, ist %4 „%5“ des Befehls %3 nicht lesbar. Nichts wurde gesendet; bitte das Paket prüfen</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行，文件%3的%4“%5”无法识别。未发送任何数据，请检查程序包</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: In der Paketbeschreibung %1, Zeile %2, ist %4 „%5“ der Datei %3 nicht lesbar. Nichts wurde gesendet; bitte das Paket prüfen</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行，%3“%4”无法识别。未发送任何数据，请检查程序包</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: In der Paketbeschreibung %1, Zeile %2, ist %3 „%4“ nicht lesbar. Nichts wurde gesendet; bitte das Paket prüfen</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行格式有误，无法读取。未发送任何数据，请检查程序包</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: Die Paketbeschreibung %1 ist in Zeile %2 beschädigt und nicht lesbar. Nichts wurde gesendet; bitte das Paket prüfen</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1无法读取。未发送任何数据，请检查程序包</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: Die Paketbeschreibung %1 ist nicht lesbar. Nichts wurde gesendet; bitte das Paket prüfen</translation>
+    </message>
 </context>
 </TS>

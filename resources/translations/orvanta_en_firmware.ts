@@ -101,11 +101,31 @@
     </message>
     <message>
         <source>切换校正类型成功！</source>
-        <translation>Correction type switched.</translation>
+        <translation>Correction type switched!</translation>
     </message>
     <message>
         <source>切换校正类型失败！</source>
         <translation>Switching the correction type failed!</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行，命令%3的%4“%5”无法识别。未发送任何数据，请检查程序包</source>
+        <translation>Updating the receiving card firmware failed: in the package description %1, line %2, the %4 "%5" of command %3 cannot be read. Nothing was sent; check the package</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行，文件%3的%4“%5”无法识别。未发送任何数据，请检查程序包</source>
+        <translation>Updating the receiving card firmware failed: in the package description %1, line %2, the %4 "%5" of file %3 cannot be read. Nothing was sent; check the package</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行，%3“%4”无法识别。未发送任何数据，请检查程序包</source>
+        <translation>Updating the receiving card firmware failed: in the package description %1, line %2, the %3 "%4" cannot be read. Nothing was sent; check the package</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行格式有误，无法读取。未发送任何数据，请检查程序包</source>
+        <translation>Updating the receiving card firmware failed: the package description %1 is damaged at line %2 and cannot be read. Nothing was sent; check the package</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1无法读取。未发送任何数据，请检查程序包</source>
+        <translation>Updating the receiving card firmware failed: the package description %1 cannot be read. Nothing was sent; check the package</translation>
     </message>
 </context>
 </TS>

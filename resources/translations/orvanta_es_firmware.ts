@@ -107,5 +107,25 @@
         <source>切换校正类型失败！</source>
         <translation>¡Error al cambiar el tipo de corrección!</translation>
     </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行，命令%3的%4“%5”无法识别。未发送任何数据，请检查程序包</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: en la descripción del paquete %1, línea %2, el valor %4 «%5» del comando %3 no se puede leer. No se ha enviado nada; revise el paquete</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行，文件%3的%4“%5”无法识别。未发送任何数据，请检查程序包</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: en la descripción del paquete %1, línea %2, el valor %4 «%5» del archivo %3 no se puede leer. No se ha enviado nada; revise el paquete</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行，%3“%4”无法识别。未发送任何数据，请检查程序包</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: en la descripción del paquete %1, línea %2, el valor %3 «%4» no se puede leer. No se ha enviado nada; revise el paquete</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行格式有误，无法读取。未发送任何数据，请检查程序包</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: la descripción del paquete %1 está dañada en la línea %2 y no se puede leer. No se ha enviado nada; revise el paquete</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1无法读取。未发送任何数据，请检查程序包</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: la descripción del paquete %1 no se puede leer. No se ha enviado nada; revise el paquete</translation>
+    </message>
 </context>
 </TS>

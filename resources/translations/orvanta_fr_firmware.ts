@@ -107,5 +107,25 @@
         <source>切换校正类型失败！</source>
         <translation>Échec du changement de type de correction !</translation>
     </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行，命令%3的%4“%5”无法识别。未发送任何数据，请检查程序包</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : dans la description du paquet %1, ligne %2, la valeur %4 « %5 » de la commande %3 est illisible. Rien n'a été envoyé ; vérifiez le paquet</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行，文件%3的%4“%5”无法识别。未发送任何数据，请检查程序包</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : dans la description du paquet %1, ligne %2, la valeur %4 « %5 » du fichier %3 est illisible. Rien n'a été envoyé ; vérifiez le paquet</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行，%3“%4”无法识别。未发送任何数据，请检查程序包</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : dans la description du paquet %1, ligne %2, la valeur %3 « %4 » est illisible. Rien n'a été envoyé ; vérifiez le paquet</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行格式有误，无法读取。未发送任何数据，请检查程序包</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : la description du paquet %1 est endommagée à la ligne %2 et illisible. Rien n'a été envoyé ; vérifiez le paquet</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1无法读取。未发送任何数据，请检查程序包</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : la description du paquet %1 est illisible. Rien n'a été envoyé ; vérifiez le paquet</translation>
+    </message>
 </context>
 </TS>

@@ -54,6 +54,7 @@ private slots:
     void disconnectedClientsRequestsDoNotLeak();
     void badInput_data();
     void badInput();
+    void controllerGoneMidWriteEndsItAtOnce();
     void stoppedControllerLeavesTable();
     void killedServerRestarts();
     void quitWhileACardKeepsAWriteWaiting();
@@ -806,6 +807,56 @@ void TestDeviceServer::badInput()
     const QString text = parser.noticesOf(int(NotifyTypes::completeRequestReadData)).first().text;
     QVERIFY(text.endsWith(QStringLiteral(",completeRequestReadData")));
     QCOMPARE(m_server->process()->state(), QProcess::Running);
+}
+
+// A controller that goes away while a long write is under way: the server
+// ends the write as soon as the connection closes, with the port fault,
+// not when the write's time-out runs out.
+void TestDeviceServer::controllerGoneMidWriteEndsItAtOnce()
+{
+    m_sim.reset(new SimController);
+    SimOptions options;
+    options.udp = true;
+    QVERIFY2(m_sim->start(options), qPrintable(m_sim->errorString()));
+    m_sim->engine()->setCascade(1, 0x6101, 1024);
+    RawClient client;
+    QVERIFY(client.connectToServer());
+    client.send(int(MessageIDs::registerRequest));
+    QTRY_COMPARE(client.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    QVERIFY(waitForRow(&client));
+    QVERIFY(registerProxy());
+    QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
+    m_outcomes.clear();
+
+    // 4 MiB in parts of 1024 bytes: thousands of parts, far from done when
+    // the controller goes.
+    const int timeOut = 20000;
+    const QByteArray data(4 * 1024 * 1024, '\x3c');
+    QSignalSpy frames(m_sim->engine(), &SimEngine::frameReceived);
+    PackageBase *request = submit(makeWrite(SimPort, 0x100000, data, timeOut));
+    QVERIFY(request);
+    QSignalSpy writeDone(request, &PackageBase::CompleteRequestEvent);
+    // A read queued behind it, for the same controller.
+    PackageBase *read = submit(makeRead(SimPort, 0x3000, 4, timeOut));
+    QVERIFY(read);
+    QSignalSpy readDone(read, &PackageBase::CompleteRequestEvent);
+    QVERIFY(frames.wait(5000));
+    m_sim->stop();
+    QElapsedTimer clock;
+    clock.start();
+
+    QVERIFY(writeDone.wait(timeOut + 5000));
+    const qint64 writeElapsed = clock.elapsed();
+    QVERIFY(readDone.count() == 1 || readDone.wait(timeOut + 5000));
+    const qint64 readElapsed = clock.elapsed();
+    QCOMPARE(m_outcomes.size(), 2);
+    QCOMPARE(int(m_outcomes.at(0).comm), int(CommResults::portErr));
+    QCOMPARE(int(m_outcomes.at(0).result), int(PackageResults::ok));
+    QVERIFY2(writeElapsed < timeOut / 4, qPrintable(QStringLiteral("write answered after %1 ms").arg(writeElapsed)));
+    QVERIFY(m_sim->engine()->frameCount() < data.size() / 1024);
+    // Nobody listens there any more: the read fails at once too.
+    QVERIFY(m_outcomes.at(1).comm != CommResults::ok);
+    QVERIFY2(readElapsed < timeOut / 4, qPrintable(QStringLiteral("read answered after %1 ms").arg(readElapsed)));
 }
 
 void TestDeviceServer::stoppedControllerLeavesTable()

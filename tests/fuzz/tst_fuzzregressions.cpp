@@ -27,6 +27,9 @@ const Harness kHarnesses[] = {
     {"rcvfile", fuzzOneRcvFile},
     {"packagedesc", fuzzOnePackageDescription},
     {"monitorlink", fuzzOneMonitorLink},
+    {"rc2units", fuzzOneRc2Units},
+    {"devicedescription", fuzzOneDeviceDescription},
+    {"configfile", fuzzOneConfigFile},
 };
 
 } // namespace

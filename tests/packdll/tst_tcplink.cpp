@@ -348,10 +348,12 @@ void TestTcpLink::splitAndGarbageReplies()
 
 void TestTcpLink::portLossCompletesOnceAndReconnects()
 {
+    // The read sent on the connection that closes ends with the port fault
+    // as the connection goes, long before its own time-out.
     m_sim->engine()->injectFault({SimFault::DropConnection, 0});
-    QVERIFY(readRegister(0, 2, 2, 300));
+    QVERIFY(readRegister(0, 2, 2, 20000));
     QTRY_COMPARE_WITH_TIMEOUT(m_done->count(), 1, 3000);
-    QCOMPARE(m_done->entries().first().result, CommResults::timeout);
+    QCOMPARE(m_done->entries().first().result, CommResults::portErr);
     QVERIFY(readRegister(0, 2, 2));
     QTRY_COMPARE(m_done->count(), 2);
     QCOMPARE(m_done->entries().at(1).result, CommResults::ok);
@@ -484,13 +486,14 @@ void TestTcpLink::mixedTrafficCompletesEachRequestOnce()
     int ok = 0;
     for (const Completions::Entry &e : m_done->entries()) {
         tokens.insert(quintptr(e.token));
-        QVERIFY2(e.result == CommResults::ok || e.result == CommResults::timeout, qPrintable(QString::number(int(e.result))));
+        QVERIFY2(e.result == CommResults::ok || e.result == CommResults::portErr,
+                 qPrintable(QString::number(int(e.result))));
         ok += e.result == CommResults::ok;
     }
     QCOMPARE(tokens.size(), issued); // each once
     // A loss comes when everything before it has ended: only the read whose
-    // frame it swallowed times out, and the blocking request behind it
-    // reconnects.
+    // frame it swallowed fails (with the port fault), and the blocking
+    // request behind it reconnects.
     QCOMPARE(issued - ok, 3);
     QCOMPARE(blockingOk, blockingIssued);
     QCOMPARE(sim.engine()->badFrames(), 0);

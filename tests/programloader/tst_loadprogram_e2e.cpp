@@ -1,6 +1,7 @@
 #include "kloadprogram.h"
 #include "loadprogramaccessor.h"
 #include "packagebuilder.h"
+#include "packagerequest.h"
 #include "serverfixture.h"
 
 #include <QDir>
@@ -69,6 +70,14 @@ private:
     OrvServerMessageProxy *m_link;
 };
 
+// Tells on this thread when a request sent through the link is answered.
+class Answered : public QObject
+{
+    Q_OBJECT
+signals:
+    void answered(int commResult);
+};
+
 } // namespace
 
 // A program package loaded through the real link proxy and DeviceServer into
@@ -86,8 +95,13 @@ private slots:
     void portUnknownToServer();
     void devicesOnTwoPorts_data();
     void devicesOnTwoPorts();
+    void descriptionThatDoesNotReadIsRefused_data();
+    void descriptionThatDoesNotReadIsRefused();
 
 private:
+    // A read through the link that the server answers only after whatever
+    // was sent before it: true when it was answered well.
+    bool roundTrip();
     load_DeviceBase sendingCard() const;
     // The simulated controllers: 0 the rig's, 1 the second one.
     SimEngine *engine(int controller) const
@@ -381,6 +395,154 @@ void tst_LoadProgramE2E::devicesOnTwoPorts()
         if (!loaded.at(controller))
             QCOMPARE(held, QByteArray(program.size(), '\0'));
     }
+}
+
+bool tst_LoadProgramE2E::roundTrip()
+{
+    Answered probe;
+    QSignalSpy answers(&probe, &Answered::answered);
+    auto *read = new PackageRequestReadData(m_rig->port(), 0xFE, 0, 0, 0, 0, 0, 0x3F00, 0, 3000,
+                                            QStringLiteral("probe"), 4);
+    connect(read, &PackageBase::CompleteRequestEvent, &probe, [&probe](void *, PackageBase *reply) {
+        emit probe.answered(int(reply->getCommResult()));
+        delete reply;
+    });
+    if (!m_rig->proxy()->SendRequestReadData(read)) {
+        delete read;
+        return false;
+    }
+    return answers.wait(10000) && answers.first().at(0).toInt() == int(CommResults::ok);
+}
+
+namespace {
+
+// The MCU package of these tests, sound, with the file's own address and
+// extension count written out too.
+QString soundDescription()
+{
+    TestFile mcu{"a.bin", "MCU", true, false, false,
+                 {cmd("SendFileCount", 0x2000), cmd("SendFileLength", 0x3000), cmd("SendFileData", 0x10000)}};
+    QString xml = packageXml("FirstScaleDevice", "10", {}, {mcu}, {cmd("SenderRestart", 0x4000, "1")});
+    xml.replace(QStringLiteral("<FileLabel>MCU</FileLabel>"),
+                QStringLiteral("<FileLabel>MCU</FileLabel><Address>4096</Address><ExtendNum>0</ExtendNum>"));
+    return xml;
+}
+
+} // namespace
+
+void tst_LoadProgramE2E::descriptionThatDoesNotReadIsRefused_data()
+{
+    QTest::addColumn<QString>("from"); // in the sound description
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("kind");      // DescriptionFault::Kind
+    QTest::addColumn<QString>("record"); // of the field at fault
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    const int value = KV::KLoad::DescriptionFault::Value;
+    const int malformed = KV::KLoad::DescriptionFault::Malformed;
+    const QString data = QStringLiteral("<Address>65536</Address>");
+    const QString command = QStringLiteral("CommandConfig");
+    QTest::newRow("data address in hexadecimal") << data << "<Address>0x10000</Address>" << value << command
+                                                 << "SendFileData" << "Address" << "0x10000";
+    QTest::newRow("data address with a unit") << data << "<Address>64 KiB</Address>" << value << command
+                                              << "SendFileData" << "Address" << "64 KiB";
+    QTest::newRow("data address empty") << data << "<Address></Address>" << value << command << "SendFileData"
+                                        << "Address" << "";
+    QTest::newRow("data address beyond 32 bits") << data << "<Address>4294967296</Address>" << value << command
+                                                 << "SendFileData" << "Address" << "4294967296";
+    QTest::newRow("time-out with a unit") << "<Address>8192</Address><WaitTime>0</WaitTime><TimeOut>3000</TimeOut>"
+                                          << "<Address>8192</Address><WaitTime>0</WaitTime><TimeOut>3 s</TimeOut>"
+                                          << value << command << "SendFileCount" << "TimeOut" << "3 s";
+    QTest::newRow("wait mistyped") << "<Address>12288</Address><WaitTime>0</WaitTime>"
+                                   << "<Address>12288</Address><WaitTime>O</WaitTime>" << value << command
+                                   << "SendFileLength" << "WaitTime" << "O";
+    QTest::newRow("repetitions beyond int") << "<TimeOut>3000</TimeOut><ExecuteTimes>0</ExecuteTimes><SpecialPackID>0"
+                                               "</SpecialPackID></CommandConfig>\n  </FileInfo>"
+                                            << "<TimeOut>3000</TimeOut><ExecuteTimes>2147483648</ExecuteTimes>"
+                                               "<SpecialPackID>0</SpecialPackID></CommandConfig>\n  </FileInfo>"
+                                            << value << command << "SendFileData" << "ExecuteTimes" << "2147483648";
+    QTest::newRow("restart data in hexadecimal") << "<Data>1</Data>" << "<Data>0x01</Data>" << value << command
+                                                 << "SenderRestart" << "Data" << "0x01";
+    QTest::newRow("restart data with an empty item") << "<Data>1</Data>" << "<Data>1--2</Data>" << value << command
+                                                     << "SenderRestart" << "Data" << "1--2";
+    QTest::newRow("file address in hexadecimal") << "<Address>4096</Address><ExtendNum>"
+                                                 << "<Address>0x1000</Address><ExtendNum>" << value << "FileInfo"
+                                                 << "a.bin" << "Address" << "0x1000";
+    QTest::newRow("file extension count mistyped") << "<ExtendNum>0</ExtendNum>" << "<ExtendNum>two</ExtendNum>"
+                                                   << value << "FileInfo" << "a.bin" << "ExtendNum" << "two";
+    QTest::newRow("file flag mistyped") << "<IsSupportBroadcast>false</IsSupportBroadcast>"
+                                        << "<IsSupportBroadcast>no</IsSupportBroadcast>" << value << "FileInfo"
+                                        << "a.bin" << "IsSupportBroadcast" << "no";
+    QTest::newRow("cut short in the data command") << "<TimeOut>3000</TimeOut><ExecuteTimes>0</ExecuteTimes>"
+                                                      "<SpecialPackID>0</SpecialPackID></CommandConfig>\n  </FileInfo>"
+                                                   << "<TimeOut>3000</TimeOut><Execu"
+                                                   << malformed << "" << "" << "" << "";
+    QTest::newRow("document type declaration") << "<DataPackage>"
+                                               << "<!DOCTYPE DataPackage [<!ENTITY a \"0x10000\">]>\n<DataPackage>"
+                                               << malformed << "" << "" << "" << "";
+}
+
+// A description holding a field that does not read is refused before
+// anything is sent: no result signal, no byte in the controller's memory,
+// and the fault names the field. (Left at 0, an address sends the program
+// to address 0.)
+void tst_LoadProgramE2E::descriptionThatDoesNotReadIsRefused()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, kind);
+    QFETCH(QString, record);
+    QFETCH(QString, owner);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeProgram(dir.path(), "a.bin", patternBytes(1500, 13)));
+    const QString sound = soundDescription();
+    const int at = sound.indexOf(from);
+    QVERIFY2(at >= 0 && sound.indexOf(from, at + 1) < 0, "the text to replace is found once");
+    QString broken = sound;
+    broken.replace(at, from.size(), to);
+    if (kind == KV::KLoad::DescriptionFault::Malformed && !to.startsWith(QLatin1String("<!DOCTYPE")))
+        broken.truncate(at + to.size());
+    QVERIFY(writeText(QDir(dir.path()).filePath("ctlConfig.xml"), broken));
+    SimEngine *sim = m_rig->engine();
+    sim->clearMemory();
+    sim->clearLog();
+    // Where the package's commands write, and address 0, where they write
+    // what they do not read.
+    const QList<quint32> areas{0x0, 0x1000, 0x2000, 0x3000, 0x4000, 0x10000};
+    QList<QByteArray> before;
+    for (const quint32 address : areas)
+        before << sim->memory(0, 0, 0, 0, address, 2048);
+
+    KLoadprogram loader(m_rig->proxy());
+    QSignalSpy results(&loader, &KLoadprogram::signal_upDataResult);
+    loader.setUpdataDevList({sendingCard()});
+    QCOMPARE(loader.update(dir.path()), 5);
+    const KV::KLoad::DescriptionFault fault = loader.descriptionFault();
+    QCOMPARE(int(fault.kind), kind);
+    QCOMPARE(fault.fileName, QStringLiteral("ctlConfig.xml"));
+    // The line of the replaced text, counted from 1.
+    const int line = broken.left(at).count(QLatin1Char('\n')) + 1;
+    if (kind == KV::KLoad::DescriptionFault::Value) {
+        QCOMPARE(fault.line, qint64(line));
+        QCOMPARE(fault.record, record);
+        QCOMPARE(fault.owner, owner);
+        QCOMPARE(fault.field, field);
+        QCOMPARE(fault.value, value);
+    } else {
+        QVERIFY2(fault.line >= line, qPrintable(QString::number(fault.line)));
+    }
+    QVERIFY(loader.accessor()->temporaryFolder().isEmpty());
+
+    // Whatever had been sent would be answered before this read.
+    QVERIFY(roundTrip());
+    QCOMPARE(sim->frameCount(), 1);
+    for (int i = 0; i < areas.size(); ++i)
+        QCOMPARE(sim->memory(0, 0, 0, 0, areas.at(i), 2048), before.at(i));
+    QCOMPARE(results.size(), 0);
 }
 
 QTEST_MAIN(tst_LoadProgramE2E)

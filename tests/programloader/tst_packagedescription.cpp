@@ -19,6 +19,7 @@ private slots:
     void readsListsInDocumentOrder();
     void nestedCommandsAreCollected();
     void unreadableDescriptionGivesDefaults();
+    void keysOfOtherToolsAreNoFault();
     void folderQuery();
     void assignmentCopiesDeeply();
     void fileNames_data();
@@ -161,6 +162,27 @@ void tst_PackageDescription::unreadableDescriptionGivesDefaults()
     QVERIFY(package.m_fileList.isEmpty());
     LoadProgramAccessor::getXmlInfo(dir.filePath("missing.xml"), package);
     QCOMPARE(package.m_moduleID, QStringLiteral("0"));
+}
+
+// Elements the loader has no use for, as other tools write them, are passed
+// over: the description still reads cleanly, with every value it knows.
+void tst_PackageDescription::keysOfOtherToolsAreNoFault()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("xConfig.xml"));
+    QVERIFY(writeText(path, QStringLiteral(
+        "<?xml version=\"1.0\"?>\n<DataPackage><DeviceTypes>Scanner</DeviceTypes><ModuleID>4506</ModuleID>\n"
+        "<Signature><Digest>ab12</Digest></Signature>\n"
+        "<FileInfo><FileName>rc.bin</FileName><Checksum>0x1F</Checksum>\n"
+        "<CommandConfig><CmdName>SendFileData</CmdName><Address>1048576</Address><Comment>main</Comment>"
+        "<Data> 1-2 </Data></CommandConfig></FileInfo></DataPackage>\n")));
+    DataPackage package;
+    DescriptionFault fault;
+    QVERIFY(LoadProgramAccessor::getXmlInfo(path, package, &fault));
+    QCOMPARE(int(fault.kind), int(DescriptionFault::None));
+    QCOMPARE(package.m_fileList.size(), 1);
+    QCOMPARE(package.m_fileList.first()->m_cmdList.size(), 1);
+    QCOMPARE(package.m_fileList.first()->m_cmdList.first()->m_address, 0x100000);
 }
 
 void tst_PackageDescription::folderQuery()

@@ -67,6 +67,25 @@ QString ReceiverFirmwareCommands::upgradeProgressText(const st_updataProcess &pr
         .arg(int(process.percent));
 }
 
+QString ReceiverFirmwareCommands::descriptionFaultText(const KV::KLoad::DescriptionFault &fault)
+{
+    using KV::KLoad::DescriptionFault;
+    if (fault.kind == DescriptionFault::Value) {
+        if (fault.record == QLatin1String("CommandConfig"))
+            return tr("接收卡固件程序更新失败：程序包描述%1第%2行，命令%3的%4“%5”无法识别。未发送任何数据，请检查程序包")
+                .arg(fault.fileName, QString::number(fault.line), fault.owner, fault.field, fault.value);
+        if (fault.record == QLatin1String("FileInfo"))
+            return tr("接收卡固件程序更新失败：程序包描述%1第%2行，文件%3的%4“%5”无法识别。未发送任何数据，请检查程序包")
+                .arg(fault.fileName, QString::number(fault.line), fault.owner, fault.field, fault.value);
+        return tr("接收卡固件程序更新失败：程序包描述%1第%2行，%3“%4”无法识别。未发送任何数据，请检查程序包")
+            .arg(fault.fileName, QString::number(fault.line), fault.field, fault.value);
+    }
+    if (fault.kind == DescriptionFault::Malformed && fault.line > 0)
+        return tr("接收卡固件程序更新失败：程序包描述%1第%2行格式有误，无法读取。未发送任何数据，请检查程序包")
+            .arg(fault.fileName, QString::number(fault.line));
+    return tr("接收卡固件程序更新失败：程序包描述%1无法读取。未发送任何数据，请检查程序包").arg(fault.fileName);
+}
+
 QString ReceiverFirmwareCommands::serialNumberText(int serial)
 {
     return QString::number(uint(serial), 16).toUpper();
@@ -238,11 +257,14 @@ void ReceiverFirmwareCommands::startNextUpgrade()
         return;
     }
     m_upgradeGroups.clear();
+    const KV::KLoad::DescriptionFault fault = loader->descriptionFault();
     delete loader;
     if (result == 1 || result == 2)
         m_host->setStatusBarMsg(tr("当前选择路径文件为空或者路径有误"), true);
     else if (result == 3)
         m_host->setStatusBarMsg(tr("当前选择程序包不匹配"), true);
+    else if (result == 5)
+        m_host->setStatusBarMsg(descriptionFaultText(fault), true);
     m_host->hideProcessing();
 }
 

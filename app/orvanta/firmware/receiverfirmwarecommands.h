@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cabinetinfo.h"
+#include "datapackage.h"
 #include "programloaderdefines.h"
 
 #include <QList>
@@ -99,6 +100,9 @@ public:
     static QList<KV::KCDEFINE::load_DeviceBase> upgradeDevices(const QList<CabinetInfo *> &cabinets);
     static QString readProgressText(const KV::KCDEFINE::st_updataProcess &process);
     static QString upgradeProgressText(const KV::KCDEFINE::st_updataProcess &process);
+    // The refusal of a package whose description does not read cleanly,
+    // naming the field at fault where it is known.
+    static QString descriptionFaultText(const KV::KLoad::DescriptionFault &fault);
     static QString serialNumberText(int serial);
 
 public slots:

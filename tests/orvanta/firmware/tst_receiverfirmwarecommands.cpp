@@ -212,22 +212,45 @@ void tst_ReceiverFirmwareCommands::upgradeRecordsOnePerSendingCard()
 void tst_ReceiverFirmwareCommands::upgradeRefusedFolders_data()
 {
     QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("xml"); // the description's text after the declaration
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty folder") << "" << "当前选择路径文件为空或者路径有误";
-    QTest::newRow("no description") << "readme.txt" << "当前选择路径文件为空或者路径有误";
-    QTest::newRow("other model") << "Config.xml" << "当前选择程序包不匹配";
+    const QString otherModel = QStringLiteral("<DataPackage><DeviceTypes>Scanner</DeviceTypes>"
+                                              "<ModuleID>1</ModuleID></DataPackage>\n");
+    QTest::newRow("empty folder") << "" << otherModel << "当前选择路径文件为空或者路径有误";
+    QTest::newRow("no description") << "readme.txt" << otherModel << "当前选择路径文件为空或者路径有误";
+    QTest::newRow("other model") << "Config.xml" << otherModel << "当前选择程序包不匹配";
+    // For the selected card's model, with a field that does not read: the
+    // message names the description, its line, the command or file and the field.
+    const QString head = QStringLiteral("<DataPackage><DeviceTypes>Scanner</DeviceTypes><ModuleID>4506</ModuleID>\n");
+    QTest::newRow("command address in hexadecimal")
+        << "Config.xml"
+        << head + "<FileInfo><FileName>rc.bin</FileName>\n<CommandConfig><CmdName>SendFileData</CmdName>"
+                  "<Address>0x100000</Address></CommandConfig></FileInfo></DataPackage>\n"
+        << "接收卡固件程序更新失败：程序包描述Config.xml第4行，命令SendFileData的Address“0x100000”无法识别。"
+           "未发送任何数据，请检查程序包";
+    QTest::newRow("file extension count mistyped")
+        << "Config.xml" << head + "<FileInfo><FileName>rc.bin</FileName>\n<ExtendNum>x</ExtendNum></FileInfo>"
+                                  "</DataPackage>\n"
+        << "接收卡固件程序更新失败：程序包描述Config.xml第4行，文件rc.bin的ExtendNum“x”无法识别。"
+           "未发送任何数据，请检查程序包";
+    QTest::newRow("package step kind mistyped")
+        << "Config.xml" << head + "<StepType>one</StepType></DataPackage>\n"
+        << "接收卡固件程序更新失败：程序包描述Config.xml第3行，StepType“one”无法识别。未发送任何数据，请检查程序包";
+    QTest::newRow("cut short") << "Config.xml" << head + "<FileInfo><FileName>rc.b"
+                               << "接收卡固件程序更新失败：程序包描述Config.xml第3行格式有误，无法读取。"
+                                  "未发送任何数据，请检查程序包";
 }
 
 void tst_ReceiverFirmwareCommands::upgradeRefusedFolders()
 {
     QFETCH(QString, content);
+    QFETCH(QString, xml);
     QFETCH(QString, message);
     QTemporaryDir dir;
     if (!content.isEmpty()) {
         QFile file(dir.filePath(content));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\"?>\n<DataPackage><DeviceTypes>Scanner</DeviceTypes>"
-                   "<ModuleID>1</ModuleID></DataPackage>\n");
+        file.write("<?xml version=\"1.0\"?>\n" + xml.toUtf8());
     }
     m_commands->setFolderChooser([&] { return dir.path(); });
     m_commands->sendScannerFirmware({cabinet(0, 0, 0, 0x4506)});
