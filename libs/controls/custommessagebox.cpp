@@ -33,11 +33,11 @@ const char kErrorIcon[] = ":/Resource/Images/globalResource/messageBox/error.png
 // The look of the button Return, Enter and Space give (the one with the
 // focus), and of the others beside it.
 const char kAnswerButtonSheet[] =
-    "QPushButton{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:1px solid rgb(230,112,7);border-radius:14px;}"
+    "QPushButton{background:rgb(48,50,56);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";border:1px solid rgb(230,112,7);border-radius:14px;}"
     "QPushButton:hover{background:rgb(48,50,56);color:rgb(255,255,255);border-color:rgb(233,127,32);}"
     "QPushButton:pressed{background:rgb(31,31,31);color:rgb(255,255,255);border-color:rgb(226,100,12);}";
 const char kOtherButtonSheet[] =
-    "QPushButton{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:1px solid rgb(91,94,102);border-radius:14px;}"
+    "QPushButton{background:rgb(48,50,56);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";border:1px solid rgb(91,94,102);border-radius:14px;}"
     "QPushButton:hover{background:rgb(48,50,56);color:rgb(255,255,255);border-color:rgb(120,124,134);}"
     "QPushButton:pressed{background:rgb(31,31,31);color:rgb(255,255,255);border-color:rgb(91,94,102);}";
 

@@ -799,9 +799,9 @@ void TestMonitorPages::versionNamesFromUserDescriptions_data()
     QTest::addColumn<bool>("shipped");
     QTest::addColumn<int>("model");
     QTest::addColumn<QStringList>("names"); // of 0x4101, then 0x4186
-    QTest::newRow("the user's folder only") << false << 0x4186 << QStringList{"16641", "Maker card"};
+    QTest::newRow("the user's folder only") << false << 0x4186 << QStringList{"型号 0x4101", "Maker card"};
     QTest::newRow("beside the shipped ones") << true << 0x4186 << QStringList{"Scanner", "Maker card"};
-    QTest::newRow("in the place of a shipped one") << true << 0x4101 << QStringList{"Maker card", "16774"};
+    QTest::newRow("in the place of a shipped one") << true << 0x4101 << QStringList{"Maker card", "型号 0x4186"};
 }
 
 void TestMonitorPages::versionNamesFromUserDescriptions()

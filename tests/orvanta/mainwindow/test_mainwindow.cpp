@@ -763,7 +763,9 @@ private slots:
             qputenv("PATH", QFile::encodeName(emptyPath.path()));
             w->slot_toolCalcuAction();
         }
-        QCOMPARE(shown, QStringList{QStringLiteral("warning ") + text});
+        // The first line names the failure; what follows says what to do.
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().section(QLatin1Char('\n'), 0, 0), QStringLiteral("warning ") + text);
     }
 
     void userGuide_data()
