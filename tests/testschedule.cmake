@@ -6,7 +6,7 @@
 # busy machine; a test that is not listed counts as computing all the time.
 # A figure here changes only where the tests run, never what they check.
 orvanta_test_schedule(
-    test_monitorscreens_e2e          572    29
+    test_monitorscreens_e2e          652    32
     tst_scenarios_cases3             390   140
     tst_scenarios_cases6             378   124
     tst_scenarios_cases5             375   132
@@ -45,6 +45,7 @@ orvanta_test_schedule(
     test_mainwindow                  104    94
     tst_look_orvanta                 101    71
     tst_look_orvanta_ru              101    67
+    test_deletedscreen_e2e           100    30
     test_devicearea                   99    91
     tst_serverqueue                   97    33
     test_windowreturns_e2e            95    27
@@ -60,6 +61,7 @@ orvanta_test_schedule(
     test_backuprelationsread_e2e      87    18
     tst_look_tovel_es                 83    59
     test_screennamelanguage_e2e       82    28
+    test_sentscreenonline_e2e         82    25
     test_multibatchjob_e2e            80    22
     tst_seamadjustwindow              79    45
     tst_look_tovel                    78    49

@@ -870,3 +870,14 @@ void MonitorStoreController::initSignalSourceModel()
     }
     signalConfig->setListSourceTypeConfig(inputs, false);
 }
+
+void MonitorStoreController::forgetReadData()
+{
+    const ScreenModelData noScreens;
+    *m_screens = noScreens;
+    const SendCardModelData noCards;
+    *m_sendCards = noCards;
+    const ErrorRateModelData noRates;
+    *m_errorRate = noRates;
+    deleteListFirmwareVersionInfo();
+}

@@ -102,6 +102,10 @@ public:
     void setDeviceCapabilitySource(std::function<DeviceCapabilityMap()> source);
 
     void refreshData(enum_socket_cmd_Type cmd);
+    // Forgets what the server read (screens, sending cards, error rates,
+    // versions): another project's cards are no longer this one's. The
+    // configuration stays.
+    void forgetReadData();
 
     // Where the program shows its screens: for each sending-card output
     // (outputKey) the place (0 first) of the screen it feeds. A refreshed

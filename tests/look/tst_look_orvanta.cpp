@@ -114,6 +114,78 @@ namespace {
 // Texts that are cut on purpose; each with why.
 const QList<LookCheck::Allowed> kAllowed = {};
 
+// Every visible label under `part` shows its one line whole, and the
+// part's controls lie inside it. For a part
+// the window shows only online, looked at before the offline window hides
+// it again.
+QStringList labelsWhole(QWidget *part)
+{
+    QStringList problems;
+    for (QWidget *child : part->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !part->rect().contains(child->geometry()))
+            problems << QStringLiteral("%1: lies outside its part").arg(LookCheck::pathOf(child));
+    }
+    for (QLabel *label : part->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        const int room = label->contentsRect().width() - 2 * label->margin();
+        if (needed > room)
+            problems << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                            .arg(LookCheck::pathOf(label), label->text())
+                            .arg(needed)
+                            .arg(room);
+    }
+    return problems;
+}
+
+// Every column of the visible tables under `window` lies inside its view,
+// with no scroll bar to reach it, and is as wide as its header's and its
+// cells' texts.
+QStringList columnsWhole(QWidget *window)
+{
+    QStringList problems;
+    for (QTableWidget *table : window->findChildren<QTableWidget *>()) {
+        if (!table->isVisible())
+            continue;
+        const QString path = LookCheck::pathOf(table);
+        if (table->horizontalScrollBar()->isVisible())
+            problems << path + QStringLiteral(": its columns need a horizontal scroll bar");
+        QHeaderView *header = table->horizontalHeader();
+        const int right = table->viewport()->width();
+        // The header's padding on both sides of a text.
+        const int padding = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const int start = header->sectionViewportPosition(c);
+            const int width = header->sectionSize(c);
+            if (start < 0 || start + width > right)
+                problems << QStringLiteral("%1: column %2 lies at %3 to %4 of a view %5 px wide")
+                                .arg(path)
+                                .arg(c)
+                                .arg(start)
+                                .arg(start + width)
+                                .arg(right);
+            QStringList texts;
+            if (QTableWidgetItem *item = table->horizontalHeaderItem(c))
+                texts << item->text();
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (QTableWidgetItem *item = table->item(r, c))
+                    texts << item->text();
+            for (const QString &text : qAsConst(texts)) {
+                const int needed = header->fontMetrics().horizontalAdvance(text) + padding;
+                if (!text.isEmpty() && needed > width)
+                    problems << QStringLiteral("%1: column %2's \"%3\" needs %4 px, has %5")
+                                    .arg(path)
+                                    .arg(c)
+                                    .arg(text)
+                                    .arg(needed)
+                                    .arg(width);
+            }
+        }
+    }
+    return problems;
+}
+
 QString programLanguage()
 {
     return SystemConfigLoader::getInstance()->getSystemConfig()->getLangType();
@@ -514,7 +586,8 @@ void TestLookOrvanta::screenWithCabinets()
     testPart->show();
     panel->setBeaconIsVisible(true);
     QTRY_VERIFY(panel->beaconLabel()->isVisible());
-    QStringList problems = LookCheck::check(window, kAllowed);
+    QStringList problems = labelsWhole(testPart);
+    problems << LookCheck::check(window, kAllowed);
     problems << notInLookLanguage(QStringLiteral("the beacon caption"), panel->beaconLabel()->text());
     problems << notInLookLanguage(QStringLiteral("the proposed project name"), proposedName);
     panel->setBeaconIsVisible(false);
@@ -642,7 +715,9 @@ void TestLookOrvanta::gamutDialog()
     ColourGamutDialog dialog(m_program.window());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    LOOK_VERIFY(LookCheck::check(&dialog, kAllowed));
+    QStringList problems = LookCheck::check(&dialog, kAllowed);
+    problems << columnsWhole(&dialog);
+    LOOK_VERIFY(problems);
 }
 
 namespace {

@@ -677,8 +677,10 @@ void CreateProjectForm::updateLanguage()
     m_heightLabel->setText(tr("最大高度"));
     Controls::fitTextColumn({m_widthLabel, m_heightLabel}, 100);
     updateLanguageByMode();
-    m_autoLineBox->setText(tr("自动连线"));
-    m_autoLineBox->setFixedWidth(Controls::textWidthFor(m_autoLineBox, m_autoLineBox->text(), 120));
+    // Wide enough first: the box cuts its text to the width it has.
+    const QString autoLine = tr("自动连线");
+    m_autoLineBox->setFixedWidth(Controls::textWidthFor(m_autoLineBox, autoLine, 120));
+    m_autoLineBox->setText(autoLine);
     if (m_widthWarning)
         m_widthBox->setToolTip(tr("超出最优带载"));
     if (m_heightWarning)

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 
@@ -429,10 +430,11 @@ void ColourGamutDialog::buildContentRightFrame()
     m_originalTableWidget = new KVTableWidget(m_contentRightFrame);
     m_targetTableWidget = new KVTableWidget(m_contentRightFrame);
     for (KVTableWidget *table : {m_originalTableWidget, m_targetTableWidget}) {
-        table->setFixedSize(283, 152);
+        table->setFixedSize(TableWidth, 152);
         table->setProperty("class", QStringLiteral("ColourGamutTableWidget"));
         table->setStyleSheet(m_styleSheet);
         initTableWidget(table, 3, 4, m_horizontalHeaderLabels, m_verticalHeaderLabels);
+        fitTableColumns(table);
     }
     connect(m_originalTableWidget, &QTableWidget::itemChanged, this,
             &ColourGamutDialog::slot_originalTableWidgetItemChanged);
@@ -543,6 +545,50 @@ void ColourGamutDialog::initTableWidget(KVTableWidget *table, int columns, int r
         table->setRowHeight(r, 30);
 }
 
+void ColourGamutDialog::fitTableColumns(KVTableWidget *table)
+{
+    const int columns = table->columnCount();
+    if (columns <= 0)
+        return;
+    QHeaderView *rows = table->verticalHeader();
+    QHeaderView *top = table->horizontalHeader();
+    table->ensurePolished();
+    rows->ensurePolished();
+    top->ensurePolished();
+    const auto textWidth = [](const QHeaderView *header, const QString &text) {
+        return header->fontMetrics().horizontalAdvance(text)
+               + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    };
+    int names = rows->minimumWidth();
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (const QTableWidgetItem *item = table->verticalHeaderItem(r))
+            names = qMax(names, textWidth(rows, item->text()));
+    }
+    rows->setFixedWidth(names);
+    QVector<int> needs(columns);
+    int total = names + 2 * table->frameWidth();
+    for (int c = 0; c < columns; ++c) {
+        // A value as the tables show it, at the least.
+        needs[c] = textWidth(top, QStringLiteral("0.0000"));
+        if (const QTableWidgetItem *item = table->horizontalHeaderItem(c))
+            needs[c] = qMax(needs[c], textWidth(top, item->text()));
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (const QTableWidgetItem *item = table->item(r, c))
+                needs[c] = qMax(needs[c], textWidth(top, item->text()));
+        }
+        total += needs[c];
+    }
+    // Room for a vertical scroll bar, which a taller header brings; the
+    // last column stretches over it when there is none.
+    total += table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table->verticalScrollBar());
+    // The table keeps its width where that holds everything, and grows
+    // where a language needs more.
+    table->setFixedWidth(qMax(TableWidth, total));
+    const int extra = table->width() - total;
+    for (int c = 0; c < columns; ++c)
+        table->setColumnWidth(c, needs[c] + extra / columns + (c < extra % columns ? 1 : 0));
+}
+
 void ColourGamutDialog::setTableContentCenter(KVTableWidget *table)
 {
     for (int r = 0; r < table->rowCount(); ++r) {
@@ -584,6 +630,7 @@ void ColourGamutDialog::updateLanguage()
     for (KVTableWidget *table : {m_originalTableWidget, m_targetTableWidget}) {
         table->setHorizontalHeaderLabels(m_horizontalHeaderLabels);
         table->setVerticalHeaderLabels(m_verticalHeaderLabels);
+        fitTableColumns(table);
     }
     setWindowTitle(tr("色域设置"));
     if (m_addCustomDialog)

@@ -163,6 +163,10 @@ private:
     void buildToolBarFrame();
     void buildContentLeftFrame();
     void buildContentRightFrame();
+    // The row names take the width their language needs, the value columns
+    // share the rest: no column hides behind a scroll bar.
+    static void fitTableColumns(KVTableWidget *table);
+    static constexpr int TableWidth = 283;
     static void initTableWidget(KVTableWidget *table, int columns, int rows, const QStringList &horizontalLabels,
                                 const QStringList &verticalLabels);
     static void setTableContentCenter(KVTableWidget *table);

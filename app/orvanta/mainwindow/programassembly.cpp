@@ -377,6 +377,7 @@ void installMonitoring(MainWindow *window)
     window->setMonitoringArea(monitoring);
     // Monitoring belongs to the open project.
     QObject::connect(window, &MainWindow::signal_close, monitoring, &MonitoringGlue::stopService);
+    QObject::connect(window, &MainWindow::signal_projectCleared, monitoring, &MonitoringGlue::stopService);
     // The starter goes after the glue, which is a child of the window.
     QObject::connect(window, &QObject::destroyed, [] { ProcessInitiation::releaseinstance(); });
 }

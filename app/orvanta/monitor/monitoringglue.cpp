@@ -4,6 +4,7 @@
 #include "dialogprocessing.h"
 #include "shell/monitorwidget.h"
 #include "monitorclientproxy.h"
+#include "monitorconfig.h"
 #include "monitorstorecontroller.h"
 #include "monitorview.h"
 #include "processinitiation.h"
@@ -68,6 +69,11 @@ bool MonitoringGlue::monitorCommand(Command command)
     switch (command) {
     case RealTime:
         setCurrentMonitorType(MonitorRealTime);
+        if (m_startAgain && !m_proxy && !m_starting && m_store && m_store->getMonitorConfigData()
+            && m_store->getMonitorConfigData()->getIsAutoRefresh()) {
+            m_startAgain = false;
+            slot_startService();
+        }
         return true;
     case VersionInfo:
         setCurrentMonitorType(MonitorVersionInfo);
@@ -134,9 +140,13 @@ void MonitoringGlue::onServerLost()
 void MonitoringGlue::stopService()
 {
     // A start under way brings no link to the next project.
+    m_startAgain = m_startAgain || m_proxy || m_starting;
     m_starting = false;
     hideDialog(m_refreshDialog);
     dropService();
+    // Its screens and cards are not the next project's.
+    if (m_view)
+        m_view->showNothingRead();
 }
 
 void MonitoringGlue::dropService()

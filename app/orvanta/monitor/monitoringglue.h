@@ -69,8 +69,9 @@ public slots:
     void slot_refreshNotifyResult(bool ok, const QString &text);
     void slot_saveMonitorConfigXML();
     // The project closed: its link to the server goes, so that the server's
-    // timed refreshes no longer reach the window; the next real-time
-    // refresh starts the service again.
+    // timed refreshes no longer reach the window, and the pages forget what
+    // it read; the next real-time refresh, or with auto refresh ticked the
+    // real-time page, starts the service again.
     void stopService();
 
 private:
@@ -92,4 +93,7 @@ private:
     QString m_configPath;
     QString m_bundle = QStringLiteral("monitorServer/Server/Server/WatchServer.app");
     bool m_starting = false;
+    // The link ran for the project before: with auto refresh ticked, the
+    // real-time page starts it again for the next.
+    bool m_startAgain = false;
 };

@@ -634,6 +634,9 @@ void CabinetPropertyFrame::fitCaptions()
         Controls::fitTextColumn({m_makerCaption, m_typeCaption, m_deviceCaption, m_portCaption, m_connectCaption,
                                  m_mapCaption, m_posCaption, m_rotationLabel, m_centerLabel, m_alignLabel, m_beaconLabel},
                                 100);
+    // The pattern's caption shares its row with a small list only: it takes
+    // what its text needs, the column's width at least.
+    m_testLabel->setFixedWidth(Controls::textWidthFor(m_testLabel, m_testLabel->text(), widest));
     m_portLabel->setFixedWidth(qMax(80, 200 - (widest - 100)));
     m_portLabel->setText(m_portLabel->text());
     // The rows with an X and a Y field give it back from their fields, or

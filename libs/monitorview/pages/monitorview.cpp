@@ -6,6 +6,7 @@
 #include "monitorviewresources.h"
 #include "readfiletostring.h"
 #include "realtimemonitor.h"
+#include "screenmodel.h"
 #include "versioninfo.h"
 
 #include <QHBoxLayout>
@@ -86,6 +87,19 @@ void MonitorView::initData()
     if (!m_controller)
         return;
     m_controller->initMonitorConfigData();
+    m_errorRate->initData();
+}
+
+void MonitorView::showNothingRead()
+{
+    if (!m_controller)
+        return;
+    m_controller->forgetReadData();
+    ScreenModelData none;
+    m_realTime->initData(CmdRealTimeRefresh, &none);
+    m_realTime->initDevice(CmdDeviceStatus);
+    m_version->clearSendCardInfo();
+    m_version->clearRecieveCardInfo();
     m_errorRate->initData();
 }
 

@@ -32,6 +32,9 @@ public:
     void setCurrentMonitorType(int type);
     void initData();
     void updateLanguage();
+    // The pages show nothing read: the model forgets what the server read
+    // and every page is emptied, as before a first refresh.
+    void showNothingRead();
 
     RealTimeMonitor *realTimePage() const { return m_realTime; }
     VersionInfo *versionPage() const { return m_version; }

@@ -120,6 +120,7 @@ private slots:
     void cascadeScreenShowsEveryCabinet();
     void tabsKeepTheProjectsOrder();
     void closedProjectsRefreshesStayAway();
+    void nextProjectsPageShowsOnlyItsOwn();
 
 private:
     MonitorView *view() const { return qobject_cast<MonitorView *>(m_window->monitorView()); }
@@ -341,6 +342,41 @@ void TestMonitorScreensE2E::closedProjectsRefreshesStayAway()
     const bool posted = QTest::qWaitFor(
         [this] { return m_window->statusLabel()->text() == QStringLiteral("实时监控刷新成功!"); }, 15000);
     QVERIFY2(!posted, "the closed project's monitoring reported into the next project");
+}
+
+// After the closed project and the offline one, a new online project on
+// the single controller, sent: its real-time page shows nothing of the
+// projects before, and with auto refresh ticked reads this one's screens
+// without a click on Refresh.
+void TestMonitorScreensE2E::nextProjectsPageShowsOnlyItsOwn()
+{
+    MessageBoxAnswer closing;
+    if (m_window->projectArea()->hasUnsavedEdits())
+        closing.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
+    QVERIFY(m_window->close());
+    QTRY_VERIFY(m_program.page()->isVisible());
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Lobby"), 2, 1));
+    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
+    auto *area = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(area);
+    DeviceBaseInfo *single = nullptr;
+    for (DeviceBaseInfo *device : area->currentDevices())
+        single = device->getCommPortName() == SinglePort ? device : single;
+    QVERIFY(single);
+    QList<CabinetInfo *> cabinets{cabinetOn(single, 0, 0, 0), cabinetOn(single, 1, 128, 0)};
+    editor()->currentView()->scene()->setCabinetDatas(cabinets, true);
+    qDeleteAll(cabinets);
+    QVERIFY(sendAndSettle(m_window));
+    m_window->slot_cancelStatusBar();
+
+    QTest::mouseClick(monitorTab()->getRealTimeMonitorToolBtn(), Qt::LeftButton);
+    RealTimeMonitor *page = view()->realTimePage();
+    QTRY_VERIFY(page->isVisible());
+    QCOMPARE(monitorTabs(), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(), QStringLiteral("实时监控刷新成功!"), 90000);
+    QVERIFY(!monitorScreens().isEmpty());
+    QCOMPARE(monitorScreens().first(), SinglePort);
 }
 
 QTEST_MAIN(TestMonitorScreensE2E)
