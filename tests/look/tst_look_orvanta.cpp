@@ -764,6 +764,9 @@ const QList<Opener> &openers()
               return frame ? frame->deleteButton() : nullptr; }}},
         {"cabinets batch add", MainWindow::EditTab, [](MainWindow *w) -> QAbstractButton * { return cabinetStrip(w)->addRowButton(); }},
         {"about", MainWindow::HelpTab, [](MainWindow *w) { return w->toolTabs()->helpPage()->aboutButton(); }},
+        // The look's program folder holds no user guide: the box says where
+        // it looked and what to do.
+        {"user guide missing", MainWindow::HelpTab, [](MainWindow *w) { return w->toolTabs()->helpPage()->userGuideButton(); }},
     };
     return list;
 }
