@@ -242,12 +242,13 @@ void setBrowsePicture(QAbstractButton *button)
 
 namespace {
 
-// The corner that puts a frame of `size` whole into `room` (its top left
-// corner into it where it is larger).
+// The corner that puts a frame of `size` whole into `room`; along a side
+// where the frame is larger than the room, its top left corner stays in it.
 QPoint fitInto(const QRect &room, const QSize &size, int x, int y)
 {
-    return QPoint(qBound(room.left(), x, qMax(room.left(), room.left() + room.width() - size.width())),
-                  qBound(room.top(), y, qMax(room.top(), room.top() + room.height() - size.height())));
+    const int right = size.width() <= room.width() ? room.left() + room.width() - size.width() : room.right();
+    const int bottom = size.height() <= room.height() ? room.top() + room.height() - size.height() : room.bottom();
+    return QPoint(qBound(room.left(), x, right), qBound(room.top(), y, bottom));
 }
 
 const QScreen *screenOf(const QWidget *window)

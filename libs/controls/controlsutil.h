@@ -91,7 +91,8 @@ CONTROLS_EXPORT void setBrowsePicture(QAbstractButton *button);
 CONTROLS_EXPORT void moveClearOf(QWidget *window, const QRect &covered);
 
 // Moves the top-level `window` so that its whole frame, title bar included,
-// lies on its screen's free area (its top left corner where it is larger).
+// lies on its screen's free area (along a side where it is larger, its top
+// left corner).
 // Of use once the window manager has framed the window: before that the
 // frame is the client rectangle.
 CONTROLS_EXPORT void keepFrameOnScreen(QWidget *window);

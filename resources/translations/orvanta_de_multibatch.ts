@@ -389,6 +389,18 @@
         <source>色域文件</source>
         <translation>Farbraumdatei</translation>
     </message>
+    <message>
+        <source>批次会话尚未保存，是否保存？</source>
+        <translation>Die Chargen-Sitzung ist nicht gespeichert. Speichern?</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>
@@ -551,6 +563,10 @@
     <message>
         <source>接收卡没有接受起始系数：请检查接收卡的连接后再试。</source>
         <translation>Die Empfangskarten haben die Startkoeffizienten nicht angenommen: ihre Verbindung prüfen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>没有应用区域，请添加应用区域。调整中无法添加时，请先结束调整。</source>
+        <translation>Kein Anwendungsbereich, bitte einen hinzufügen. Lässt er sich während des Abgleichs nicht hinzufügen, zuerst den Abgleich beenden.</translation>
     </message>
 </context>
 <context>

@@ -389,6 +389,18 @@
         <source>色域文件</source>
         <translation>Gamut file</translation>
     </message>
+    <message>
+        <source>批次会话尚未保存，是否保存？</source>
+        <translation>The batch session has not been saved. Save it?</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>
@@ -522,35 +534,39 @@
     </message>
     <message>
         <source>批次“%1”没有样本区域：请在批次列表中选中它，在屏幕视图中选择箱体，然后点击“添加到样本区域”。</source>
-        <translation>Batch "%1" has no sample area: select it in the batch list, choose cabinets in the screen view, then click "Add to Sample".</translation>
+        <translation>Batch &quot;%1&quot; has no sample area: select it in the batch list, choose cabinets in the screen view, then click &quot;Add to Sample&quot;.</translation>
     </message>
     <message>
         <source>批次“%1”的%2色测量值为 0：请在“原始值设置”中输入它的亮度、Cx 和 Cy。</source>
-        <translation>The %2 measurement of batch "%1" is 0: enter its luminance, Cx and Cy under "Original Value Setting".</translation>
+        <translation>The %2 measurement of batch &quot;%1&quot; is 0: enter its luminance, Cx and Cy under &quot;Original Value Setting&quot;.</translation>
     </message>
     <message>
         <source>多批次调节至少需要两个批次：请用批次列表的“添加”按钮新建批次，并为每个批次添加样本区域。</source>
-        <translation>A multi-batch adjustment needs at least two batches: create a batch with the batch list's "Add" button and give every batch a sample area.</translation>
+        <translation>A multi-batch adjustment needs at least two batches: create a batch with the batch list&apos;s &quot;Add&quot; button and give every batch a sample area.</translation>
     </message>
     <message>
         <source>批次“%1”的%2色坐标不在%2色范围内：请检查“原始值设置”中的 Cx 和 Cy。</source>
-        <translation>The %2 chromaticity of batch "%1" lies outside the %2 range: check Cx and Cy under "Original Value Setting".</translation>
+        <translation>The %2 chromaticity of batch &quot;%1&quot; lies outside the %2 range: check Cx and Cy under &quot;Original Value Setting&quot;.</translation>
     </message>
     <message>
         <source>批次“%1”样本区域的接收卡没有返回校正系数：请检查该接收卡的连接后再试。</source>
-        <translation>The receiving card of batch "%1"'s sample area did not report its coefficients: check that card's connection and try again.</translation>
+        <translation>The receiving card of batch &quot;%1&quot;&apos;s sample area did not report its coefficients: check that card&apos;s connection and try again.</translation>
     </message>
     <message>
         <source>批次“%1”样本区域的接收卡中的校正系数无法使用：请先恢复该接收卡的校正系数后再试。</source>
-        <translation>The coefficients in the receiving card of batch "%1"'s sample area cannot be used: restore that card's coefficients first, then try again.</translation>
+        <translation>The coefficients in the receiving card of batch &quot;%1&quot;&apos;s sample area cannot be used: restore that card&apos;s coefficients first, then try again.</translation>
     </message>
     <message>
         <source>无法由各批次的测量值算出起始系数：请检查“原始值设置”中的亮度、Cx 和 Cy。</source>
-        <translation>No starting coefficients follow from the batches' measurements: check the luminance, Cx and Cy under "Original Value Setting".</translation>
+        <translation>No starting coefficients follow from the batches&apos; measurements: check the luminance, Cx and Cy under &quot;Original Value Setting&quot;.</translation>
     </message>
     <message>
         <source>接收卡没有接受起始系数：请检查接收卡的连接后再试。</source>
         <translation>The receiving cards did not take the starting coefficients: check their connection and try again.</translation>
+    </message>
+    <message>
+        <source>没有应用区域，请添加应用区域。调整中无法添加时，请先结束调整。</source>
+        <translation>No application area, please add the application area. If it cannot be added during the adjustment, end the adjustment first.</translation>
     </message>
 </context>
 <context>

@@ -389,6 +389,18 @@
         <source>色域文件</source>
         <translation>Archivo de gama</translation>
     </message>
+    <message>
+        <source>批次会话尚未保存，是否保存？</source>
+        <translation>La sesión de lotes no se ha guardado. ¿Guardarla?</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>
@@ -551,6 +563,10 @@
     <message>
         <source>接收卡没有接受起始系数：请检查接收卡的连接后再试。</source>
         <translation>Las tarjetas receptoras no aceptaron los coeficientes iniciales: revise su conexión y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>没有应用区域，请添加应用区域。调整中无法添加时，请先结束调整。</source>
+        <translation>No hay zona de aplicación, añada una. Si no puede añadirse durante el ajuste, termine primero el ajuste.</translation>
     </message>
 </context>
 <context>

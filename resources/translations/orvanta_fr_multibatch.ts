@@ -389,6 +389,18 @@
         <source>色域文件</source>
         <translation>Fichier de gamut</translation>
     </message>
+    <message>
+        <source>批次会话尚未保存，是否保存？</source>
+        <translation>La session de lots n'est pas enregistrée. L'enregistrer ?</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>
@@ -551,6 +563,10 @@
     <message>
         <source>接收卡没有接受起始系数：请检查接收卡的连接后再试。</source>
         <translation>Les cartes réceptrices n'ont pas accepté les coefficients de départ : vérifiez leur connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>没有应用区域，请添加应用区域。调整中无法添加时，请先结束调整。</source>
+        <translation>Aucune zone d'application, ajoutez-en une. Si l'ajout est impossible pendant l'ajustement, terminez d'abord l'ajustement.</translation>
     </message>
 </context>
 <context>

@@ -389,6 +389,18 @@
         <source>色域文件</source>
         <translation>Файл цветового охвата</translation>
     </message>
+    <message>
+        <source>批次会话尚未保存，是否保存？</source>
+        <translation>Сеанс партий не сохранён. Сохранить?</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>
@@ -551,6 +563,10 @@
     <message>
         <source>接收卡没有接受起始系数：请检查接收卡的连接后再试。</source>
         <translation>Приёмные карты не приняли начальные коэффициенты: проверьте их подключение и повторите.</translation>
+    </message>
+    <message>
+        <source>没有应用区域，请添加应用区域。调整中无法添加时，请先结束调整。</source>
+        <translation>Нет области применения, добавьте её. Если во время настройки её нельзя добавить, сначала завершите настройку.</translation>
     </message>
 </context>
 <context>

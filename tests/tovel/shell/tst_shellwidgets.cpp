@@ -1,4 +1,6 @@
 #include "comboboxex.h"
+#include "devicedataadapterfortovel.h"
+#include "devicesendcardparas.h"
 #include "toveldialogprocessing.h"
 #include "elidingcontrols.h"
 #include "helpabout.h"
@@ -199,6 +201,8 @@ private slots:
 
     void browseVersionNoticeAndShrink()
     {
+        // Outlives the panes that are shown it.
+        DeviceSendCardParas paras;
         QWidget host;
         MainBrowseWidget browse(QSize(1200, 700), &host);
         host.resize(1400, 800);
@@ -219,8 +223,16 @@ private slots:
         QCOMPARE(firmware.count(), 1);
         browse.slot_versionError({}, true);
         QVERIFY(browse.tipFrame()->isHidden());
-        QVERIFY(browse.viewPane()->isVisible());
+        // No device is current yet: none of a device's pages shows.
+        QVERIFY(browse.viewPane()->isHidden());
+        QVERIFY(!browse.hasCurrentDevice());
         QCOMPARE(browse.versionLabel()->text(), QString());
+        // A device made current brings them.
+        DeviceSendCardAssociateBase selection;
+        selection.m_pDeviceSendCardParas = &paras;
+        emit browse.devicePane()->sigCurrentDeviceChange(&selection);
+        QVERIFY(browse.viewPane()->isVisible());
+        QVERIFY(browse.propertyFrame()->isVisible());
 
         browse.setHide(Widget_Device, true);
         QCOMPARE(browse.deviceFrame()->width(), 18);

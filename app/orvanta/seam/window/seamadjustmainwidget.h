@@ -265,6 +265,10 @@ private:
     void information(const QString &text, const QString &button);
     // A failure or refusal: the warning icon.
     void warning(const QString &text, const QString &button);
+    // A value typed in the box or left by the slider: onto the chosen seams,
+    // and in real time onto the cards.
+    enum class AdjustFrom { SpinBox, Slider };
+    void applyAdjustValue(double value, AdjustFrom from);
     int question(const QString &text);
     void showOutputTip(const QString &text, const QColor &colour, bool movie);
     void toggleZoneNumbers();

@@ -483,42 +483,7 @@ void SeamAdjustMainWidget::afterSendStartFailed()
 
 void SeamAdjustMainWidget::slot_AdjustSpinValueChange(double value)
 {
-    if (!isCurModelSelectLine()) {
-        m_adjustReady = true;
-        showOutputTip(tr("提示：没有可调节的边。"), TipRed, false);
-        return;
-    }
-    showOutputTip(QStringLiteral(" "), TipRed, false);
-    const std::shared_ptr<HeldLines> held = holdTargetLines();
-    m_slider->blockSignals(true);
-    m_slider->setValue(static_cast<int>(1000 * value));
-    m_curModel->ModifyTargetAdjustValue(static_cast<float>(value));
-    m_targetCount = 0;
-    for (const AdjustRectZone *zone : m_curModel->getAdjustRectZoneList())
-        m_targetCount += zone->getTargetList().size();
-    if (m_targetCount > 6)
-        showOutputTip(tr("提示：正在发送，请稍候。"), QColor(0, 0, 0), true);
-    bool startFailed = false;
-    if (m_realTimeBox->isChecked() && m_curControl) {
-        m_onceOff = true;
-        slot_DashLine();
-        m_curControl->setAdjustValue(value);
-        const bool started = m_curControl->applyTargetSeamData();
-        if (m_curView) {
-            m_curView->setSendSuccess(started);
-            m_curView->setSolidSuccess(false);
-        }
-        if (started)
-            m_heldLines.append(held);
-        startFailed = !started;
-    }
-    m_slider->blockSignals(false);
-    saveDataModeToTempFile();
-    setBusyControlsEnabled(false);
-    if (startFailed) {
-        putBackHeldLines(*held, indexOfControl(m_curControl));
-        afterSendStartFailed();
-    }
+    applyAdjustValue(value, AdjustFrom::SpinBox);
 }
 
 void SeamAdjustMainWidget::slot_AdjustSliderMouseRelease()
@@ -527,19 +492,26 @@ void SeamAdjustMainWidget::slot_AdjustSliderMouseRelease()
         m_adjustReady = true;
         return;
     }
-    const double value = m_slider->value() / 1000.0;
+    applyAdjustValue(m_slider->value() / 1000.0, AdjustFrom::Slider);
+}
+
+void SeamAdjustMainWidget::applyAdjustValue(double value, AdjustFrom from)
+{
     if (!isCurModelSelectLine()) {
         m_adjustReady = true;
         showOutputTip(tr("提示：没有可调节的边。"), TipRed, false);
         return;
     }
-    showOutputTip(QString(), TipRed, false);
+    showOutputTip(from == AdjustFrom::SpinBox ? QStringLiteral(" ") : QString(), TipRed, false);
     const std::shared_ptr<HeldLines> held = holdTargetLines();
-    {
+    // The other control shows the value too, without applying it again.
+    if (from == AdjustFrom::Slider) {
         const QSignalBlocker block(m_spinBox);
         m_spinBox->setValue(value);
     }
     m_slider->blockSignals(true);
+    if (from == AdjustFrom::SpinBox)
+        m_slider->setValue(static_cast<int>(1000 * value));
     m_curModel->ModifyTargetAdjustValue(static_cast<float>(value));
     m_targetCount = 0;
     for (const AdjustRectZone *zone : m_curModel->getAdjustRectZoneList())
