@@ -567,6 +567,14 @@ void CabinetControl::updateLine()
     emit cabinetPositionChanged(this);
 }
 
+void CabinetControl::updateLinesOnly()
+{
+    if (m_lineIn)
+        m_lineIn->cabinetPosChanged();
+    if (m_lineOut)
+        m_lineOut->cabinetPosChanged();
+}
+
 void CabinetControl::setPtCenter(const QPointF &scenePoint)
 {
     // In the item's own coordinates: for a turned cabinet the pivot is not

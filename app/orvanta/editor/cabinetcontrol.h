@@ -150,6 +150,10 @@ public:
     bool hasLineIn() const { return m_lineIn; }
     bool hasLineOut() const { return m_lineOut; }
     void updateLine();
+    // Only the lines follow: for a change that moves nothing (the stacking
+    // order), so the frame and the group do not measure their cabinets
+    // again, once per cabinet.
+    void updateLinesOnly();
 
     void setHasGroup(bool inGroup) { m_inGroup = inGroup; }
     bool hasGroup() const { return m_inGroup; }

@@ -1,6 +1,7 @@
 #include "devicecontrol.h"
 
 #include "pointindex.h"
+#include "selectionbatch.h"
 
 #include "cabinetcontrol.h"
 #include "uifont.h"
@@ -375,20 +376,25 @@ bool DeviceControl::isCurrPosInEdgeRegion(const QPointF &pos, const QList<QRectF
 
 void DeviceControl::setCabinetsSelectedInCurrDevice(bool select)
 {
-    if (scene())
-        scene()->clearSelection();
-    for (QGraphicsItem *item : qAsConst(m_cabinets))
-        item->setSelected(true);
+    if (scene()) {
+        SelectionBatch::selectOnly(scene(), m_cabinets);
+    } else {
+        for (QGraphicsItem *item : qAsConst(m_cabinets))
+            item->setSelected(true);
+    }
     if (!select)
         setZValue(0.1);
 }
 
 void DeviceControl::showDevice(bool visible, bool selectCabinets)
 {
-    if (scene())
-        scene()->clearSelection();
-    setVisible(visible);
-    setCabinetsSelectedInCurrDevice(selectCabinets);
+    {
+        const SelectionBatch batch(scene());
+        if (scene())
+            scene()->clearSelection();
+        setVisible(visible);
+        setCabinetsSelectedInCurrDevice(selectCabinets);
+    }
     if (selectCabinets)
         emit signal_selectCabinetsInDevice(this);
 }
@@ -473,8 +479,11 @@ void DeviceControl::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     m_pressed = true;
     m_areaOriginAtPress = m_area.topLeft();
-    for (QGraphicsItem *item : qAsConst(m_cabinets))
-        item->setSelected(false);
+    {
+        const SelectionBatch batch(scene());
+        for (QGraphicsItem *item : qAsConst(m_cabinets))
+            item->setSelected(false);
+    }
     m_lastScenePos = scenePos();
     QGraphicsItem *top = scene() ? scene()->itemAt(event->scenePos(), sceneTransform()) : nullptr;
     if (top && top->type() == EditorItem::Device) {

@@ -1,4 +1,5 @@
 #include "groupcontrol.h"
+#include "selectionbatch.h"
 
 #include "pointindex.h"
 
@@ -144,15 +145,18 @@ void GroupControl::setGroupRotationCenter(const QPointF &centre)
 
 void GroupControl::selectedChild(QGraphicsItem *clicked)
 {
-    for (QGraphicsItem *item : qAsConst(m_cabinets)) {
-        CabinetControl *cabinet = asCabinet(item);
-        if (!cabinet || item == clicked)
-            continue;
-        cabinet->setSelected(true);
-        if (cabinet->getLineIn())
-            cabinet->getLineIn()->setSelected(true);
-        if (cabinet->getLineOut())
-            cabinet->getLineOut()->setSelected(true);
+    {
+        const SelectionBatch batch(scene());
+        for (QGraphicsItem *item : qAsConst(m_cabinets)) {
+            CabinetControl *cabinet = asCabinet(item);
+            if (!cabinet || item == clicked)
+                continue;
+            cabinet->setSelected(true);
+            if (cabinet->getLineIn())
+                cabinet->getLineIn()->setSelected(true);
+            if (cabinet->getLineOut())
+                cabinet->getLineOut()->setSelected(true);
+        }
     }
     emit signal_groupCabinetsSelect(this);
 }

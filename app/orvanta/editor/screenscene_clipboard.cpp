@@ -1,5 +1,6 @@
 // Clipboard, deletion and stacking order of a screen canvas.
 #include "screenscene.h"
+#include "selectionbatch.h"
 
 #include "orvantadefines.h"
 #include "cabinetcontrol.h"
@@ -187,12 +188,10 @@ void ScreenScene::pasteCopiedData()
         n->setZValue(m_topZValue);
         pasted.append(n);
     }
-    clearSelection();
     m_selectedItems.clear();
-    for (CabinetControl *n : qAsConst(pasted)) {
-        n->setSelected(true);
+    for (CabinetControl *n : qAsConst(pasted))
         m_selectedItems.append(n);
-    }
+    SelectionBatch::selectOnly(this, m_selectedItems);
     endUndoStep();
     m_pastePos = QPointF(0, 0);
     m_hasPastePos = false;
@@ -328,10 +327,12 @@ void ScreenScene::sendToBottom()
     if (selected.isEmpty())
         return;
     m_bottomZValue -= m_zValueStep;
+    QList<CabinetControl *> restacked;
     for (QGraphicsItem *item : selected) {
         SetCabinetZValue(item, m_bottomZValue);
         if (CabinetControl *c = cabinetOf(item))
-            c->updateLine();
+            restacked << c;
     }
+    followRestacking(restacked);
     m_bottomZValue -= m_zValueStep;
 }

@@ -1,5 +1,6 @@
 // Pointer and keyboard, moving, regions and the move rectangle, adding.
 #include "screenscene.h"
+#include "selectionbatch.h"
 
 #include "orvantadefines.h"
 #include "cabinetcontrol.h"
@@ -881,6 +882,7 @@ void ScreenScene::heightLight(QGraphicsItem *item)
     QList<QGraphicsItem *> chain = m_frontItems;
     chain.append(item);
     chain.append(m_backItems);
+    const SelectionBatch batch(this);
     for (QGraphicsItem *member : qAsConst(chain)) {
         CabinetControl *cabinet = asCabinet(member);
         if (!cabinet)

@@ -1,5 +1,6 @@
 // Wiring by pattern, the current port, connection chains and line edits.
 #include "screenscene.h"
+#include "selectionbatch.h"
 
 #include "cabinetcontrol.h"
 #include "devicecontrol.h"
@@ -152,8 +153,11 @@ void ScreenScene::addLines(LineConnectType pattern, QList<QGraphicsItem *> &item
         }
     }
 
-    for (QGraphicsItem *item : qAsConst(m_selectedItems))
-        item->setSelected(true);
+    {
+        const SelectionBatch batch(this);
+        for (QGraphicsItem *item : qAsConst(m_selectedItems))
+            item->setSelected(true);
+    }
     update();
     if (m_isKeyReleased && !m_isKeyPressed && !m_isDeviceCtrlMoving) {
         updateOperateDeviceCtrl();
@@ -564,11 +568,9 @@ void ScreenScene::getCabinetInCurrNetport(const QString &commPortName, unsigned 
 
 void ScreenScene::selectCabinetsInCurrPort(const StructCabinet &port)
 {
-    clearSelection();
     m_selectedItems.clear();
     getCabinetInCurrNetport(port.commPortName, quint8(port.deviceId), quint8(port.portId), m_selectedItems);
-    for (QGraphicsItem *item : qAsConst(m_selectedItems))
-        item->setSelected(true);
+    SelectionBatch::selectOnly(this, m_selectedItems);
     bringToTop();
     sceneHasChanged();
 }
@@ -1083,12 +1085,15 @@ void ScreenScene::breakLine()
         else
             m_undoStack->push(new DeleteOneCabinetFromDevice(this, c, getCurrStructCabinetData()));
     }
-    for (QGraphicsItem *item : qAsConst(cabinets)) {
-        CabinetControl *c = cabinetOf(item);
-        setIndex(c, 0xFFFF);
-        c->cabinetInfo()->setOffsetX(0);
-        c->cabinetInfo()->setOffsetY(0);
-        c->setSelected(true);
+    {
+        const SelectionBatch batch(this);
+        for (QGraphicsItem *item : qAsConst(cabinets)) {
+            CabinetControl *c = cabinetOf(item);
+            setIndex(c, 0xFFFF);
+            c->cabinetInfo()->setOffsetX(0);
+            c->cabinetInfo()->setOffsetY(0);
+            c->setSelected(true);
+        }
     }
     notify();
 }
@@ -1135,6 +1140,7 @@ void ScreenScene::invertedLine()
         }
     } else if (!cabinets.isEmpty()) {
         invertedCabinetsLines(cabinets);
+        const SelectionBatch batch(this);
         for (CabinetControl *c : qAsConst(cabinets))
             c->setSelected(true);
     } else if (lines.size() >= 2) {

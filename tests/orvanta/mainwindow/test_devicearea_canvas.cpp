@@ -91,6 +91,34 @@ DeviceControl *frameOf(ScreenScene *scene, const DeviceBaseInfo &device)
     return scene->findDeviceInList(&device);
 }
 
+// Counts the cabinet records handed to deleteLater, as they go: every copy
+// a panel or the adapter takes of a selection is released this way when the
+// next selection replaces it.
+class ReleasedRecords : public QObject
+{
+public:
+    ReleasedRecords() { QCoreApplication::instance()->installEventFilter(this); }
+    // Releases what waits and returns how many records went since the last call.
+    int take()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const int released = m_count;
+        m_count = 0;
+        return released;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::DeferredDelete && qobject_cast<CabinetInfo *>(watched))
+            ++m_count;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
 } // namespace
 
 class TestDeviceAreaCanvas : public QObject
@@ -104,6 +132,7 @@ private slots:
 
     void removingACardUnwiresItEverywhere();
     void drawerChoiceShowsTheFrameAndPressesThePort();
+    void aCardsManyCabinetsAreSelectedInOneStep();
     void wiringAdmitsWhatTheCardCarries_data();
     void wiringAdmitsWhatTheCardCarries();
     void matchedCardsTakeCabinetsAndOffsets();
@@ -267,6 +296,44 @@ void TestDeviceAreaCanvas::drawerChoiceShowsTheFrameAndPressesThePort()
     QCOMPARE(port.commPortName, QStringLiteral("A1"));
     QCOMPARE(port.deviceId, 0);
     QCOMPARE(m_devices->lastPortIndex(), 2);
+}
+
+// A card with some hundreds of cabinets chosen in the drawer: the canvas
+// reports its new selection once, so the adapter and the cabinet panel take
+// one copy of their targets, not one per cabinet selected.
+void TestDeviceAreaCanvas::aCardsManyCabinetsAreSelectedInOneStep()
+{
+    constexpr int Added = 300;
+    const DeviceBaseInfo a10 = card(QStringLiteral("A1"), 0);
+    ScreenScene *one = scene(0);
+    for (int i = 0; i < Added; ++i)
+        wire(one, QPointF(256 + 128 * (i % 20), 128 * (i / 20)), a10, 0, 2 + i);
+    // With the three of m_one, two of them on A1/0.
+    const int onCard = Added + 2;
+    const int onScreen = Added + 3;
+    // The adapter's write targets and the cabinet panel's test targets,
+    // at most every cabinet of the screen each.
+    const int mostCopies = 2 * onScreen;
+    m_window->screenTabWidget()->setCurrentIndex(0);
+    qRegisterMetaType<QList<DeviceBaseInfo *>>();
+    qRegisterMetaType<QList<CabinetInfo *>>();
+    ReleasedRecords released;
+    released.take();
+    QSignalSpy reports(one, &QGraphicsScene::selectionChanged);
+    QSignalSpy viewReports(m_editor->viewAt(0), &SceneView::selectedChanged);
+    item(0)->expandButton()->click();
+    QCOMPARE(one->getSelectedCabinetsInCurrScreen().size(), onCard);
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(viewReports.count(), 1);
+    // The choice released the copies of the targets before it, no more.
+    int copies = released.take();
+    QVERIFY2(copies <= mostCopies, qPrintable(QStringLiteral("%1 copies released").arg(copies)));
+
+    // The next choice releases what this one took.
+    item(1)->expandButton()->click();
+    QCOMPARE(one->getSelectedCabinetsInCurrScreen().size(), 1);
+    copies = released.take();
+    QVERIFY2(copies > 0 && copies <= mostCopies, qPrintable(QStringLiteral("%1 copies released").arg(copies)));
 }
 
 // The card's 8-bit load setting halves what one output carries; wiring by

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QSet>
+
+class QGraphicsItem;
+class QGraphicsScene;
+
+// Selection changes made while it lives reach the scene's watchers as one
+// report at its end, and none when the selection is the same as before.
+// Every watcher copies or walks the selection it is told of, so a report
+// per item would cost the square of the items.
+class SelectionBatch
+{
+public:
+    explicit SelectionBatch(QGraphicsScene *scene);
+    ~SelectionBatch();
+    SelectionBatch(const SelectionBatch &) = delete;
+    SelectionBatch &operator=(const SelectionBatch &) = delete;
+
+    // `items` alone selected, in one report.
+    static void selectOnly(QGraphicsScene *scene, const QList<QGraphicsItem *> &items);
+
+private:
+    QPointer<QGraphicsScene> m_scene;
+    QSet<QGraphicsItem *> m_before;
+    // An outer batch reports for this one.
+    bool m_outer = false;
+};
