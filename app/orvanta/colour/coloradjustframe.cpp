@@ -238,20 +238,13 @@ void ColorAdjustFrame::buildUI()
 void ColorAdjustFrame::setScreenuuid(const QString &uuid)
 {
     // Values typed for another screen are that screen's entry's, for its send.
-    if (uuid != m_screenUuid) {
-        m_unwrittenBrightness = -1;
-        m_unwrittenGamma = -1;
+    if (uuid != m_screenUuid)
         forgetKeptWrites();
-    }
     m_screenUuid = uuid;
 }
 
 void ColorAdjustFrame::setIsOnline(bool online)
 {
-    if (!online) {
-        m_unwrittenBrightness = -1;
-        m_unwrittenGamma = -1;
-    }
     ColourPanelBase::setIsOnline(online);
     updateCustomColorTempUI();
 }
@@ -287,25 +280,31 @@ bool ColorAdjustFrame::leftUnchanged(const QAbstractSpinBox *box, int value, int
     return !box->hasFocus() && value == settled;
 }
 
-void ColorAdjustFrame::write(int value, int *unwritten, bool (ColourWriter::*send)(int))
+void ColorAdjustFrame::writeBrightness(int value)
 {
-    (unwritten == &m_unwrittenGamma ? m_settledGamma : m_settledBrightness) = value;
+    m_settledBrightness = value;
     // The write waits for the cards' answers, and the page may show a card
     // meanwhile: until the cards took the value, it is shown over theirs.
-    *unwritten = value;
-    if (writeTaken([value, send](ColourWriter *target) { return (target->*send)(value); }))
-        *unwritten = -1;
+    writeOrKeep(KeptBrightness, {value}, [value](ColourWriter *target) { return target->sendGlobalBrightness(value); });
 }
 
-bool ColorAdjustFrame::writeUnwrittenValues()
+void ColorAdjustFrame::writeGamma(int value)
 {
-    if (!getIsOnline())
-        return !hasUnwrittenValues();
-    if (m_unwrittenBrightness >= 0)
-        write(m_unwrittenBrightness, &m_unwrittenBrightness, &ColourWriter::sendGlobalBrightness);
-    if (m_unwrittenGamma >= 0)
-        write(m_unwrittenGamma, &m_unwrittenGamma, &ColourWriter::sendGammaData);
-    return !hasUnwrittenValues();
+    m_settledGamma = value;
+    writeOrKeep(KeptGamma, {value}, [value](ColourWriter *target) { return target->sendGammaData(value); });
+}
+
+int ColorAdjustFrame::keptValue(KeptKind kind) const
+{
+    const QVector<int> kept = keptValues(kind);
+    return kept.isEmpty() ? -1 : kept.first();
+}
+
+void ColorAdjustFrame::forgetKeptUnless(KeptKind kind, int value)
+{
+    const int kept = keptValue(kind);
+    if (kept >= 0 && kept != value)
+        forgetKept(kind);
 }
 
 void ColorAdjustFrame::showBrightness(int value)
@@ -328,7 +327,7 @@ void ColorAdjustFrame::on_globalBrightnessSliderReleased()
     const int value = m_brightnessSlider->value();
     forScreenEntries([value](ColorParamConfig *entry) { entry->setGlobalBrightness(value); });
     if (getIsOnline())
-        write(value, &m_unwrittenBrightness, &ColourWriter::sendGlobalBrightness);
+        writeBrightness(value);
 }
 
 void ColorAdjustFrame::on_gammaValueChanged(int value)
@@ -344,7 +343,7 @@ void ColorAdjustFrame::on_gammaSliderReleased()
     const int value = m_gammaSlider->value();
     forScreenEntries([value](ColorParamConfig *entry) { entry->setGamma(value); });
     if (getIsOnline())
-        write(value, &m_unwrittenGamma, &ColourWriter::sendGammaData);
+        writeGamma(value);
 }
 
 void ColorAdjustFrame::slot_colorTemperatureValueChanged(int value)
@@ -412,8 +411,10 @@ void ColorAdjustFrame::updateData(const QString &key, const DevicePropertyData &
     m_colorParams = data.m_colorParams;
     // A card missing from the map shows a value-initialised record.
     const ColorParam param = m_colorParams.value(key, ColorParam());
-    showBrightness(m_unwrittenBrightness >= 0 ? m_unwrittenBrightness : param.globalBrightness);
-    showGamma(m_unwrittenGamma >= 0 ? m_unwrittenGamma : param.gamma);
+    const int brightness = keptValue(KeptBrightness);
+    const int gamma = keptValue(KeptGamma);
+    showBrightness(brightness >= 0 ? brightness : param.globalBrightness);
+    showGamma(gamma >= 0 ? gamma : param.gamma);
     int temperature = 0;
     const QVector<int> kept = keptValues(KeptTemperature);
     if (!kept.isEmpty())
@@ -428,19 +429,19 @@ void ColorAdjustFrame::updateData(const QString &key, const DevicePropertyData &
 void ColorAdjustFrame::showWritten(const QString &key, const DevicePropertyData &data, bool brightness, bool gamma)
 {
     const ColorParam param = data.m_colorParams.value(key, ColorParam());
-    if (brightness && m_unwrittenBrightness >= 0 && m_unwrittenBrightness != int(param.globalBrightness))
-        m_unwrittenBrightness = -1;
-    if (gamma && m_unwrittenGamma >= 0 && m_unwrittenGamma != int(param.gamma))
-        m_unwrittenGamma = -1;
+    if (brightness)
+        forgetKeptUnless(KeptBrightness, int(param.globalBrightness));
+    if (gamma)
+        forgetKeptUnless(KeptGamma, int(param.gamma));
     updateData(key, data);
 }
 
 void ColorAdjustFrame::storedElsewhere(int brightness, int gamma)
 {
-    if (brightness >= 0 && m_unwrittenBrightness >= 0 && brightness != m_unwrittenBrightness)
-        m_unwrittenBrightness = -1;
-    if (gamma >= 0 && m_unwrittenGamma >= 0 && gamma != m_unwrittenGamma)
-        m_unwrittenGamma = -1;
+    if (brightness >= 0)
+        forgetKeptUnless(KeptBrightness, brightness);
+    if (gamma >= 0)
+        forgetKeptUnless(KeptGamma, gamma);
 }
 
 void ColorAdjustFrame::showStored(int brightness, int gamma)
@@ -564,7 +565,7 @@ void ColorAdjustFrame::slot_restorDefalutToolBtnClicked()
     const int gamma = m_gammaSlider->value();
     forScreenEntries([gamma](ColorParamConfig *entry) { entry->setGamma(gamma); });
     if (getIsOnline())
-        m_unwrittenGamma = gamma;
+        keep(KeptGamma, {gamma}, [gamma](ColourWriter *target) { return target->sendGammaData(gamma); });
     on_globalBrightnessSliderReleased();
     on_gammaSliderReleased();
 }

@@ -51,11 +51,6 @@ public:
     // Shows a screen's stored values where no card is shown; -1 shows the
     // configured default instead. Nothing is stored or written.
     void showStored(int brightness, int gamma);
-    // Typed values the cards did not take (no targets, no card read yet, a
-    // read running): written now to the targets of the moment; true when
-    // none is left.
-    bool hasUnwrittenValues() const { return m_unwrittenBrightness >= 0 || m_unwrittenGamma >= 0; }
-    bool writeUnwrittenValues();
     void setCheckedEnabled(bool check, bool disable);
     bool getCheckedStatus() const;
     void setOutLineScreenAdjustState();
@@ -110,14 +105,20 @@ public slots:
     void slot_restorDefalutToolBtnClicked();
 
 private:
-    enum KeptKind { KeptTemperature };
+    // In the order a kept write goes again: brightness, gamma, then the
+    // temperature's mixture.
+    enum KeptKind { KeptBrightness, KeptGamma, KeptTemperature };
 
     void buildUI();
     template <typename F>
     void forScreenEntries(F &&apply);
-    // Writes one value; *unwritten keeps it while the cards may not hold it
-    // yet, else becomes -1.
-    void write(int value, int *unwritten, bool (ColourWriter::*send)(int));
+    // Writes one value; kept while the cards may not hold it yet.
+    void writeBrightness(int value);
+    void writeGamma(int value);
+    // The value kept under kind, -1 when none.
+    int keptValue(KeptKind kind) const;
+    // A kept value other than `value` gives way to it.
+    void forgetKeptUnless(KeptKind kind, int value);
     static bool leftUnchanged(const QAbstractSpinBox *box, int value, int settled);
     void showBrightness(int value);
     void showGamma(int value);
@@ -127,8 +128,6 @@ private:
     ColorTempData *m_model = nullptr;
     ColorTempRGBConfig *m_table = nullptr;
     QMap<QString, ColorParam> m_colorParams;
-    int m_unwrittenBrightness = -1;
-    int m_unwrittenGamma = -1;
     // What the boxes showed last from a card, or wrote last.
     int m_settledBrightness = -1;
     int m_settledGamma = -1;

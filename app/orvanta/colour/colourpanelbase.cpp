@@ -55,10 +55,9 @@ bool ColourPanelBase::writeKeptWrites()
 
 ColourWriter *ColourPanelBase::selectTargets() const
 {
-    if (m_refresh)
-        m_refresh();
+    m_targets->refresh();
     ColourWriter *target = writer();
-    target->setCurrentDevice(m_devices, m_ports, m_cabinets);
+    target->setCurrentDevice(m_targets->devices(), m_targets->ports(), m_targets->cabinets());
     return target;
 }
 

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QVector>
 
+#include "colourtargets.h"
 #include "colourwriter.h"
 
 #include <functional>
@@ -32,20 +33,19 @@ public:
     static constexpr int SliderWidth = 128;
     static constexpr int SliderMinimumWidth = 48;
 
-    void setColorAdjustDevList(const QList<DeviceBaseInfo *> &list) { m_devices = list; }
-    void setColorAdjustPortList(const QList<PortInfo *> &list) { m_ports = list; }
-    void setColorAdjustCabList(const QList<CabinetInfo *> &list) { m_cabinets = list; }
-    QList<DeviceBaseInfo *> getColorAdjustDevList() const { return m_devices; }
-    QList<PortInfo *> getColorAdjustPortList() const { return m_ports; }
-    QList<CabinetInfo *> getColorAdjustCabList() const { return m_cabinets; }
+    // The targets this panel writes to: the page's set once shared, not
+    // owned (null: the panel's own again).
+    void shareTargets(ColourTargets *targets) { m_targets = targets ? targets : &m_ownTargets; }
+    void setColorAdjustDevList(const QList<DeviceBaseInfo *> &list) { m_targets->setDevices(list); }
+    void setColorAdjustPortList(const QList<PortInfo *> &list) { m_targets->setPorts(list); }
+    void setColorAdjustCabList(const QList<CabinetInfo *> &list) { m_targets->setCabinets(list); }
+    QList<DeviceBaseInfo *> getColorAdjustDevList() const { return m_targets->devices(); }
+    QList<PortInfo *> getColorAdjustPortList() const { return m_targets->ports(); }
+    QList<CabinetInfo *> getColorAdjustCabList() const { return m_targets->cabinets(); }
 
     // Offline nothing is written, and nothing kept waits to be.
     virtual void setIsOnline(bool online);
     bool getIsOnline() const { return m_online; }
-
-    // Run before every write: the page brings the targets up to the screen's
-    // cabinets as they are now.
-    void setTargetsRefresh(std::function<void()> refresh) { m_refresh = std::move(refresh); }
 
     // Not owned; null goes back to the program's device adapter.
     void setWriter(ColourWriter *writer) { m_writer = writer; }
@@ -80,6 +80,11 @@ protected:
         return kept != m_kept.cend() ? kept->shown : m_writing.value(kind);
     }
     void forgetKept(int kind) { m_kept.remove(kind); }
+    // Keeps a value under kind without writing it now, as a write not taken.
+    void keep(int kind, const QVector<int> &shown, std::function<bool(ColourWriter *)> send)
+    {
+        m_kept.insert(kind, KeptWrite{shown, std::move(send)});
+    }
 
     // Hands the targets to the writer and returns it, ready for one send.
     ColourWriter *selectTargets() const;
@@ -95,12 +100,10 @@ protected:
     static int percentWidth(LabelEx *label, int width);
 
 private:
-    QList<DeviceBaseInfo *> m_devices;
-    QList<PortInfo *> m_ports;
-    QList<CabinetInfo *> m_cabinets;
+    ColourTargets m_ownTargets;
+    ColourTargets *m_targets = &m_ownTargets;
     bool m_online = false;
     ColourWriter *m_writer = nullptr;
-    std::function<void()> m_refresh;
     std::unique_ptr<AdapterColourWriter> m_adapterWriter;
     struct KeptWrite
     {

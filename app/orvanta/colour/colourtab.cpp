@@ -195,12 +195,13 @@ void ColourTab::createPanels()
 
     // The screen's cabinets may have changed since the last selection (placed,
     // wired, come online): a write goes to the cabinets the screen has now.
+    m_targets.setRefresh([this] {
+        if (ScreenScene *scene = currentScene())
+            setColorAdjustMode(scene);
+    });
     for (ColourPanelBase *panel : {static_cast<ColourPanelBase *>(m_colour), static_cast<ColourPanelBase *>(m_brightness),
                                    static_cast<ColourPanelBase *>(m_gain), static_cast<ColourPanelBase *>(m_receiving)})
-        panel->setTargetsRefresh([this] {
-            if (ScreenScene *scene = currentScene())
-                setColorAdjustMode(scene);
-        });
+        panel->shareTargets(&m_targets);
 
     m_colour->setColorTempConfigData(&m_model);
     m_colour->setColorTempRGBConfig(&m_table);
@@ -533,17 +534,11 @@ ColourTab::Targets ColourTab::AssembleOperatedCabinets(const QList<CabinetInfo *
 void ColourTab::setColorSenderObject(const QList<DeviceBaseInfo *> &devices, const QList<PortInfo *> &ports,
                                      const QList<CabinetInfo *> &cabinets)
 {
-    m_devices = devices;
-    m_cabinets = cabinets;
-    for (ColourPanelBase *panel : {static_cast<ColourPanelBase *>(m_colour), static_cast<ColourPanelBase *>(m_brightness),
-                                   static_cast<ColourPanelBase *>(m_gain), static_cast<ColourPanelBase *>(m_receiving)}) {
-        panel->setColorAdjustDevList(devices);
-        panel->setColorAdjustPortList(ports);
-        panel->setColorAdjustCabList(cabinets);
-    }
+    // The panels ask these at each write.
+    m_targets.setDevices(devices);
+    m_targets.setPorts(ports);
+    m_targets.setCabinets(cabinets);
     m_adapter->setCurrentDevice(devices, ports, cabinets);
-    if (m_fileAccessor)
-        m_fileAccessor->setListDeviceBase(devices, ports, cabinets);
     if (m_gamut) {
         m_gamut->setColorAdjustDevList(devices);
         m_gamut->setColorAdjustPortList(ports);
@@ -561,6 +556,9 @@ ColourTab::Targets ColourTab::testDisplayTargets(const QList<CabinetInfo *> &all
         return port->getCommPortName() == device->getCommPortName() && port->getDevModelID() == device->getDevModelID() &&
                port->getDeviceID() == device->getDeviceID() && int(port->getPortIndex()) == index;
     };
+    // Asked once per cabinet of every device: a list would make it the
+    // square of a big screen.
+    const QSet<CabinetInfo *> chosen(selected.cbegin(), selected.cend());
     QList<DeviceBaseInfo *> candidates;
     for (DeviceBaseInfo *device : devices) {
         QList<CabinetInfo *> own;
@@ -572,7 +570,7 @@ ColourTab::Targets ColourTab::testDisplayTargets(const QList<CabinetInfo *> &all
             continue;
         bool allSelected = true;
         for (CabinetInfo *cabinet : qAsConst(own))
-            allSelected = allSelected && selected.contains(cabinet);
+            allSelected = allSelected && chosen.contains(cabinet);
         if (allSelected)
             candidates << device;
         for (int port = 0; port < int(device->getPortCount()); ++port) {
@@ -582,7 +580,7 @@ ColourTab::Targets ColourTab::testDisplayTargets(const QList<CabinetInfo *> &all
                 if (int(cabinet->getUnPortID()) != port)
                     continue;
                 any = true;
-                whole = whole && selected.contains(cabinet);
+                whole = whole && chosen.contains(cabinet);
             }
             if (!any || !whole)
                 continue;
@@ -725,16 +723,15 @@ void ColourTab::writeTypedValues()
     const QList<ColourPanelBase *> panels{m_colour, m_brightness, m_gain};
     const bool kept = std::any_of(panels.cbegin(), panels.cend(),
                                   [](const ColourPanelBase *panel) { return panel->hasKeptWrites(); });
-    if (m_typedWriteQueued || (!m_colour->hasUnwrittenValues() && !kept))
+    if (m_typedWriteQueued || !kept)
         return;
     // Not from inside the adapter's own report: the write waits for the
     // cards' answers.
     m_typedWriteQueued = true;
     QTimer::singleShot(0, this, [this] {
         m_typedWriteQueued = false;
-        m_colour->writeUnwrittenValues();
-        // In the order the user sees them: the temperature's mixture, then
-        // the colours, then the gains.
+        // In the order the user sees them: brightness, gamma and the
+        // temperature's mixture, then the colours, then the gains.
         m_colour->writeKeptWrites();
         m_brightness->writeKeptWrites();
         m_gain->writeKeptWrites();
@@ -1023,12 +1020,12 @@ void ColourTab::changeCorrectionType(int type)
         m_fileAccessor = std::make_unique<ScannerCardFileAccessor>(m_adapter->linkProxy());
         connect(m_fileAccessor.get(), qOverload<void *, bool>(&ScannerCardFileAccessor::signal_completedCabinetCorrectionOn),
                 this, [this](void *, bool ok) { completedCorrection(ok); });
-        m_fileAccessor->setListDeviceBase(m_devices, m_ports, m_cabinets);
     }
     if (!m_fileAccessor) {
         completedCorrection(false);
         return;
     }
+    m_fileAccessor->setListDeviceBase(m_targets.devices(), m_targets.ports(), m_targets.cabinets());
     m_fileAccessor->setDeviceList(windowDevices());
     // A refused first request reports nothing itself.
     if (!m_fileAccessor->changeCorrectionType(QByteArray(1, char(m_correctionCodeChosen))))

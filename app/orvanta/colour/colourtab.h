@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/colortempdata.h"
+#include "colour/colourtargets.h"
 #include "shell/areas.h"
 #include "shell/windowframe.h"
 
@@ -88,9 +89,9 @@ public:
     void setColorSenderObject(const QList<DeviceBaseInfo *> &devices, const QList<PortInfo *> &ports,
                               const QList<CabinetInfo *> &cabinets);
     // The targets handed on last.
-    QList<DeviceBaseInfo *> deviceTargets() const { return m_devices; }
-    QList<PortInfo *> portTargets() const { return m_ports; }
-    QList<CabinetInfo *> cabinetTargets() const { return m_cabinets; }
+    QList<DeviceBaseInfo *> deviceTargets() const { return m_targets.devices(); }
+    QList<PortInfo *> portTargets() const { return m_targets.ports(); }
+    QList<CabinetInfo *> cabinetTargets() const { return m_targets.cabinets(); }
 
     // One colour entry per screen, matched by the scene's uuid text.
     ScreenColorParamConfig *createScreenColorCofg();
@@ -229,10 +230,10 @@ private:
     TestDisplayReceiver m_testDisplayReceiver;
     bool m_typedWriteQueued = false;
 
-    QList<DeviceBaseInfo *> m_devices;
-    QList<PortInfo *> m_ports; // owned: the panels keep them until the next targets
+    // What every panel writes to.
+    ColourTargets m_targets;
+    QList<PortInfo *> m_ports; // owned: the targets hold them until the next ones
     QList<PortInfo *> m_brightnessPorts; // owned: the screen brightness dialog keeps them
-    QList<CabinetInfo *> m_cabinets;
     bool m_online = false;
     bool m_gainSupported = true;
     bool m_customShown = false;

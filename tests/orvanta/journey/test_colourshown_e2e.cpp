@@ -288,7 +288,7 @@ QString TestColourShownE2E::pageState() const
              DeviceDataAdapter::getInstance()->isReadingBack() ? QStringLiteral("reading") : QStringLiteral("not reading"),
              QString::fromLatin1(QScopedArrayPointer<char>(toString(shown())).data()),
              QString::fromLatin1(QScopedArrayPointer<char>(toString(onCard(0))).data()),
-             colour()->colourPanel()->hasUnwrittenValues() ? QStringLiteral(" (typed, not yet on the cards)")
+             colour()->colourPanel()->hasKeptWrites() ? QStringLiteral(" (typed, not yet on the cards)")
                                                              : QString());
 }
 
