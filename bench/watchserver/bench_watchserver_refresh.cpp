@@ -4,7 +4,7 @@
 // controller; next to a bare TCP client sending 1-byte read frames straight
 // to a second simulator of the same cascade. The two take turns in every
 // round, so that the ratio compares figures of the same moment.
-// Run it in a network namespace: tests/support/netns-run.sh build/bench/bench_watchserver_refresh [rounds]
+// Run it in a network namespace: tests/support/netns-run.sh build/bench/bench_watchserver_refresh [rounds, 7 at least]
 #include "orvantatestpaths.h"
 #include "commpackage.h"
 #include "devicebaseinfo.h"
@@ -214,7 +214,9 @@ int main(int argc, char **argv)
         out << "run it in a network namespace: tests/support/netns-run.sh " << argv[0] << "\n";
         return 1;
     }
-    const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 3;
+    // A median of fewer rounds follows one slow round too closely.
+    constexpr int MinRounds = 7;
+    const int rounds = argc > 1 ? qMax(MinRounds, QByteArray(argv[1]).toInt()) : MinRounds;
     QTemporaryDir dir;
     qputenv("TMPDIR", QFile::encodeName(dir.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));

@@ -80,6 +80,8 @@ ScreenScene::ScreenScene(unsigned char sceneIndex, const QString &sceneFilePath,
 
 void ScreenScene::construct(const QString &sceneFilePath)
 {
+    // Before anyone else's: every watcher of a change finds the list new.
+    connect(this, &QGraphicsScene::selectionChanged, this, [this] { m_selectionKept = false; });
     qRegisterMetaType<SceneMode>("SceneMode");
     qRegisterMetaType<OperateDeviceItemStatus>("OperateDeviceItemStatus");
     qRegisterMetaType<StructCabinet>("StructCabinet");
@@ -94,6 +96,33 @@ void ScreenScene::construct(const QString &sceneFilePath)
     clearSelection();
     m_selectedItems.clear();
     m_readContent = nullptr;
+}
+
+QList<QGraphicsItem *> ScreenScene::selectedItems() const
+{
+    // Changes made while the scene says nothing are not seen here.
+    if (m_selectionBatches > 0 || signalsBlocked()) {
+        m_selectionKept = false;
+        return QGraphicsScene::selectedItems();
+    }
+    if (!m_selectionKept) {
+        m_selection = QGraphicsScene::selectedItems();
+        m_selectionKept = true;
+    }
+    return m_selection;
+}
+
+void ScreenScene::beginSelectionBatch()
+{
+    ++m_selectionBatches;
+    m_selectionKept = false;
+}
+
+void ScreenScene::endSelectionBatch()
+{
+    if (m_selectionBatches > 0)
+        --m_selectionBatches;
+    m_selectionKept = false;
 }
 
 void ScreenScene::initialScene(const QString &path)
@@ -189,8 +218,10 @@ void ScreenScene::initialSceneData(const QString &path)
 
 ScreenScene::~ScreenScene()
 {
-    // Nothing reports back while the canvas goes away.
+    // Nothing reports back while the canvas goes away, so the selection
+    // is not kept either: its items go first.
     blockSignals(true);
+    beginSelectionBatch();
     qDeleteAll(m_retiredCentres);
     m_retiredCentres.clear();
     clearSelection();

@@ -49,6 +49,16 @@ public:
     ScreenScene(unsigned char sceneIndex, SceneFile::Content &content);
     ~ScreenScene() override;
 
+    // The selected items, kept from one change of the selection to the
+    // next: QGraphicsScene builds its list anew at every call, and many look
+    // at one change of a big selection. Hides the base class's function for
+    // callers that know the canvas; the base's stays for the others.
+    QList<QGraphicsItem *> selectedItems() const;
+    // While a selection batch runs the scene reports nothing: the list is
+    // asked of the base class until its end.
+    void beginSelectionBatch();
+    void endSelectionBatch();
+
     void initialScene(const QString &path);
     void initialSceneData(const QString &path);
 
@@ -557,6 +567,8 @@ private:
     void showMenu(QMenu *menu, const QPoint &screenPos);
     CabinetControl *makeCabinetForAdd() const;
     QList<CabinetControl *> selectedCabinetItems() const;
+    // After a change of the stacking order of these cabinets.
+    void followRestacking(const QList<CabinetControl *> &cabinets);
     DeviceControl *deviceFrameFor(const DeviceBaseInfo *device) const;
     void connectFollowers();
     template <typename Call>
@@ -628,6 +640,9 @@ private:
     CabinetControl *m_lineToCabinet = nullptr;
     StructCabinet m_structCabinet;
     QList<QGraphicsItem *> m_selectedItems;
+    mutable QList<QGraphicsItem *> m_selection;
+    mutable bool m_selectionKept = false;
+    int m_selectionBatches = 0;
     QSet<QGraphicsItem *> *m_groupItemSet = nullptr;
     bool m_hasUngroupedInSelection = false;
     QPointF m_pastePos;

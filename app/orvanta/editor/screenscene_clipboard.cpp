@@ -327,10 +327,12 @@ void ScreenScene::sendToBottom()
     if (selected.isEmpty())
         return;
     m_bottomZValue -= m_zValueStep;
+    QList<CabinetControl *> restacked;
     for (QGraphicsItem *item : selected) {
         SetCabinetZValue(item, m_bottomZValue);
         if (CabinetControl *c = cabinetOf(item))
-            c->updateLinesOnly();
+            restacked << c;
     }
+    followRestacking(restacked);
     m_bottomZValue -= m_zValueStep;
 }

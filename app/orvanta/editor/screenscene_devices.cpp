@@ -10,6 +10,7 @@
 #include "commonfunction.h"
 #include "devicebaseinfo.h"
 
+#include <QHash>
 #include <QUndoStack>
 
 #include <cmath>
@@ -145,12 +146,34 @@ void ScreenScene::bringToTop(DeviceControl *frame)
     if (frame)
         frame->setZValue(m_topZValue);
     m_topZValue += m_zValueStep;
+    QList<CabinetControl *> restacked;
     for (QGraphicsItem *item : selected) {
         SetCabinetZValue(item, m_topZValue);
         if (CabinetControl *c = asCabinet(item))
-            c->updateLinesOnly();
+            restacked << c;
     }
+    followRestacking(restacked);
     m_topZValue += m_zValueStep;
+}
+
+void ScreenScene::followRestacking(const QList<CabinetControl *> &cabinets)
+{
+    // Every cabinet's lines follow. A frame measures all its cabinets at
+    // each cabinet's report, so it hears only from the last of them, which
+    // leaves it as the reports of all did; a group hears from each member.
+    QHash<QGraphicsItem *, CabinetControl *> lastOfFrame;
+    for (CabinetControl *c : cabinets) {
+        if (c->hasGroup()) {
+            c->updateLine();
+        } else {
+            c->updateLinesOnly();
+            // An unwired cabinet's report changes no frame.
+            if (!lastOfFrame.contains(c->getDeviceItem()) || c->cabinetInfo()->getUnConnectID() != 0xFFFF)
+                lastOfFrame.insert(c->getDeviceItem(), c);
+        }
+    }
+    for (CabinetControl *c : qAsConst(lastOfFrame))
+        c->updateLine();
 }
 
 void ScreenScene::resetCabinetsWhenDeviceRemoved(unsigned char deviceIndex, const QString &portName)

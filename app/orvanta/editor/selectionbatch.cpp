@@ -1,5 +1,7 @@
 #include "selectionbatch.h"
 
+#include "screenscene.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 
@@ -13,6 +15,8 @@ SelectionBatch::SelectionBatch(QGraphicsScene *scene)
     const QList<QGraphicsItem *> selected = scene->selectedItems();
     m_before = QSet<QGraphicsItem *>(selected.cbegin(), selected.cend());
     scene->blockSignals(true);
+    if (auto *canvas = qobject_cast<ScreenScene *>(scene))
+        canvas->beginSelectionBatch();
 }
 
 SelectionBatch::~SelectionBatch()
@@ -20,6 +24,8 @@ SelectionBatch::~SelectionBatch()
     if (m_outer || !m_scene)
         return;
     m_scene->blockSignals(false);
+    if (auto *canvas = qobject_cast<ScreenScene *>(m_scene.data()))
+        canvas->endSelectionBatch();
     const QList<QGraphicsItem *> selected = m_scene->selectedItems();
     bool changed = selected.size() != m_before.size();
     for (auto it = selected.cbegin(); !changed && it != selected.cend(); ++it)

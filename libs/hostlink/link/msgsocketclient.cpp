@@ -127,6 +127,7 @@ bool MsgSocketClient::connectServer()
 
 void MsgSocketClient::attachSocket(int descriptor)
 {
+    QMutexLocker wire(&m_wireLock);
     m_fd = descriptor;
     m_peerClosed = false;
     m_unsent.clear();
@@ -144,6 +145,7 @@ void MsgSocketClient::closeDescriptor()
     m_readNotifier = nullptr;
     delete m_writeNotifier;
     m_writeNotifier = nullptr;
+    QMutexLocker wire(&m_wireLock);
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
@@ -171,6 +173,7 @@ bool MsgSocketClient::SendData(const char *payload, int size)
     // Out now rather than on the next event-loop turn. A frame that comes in
     // meanwhile is handed over after the write, not inside it.
     QScopedValueRollback<bool> writing(m_writing, true);
+    QMutexLocker wire(&m_wireLock);
     const quint32 length = quint32(size);
     char head[LinkCodec::LengthBytes] = {char(length & 0xFF), char((length >> 8) & 0xFF), char((length >> 16) & 0xFF),
                                          char((length >> 24) & 0xFF)};
@@ -208,27 +211,65 @@ bool MsgSocketClient::SendData(const char *payload, int size)
     return true;
 }
 
-void MsgSocketClient::writeQueued()
+bool MsgSocketClient::sendWholeNow(const char *payload, int size)
 {
-    if (m_fd < 0 || m_unsent.isEmpty()) {
-        if (m_writeNotifier)
-            m_writeNotifier->setEnabled(false);
-        return;
-    }
+    QMutexLocker wire(&m_wireLock);
+    if (m_fd < 0 || !m_unsent.isEmpty())
+        return false;
+    const quint32 length = quint32(size);
+    char head[LinkCodec::LengthBytes] = {char(length & 0xFF), char((length >> 8) & 0xFF), char((length >> 16) & 0xFF),
+                                         char((length >> 24) & 0xFF)};
+    const qint64 total = LinkCodec::LengthBytes + size;
+    iovec parts[2] = {{head, size_t(LinkCodec::LengthBytes)}, {const_cast<char *>(payload), size_t(size)}};
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = size == 0 ? 1 : 2;
     ssize_t n;
     do {
-        n = ::send(m_fd, m_unsent.constData(), size_t(m_unsent.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        n = ::sendmsg(m_fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
     } while (n < 0 && errno == EINTR);
-    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-        m_writeNotifier->setEnabled(false);
+    // Nothing taken (full, or an error this object's thread then sees on
+    // its own write): the caller hands the frame over.
+    if (n <= 0)
+        return false;
+    if (n < total) {
+        // The rest goes from this object's thread, before anything else.
+        if (n < LinkCodec::LengthBytes) {
+            m_unsent.append(head + n, int(LinkCodec::LengthBytes - n));
+            m_unsent.append(payload, size);
+        } else {
+            m_unsent.append(payload + (n - LinkCodec::LengthBytes), int(total - n));
+        }
+        QMetaObject::invokeMethod(this, &MsgSocketClient::writeQueued, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+void MsgSocketClient::writeQueued()
+{
+    bool broken = false;
+    {
+        QMutexLocker wire(&m_wireLock);
+        if (m_fd < 0 || m_unsent.isEmpty()) {
+            if (m_writeNotifier)
+                m_writeNotifier->setEnabled(false);
+            return;
+        }
+        ssize_t n;
+        do {
+            n = ::send(m_fd, m_unsent.constData(), size_t(m_unsent.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        } while (n < 0 && errno == EINTR);
+        broken = n < 0 && errno != EAGAIN && errno != EWOULDBLOCK;
+        if (n > 0)
+            m_unsent.remove(0, int(n));
+        // Also the rest of a frame another thread began.
+        if (m_writeNotifier)
+            m_writeNotifier->setEnabled(!broken && !m_unsent.isEmpty());
+    }
+    if (broken) {
         m_peerClosed = true;
         peerGone();
-        return;
     }
-    if (n > 0)
-        m_unsent.remove(0, int(n));
-    if (m_unsent.isEmpty())
-        m_writeNotifier->setEnabled(false);
 }
 
 void MsgSocketClient::readyRead()

@@ -4,6 +4,7 @@
 #include "linkcodec.h"
 
 #include <QByteArray>
+#include <QMutex>
 #include <QObject>
 
 #include <functional>
@@ -28,6 +29,12 @@ public:
     bool disconnectFromServer();
     bool SendData(const QByteArray &payload);
     bool SendData(const char *payload, int size);
+    // From any thread: the frame written whole at once, when the socket is
+    // open, nothing waits to go before it and the descriptor takes it all
+    // without waiting; false when nothing was written (the caller then
+    // hands it to this object's thread). Saves the caller's wait for that
+    // thread to wake up, once per request.
+    bool sendWholeNow(const char *payload, int size);
     bool isConnected() const;
 
     // Asked once the frames that raised readyRead were handed over: true
@@ -116,6 +123,10 @@ private:
     };
     AliveGuard *m_guards = nullptr;
 
+    // Taken by every write and by the descriptor's opening and closing, so
+    // that sendWholeNow from another thread never writes to a closed or
+    // reused descriptor, nor between the parts of another frame.
+    QMutex m_wireLock;
     int m_fd = -1;
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;

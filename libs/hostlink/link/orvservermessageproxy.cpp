@@ -262,7 +262,10 @@ OrvServerMessageProxy::~OrvServerMessageProxy()
     }
     delete notifyTicker;
     delete sendTicker;
-    delete m_socketClient.exchange(nullptr);
+    {
+        QMutexLocker wire(&m_wireLock);
+        delete m_socketClient.exchange(nullptr);
+    }
     qDeleteAll(m_sendQueue);
     qDeleteAll(m_notifyQueue);
     // Pending packages go with the list: their callers lost them to the link.
@@ -551,6 +554,16 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
             return false;
         m_pending->append(package, sent);
     }
+    // Asked from another thread: written from there when nothing waits
+    // before it, without waking this object's thread to write it.
+    if (QThread::currentThread() != thread()) {
+        const QByteArray whole =
+            readSize > 0 || !payload.isEmpty() ? QByteArray() : LinkCodec::makePayload(int(id), text);
+        const char *bytes = readSize > 0 ? readBytes : !payload.isEmpty() ? payload.constData() : whole.constData();
+        const int size = readSize > 0 ? readSize : !payload.isEmpty() ? payload.size() : whole.size();
+        if (writeFromCaller(bytes, size))
+            return true;
+    }
     // Nothing queued before it: out now, without a queue record.
     if (MsgSocketClient *client = directSendClient()) {
         const bool queued = m_sendQueued.load(std::memory_order_relaxed) > 0;
@@ -580,6 +593,16 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
     }
     sendQueued();
     return true;
+}
+
+bool OrvServerMessageProxy::writeFromCaller(const char *payload, int size)
+{
+    QMutexLocker wire(&m_wireLock);
+    MsgSocketClient *client = m_socketClient.load();
+    if (!client || !m_socketOpen || !m_keepConnection || m_sendStopped || m_terminated
+        || m_sendQueued.load(std::memory_order_relaxed) > 0)
+        return false;
+    return client->sendWholeNow(payload, size);
 }
 
 MsgSocketClient *OrvServerMessageProxy::directSendClient() const
@@ -717,29 +740,32 @@ void OrvServerMessageProxy::on_beginSendThreadRun()
 
 void OrvServerMessageProxy::SendThreadFun(bool isLast)
 {
-    MsgSocketClient *client = m_socketClient.load();
-    if (client && (!m_keepConnection || isLast)) {
-        m_socketClient = nullptr;
-        client->setFrameSink(nullptr, nullptr);
-        client->disconnectFromServer();
-        // Deferred: a receiver that runs a nested event loop may be inside one of its signals.
-        client->deleteLater();
-        return;
-    }
-    if (!client || m_sendStopped)
-        return;
-
     NotifyStruct *message = nullptr;
     bool more = false;
+    bool written = false;
     {
-        QMutexLocker locker(&m_sendLock);
-        if (m_sendQueue.isEmpty())
+        QMutexLocker wire(&m_wireLock);
+        MsgSocketClient *client = m_socketClient.load();
+        if (client && (!m_keepConnection || isLast)) {
+            m_socketClient = nullptr;
+            client->setFrameSink(nullptr, nullptr);
+            client->disconnectFromServer();
+            // Deferred: a receiver that runs a nested event loop may be inside one of its signals.
+            client->deleteLater();
             return;
-        message = m_sendQueue.takeFirst();
-        more = !m_sendQueue.isEmpty();
-        m_sendQueued = m_sendQueue.size();
+        }
+        if (!client || m_sendStopped)
+            return;
+        {
+            QMutexLocker locker(&m_sendLock);
+            if (m_sendQueue.isEmpty())
+                return;
+            message = m_sendQueue.takeFirst();
+            more = !m_sendQueue.isEmpty();
+            m_sendQueued = m_sendQueue.size();
+        }
+        written = client->SendData(payloadOf(message));
     }
-    const bool written = client->SendData(payloadOf(message));
     qCDebug(lcLink) << "sendId:" << int(message->sendID());
     if (!written && message->packe()) {
         // The request never reached the server: it fails now instead of waiting forever.
@@ -942,9 +968,14 @@ void OrvServerMessageProxy::onServerLost()
     setRegistered(false);
     setServerVersion(QString());
     releaseEquipmentTable();
-    if (MsgSocketClient *client = m_socketClient.exchange(nullptr)) {
-        client->setFrameSink(nullptr, nullptr);
-        client->deleteLater();
+    MsgSocketClient *lost = nullptr;
+    {
+        QMutexLocker wire(&m_wireLock);
+        lost = m_socketClient.exchange(nullptr);
+    }
+    if (lost) {
+        lost->setFrameSink(nullptr, nullptr);
+        lost->deleteLater();
     }
     // Completions that arrived before the loss are real answers: hand them out first.
     drainNotifyQueue();

@@ -126,6 +126,9 @@ private:
     void sendQueued();
     // The socket client when a message may be written at once, else null.
     MsgSocketClient *directSendClient() const;
+    // A message submitted on another thread, written at once from there
+    // when nothing is queued before it; false when it must be queued.
+    bool writeFromCaller(const char *payload, int size);
     void wakeSendTicker();
     void wakeNotifyTicker();
     void postSignal(int type, void *argument);
@@ -145,6 +148,10 @@ private:
     // A message is being written by sendQueued (this object's thread only).
     bool m_inDirectSend = false;
     std::atomic<MsgSocketClient *> m_socketClient{nullptr};
+    // Held by writeFromCaller, by the send tick's write and wherever the
+    // socket client is let go: a write from another thread never meets a
+    // client being deleted, nor overtakes a message the tick took first.
+    QMutex m_wireLock;
     PackageType m_packageType = TextPackageType;
 
     mutable QMutex m_tickerLock;

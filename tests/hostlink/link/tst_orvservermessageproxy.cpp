@@ -1,6 +1,7 @@
 #include "fakelinkserver.h"
 #include "orvservermessageproxy.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -64,6 +65,14 @@ public:
         m_thread.wait();
     }
     bool listening() const { return m_listening; }
+    // What the server received, in order, asked on its own thread.
+    QList<FakeLinkServer::Message> messages() const
+    {
+        QList<FakeLinkServer::Message> received;
+        QMetaObject::invokeMethod(
+            m_server, [this, &received] { received = m_server->messages(); }, Qt::BlockingQueuedConnection);
+        return received;
+    }
 
 private:
     QThread m_thread;
@@ -114,6 +123,8 @@ private slots:
     void proxyInItsOwnThread();
     void registerWithoutServerFails();
     void chainServedFromAnotherThread_data();
+    void chainAskedOutsideTheLinkThread_data();
+    void chainAskedOutsideTheLinkThread();
     void chainServedFromAnotherThread();
     void callerWaitsWhileAnotherThreadsReadCompletes();
     void callerWaitsInItsOwnLoop_data();
@@ -788,6 +799,132 @@ void TestOrvServerMessageProxy::chainServedFromAnotherThread()
     m_proxy->Terminate();
     delete m_proxy;
     m_proxy = nullptr;
+}
+
+void TestOrvServerMessageProxy::chainAskedOutsideTheLinkThread_data()
+{
+    QTest::addColumn<int>("chain");
+    QTest::addColumn<int>("writeEvery"); // every n-th request a write larger than the socket takes at once
+    QTest::addColumn<int>("lostAt");     // the request during which the server goes away
+    QTest::newRow("reads") << 40 << 0 << -1;
+    QTest::newRow("large writes between the reads") << 9 << 3 << -1;
+    QTest::newRow("server lost") << 20 << 0 << 9;
+}
+
+// The proxy in a thread of its own, as the monitoring server has it, and
+// each request asked for from the previous one's completion on the main
+// thread: every request reaches the server whole and in the order asked,
+// and completes once, in that order, with its own data; a request cut
+// short by the socket goes on before any later one.
+void TestOrvServerMessageProxy::chainAskedOutsideTheLinkThread()
+{
+    QFETCH(int, chain);
+    QFETCH(int, writeEvery);
+    QFETCH(int, lostAt);
+    delete m_server;
+    m_server = nullptr;
+    m_proxy->Terminate();
+    delete m_proxy;
+    m_proxy = nullptr;
+    std::atomic<int> asked{0};
+    ThreadedServer server([&](FakeLinkServer *fake) {
+        fake->setReplier([&asked, fake, lostAt](int, PackageBase *) {
+            if (asked++ == lostAt) {
+                QMetaObject::invokeMethod(fake, [fake] { fake->dropClients(); }, Qt::QueuedConnection);
+                return false;
+            }
+            return true;
+        });
+    });
+    QVERIFY(server.listening());
+    QThread linkThread;
+    auto *proxy = new OrvServerMessageProxy;
+    proxy->moveToThread(&linkThread);
+    linkThread.start();
+    auto stop = qScopeGuard([&] {
+        proxy->Terminate();
+        connect(&linkThread, &QThread::finished, proxy, &QObject::deleteLater);
+        linkThread.quit();
+        linkThread.wait(5000);
+    });
+    proxy->Initalize();
+    QString version;
+    QVERIFY(proxy->Register(QString(), &version));
+    QTRY_COMPARE(proxy->ServerVer(), QStringLiteral("1.0"));
+    if (lostAt >= 0)
+        QTest::ignoreMessage(QtWarningMsg, "connection to the device server lost");
+
+    // Twice the socket's widened send buffer once written as text.
+    QByteArray big(4 * 1024 * 1024, '\0');
+    for (int i = 0; i < big.size(); ++i)
+        big[i] = char(i * 31 + 7);
+    struct Done
+    {
+        int index;
+        quint32 serial;
+        bool success;
+        PackageResults result;
+        QByteArray data;
+    };
+    QList<Done> done;
+    QList<quint32> serials;
+    std::function<void(int)> submit;
+    submit = [&](int index) {
+        const bool write = writeEvery > 0 && index % writeEvery == writeEvery - 1;
+        PackageBase *request = nullptr;
+        if (write)
+            request = new PackageRequestWriteData(QStringLiteral("a/b,c"), 0xFE, 0, 0, 0, 0, 0x10, 0, 0, 3000,
+                                                  QStringLiteral("w"), false, big, big.size());
+        else
+            request = makeRead(quint16(index), 2);
+        serials.append(request->getSerialNum());
+        connect(request, &PackageBase::CompleteRequestEvent, this, [&, index](void *, PackageBase *reply) {
+            QByteArray data;
+            if (auto *read = qobject_cast<PackageRequestReadData *>(reply))
+                data = read->data();
+            else if (auto *written = qobject_cast<PackageRequestWriteData *>(reply))
+                data = written->data();
+            done.append(Done{index, reply->getSerialNum(), reply->isPackageSuccess(), reply->getPackResult(), data});
+            delete reply;
+            if (index + 1 < chain && done.last().result != PackageResults::disConnect)
+                submit(index + 1);
+        });
+        const bool sent = write ? proxy->SendRequestWriteData(static_cast<PackageRequestWriteData *>(request))
+                                : proxy->SendRequestReadData(static_cast<PackageRequestReadData *>(request));
+        QVERIFY(sent);
+    };
+    submit(0);
+    const int expected = lostAt >= 0 ? lostAt + 1 : chain;
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), expected, 30000);
+    for (int i = 0; i < expected; ++i) {
+        const Done &d = done.at(i);
+        QCOMPARE(d.index, i);
+        QCOMPARE(d.serial, serials.at(i));
+        if (i == lostAt) {
+            QCOMPARE(d.result, PackageResults::disConnect);
+            continue;
+        }
+        QVERIFY2(d.success, qPrintable(QString::number(i)));
+        if (writeEvery > 0 && i % writeEvery == writeEvery - 1) {
+            QCOMPARE(d.data.size(), big.size());
+            QVERIFY(d.data == big);
+        } else {
+            QByteArray data(2, '\0');
+            data[0] = char(i & 0xFF);
+            data[1] = char((i + 1) & 0xFF);
+            QCOMPARE(d.data, data);
+        }
+    }
+    // In the order asked, each request whole: its serial leads its text.
+    QList<quint32> received;
+    for (const FakeLinkServer::Message &m : server.messages()) {
+        if (m.id == int(MessageIDs::requestReadData) || m.id == int(MessageIDs::requestWriteData))
+            received << m.text.section(QLatin1Char(','), 0, 0).toUInt();
+    }
+    QCOMPARE(received, serials.mid(0, expected));
+    QCOMPARE(proxy->pendingCount(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(done.size(), expected);
 }
 
 // The caller waits in an event loop of its own for its read while a read
