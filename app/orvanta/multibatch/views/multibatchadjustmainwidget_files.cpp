@@ -152,10 +152,11 @@ void MultiBatchAdjustMainWidget::slot_exportToolBtnClicked()
         path += QStringLiteral(".xml");
     auto tips = [this](const QString &text) { MultiBatchViews::informationBox(this, tr("提示"), text, tr("确定")); };
     try {
-        if (SerializeBatchModelManager::serializeToXml(path, BatchModelManager::instance()))
+        QString reason;
+        if (SerializeBatchModelManager::serializeToXml(path, BatchModelManager::instance(), &reason))
             tips(tr("保存成功！"));
         else
-            tips(tr("导出失败！"));
+            tips(tr("导出失败：%1").arg(reason));
     } catch (const std::exception &) {
         tips(tr("发生异常！"));
     }
@@ -303,10 +304,11 @@ bool MultiBatchAdjustMainWidget::computeExportDataAndExport()
         path += QStringLiteral(".lxy");
     if (!path.isEmpty()) {
         ColorGamutInfoOpertion operation;
-        if (operation.saveToXmlFile(path, info))
+        QString reason;
+        if (operation.saveToXmlFile(path, info, &reason))
             MultiBatchViews::informationBox(this, tr("提示"), tr("保存成功！"), tr("确定"));
         else
-            MultiBatchViews::warningBox(this, tr("提示"), tr("保存失败！"), tr("确定"));
+            MultiBatchViews::warningBox(this, tr("提示"), tr("保存失败：%1").arg(reason), tr("确定"));
     }
     return true;
 }
