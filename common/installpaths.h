@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QString>
 
 // Where the programs find what they read. In a build tree the data files,
@@ -58,6 +59,23 @@ inline QString translationsBelow(const QString &data, const QString &besideFolde
 inline QString translationsFolder(const QString &besideFolder)
 {
     return translationsBelow(dataFolder(), besideFolder);
+}
+
+// The per-user data folder the programs share, beside the organisation's
+// application data: "<data location>/KivoOrv 2012". A maker's files put in
+// its folders (Devices, receivingCard, colorimeterConfig) are read after the
+// program's own of the same folder name, without writing into the
+// installation.
+inline QString userDataFolder()
+{
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QFileInfo(appData).absolutePath() + QStringLiteral("/KivoOrv 2012");
+}
+
+// A folder or file `relative` to the per-user data folder.
+inline QString userDataPath(const QString &relative)
+{
+    return QDir::cleanPath(userDataFolder() + QLatin1Char('/') + relative);
 }
 
 // A private shared library by file name: lib/ beside bin/ in a build tree,

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include "uifont.h"
+
 // Reads a whole text file, typically a style sheet from the resources.
 // A file that cannot be opened gives a null string; the text ends at the
 // first zero byte.
@@ -23,4 +25,11 @@ inline QString readFileToString(const QString &path)
     if (zero >= 0)
         bytes.truncate(zero);
     return QString::fromUtf8(bytes);
+}
+
+// Reads a style sheet file and gives it the programs' font family list in
+// place of its @uiFontFamilies.
+inline QString readStyleSheet(const QString &path)
+{
+    return UiFont::withFamilies(readFileToString(path));
 }

@@ -2,6 +2,7 @@
 #include "adapter/monitorpause.h"
 #include "mainwindow/programassembly.h"
 #include "startup/adapterdevicelink.h"
+#include "startup/startpagelog.h"
 #include "startup/appguider.h"
 
 #include "orvantadefines.h"
@@ -83,7 +84,7 @@ int main(int argc, char *argv[])
 
     if (count >= 2) {
         const QString first = QCoreApplication::arguments().at(1);
-        qDebug().noquote() << "*argv[1] " + first.left(1);
+        qCDebug(lcStartPage).noquote() << "*argv[1] " + first.left(1);
         const QString lang = first.startsWith(QLatin1Char('z')) ? SYS_LANG_ZH_CN : SYS_LANG_EN;
         loadSystemConfig();
         SystemConfigLoader::getInstance()->getSystemConfig()->setLangType(lang);
@@ -96,7 +97,7 @@ int main(int argc, char *argv[])
     QtSystemExceptionHandler crashHandler(
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/log"));
-    app.setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));
+    app.setStyleSheet(readStyleSheet(QStringLiteral(":/qss/global_style.css")));
     page.startAppGuider();
     page.setCurrentActiveWindow(&instance);
     page.show();

@@ -75,7 +75,7 @@ KEY_TEST(keyShiftHPress, event->key() == Qt::Key_H && hasShift(event), signal_ke
 
 QString CommonHelper::setStyle(const QString &path)
 {
-    return readFileToString(path);
+    return readStyleSheet(path);
 }
 
 int CommonHelper::getColorIndex(const QColor &color)

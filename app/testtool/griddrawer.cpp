@@ -1,6 +1,7 @@
 #include "griddrawer.h"
 
 #include "commonhelper.h"
+#include "testtoollog.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -221,7 +222,7 @@ void GridDrawer::mergedTest()
     case 3: m_slantRight = true; break;
     default: m_blank = true; break;
     }
-    qDebug("MergedTest index=[%d]", m_mergedIndex);
+    qCDebug(lcTestTool) << "MergedTest index" << m_mergedIndex;
     m_mergedIndex = (m_mergedIndex + 1) % 5;
     repaint();
 }

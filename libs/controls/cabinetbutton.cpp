@@ -81,7 +81,7 @@ QString CabinetButton::cabinetStyleSheet() const
            + QStringLiteral(";}QToolButton:disabled{background:") + col(m_disabledBg) + QStringLiteral(";color:")
            + col(m_normalFont) + QStringLiteral(";font-family:") + font + QStringLiteral(";border:")
            + QString::number(m_normalBorderWidth)
-           + QStringLiteral("px;}QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"
+           + QStringLiteral("px;}QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font-family: " UI_FONT_CSS_FAMILIES ";"
                             "border:1px solid rgb(30,30,34);}");
 }
 
@@ -89,7 +89,7 @@ QString CabinetButton::addStyleSheet() const
 {
     const QString normal = image("addBtn/box-add_normalDouble.png");
     return QStringLiteral("QToolButton{background:") + col(m_addNormal) + QStringLiteral(";border-image: url(") + normal
-           + QStringLiteral(");font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}QToolButton:hover{background:") + col(m_addHover)
+           + QStringLiteral(");font-family: " UI_FONT_CSS_FAMILIES ";}QToolButton:hover{background:") + col(m_addHover)
            + QStringLiteral(";border-image: url(") + normal + QStringLiteral(");}QToolButton:pressed{background:")
            + col(m_addPressed) + QStringLiteral(";border-image: url(") + normal
            + QStringLiteral(");}QToolButton:disabled{background:") + col(m_addDisabled)

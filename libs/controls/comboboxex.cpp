@@ -1,6 +1,7 @@
 #include "comboboxex.h"
 #include "controlsutil.h"
 #include "elidingcontrols.h"
+#include "uifont.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -63,7 +64,7 @@ void ComboboxItem::setFontColor(const QColor &colour)
 {
     m_fontColor = colour;
     const QString sheet = QStringLiteral("color:") + Controls::fromColorToStr(colour)
-                          + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
+                          + QStringLiteral(";font-family: " UI_FONT_CSS_FAMILIES ";");
     if (m_textLabel->styleSheet() != sheet)
         m_textLabel->setStyleSheet(sheet);
 }
@@ -118,20 +119,20 @@ void ComboBoxEx::setControlStyleSheet()
         + col(m_borderNormal) + QStringLiteral(";border-radius:") + QString::number(m_borderRadius)
         + QStringLiteral("px;background:") + col(m_bgCurrent) + QStringLiteral(";padding-left: 8px;color:")
         + col(m_fontNormal)
-        + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}QComboBox:hover{border:") + QString::number(m_borderHoverWidth)
+        + QStringLiteral(";font-family: " UI_FONT_CSS_FAMILIES ";}QComboBox:hover{border:") + QString::number(m_borderHoverWidth)
         + QStringLiteral("px solid ") + col(m_borderHover) + QStringLiteral(";background:") + col(m_bgHover)
         + QStringLiteral(";padding-left: 8px;color:") + col(m_fontHover)
-        + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}QComboBox:checked:pressed{border:")
+        + QStringLiteral(";font-family: " UI_FONT_CSS_FAMILIES ";}QComboBox:checked:pressed{border:")
         + QString::number(m_borderPressedWidth) + QStringLiteral("px solid ") + col(m_borderPressed)
         + QStringLiteral(";background:") + col(m_bgPressed) + QStringLiteral(";padding-left: 8px;color:")
         + col(m_fontPressed)
-        + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}QComboBox:disabled{border:") + QString::number(m_borderWidth)
+        + QStringLiteral(";font-family: " UI_FONT_CSS_FAMILIES ";}QComboBox:disabled{border:") + QString::number(m_borderWidth)
         + QStringLiteral("px solid ") + col(m_borderDisabled) + QStringLiteral(";background:") + col(m_bgDisabled)
         + QStringLiteral(";color:") + col(m_fontDisabled)
-        + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}QComboBox QAbstractItemView{background:") + col(m_bgList)
+        + QStringLiteral(";font-family: " UI_FONT_CSS_FAMILIES ";}QComboBox QAbstractItemView{background:") + col(m_bgList)
         + QStringLiteral(";outline:none;}QComboBox QAbstractItemView::item{height:") + QString::number(m_itemHeight)
         + QStringLiteral("px;color:") + col(m_fontList)
-        + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;selection-background-color:") + col(m_selectionBg)
+        + QStringLiteral(";font-family: " UI_FONT_CSS_FAMILIES ";selection-background-color:") + col(m_selectionBg)
         + QStringLiteral(";}QComboBox::down-arrow{image:url(") + m_normalArrow
         + QStringLiteral(");subcontrol-position:right;subcontrol-origin: padding;}QComboBox::down-arrow:disabled{image:url(")
         + m_disabledArrow + QStringLiteral(");}QComboBox::down-arrow:on{image:url(") + m_openArrow

@@ -233,7 +233,7 @@ CustomMessageBox::CustomMessageBox(QWidget *parent)
 
     m_okBtn = makeButton(ui->frame_ok);
     m_okBtn->setStyleSheet(QStringLiteral(
-        "QPushButton{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:1px solid rgb(230,112,7);border-radius:14px;}"
+        "QPushButton{background:rgb(48,50,56);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";border:1px solid rgb(230,112,7);border-radius:14px;}"
         "QPushButton:hover{background:rgb(48,50,56);color:rgb(255,255,255);border-color:rgb(233,127,32);}"
         "QPushButton:pressed{background:rgb(31,31,31);color:rgb(255,255,255);border-color:rgb(226,100,12);}"));
     connect(m_okBtn, &QPushButton::clicked, this, &CustomMessageBox::on_handleOkClicked);
@@ -248,7 +248,7 @@ CustomMessageBox::CustomMessageBox(QWidget *parent)
     ui->formLayout->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui->formLayout->setFormAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
 
     ui->toolButton->setStyleSheet(QStringLiteral(
         "QToolButton{border-image:url(':/Resource/Image/titleBar/btn_close_normal@2x.png');}"

@@ -2,6 +2,7 @@
 
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
+#include "uifont.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -35,7 +36,7 @@ Dialog_Processing::Dialog_Processing(QWidget *parent)
     setWindowModality(Qt::WindowModal);
     setContentsMargins(0, 0, 0, 0);
     setStyleSheet(QStringLiteral(
-        "background-color: rgb(56,58,63);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+        "background-color: rgb(56,58,63);font-family: " UI_FONT_CSS_FAMILIES ";color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
 
     // The animation's frames are 60 x 60; the label keeps that size so that
     // the width rule of setTextLabelValue gives the same width for a text
@@ -50,7 +51,7 @@ Dialog_Processing::Dialog_Processing(QWidget *parent)
 
     m_textLabel = new QLabel(this);
     m_textLabel->setAlignment(Qt::AlignCenter);
-    m_textLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_textLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(5);

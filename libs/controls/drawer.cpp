@@ -1,6 +1,7 @@
 #include "drawer.h"
 #include "controlsutil.h"
 #include "elidingcontrols.h"
+#include "uifont.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -53,8 +54,8 @@ const QString kCheckPartSheet = QStringLiteral(
     "QCheckBox::indicator:checked:hover {border-image: url(:/Resource/Images/globalResource/checkbox/partCheck_hover.png);}");
 const QString kDotOffline = QStringLiteral("background:rgb(153,153,153);border-radius:2px;");
 const QString kDotOnline = QStringLiteral("background:rgb(47,195,123);border-radius:2px;");
-const QString kNameOffline = QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
-const QString kNameOnline = QStringLiteral("color:rgb(230,112,7);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
+const QString kNameOffline = QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";");
+const QString kNameOnline = QStringLiteral("color:rgb(230,112,7);font-family: " UI_FONT_CSS_FAMILIES ";");
 
 } // namespace
 
@@ -117,7 +118,7 @@ void DrawerItem::createDrawerItem()
     m_portLabel = new LabelEx(m_nameFrame);
     m_portLabel->setFixedWidth(160);
     m_portLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_portLabel->setStyleSheet(QStringLiteral("color:rgb(180,180,180);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_portLabel->setStyleSheet(QStringLiteral("color:rgb(180,180,180);font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *nameLayout = new QVBoxLayout(m_nameFrame);
     nameLayout->setSpacing(0);
     nameLayout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "draweritemcontent.h"
 #include "cabinetbutton.h"
 #include "widgetwithscrollex.h"
+#include "uifont.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -143,7 +144,7 @@ DrawerItemContent::DrawerItemContent(QWidget *parent)
     m_layout->setContentsMargins(0, 0, 0, 0);
     setStyleSheet(QStringLiteral(
         "QWidget#DrawerItemContent{background:rgb(48,50,56);}"
-        "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:1px solid rgb(30,30,34);}"));
+        "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font-family: " UI_FONT_CSS_FAMILIES ";border:1px solid rgb(30,30,34);}"));
 }
 
 DrawerItemContent::~DrawerItemContent() = default;

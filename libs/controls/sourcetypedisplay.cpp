@@ -1,6 +1,7 @@
 #include "sourcetypedisplay.h"
 
 #include "cabinetbutton.h"
+#include "uifont.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -70,8 +71,7 @@ void SourceTypeDisplay::slot_textBtnClicked()
 
 void SourceTypeDisplay::applyImageStyle()
 {
-    m_imageButton->setStyleSheet(QStringLiteral("QToolButton{background:transparent;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", "
-                                                "sans-serif;color:rgb(210,210,210);border-image:url(")
+    m_imageButton->setStyleSheet(QStringLiteral("QToolButton{background:transparent;font-family: " UI_FONT_CSS_FAMILIES ";color:rgb(210,210,210);border-image:url(")
                                  + m_imagePath + QStringLiteral(");}QToolButton:hover{border-image:url(")
                                  + m_hoverPath + QStringLiteral(");}"));
     m_imageButton->setIconSize(QSize(m_size.width(), m_size.height() / 2));
@@ -80,8 +80,8 @@ void SourceTypeDisplay::applyImageStyle()
 void SourceTypeDisplay::applyTextStyle()
 {
     // Display only, the name keeps its colour although it takes no clicks.
-    QString sheet = QStringLiteral("QToolButton{background:transparent;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(210,210,210);}");
+    QString sheet = QStringLiteral("QToolButton{background:transparent;font-family: " UI_FONT_CSS_FAMILIES ";color:rgb(210,210,210);}");
     if (m_clickable)
-        sheet += QStringLiteral("QToolButton:disabled{font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(112,112,112);}");
+        sheet += QStringLiteral("QToolButton:disabled{font-family: " UI_FONT_CSS_FAMILIES ";color:rgb(112,112,112);}");
     m_textButton->setStyleSheet(sheet);
 }

@@ -13,7 +13,7 @@ namespace {
 
 QString textSheet(const QColor &colour)
 {
-    return QStringLiteral("color:") + Controls::fromColorToStr(colour) + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
+    return QStringLiteral("color:") + Controls::fromColorToStr(colour) + QStringLiteral(";font-family: " UI_FONT_CSS_FAMILIES ";");
 }
 
 } // namespace

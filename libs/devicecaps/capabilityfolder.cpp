@@ -2,10 +2,10 @@
 
 #include "devicecapability.h"
 #include "devicecapslog.h"
+#include "installpaths.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <memory>
@@ -51,8 +51,7 @@ QString userCapabilityFolder()
         return testUserFolder();
     // Beside the signalling folder, so the main program, the plug-in and the
     // monitoring server read the same descriptions.
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QFileInfo(appData).absolutePath() + QStringLiteral("/KivoOrv 2012/Devices");
+    return InstallPaths::userDataPath(QStringLiteral("Devices"));
 }
 
 void setUserCapabilityFolderForTesting(const QString &folder)

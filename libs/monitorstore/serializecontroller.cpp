@@ -372,8 +372,13 @@ void SerializeController::deserializeUserConfigureInfo()
 
 void SerializeController::deserializeDeviceScanCard()
 {
-    if (m_modelController)
-        m_modelController->getLoadDeviceScanCard()->loadDevicesFromXML(programFolder() + QStringLiteral("/receivingCard"));
+    if (!m_modelController)
+        return;
+    // The shipped descriptions, then a maker's in the user's folder: one of
+    // the same model takes the shipped one's place.
+    LoadDeviceScanCardXml *loader = m_modelController->getLoadDeviceScanCard();
+    loader->loadDevicesFromXML(programFolder() + QStringLiteral("/receivingCard"));
+    loader->loadDevicesFromXML(InstallPaths::userDataPath(QStringLiteral("receivingCard")));
 }
 
 void SerializeController::deserializeDeviceCapabilities()

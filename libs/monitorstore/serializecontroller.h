@@ -59,7 +59,8 @@ public:
 
     // The feature list "<program folder>/config/userConfigure.xml".
     void deserializeUserConfigureInfo();
-    // The descriptions in "<program folder>/receivingCard".
+    // The descriptions in "<program folder>/receivingCard", then those in
+    // the per-user "receivingCard" folder, which win for their models.
     void deserializeDeviceScanCard();
     // The device descriptions in "<program folder>/Devices/" and the user's
     // own folder into the process-wide loader, each with its input list

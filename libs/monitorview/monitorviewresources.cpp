@@ -1,6 +1,5 @@
 #include "monitorviewresources.h"
-
-#include <QFile>
+#include "readfiletostring.h"
 
 static void registerMonitorViewResources()
 {
@@ -18,10 +17,7 @@ void init()
 QString styleSheet()
 {
     init();
-    QFile file(QStringLiteral(":/resource/style/monitorviewstyle.css"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
+    return readStyleSheet(QStringLiteral(":/resource/style/monitorviewstyle.css"));
 }
 
 } // namespace MonitorViewResources

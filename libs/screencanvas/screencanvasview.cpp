@@ -1,6 +1,7 @@
 #include "screencanvasview.h"
 
 #include "screencanvasscene.h"
+#include "uifont.h"
 
 #include <QEvent>
 #include <QGestureEvent>
@@ -72,7 +73,7 @@ ScreenCanvasView::ScreenCanvasView(QWidget *parent)
     m_scaleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_scaleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_scaleLabel->setContentsMargins(16, 16, 0, 0);
-    m_scaleLabel->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); font: 12pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_scaleLabel->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); font: 12pt " UI_FONT_CSS_FAMILIES ";"));
     m_scaleLabel->setText(QStringLiteral("100%"));
 
     m_contentFrame = new QFrame;

@@ -1,6 +1,7 @@
 #include "loadingdialog.h"
 
 #include "programfolder.h"
+#include "uifont.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -17,17 +18,17 @@ void Ui_LoadingDialog::setupUi(QDialog *dialog)
     label_ver = new QLabel(dialog);
     label_ver->setObjectName(QStringLiteral("label_ver"));
     label_ver->setGeometry(QRect(44, 312, 221, 16));
-    label_ver->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);\nfont: 9pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    label_ver->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);\nfont: 9pt " UI_FONT_CSS_FAMILIES ";"));
 
     label_information = new QLabel(dialog);
     label_information->setObjectName(QStringLiteral("label_information"));
     label_information->setGeometry(QRect(44, 334, 451, 16));
-    label_information->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255,80%);\nfont: 9pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    label_information->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255,80%);\nfont: 9pt " UI_FONT_CSS_FAMILIES ";"));
 
     label_loading = new QLabel(dialog);
     label_loading->setObjectName(QStringLiteral("label_loading"));
     label_loading->setGeometry(QRect(508, 334, 111, 20));
-    label_loading->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255,60%);\nfont: 9pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    label_loading->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255,60%);\nfont: 9pt " UI_FONT_CSS_FAMILIES ";"));
     label_loading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     retranslateUi(dialog);

@@ -1,4 +1,5 @@
 #include "initsystemcfgfile.h"
+#include "tovellog.h"
 #include "orvantadefines.h"
 
 #include "Loger/loger.h"
@@ -31,9 +32,9 @@ QString InitSystemCfgFile::sharedFolder()
 
 bool InitSystemCfgFile::LoadIni()
 {
-    qDebug() << "LoadIni dir:" << QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    qCDebug(lcTovel) << "LoadIni dir:" << QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString folder = sharedFolder();
-    qDebug() << "---------------------------" << folder;
+    qCDebug(lcTovel) << "---------------------------" << folder;
     if (!CreateCfgFile(folder)) {
         TOVEL_LOG(LOG_LEVEL_0, "获取INI配置文件失败!");
         return false;
@@ -68,7 +69,7 @@ bool InitSystemCfgFile::CreateCfgFile(const QString &folderPath)
     const bool languageWatched = m_fsWatcher_language.addPath(m_languageFile);
     connect(&m_fsWatcher_language, &QFileSystemWatcher::fileChanged, this,
             &InitSystemCfgFile::slot_LanguageFileChanged, Qt::UniqueConnection);
-    qDebug() << "m_fsWatcher_language.addPath返回值-----------------------" << m_languageFile << "---"
+    qCDebug(lcTovel) << "m_fsWatcher_language.addPath返回值-----------------------" << m_languageFile << "---"
              << (languageWatched ? "true" : "false");
 
     m_deviceFile = QDir::toNativeSeparators(folder + QStringLiteral("DeviceUpdate.ini"));
@@ -83,7 +84,7 @@ bool InitSystemCfgFile::CreateCfgFile(const QString &folderPath)
     const bool deviceWatched = m_fsWatcher_device.addPath(m_deviceFile);
     connect(&m_fsWatcher_device, &QFileSystemWatcher::fileChanged, this, &InitSystemCfgFile::slot_DeviceFileChanged,
             Qt::UniqueConnection);
-    qDebug() << "m_fsWatcher_device.addPath返回值-----------------------" << m_deviceFile << "---"
+    qCDebug(lcTovel) << "m_fsWatcher_device.addPath返回值-----------------------" << m_deviceFile << "---"
              << (deviceWatched ? "true" : "false");
     m_fsWatcher_folder.addPath(folder);
     return true;

@@ -1,6 +1,7 @@
 // The controller plug-in as a program of its own: one instance per user.
 
 #include "initsystemcfgfile.h"
+#include "tovellog.h"
 #include "quietdebug.h"
 #include "singleinstance.h"
 #include "tovelcmdparser.h"
@@ -28,7 +29,7 @@ int main(int argc, char *argv[])
     // Other programs stop this one through its single-instance channel.
     QObject::connect(&instance, &SingleInstance::quitRequested, &app, &QCoreApplication::quit);
     if (!Loger::GetLoger().InitLogInfo(startupLogConfig())) {
-        qDebug() << "初始化日志文件失败！";
+        qCDebug(lcTovel) << "初始化日志文件失败！";
         return 1;
     }
     logStartArguments(QCoreApplication::arguments());

@@ -1,6 +1,7 @@
 // The five C functions through which the main program drives the plug-in.
 
 #include "initsystemcfgfile.h"
+#include "tovellog.h"
 #include "mainwindow.h"
 #include "tovelcmdparser.h"
 #include "toveldefs.h"
@@ -32,13 +33,13 @@ TOVEL_EXPORT int TovelMainDll(int argc, const QStringList &argv, bool isOnline, 
     DEVICE_ISONLINE = isOnline;
     SCREEN_WIDTH = screenWidth;
     SCREEN_HEIGHT = screenHeight;
-    qDebug() << "Tovel-QApplication::applicationDirPath()" << QCoreApplication::applicationDirPath();
+    qCDebug(lcTovel) << "Tovel-QApplication::applicationDirPath()" << QCoreApplication::applicationDirPath();
     if (argc < 2 || argc != argv.size()) {
         Loger::GetLoger().WriteLog(LOG_LEVEL_0, __FILE__, __func__, __LINE__, "TovelMainDll入参数非法,个数:%d", argc);
         return -1;
     }
     if (!Loger::GetLoger().InitLogInfo(startupLogConfig())) {
-        qDebug() << "初始化日志文件失败！";
+        qCDebug(lcTovel) << "初始化日志文件失败！";
         g_bIsOpen = false;
         return -1;
     }
@@ -53,7 +54,7 @@ TOVEL_EXPORT int TovelMainDll(int argc, const QStringList &argv, bool isOnline, 
     TovelCmdParser parser;
     QList<DeviceBaseInfo> devices;
     const bool standAlone = parser.findCmdLineSwitchArgs(QStringLiteral("-sender"), devices, argv);
-    qDebug() << "findCmdLineSwitchArgs 返回值:" << (standAlone ? "true" : "false");
+    qCDebug(lcTovel) << "findCmdLineSwitchArgs 返回值:" << (standAlone ? "true" : "false");
     if (standAlone)
         TOVEL_LOG(LOG_LEVEL_0, "获取设备信息失败!");
 

@@ -1,4 +1,5 @@
 #include "tovelstart.h"
+#include "tovellog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -12,7 +13,7 @@ LOG_CONFIG_INFO startupLogConfig()
     config.logDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!config.logDir.endsWith(QLatin1Char('/')) && !config.logDir.endsWith(QDir::separator()))
         config.logDir += QDir::separator();
-    qDebug() << "LogFile dir is:" << config.logDir;
+    qCDebug(lcTovel) << "LogFile dir is:" << config.logDir;
     config.logName = QStringLiteral("tovel.log");
     config.logLevel = LOG_LEVEL_0;
     config.maxSizeMiB = 30;

@@ -1,4 +1,5 @@
 #include "usertrace.h"
+#include "tovellog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -27,7 +28,7 @@ GUserDataLogUtilsMangerment *GUserDataLogUtilsMangerment::getInstance()
 
 void GUserDataLogUtilsMangerment::uploadUserTraceInfo(const GCTSUserDataLog &record)
 {
-    qDebug() << "GUserDataLogUtilsMangerment::uploadUserTraceInfo enter";
+    qCDebug(lcTovel) << "GUserDataLogUtilsMangerment::uploadUserTraceInfo enter";
     if (m_path.isEmpty()) {
         // In the user's own data folder, never in the program folder.
         const QString folder =
@@ -38,7 +39,7 @@ void GUserDataLogUtilsMangerment::uploadUserTraceInfo(const GCTSUserDataLog &rec
                              .arg(record.operation, record.remarks, record.modular);
     const QString line = QStringLiteral("[%1]%2\r\n")
                              .arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")), text);
-    qDebug().noquote() << line;
+    qCDebug(lcTovel).noquote() << line;
     QMutexLocker locker(&traceMutex());
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QFile file(m_path);
@@ -47,19 +48,19 @@ void GUserDataLogUtilsMangerment::uploadUserTraceInfo(const GCTSUserDataLog &rec
         file.flush();
         file.close();
     }
-    qDebug() << "GUserDataLogUtilsMangerment::uploadUserTraceInfo out";
+    qCDebug(lcTovel) << "GUserDataLogUtilsMangerment::uploadUserTraceInfo out";
 }
 
 void GUserDataLogUtilsMangerment::uploadTraceInfo(const QString &operation, const QString &remarks,
                                                   const QString &modular)
 {
     uploadUserTraceInfo(GCTSUserDataLog{operation, remarks, modular});
-    qDebug() << "GUserDataLogUtilsMangerment::uploadManualTraceInfo";
+    qCDebug(lcTovel) << "GUserDataLogUtilsMangerment::uploadManualTraceInfo";
 }
 
 void GUserDataLogUtilsMangerment::uploadUserResultTraceInfo(const QString &text, bool failed)
 {
-    qDebug() << "GUserDataLogUtilsMangerment::uploadUserResultTraceInfo enter";
+    qCDebug(lcTovel) << "GUserDataLogUtilsMangerment::uploadUserResultTraceInfo enter";
     emit sigUserDataResultLogOut(text, failed);
 }
 
@@ -151,7 +152,7 @@ void GThread::stopRuning()
 void GThread::uploadErrorInfo(const QString &error)
 {
     const QString name = objectName().isEmpty() ? QString::fromLatin1(metaObject()->className()) : objectName();
-    qDebug() << name << error;
+    qCDebug(lcTovel) << name << error;
 }
 
 } // namespace Tovel

@@ -252,6 +252,12 @@ Installieren Sie ein Programm, das PDF-Dateien öffnet, und versuchen Sie es ern
         <translation>Die Hilfe existiert nicht!</translation>
     </message>
     <message>
+        <source>在 %1 中没有找到用户指南（PDF 文件）。
+请重新安装程序，或把用户指南放入该文件夹。</source>
+        <translation>Im Ordner %1 wurde kein Benutzerhandbuch (PDF-Datei) gefunden.
+Installieren Sie das Programm neu, oder legen Sie das Benutzerhandbuch in diesen Ordner.</translation>
+    </message>
+    <message>
         <source>打开项目失败!</source>
         <translation>Öffnen des Projekts fehlgeschlagen!</translation>
     </message>

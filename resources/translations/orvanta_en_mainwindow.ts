@@ -252,6 +252,12 @@ Install a program that opens PDF files and try again, or open the file directly.
         <translation>The help document does not exist!</translation>
     </message>
     <message>
+        <source>在 %1 中没有找到用户指南（PDF 文件）。
+请重新安装程序，或把用户指南放入该文件夹。</source>
+        <translation>No user guide (PDF file) was found in %1.
+Reinstall the program, or put the user guide into that folder.</translation>
+    </message>
+    <message>
         <source>打开项目失败!</source>
         <translation>Opening the project failed!</translation>
     </message>

@@ -252,6 +252,12 @@ Instale un programa que abra archivos PDF y vuelva a intentarlo, o abra el archi
         <translation>¡La ayuda no existe!</translation>
     </message>
     <message>
+        <source>在 %1 中没有找到用户指南（PDF 文件）。
+请重新安装程序，或把用户指南放入该文件夹。</source>
+        <translation>No se encontró ninguna guía del usuario (archivo PDF) en %1.
+Vuelva a instalar el programa o coloque la guía del usuario en esa carpeta.</translation>
+    </message>
+    <message>
         <source>打开项目失败!</source>
         <translation>¡Error al abrir el proyecto!</translation>
     </message>

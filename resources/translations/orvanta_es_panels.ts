@@ -305,8 +305,8 @@
 <context>
     <name>EquipmentProperty</name>
     <message>
-        <source>&lt;a style='color: rgb(210,210,210);font-family: "Noto Sans CJK SC", "DejaVu Sans", sans-serif;' href="高级/"&gt;高级</source>
-        <translation>&lt;a style='color: rgb(210,210,210);font-family: "Noto Sans CJK SC", "DejaVu Sans", sans-serif;' href="高级/"&gt;Avanzado</translation>
+        <source>高级</source>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>型号</source>

@@ -252,6 +252,12 @@ Installez un programme qui ouvre les fichiers PDF et réessayez, ou ouvrez le fi
         <translation>L'aide n'existe pas !</translation>
     </message>
     <message>
+        <source>在 %1 中没有找到用户指南（PDF 文件）。
+请重新安装程序，或把用户指南放入该文件夹。</source>
+        <translation>Aucun guide de l'utilisateur (fichier PDF) n'a été trouvé dans %1.
+Réinstallez le programme, ou placez le guide de l'utilisateur dans ce dossier.</translation>
+    </message>
+    <message>
         <source>打开项目失败!</source>
         <translation>Échec de l'ouverture du projet !</translation>
     </message>

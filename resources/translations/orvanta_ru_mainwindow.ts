@@ -252,6 +252,12 @@
         <translation>Справка не существует!</translation>
     </message>
     <message>
+        <source>在 %1 中没有找到用户指南（PDF 文件）。
+请重新安装程序，或把用户指南放入该文件夹。</source>
+        <translation>В папке %1 не найдено руководство пользователя (файл PDF).
+Переустановите программу или поместите руководство пользователя в эту папку.</translation>
+    </message>
+    <message>
         <source>打开项目失败!</source>
         <translation>Не удалось открыть проект!</translation>
     </message>

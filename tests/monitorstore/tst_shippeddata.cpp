@@ -5,6 +5,7 @@
 #include "devxmlserialize.h"
 #include "monitorstorecontroller.h"
 #include "serializecontroller.h"
+#include "testhome.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +17,8 @@ class TestShippedData : public QObject
     Q_OBJECT
 
 private:
+    // Its own home: no per-user description of the machine's user is read.
+    TestHome m_home;
     MonitorStoreController m_model;
     SerializeController m_serializer;
     QTemporaryDir m_user;

@@ -15,6 +15,7 @@ private slots:
     void tempPathIsFixedBeforeTheApplication();
     void readFileToString_data();
     void readFileToString();
+    void styleSheetTakesTheFontList();
     void readMissingFileIsNull();
 };
 
@@ -63,6 +64,18 @@ void tst_OrvantaDefines::readFileToString()
     const QString read = ::readFileToString(file.fileName());
     QCOMPARE(read, text);
     QVERIFY(!read.isNull());
+}
+
+void tst_OrvantaDefines::styleSheetTakesTheFontList()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("style.css")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("QLabel{font-family: @uiFontFamilies;}\nQPushButton{font: 12pt @uiFontFamilies;}");
+    file.close();
+    QCOMPARE(::readStyleSheet(file.fileName()),
+             QStringLiteral("QLabel{font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}\n"
+                            "QPushButton{font: 12pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
 }
 
 void tst_OrvantaDefines::readMissingFileIsNull()

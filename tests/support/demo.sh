@@ -31,8 +31,9 @@ readonly Deadline=90  # seconds for each thing to come up
 readonly StopWait=10  # seconds a program gets to end before it is killed
 # Besides the programs the demo starts: what the start page, the device
 # panel and the help tab start in turn (the controller plug-in, the test-pattern
-# tool, the serial-driver check) and the firmware package maker it names.
-readonly Targets="Orvanta DeviceServer simcontroller devicefiles orvantadatafiles orvanta_translations tovelplugin tovel_devicefiles KivoTestTool orvantadriverscript makereceiverpackage"
+# tool, the serial-driver check), the firmware package maker it names, the
+# colour temperature table the colour page reads and the user guides Help opens.
+readonly Targets="Orvanta DeviceServer simcontroller devicefiles orvantadatafiles orvanta_translations tovelplugin tovel_devicefiles KivoTestTool orvantadriverscript makereceiverpackage colortempdata userguides"
 
 usage() {
     cat <<EOF
@@ -285,7 +286,8 @@ build=${build:-$root/build}
 bin="$(cd "$build" && pwd)/bin"
 missing=()
 for file in Orvanta DeviceServer simcontroller Devices/KivomaxHD.xml deciveSupport/deviceSupport.xml \
-    ../lib/libTovel.so TovelRC/Devices/KivomaxHD.xml KivoTestTool scripts/UpdateSerialDriver makereceiverpackage; do
+    ../lib/libTovel.so TovelRC/Devices/KivomaxHD.xml KivoTestTool scripts/UpdateSerialDriver makereceiverpackage \
+    ColorTempData/ColorData.txt Document/en/Orvanta-UserGuide-en.pdf Document/zh-CN/Orvanta-UserGuide-zh-CN.pdf; do
     [ -e "$bin/$file" ] || missing+=("${file#../}")
 done
 if [ ${#missing[@]} -gt 0 ]; then

@@ -5,6 +5,7 @@
 #include "cabinetlib/cabinetselectionframe.h"
 
 #include "projectrecords.h"
+#include "uifont.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -77,7 +78,7 @@ void AddCabinetsDialog::createCoopFrameUI()
     m_selectionContainer = new QFrame(this);
     m_selectionContainer->setFixedHeight(115);
     m_selectionContainer->setStyleSheet(
-        QStringLiteral("background:rgb(33,33,37);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+        QStringLiteral("background:rgb(33,33,37);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *column = new QVBoxLayout(m_selectionContainer);
     m_selection = new CabinetSelectionFrame(m_selectionContainer);
     column->addStretch();

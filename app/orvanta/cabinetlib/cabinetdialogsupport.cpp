@@ -25,7 +25,7 @@ QString tr(const char *text)
 
 QString globalStyle()
 {
-    static const QString style = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    static const QString style = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     return style;
 }
 

@@ -6,6 +6,7 @@
 #include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
+#include "uifont.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -54,7 +55,7 @@ void ParametricUpdate::initDialog()
     setFixedSize(450, 300);
     setObjectName(QStringLiteral("ParametricUpdate"));
     setStyleSheet(QStringLiteral(
-        "#ParametricUpdate{background-color:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        "#ParametricUpdate{background-color:rgb(56,58,63);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
 }
 
 void ParametricUpdate::createTopWidgets()
@@ -64,7 +65,7 @@ void ParametricUpdate::createTopWidgets()
     m_topLine->setStyleSheet(QStringLiteral("background-color:rgb(8,7,12);"));
     m_paramFrame = new QFrame(this);
     m_paramFrame->setStyleSheet(QStringLiteral(
-        "background-color:rgb(56,58,63);color:rgb(230,230,230);border:none;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+        "background-color:rgb(56,58,63);color:rgb(230,230,230);border:none;font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *column = new QVBoxLayout(m_paramFrame);
     column->setSpacing(25);
     column->setContentsMargins(70, 20, 70, 20);

@@ -5,6 +5,7 @@
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,8 +14,8 @@
 
 AdjustRecvingParam::AdjustRecvingParam(QWidget *parent) : ColourPanelBase(parent)
 {
-    m_style = readFileToString(QStringLiteral(":/qss/global_style.css"));
-    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_style = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
+    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *column = new QVBoxLayout(this);
     column->setSpacing(16);
     column->setContentsMargins(0, 0, 0, 0);

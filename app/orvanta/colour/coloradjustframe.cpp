@@ -1,4 +1,5 @@
 #include "coloradjustframe.h"
+#include "colour/colourlog.h"
 
 #include "adapter/devicedataadapter.h"
 #include "colortempdata.h"
@@ -11,6 +12,7 @@
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 #include "toolbuttons.h"
+#include "uifont.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -42,7 +44,7 @@ LabelEx *rowLabel(QWidget *parent)
 
 ColorAdjustFrame::ColorAdjustFrame(QWidget *parent) : ColourPanelBase(parent)
 {
-    m_style = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_style = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     if (SystemConfigLoader *loader = SystemConfigLoader::getInstance())
         m_systemConfig = loader->getSystemConfig();
     buildUI();
@@ -98,7 +100,7 @@ ColorAdjustFrame::~ColorAdjustFrame()
 
 void ColorAdjustFrame::buildUI()
 {
-    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *column = new QVBoxLayout(this);
     // The rows take their text line's height; the gaps give it back within
     // the panel's height.
@@ -333,7 +335,7 @@ void ColorAdjustFrame::on_globalBrightnessSliderReleased()
 
 void ColorAdjustFrame::on_gammaValueChanged(int value)
 {
-    qDebug() << "on_gammaValueChanged =======" << value;
+    qCDebug(lcColour) << "on_gammaValueChanged =======" << value;
     m_gammaSpin->setValue(value / 10.0);
 }
 
@@ -404,7 +406,7 @@ void ColorAdjustFrame::setColorTempValue(unsigned char red, unsigned char green,
     if (!m_table)
         return;
     if (!m_table->findColorTemp(red, green, blue, &temperature))
-        qDebug() << "配合文件中没有相应色温值";
+        qCDebug(lcColour) << "配合文件中没有相应色温值";
 }
 
 void ColorAdjustFrame::updateData(const QString &key, const DevicePropertyData &data)

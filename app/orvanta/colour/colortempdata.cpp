@@ -1,4 +1,5 @@
 #include "colortempdata.h"
+#include "colour/colourlog.h"
 
 #include "serializer.h"
 
@@ -107,7 +108,7 @@ void loadColorDataFromFile(ColorTempData *model, ColorTempRGBConfig *table, cons
     if (model) {
         SerializeToXML reader;
         if (!reader.loadXml(model, colorDataPath(programFolder), Serializer::ObjectFactory()))
-            qDebug() << "colour temperature model not read:" << reader.errorString();
+            qCDebug(lcColour) << "colour temperature model not read:" << reader.errorString();
     }
     if (!table)
         return;
@@ -115,7 +116,7 @@ void loadColorDataFromFile(ColorTempData *model, ColorTempRGBConfig *table, cons
     factory.insert(QStringLiteral("ColorTempRGBMapping"), [] { return creatColorTempRGBMapping(); });
     SerializeToXML reader;
     if (!reader.loadXml(table, mappingPath(programFolder), factory))
-        qDebug() << "colour temperature table not read completely:" << reader.errorString();
+        qCDebug(lcColour) << "colour temperature table not read completely:" << reader.errorString();
     // Rows are found by name, in child order, at any depth.
     QList<ColorTempRGBMapping *> copies;
     const QList<ColorTempRGBMapping *> loaded =

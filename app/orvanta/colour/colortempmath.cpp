@@ -1,4 +1,5 @@
 #include "colortempmath.h"
+#include "colour/colourlog.h"
 
 #include "chromasets.h"
 #include "colortempdata.h"
@@ -48,7 +49,7 @@ bool brightnessFromColorTemp(const ColorTempData &model, int temperature, Bright
     result.green = toByte(g, model.greenY(), &outOfRange);
     result.blue = toByte(b, model.blueY(), &outOfRange);
     if (outOfRange)
-        qDebug() << "colour temperature" << temperature << "lies outside the primaries' gamut";
+        qCDebug(lcColour) << "colour temperature" << temperature << "lies outside the primaries' gamut";
     if (clamped)
         *clamped = outOfRange;
     if (out)

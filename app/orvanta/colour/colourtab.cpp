@@ -25,6 +25,7 @@
 #include "resultdata.h"
 #include "scannercardfileaccessor.h"
 #include "tablewidgetex.h"
+#include "uifont.h"
 
 #include <algorithm>
 
@@ -216,7 +217,7 @@ void ColourTab::creatCorrectionTypeFrame(QFrame *slot)
 {
     m_correctionFrame = new QFrame;
     m_correctionFrame->setFrameShape(QFrame::NoFrame);
-    m_correctionFrame->setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif; color:rgb(230,230,230);"));
+    m_correctionFrame->setStyleSheet(QStringLiteral("font-family: " UI_FONT_CSS_FAMILIES "; color:rgb(230,230,230);"));
     fillSlot(slot, m_correctionFrame);
 
     auto *label = new QLabel(m_correctionFrame);

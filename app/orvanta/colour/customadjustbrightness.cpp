@@ -7,6 +7,7 @@
 #include "inputcontrols.h"
 #include "projectrecords.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -14,8 +15,8 @@
 
 CustomAdjustBrightness::CustomAdjustBrightness(QWidget *parent) : ColourPanelBase(parent)
 {
-    m_style = readFileToString(QStringLiteral(":/qss/global_style.css"));
-    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_style = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
+    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *column = new QVBoxLayout(this);
     column->setSpacing(16);
     column->setContentsMargins(0, 16, 0, 0);

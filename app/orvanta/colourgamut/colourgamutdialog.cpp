@@ -106,7 +106,7 @@ ColourGamutDialog::ColourGamutDialog(QWidget *parent, IOrvServerBaseProxy *proxy
     setFixedSize(890, 710);
     setWindowTitle(tr("色域设置"));
     setObjectName(QStringLiteral("ColourGamutDialog"));
-    m_styleSheet = readFileToString(QStringLiteral(":/qss/colorconfiguration.css"));
+    m_styleSheet = readStyleSheet(QStringLiteral(":/qss/colorconfiguration.css"));
 
     if (OrvantaSpace::TitleBar *bar = titleBar()) {
         m_closeButton = bar->titleButton(4);

@@ -63,7 +63,7 @@ ColourGamutWidget::ColourGamutWidget(QWidget *parent, IOrvServerBaseProxy *proxy
             &ColourGamutWidget::slot_completedReadColorRestoreInfo);
     connect(m_colourGamutAccessor, &ColourGamutAccessor::signal_completedReadColorRestoreSwitch, this,
             [this](void *, bool) { m_presetReadPending = false; });
-    setStyleSheet(readFileToString(QStringLiteral(":/qss/colorconfiguration.css")));
+    setStyleSheet(readStyleSheet(QStringLiteral(":/qss/colorconfiguration.css")));
 }
 
 ColourGamutWidget::~ColourGamutWidget()

@@ -15,7 +15,7 @@ const char *const kPressed = "pressedContentBtn";
 
 MultiFunctionButton::MultiFunctionButton(QWidget *parent) : QPushButton(parent)
 {
-    m_styleSheet = readFileToString(QStringLiteral(":/qss/colorconfiguration.css"));
+    m_styleSheet = readStyleSheet(QStringLiteral(":/qss/colorconfiguration.css"));
     setObjectName(QStringLiteral("MultiFunctionButton"));
     m_contentButton = new QPushButton(this);
     m_contentButton->setProperty(kNormal, true);

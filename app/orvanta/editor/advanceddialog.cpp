@@ -19,7 +19,7 @@ AdvancedDialog::AdvancedDialog(QWidget *parent)
     setModal(true);
     setObjectName(QStringLiteral("AdvancedDialog"));
     setFixedSize(395, 334);
-    const QString style = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    const QString style = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     setStyleSheet(style);
     if (KV::Widgets::TitleBar *bar = titleBar()) {
         if (QAbstractButton *close = bar->titleButton(4))

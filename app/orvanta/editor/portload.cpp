@@ -11,6 +11,7 @@
 #include "devicecapabilitycollection.h"
 #include "controlsutil.h"
 #include "elidingcontrols.h"
+#include "uifont.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -161,7 +162,7 @@ PortLoadInfo::PortLoadInfo(QWidget *parent) : QFrame(parent)
     m_layout->addWidget(m_label, 0, 1);
     setFixedSize(195, 12);
     setStyleSheet(QStringLiteral("QFrame#PortLoadingInfo{background:rgb(48,50,56);border:0;}QLabel{background:rgb(48,"
-                                 "50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+                                 "50,56);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     // 12 px is a line of the old 9 px bitmap font; the percentage takes the
     // line of the font it is shown in.
     const int line = Controls::lineHeight(m_label, 12);
@@ -213,7 +214,7 @@ PortRowLineItemInfos::PortRowLineItemInfos(QWidget *parent) : QFrame(parent)
     m_layout->addWidget(m_label);
     m_layout->addStretch();
     setStyleSheet(QStringLiteral("QFrame#PortLoadingInfos{background:rgb(255,69,69);}QLabel{background:rgb(48,50,56); "
-                                 "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+                                 "color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     // As tall as a line of the range label's font.
     const int line = Controls::lineHeight(m_label, 12);
     m_label->setFixedHeight(line);
@@ -388,7 +389,7 @@ PortLoadItem::PortLoadItem(QWidget *parent) : QFrame(parent)
     grid->addItem(new QSpacerItem(0, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
     setFixedWidth(row->spacing() + 16 + 300 + 712);
     setStyleSheet(QStringLiteral("QFrame{background:rgb(48,50,56);border:0;}QLabel{background:rgb(48,50,56); "
-                                 "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+                                 "color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     // The device key takes a whole line of its font.
     const int titleLine = Controls::lineHeight(m_title, 16);
     m_title->setMaximumHeight(titleLine);

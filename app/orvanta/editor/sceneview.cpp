@@ -7,6 +7,7 @@
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QAction>
 #include <QFocusEvent>
@@ -136,7 +137,7 @@ void SceneView::construct(unsigned char sceneIndex, const QString &sceneFilePath
                           SceneFile::Content *content)
 {
     setObjectName(QStringLiteral("SceneView"));
-    m_styleSheet = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_styleSheet = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     m_undoGroup = new QUndoGroup(this);
     m_toolBarFrame = new QFrame(this);
     m_toolBarFrame->setFrameShape(QFrame::NoFrame);
@@ -413,7 +414,7 @@ void SceneView::setLabelStyle()
     m_scaleLabel->setAttribute(Qt::WA_TranslucentBackground);
     m_scaleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_scaleLabel->setContentsMargins(16, 16, 0, 0);
-    m_scaleLabel->setStyleSheet(QStringLiteral("QLabel{color: rgb(255, 255, 255); font: 12pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+    m_scaleLabel->setStyleSheet(QStringLiteral("QLabel{color: rgb(255, 255, 255); font: 12pt " UI_FONT_CSS_FAMILIES ";}"));
 }
 
 void SceneView::setLabeltext()

@@ -28,9 +28,9 @@
 
 namespace {
 const char *const ExportFolderName = "ScreenExport";
-const char *const FrameStyle = "background:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
+const char *const FrameStyle = "background:rgb(56,58,63);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";";
 const char *const LogoHintStyle =
-    "#logoShowLabel{color:rgb(99,99,99);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:1px dashed rgb(128,128,128);}";
+    "#logoShowLabel{color:rgb(99,99,99);font-family: " UI_FONT_CSS_FAMILIES ";border:1px dashed rgb(128,128,128);}";
 
 QString swatchStyle(const QColor &color)
 {
@@ -41,7 +41,7 @@ QString swatchStyle(const QColor &color)
 ExportImage::ExportImage(QWidget *parent)
     : OrvantaSpace::BareDialog(parent, Qt::WindowFlags())
 {
-    m_strGlobalStyle = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_strGlobalStyle = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     createWidgets();
     initDiaog();
     m_lsConnectHeader = QStringList{tr("接口"), tr("序号"), tr("设备名称"), tr("颜色")};
@@ -64,7 +64,7 @@ void ExportImage::initDiaog()
     setFixedSize(480, 237);
     setObjectName(QStringLiteral("ExportImage"));
     setStyleSheet(QStringLiteral(
-        "#ExportImage{background-color:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        "#ExportImage{background-color:rgb(56,58,63);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
 }
 
 void ExportImage::createWidgets()
@@ -182,8 +182,8 @@ void ExportImage::buildCustomUI()
     m_pCustomFrame = new QFrame(this);
     m_pCustomFrame->setFrameShape(QFrame::NoFrame);
     m_pCustomFrame->setStyleSheet(QStringLiteral(
-        "QFrame{background:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
-        "QColorDialog{background:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        "QFrame{background:rgb(56,58,63);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"
+        "QColorDialog{background:rgb(56,58,63);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
 
     auto *companyRow = new QHBoxLayout;
     companyRow->setSpacing(15);

@@ -4,6 +4,7 @@
 #include "elidingcontrols.h"
 #include "hotbackuptypes.h"
 #include "inputcontrols.h"
+#include "uifont.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -20,11 +21,11 @@ AddHotBackUpInfo::AddHotBackUpInfo(QList<DeviceBaseInfo *> cards, QList<BackUpPa
     setWindowTitle(tr("添加"));
     setObjectName(QStringLiteral("AddHotBackUpInfo"));
     setStyleSheet(QStringLiteral(
-        "#AddHotBackUpInfo{background-color: rgb(69, 69, 69);color: rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        "#AddHotBackUpInfo{background-color: rgb(69, 69, 69);color: rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     setFixedSize(435, 225);
 
     auto *frame = new QFrame(this);
-    frame->setStyleSheet(QStringLiteral("background-color: rgb(69, 69, 69);color: rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    frame->setStyleSheet(QStringLiteral("background-color: rgb(69, 69, 69);color: rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";"));
     // Senders are named by device index plus one.
     int senderMax = 0;
     for (const DeviceBaseInfo *card : qAsConst(m_cards)) {

@@ -1,4 +1,5 @@
 #include "deviceitemwidget.h"
+#include "uifont.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -37,9 +38,9 @@ DeviceItemWidget::DeviceItemWidget(DeviceBaseInfo *device, QWidget *parent) : QW
     textFrame->setFrameShape(QFrame::NoFrame);
     textFrame->setStyleSheet(QStringLiteral("border-top-right-radius:5px;border-bottom-right-radius:5px;"));
     m_nameLabel = new QLabel(textFrame);
-    m_nameLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_nameLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_comLabel = new QLabel(textFrame);
-    m_comLabel->setStyleSheet(QStringLiteral("color:rgb(180,180,180);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_comLabel->setStyleSheet(QStringLiteral("color:rgb(180,180,180);font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *column = new QVBoxLayout(textFrame);
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);

@@ -13,6 +13,7 @@
 #include "hotbackupview.h"
 #include "netporttransportdata.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -44,7 +45,7 @@ QLabel *makeLine(QWidget *parent, bool vertical, int thickness)
 GraphicalHotBackup::GraphicalHotBackup(QWidget *parent) : OrvantaSpace::BareDialog(parent, {})
 {
     HotBackup::initResources();
-    m_scrollBarStyle = readFileToString(QStringLiteral(":/qss/hotbackup.css"));
+    m_scrollBarStyle = readStyleSheet(QStringLiteral(":/qss/hotbackup.css"));
     m_readDeadline = new QTimer(this);
     m_readDeadline->setSingleShot(true);
     // A read that never answers must not keep the wait notice up.
@@ -141,10 +142,10 @@ QFrame *GraphicalHotBackup::buildLeftDeviceFrame()
 {
     auto *pane = new QFrame(this);
     pane->setFixedWidth(250);
-    pane->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    pane->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_deviceTitle = new QLabel(pane);
     m_deviceTitle->setFixedHeight(35);
-    m_deviceTitle->setStyleSheet(QStringLiteral("color:rgb(230,112,7);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_deviceTitle->setStyleSheet(QStringLiteral("color:rgb(230,112,7);font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *titleRow = new QHBoxLayout;
     titleRow->addStretch();
     titleRow->addWidget(m_deviceTitle);
@@ -181,7 +182,7 @@ QFrame *GraphicalHotBackup::buildNoteFrame()
 {
     auto *frame = new QFrame(this);
     frame->setFixedHeight(50);
-    frame->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    frame->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *row = new QHBoxLayout(frame);
     row->setSpacing(20);
     row->setContentsMargins(25, 0, 0, 0);

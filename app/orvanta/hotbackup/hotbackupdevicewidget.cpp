@@ -1,4 +1,5 @@
 #include "hotbackupdevicewidget.h"
+#include "hotbackup/hotbackuplog.h"
 
 #include "cabinetbutton.h"
 #include "connectnetportpublic.h"
@@ -8,6 +9,7 @@
 #include "devicesupport.h"
 #include "netportitems.h"
 #include "netporttransportdata.h"
+#include "uifont.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -80,7 +82,7 @@ HotBackupDeviceWidget::HotBackupDeviceWidget(DeviceBaseInfo *device, QWidget *pa
     if (device)
         m_bSurpportCoaxial = DeviceSupportControl::instance()->isSendcardSurpportCoaxial(device->getDevModelID());
     setFixedSize(506, 141);
-    setStyleSheet(QStringLiteral("QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"
+    setStyleSheet(QStringLiteral("QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font-family: " UI_FONT_CSS_FAMILIES ";"
                                  "border:1px solid rgb(30,30,34);}"));
     setAttribute(Qt::WA_TranslucentBackground);
     buildUI();
@@ -143,7 +145,7 @@ void HotBackupDeviceWidget::buildTopWidget(QFrame *top)
 {
     top->setFrameShape(QFrame::NoFrame);
     top->setFixedSize(494, 30);
-    top->setStyleSheet(QStringLiteral("QFrame{background:rgb(61,66,70);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"
+    top->setStyleSheet(QStringLiteral("QFrame{background:rgb(61,66,70);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"
                                       "border-top-left-radius:5px;border-top-right-radius:5px;}"));
     m_onlineDot = new QLabel(top);
     m_onlineDot->setFixedSize(8, 8);
@@ -196,7 +198,7 @@ void HotBackupDeviceWidget::buildbottomWidget(QFrame *bottom)
 {
     bottom->setFrameShape(QFrame::NoFrame);
     bottom->setFixedWidth(494);
-    bottom->setStyleSheet(QStringLiteral("QFrame{background:rgb(35,36,38);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"
+    bottom->setStyleSheet(QStringLiteral("QFrame{background:rgb(35,36,38);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"
                                          "border-bottom-left-radius:5px;border-bottom-right-radius:5px;}"));
     m_portStrip = new QFrame(bottom);
     m_portStrip->setFrameShape(QFrame::NoFrame);
@@ -314,7 +316,7 @@ bool HotBackupDeviceWidget::isOfflineLocked() const
 
 void HotBackupDeviceWidget::widgetNoBackUp(QHBoxLayout *layout)
 {
-    qDebug() << "m_pDeviceBaseInfo:" << m_pDeviceBaseInfo << "-----------------";
+    qCDebug(lcHotBackup) << "m_pDeviceBaseInfo:" << m_pDeviceBaseInfo << "-----------------";
     if (!layout || !m_pDeviceBaseInfo)
         return;
     layout->setContentsMargins(10, 0, 0, 0);

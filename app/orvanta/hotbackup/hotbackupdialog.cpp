@@ -5,6 +5,7 @@
 #include "devicebaseinfo.h"
 #include "elidingcontrols.h"
 #include "shell/tablewidgetcustom.h"
+#include "uifont.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -106,7 +107,7 @@ void HotBackUpDialog::createCommunicationPortWidget()
 {
     m_portLabel = new LabelEx(this);
     m_portLabel->setFixedWidth(60);
-    m_portLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+    m_portLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     m_portBox = new ComboBoxEx(this, QStringLiteral(":/Resource/Image/combBox/combBox_normal.png"),
                                QStringLiteral(":/Resource/Image/combBox/combBox_down.png"),
                                QStringLiteral(":/Resource/Image/combBox/combBox_disabled.png"));

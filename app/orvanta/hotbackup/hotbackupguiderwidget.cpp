@@ -4,6 +4,7 @@
 #include "elidingcontrols.h"
 #include "hotbackuptypes.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ QString arrowStyle(const QString &base)
 HotBackUpGuiderWidget::HotBackUpGuiderWidget(QWidget *parent) : QDialog(parent)
 {
     HotBackup::initResources();
-    m_checkStyle = readFileToString(QStringLiteral(":/qss/hotbackup.css"));
+    m_checkStyle = readStyleSheet(QStringLiteral(":/qss/hotbackup.css"));
     m_selectedStyle = QStringLiteral("QToolButton{border-image:url(:/Resource/Image/backUpgif/ecilipse_selected.png);}");
     m_normalStyle = QStringLiteral("QToolButton{border-image:url(:/Resource/Image/backUpgif/ecilipse_normal.png);}");
     initUI();
@@ -45,7 +46,7 @@ void HotBackUpGuiderWidget::initUI()
     resize(940, 660);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(230,230,230);border-radius:5px;"));
+    setStyleSheet(QStringLiteral("font-family: " UI_FONT_CSS_FAMILIES ";color:rgb(230,230,230);border-radius:5px;"));
 }
 
 void HotBackUpGuiderWidget::buildUI()
@@ -102,11 +103,11 @@ QFrame *HotBackUpGuiderWidget::buildTextFrame()
     m_titleLabel->setFixedHeight(60);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setStyleSheet(
-        QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;font-size:18px;color:rgb(230,112,7);font-weight:bold;"));
+        QStringLiteral("font-family: " UI_FONT_CSS_FAMILIES ";font-size:18px;color:rgb(230,112,7);font-weight:bold;"));
     m_textLabel = new QLabel(m_textFrame);
     m_textLabel->setWordWrap(true);
     m_textLabel->setStyleSheet(QStringLiteral(
-        "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;font-size:16px;color:rgb(102,102,102);font-weight:bold;line-height:10px;"));
+        "font-family: " UI_FONT_CSS_FAMILIES ";font-size:16px;color:rgb(102,102,102);font-weight:bold;line-height:10px;"));
     auto *column = new QVBoxLayout;
     column->addWidget(m_titleLabel);
     column->addWidget(m_textLabel);
@@ -131,7 +132,7 @@ QFrame *HotBackUpGuiderWidget::buildTipFrame()
     m_check->setChecked(false);
     const QString buttonStyle = QStringLiteral(
         "QPushButton{background:rgb(48,50,56);border:1px solid rgb(230,112,7);color:rgb(230,230,230);"
-        "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border-radius:15px;}"
+        "font-family: " UI_FONT_CSS_FAMILIES ";border-radius:15px;}"
         "QPushButton:hover{border:1px solid rgb(233,127,32);color:white;}"
         "QPushButton:pressed{background:rgb(31,31,31);border:1px solid rgb(226,100,12);color:white;}"
         "QPushButton:disabled{border:1px solid rgb(29,29,32);color:rgb(76,76,76);}");

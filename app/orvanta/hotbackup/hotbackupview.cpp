@@ -12,7 +12,7 @@
 HotBackupView::HotBackupView()
 {
     HotBackup::initResources();
-    m_scrollBarStyle = readFileToString(QStringLiteral(":/qss/hotbackup.css"));
+    m_scrollBarStyle = readStyleSheet(QStringLiteral(":/qss/hotbackup.css"));
     initHotBackupView();
 }
 

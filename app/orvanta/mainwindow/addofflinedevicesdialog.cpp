@@ -10,6 +10,7 @@
 #include "orvantadefines.h"
 #include "readfiletostring.h"
 #include "toolbuttons.h"
+#include "uifont.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,9 +63,8 @@ void AddOffLineDevicesDialog::init()
     setFixedSize(720, 430);
     setModal(true);
     setWindowIcon(QIcon(InstallPaths::dataPath(QStringLiteral("Resource/image/Orvanta.ico"))));
-    setStyleSheet(QStringLiteral("AddOffLineDevicesDialog{background:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", "
-                                 "sans-serif;}QLabel{color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
-    m_globalStyle = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    setStyleSheet(QStringLiteral("AddOffLineDevicesDialog{background:rgb(56,58,63);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}QLabel{color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
+    m_globalStyle = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     titleBar()->setTitleButtonIcon(OrvantaSpace::TitleBar::CloseButton,
                                    QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
     titleBar()->setTitleButtonVisible(OrvantaSpace::TitleBar::CustomButton, false);

@@ -1,5 +1,6 @@
 // The device drawer and the device refresh of the main window.
 #include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindowlog.h"
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowcolourtools.h"
@@ -915,7 +916,7 @@ void MainWindowDevices::slot_updateAllDeviceCompleted(void *)
         setHotBackPortInfo();
         const QList<DrawerItem *> items = drawer()->drawerItemList();
         if (const DeviceBaseInfo *device = getDeviceInfoByDrawerItem(items.at(selected)))
-            qDebug().noquote() << "currentSelectedSenderIndex is" << device->getCommPortName() + QLatin1Char('-')
+            qCDebug(lcMainWindow).noquote() << "currentSelectedSenderIndex is" << device->getCommPortName() + QLatin1Char('-')
                                                                           + QString::number(device->getDeviceID());
         EditorArea *area = editor();
         if (area && area->hasSceneItems()) {

@@ -5,6 +5,7 @@
 #include "orvantadefines.h"
 #include "readfiletostring.h"
 #include "systemconfig.h"
+#include "uifont.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -34,7 +35,7 @@ void Ui_helpAboutDialog::setupUi(QDialog *dialog)
     top->addWidget(closeBtn);
     verticalLayout->addLayout(top);
 
-    const QString grey = QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color: rgb(146, 146, 146);");
+    const QString grey = QStringLiteral("font-family: " UI_FONT_CSS_FAMILIES ";color: rgb(146, 146, 146);");
     auto *logoRow = new QHBoxLayout;
     logoLabel = new QLabel(dialog);
     logoLabel->setObjectName(QStringLiteral("logoLabel"));
@@ -91,7 +92,7 @@ helpAbout::helpAbout(const QString &version, QWidget *parent)
     m_contentLabel->setWordWrap(true);
     m_contentLabel->setFixedWidth(360);
     m_contentLabel->setContentsMargins(0, 20, 0, 0);
-    m_contentLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;line-height:200px;}"));
+    m_contentLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";line-height:200px;}"));
     m_contentLabel->setAlignment(Qt::AlignVCenter);
     auto *topLine = new QLabel(this);
     auto *bottomLine = new QLabel(this);
@@ -127,7 +128,7 @@ helpAbout::helpAbout(const QString &version, QWidget *parent)
     updateFolderParts();
 
     setObjectName(QStringLiteral("HelpAboutDialog"));
-    setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));
+    setStyleSheet(readStyleSheet(QStringLiteral(":/qss/global_style.css")));
 }
 
 helpAbout::~helpAbout()
@@ -154,7 +155,7 @@ void helpAbout::updateFolderParts()
                          + (m_language == SYS_LANG_ZH_CN ? QStringLiteral("/Agreement/LicenseAgreement-cn.html")
                                                          : QStringLiteral("/Agreement/LicenseAgreement.html"));
     // The whole path is encoded, not only its blanks.
-    m_licenceLabel->setText(QStringLiteral("<a style='color:rgb(230,112,7);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;font-size:14px;"
+    m_licenceLabel->setText(QStringLiteral("<a style='color:rgb(230,112,7);font-family: " UI_FONT_CSS_FAMILIES ";font-size:14px;"
                                            "margin:0px 50px 0px 0px;' href=\"")
                             + QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded) + QStringLiteral("\">")
                             + tr("查看许可协议") + QStringLiteral("</a>"));

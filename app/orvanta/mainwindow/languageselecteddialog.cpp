@@ -5,6 +5,7 @@
 
 #include "comboboxex.h"
 #include "elidingcontrols.h"
+#include "uifont.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -20,7 +21,7 @@ void Ui_LanguageSelectedDialog::setupUi(QDialog *dialog)
     label_language = new QLabel(dialog);
     label_language->setObjectName(QStringLiteral("label_language"));
     label_language->setGeometry(QRect(44, 58, 61, 16));
-    label_language->setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    label_language->setStyleSheet(QStringLiteral("font-family: " UI_FONT_CSS_FAMILIES ";"));
 
     frame_languageselected = new QFrame(dialog);
     frame_languageselected->setObjectName(QStringLiteral("frame_languageselected"));
@@ -72,7 +73,7 @@ LanguageSelectedDialog::LanguageSelectedDialog(QWidget *parent)
     setStyleSheet(QStringLiteral("QDialog#LanguageSelectedDialog{border-color: rgb(255, 255, 255);"
                                  "border-image: url(:/Resource/Image/recentopenproject/language_bg.png);}"));
 
-    m_globalStyle = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_globalStyle = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     ui->toolButton->setStyleSheet(
         QStringLiteral("QToolButton{border-image: url(:/Resource/Image/recentopenproject/btn_close_normal.png);}"
                        "QToolButton:hover{border-image: url(:/Resource/Image/recentopenproject/btn_close_hover.png);}"

@@ -28,6 +28,7 @@
 #include "signalfiles.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
+#include "uifont.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -85,7 +86,7 @@ const TestPatternEntry kTestPatterns[] = {
 QString leftTableButtonStyle(const QString &stem)
 {
     const QString base = QStringLiteral(":/Resource/Image/leftTable/") + stem;
-    return QStringLiteral("QToolButton{color: rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;background:rgb(48,50,56);"
+    return QStringLiteral("QToolButton{color: rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";background:rgb(48,50,56);"
                           "border-image: url(")
            + base + QStringLiteral("_normal.png);}QToolButton:hover{background:rgb(48,50,56);border-image: url(")
            + base + QStringLiteral("_hover.png);}QToolButton:pressed{background:rgb(48,50,56);border-image: url(")
@@ -125,7 +126,7 @@ MainWindow::MainWindow(ScreenInfPublisher *publisher, QWidget *parent)
     , m_publisher(publisher)
     , m_orvantaWatcher(std::make_unique<OrvantaWatcher>())
 {
-    m_globalStyle = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_globalStyle = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     m_rightCurrentPage = 0;
     ui->setupUi(this);
     // The form's buttons reach the slots of their names; wired here rather
@@ -143,7 +144,7 @@ MainWindow::MainWindow(ScreenInfPublisher *publisher, QWidget *parent)
     m_mainFrame->setObjectName(QStringLiteral("mainFrame"));
     m_mainFrame->setStyleSheet(QStringLiteral(
         "#mainFrame{background:rgb(8,7,12);}QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);"
-        "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:1px solid rgb(30,30,34);}"));
+        "font-family: " UI_FONT_CSS_FAMILIES ";border:1px solid rgb(30,30,34);}"));
 
     init();
 
@@ -584,19 +585,19 @@ void MainWindow::createRightTable()
 
     const int width = ui->frame_rightTable->width();
     m_propertyScrollArea = makeRightScrollArea(
-        "PropertyTabWidgetScrollArea", "#PropertyTabWidgetScrollArea{background:rgb(48,50,56);border:0px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}");
+        "PropertyTabWidgetScrollArea", "#PropertyTabWidgetScrollArea{background:rgb(48,50,56);border:0px;font-family: " UI_FONT_CSS_FAMILIES ";}");
     m_propertyContent = new QWidget;
     m_propertyContent->setFixedSize(width, 900);
     m_propertyScrollArea->setWidget(m_propertyContent);
 
     m_colourScrollArea = makeRightScrollArea(
-        "ColorTabWidgetScrollArea", "#ColorTabWidgetScrollArea{background:rgb(48,50,56);border:0px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}");
+        "ColorTabWidgetScrollArea", "#ColorTabWidgetScrollArea{background:rgb(48,50,56);border:0px;font-family: " UI_FONT_CSS_FAMILIES ";}");
     m_colourContent = new QWidget;
     m_colourScrollArea->setWidget(m_colourContent);
 
     // Dark like the other two pages below its content too.
     m_advanceScrollArea = makeRightScrollArea(
-        "AdvanceTabWidgetScrollArea", "#AdvanceTabWidgetScrollArea{background:rgb(48,50,56);border:0px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}");
+        "AdvanceTabWidgetScrollArea", "#AdvanceTabWidgetScrollArea{background:rgb(48,50,56);border:0px;font-family: " UI_FONT_CSS_FAMILIES ";}");
 
     for (QScrollArea *area : {m_propertyScrollArea, m_colourScrollArea, m_advanceScrollArea}) {
         initScrollBarStyle(area);
@@ -710,7 +711,7 @@ void MainWindow::setUiStyle()
     ui->frame_upbutton->setStyleSheet(QStringLiteral("QFrame#frame_upbutton{background-color: rgb(48,50,56);}"));
     ui->frame_workspace->setStyleSheet(QStringLiteral("QFrame#frame_workspace{background-color: rgb(36,36,43);}"));
     ui->scrollArea_loadPortInfo->setStyleSheet(QStringLiteral("background:rgb(48,50,56);border:0;"));
-    ui->label_beyondCount->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    ui->label_beyondCount->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     // A whole line of the font it is shown in, letters below the line included.
     ui->label_beyondCount->setFixedHeight(Controls::lineHeight(ui->label_beyondCount, 20));
     ui->toolButton_close->setStyleSheet(
@@ -742,14 +743,14 @@ void MainWindow::createStatusBar()
 
     m_portCaptionLabel = new QLabel(m_loadContainer);
     m_portCaptionLabel->setFixedSize(20, 20);
-    m_portCaptionLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_portCaptionLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     // The load bar proper comes with the editor area's port load display.
     m_loadBar = new QWidget(m_loadContainer);
     m_loadBar->setFixedSize(156, 20);
     m_percentLabel = new QLabel(m_loadContainer);
     m_percentLabel->setFixedSize(100, 20);
     m_percentLabel->setText(QStringLiteral("0%"));
-    m_percentLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_percentLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *load = new QHBoxLayout(m_loadContainer);
     load->setSpacing(0);
     load->setContentsMargins(0, 0, 0, 0);

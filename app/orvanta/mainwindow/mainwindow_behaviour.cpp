@@ -8,6 +8,8 @@
 #include "mainwindow/languagenames.h"
 #include "mainwindow/mainwindowalignment.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/tabs/widgetcontrollboard.h"
 #include "mainwindow/tabs/tooltabs.h"
 #include "mainwindow/ui_mainwindow.h"
 #include "editor/portload.h"
@@ -27,6 +29,7 @@
 #include "orvantaversion.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
+#include "uifont.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -632,7 +635,7 @@ void MainWindow::setStatusBarMsg(const QString &msg, bool bIsFailed)
     m_statusPlaceholder = false;
     m_statusTimer->stop();
     const QColor colour = bIsFailed ? QColor(240, 70, 70) : QColor(230, 230, 230);
-    m_statusLabel->setStyleSheet(QStringLiteral("color:") + colour.name() + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_statusLabel->setStyleSheet(QStringLiteral("color:") + colour.name() + QStringLiteral(";font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_statusLabel->setText(msg);
     // The line keeps its 26 px; a text whose accents reach higher than the
     // design's 21 px room takes it from the margin above.
@@ -773,7 +776,12 @@ void MainWindow::slot_helpUserGuideAction()
                 tr("确定"));
         return;
     }
-    CustomMegBox::informationMessageBox(this, tr("提示"), tr("帮助文档不存在!"), tr("确定"));
+    CustomMegBox::informationMessageBox(
+        this, tr("提示"),
+        tr("帮助文档不存在!") + QLatin1Char('\n')
+            + tr("在 %1 中没有找到用户指南（PDF 文件）。\n请重新安装程序，或把用户指南放入该文件夹。")
+                  .arg(QDir::toNativeSeparators(folder)),
+        tr("确定"));
 }
 
 void MainWindow::slot_helpAboutAction()
@@ -1086,9 +1094,15 @@ void MainWindow::keyReleaseEvent(QKeyEvent *event)
 
 void MainWindow::changeEvent(QEvent *event)
 {
-    // The cabinet alignment dialog the user left open goes down with the
-    // window and comes back with it.
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        // The cabinet alignment dialog the user left open goes down with the
+        // window and comes back with it.
         MainWindowAlignment::followWindowState(this);
+        // The palette's drop-down is a window of its own: it would stay on
+        // the screen without the window it belongs to.
+        EditToolWidget *edit = m_ownTabs ? m_ownTabs->editPage() : nullptr;
+        if (WidgetControllBoard *palette = edit ? edit->getControlBoardCabinetsWidget() : nullptr)
+            palette->setDropButtonVisible(false);
+    }
     QMainWindow::changeEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/ui_mainwindow.h"
 
 #include "mainwindow/mainwindow.h"
+#include "uifont.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -107,7 +108,7 @@ void Ui_MainWindow::setupUi(QMainWindow *window)
     label_info->setObjectName(QStringLiteral("label_info"));
     // Dark text: the program's style sheet makes labels light, which the
     // bar's pale yellow would swallow.
-    label_info->setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(38,38,38);"));
+    label_info->setStyleSheet(QStringLiteral("font-family: " UI_FONT_CSS_FAMILIES ";color:rgb(38,38,38);"));
     horizontalLayout_4->addWidget(label_info);
     toolButton_close = new QToolButton(frame_hoverBar);
     toolButton_close->setObjectName(QStringLiteral("toolButton_close"));

@@ -1,4 +1,5 @@
 #include "monitorclientproxy.h"
+#include "monitor/monitorlog.h"
 
 #include "adapter/devicedataadapter.h"
 #include "monitorstorecontroller.h"
@@ -59,7 +60,7 @@ bool MonitorMsgSocketClient::connectServer()
     if (m_connecting)
         return false;
     if (!socketOwnedByUser(m_serverName)) {
-        qDebug() << "connect server error: no monitoring socket of this user at" << socketPath(m_serverName);
+        qCDebug(lcMonitor) << "connect server error: no monitoring socket of this user at" << socketPath(m_serverName);
         // Reported from the event loop, like a refused connection.
         QTimer::singleShot(0, this, [this] { emit signal_disconnected(false); });
         return false;
@@ -80,7 +81,7 @@ void MonitorMsgSocketClient::onError()
         m_socket->abort();
     m_buffer.clear();
     if (!wasConnected)
-        qDebug() << "connect server error:" << m_socket->errorString();
+        qCDebug(lcMonitor) << "connect server error:" << m_socket->errorString();
     emit signal_disconnected(wasConnected);
 }
 
@@ -89,7 +90,7 @@ bool MonitorMsgSocketClient::sendData(const QByteArray &frame)
     if (!isConnected())
         return false;
     const qint64 written = m_socket->write(SocketPackageData::withLengthPrefix(frame));
-    qDebug() << " slot_WriteData tcp socket write to client:" << written;
+    qCDebug(lcMonitor) << " slot_WriteData tcp socket write to client:" << written;
     return written > 0;
 }
 
@@ -107,7 +108,7 @@ void MonitorMsgSocketClient::disconnectServer()
 void MonitorMsgSocketClient::slot_readData()
 {
     if (!m_buffer.append(m_socket->readAll())) {
-        qWarning() << "monitoring link: frame above the size limit, closing";
+        qCWarning(lcMonitor) << "monitoring link: frame above the size limit, closing";
         onError();
         return;
     }
@@ -160,7 +161,7 @@ QByteArray MonitorClientProxy::packSendRequest(enum_socket_cmd_Type cmd)
 
 void MonitorClientProxy::sendCmd(enum_socket_cmd_Type cmd)
 {
-    qDebug() << "sendCmd: " << int(cmd);
+    qCDebug(lcMonitor) << "sendCmd: " << int(cmd);
     Request request;
     request.command = int(cmd);
     request.frame = packSendRequest(cmd);
@@ -243,7 +244,7 @@ void MonitorClientProxy::checkDeadlines()
     if (m_queue.isEmpty())
         m_deadlineTimer->stop();
     for (int command : qAsConst(failed)) {
-        qDebug() << "connect sendData error: command" << command << "not sent in time";
+        qCDebug(lcMonitor) << "connect sendData error: command" << command << "not sent in time";
         emit singal_sendToModel(false, enum_socket_cmd_Type(command));
     }
 }

@@ -1,4 +1,5 @@
 #include "monitoringglue.h"
+#include "monitor/monitorlog.h"
 
 #include "dialogprocessing.h"
 #include "shell/monitorwidget.h"
@@ -109,7 +110,7 @@ void MonitoringGlue::onServerStarted(bool ok, const QString &reason)
         return;
     m_starting = false;
     if (!ok) {
-        qWarning().noquote() << "monitoring service not started:" << reason;
+        qCWarning(lcMonitor).noquote() << "monitoring service not started:" << reason;
         // Shown as a failed real-time refresh; the next refresh tries again.
         if (m_store)
             emit m_store->signal_realTimeModelNotifyData(false, CmdRealTimeRefresh);
@@ -126,7 +127,7 @@ void MonitoringGlue::onServerStarted(bool ok, const QString &reason)
 
 void MonitoringGlue::onServerLost()
 {
-    qWarning() << "monitoring server lost; the next real-time refresh starts it again";
+    qCWarning(lcMonitor) << "monitoring server lost; the next real-time refresh starts it again";
     dropService();
 }
 
@@ -154,7 +155,7 @@ void MonitoringGlue::dropService()
 void MonitoringGlue::loadMonitorConfigXML()
 {
     if (!m_serializer || !m_serializer->readMonitorConfigFile(m_configPath))
-        qDebug() << "file open error";
+        qCDebug(lcMonitor) << "file open error";
 }
 
 void MonitoringGlue::initData()
@@ -311,7 +312,7 @@ void MonitoringGlue::slot_saveMonitorConfigXML()
     if (saved) {
         slot_refreshNotifyResult(true, tr("监控配置信息保存成功！"));
     } else {
-        qDebug() << "file open error";
+        qCDebug(lcMonitor) << "file open error";
         slot_refreshNotifyResult(false, tr("监控配置信息保存失败！"));
     }
 }

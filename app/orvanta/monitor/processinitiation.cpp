@@ -1,4 +1,5 @@
 #include "processinitiation.h"
+#include "monitor/monitorlog.h"
 
 #include "adapter/devicedataadapter.h"
 #include "monitorclientproxy.h"
@@ -140,8 +141,8 @@ void ProcessInitiation::finish(bool ok, const QString &reason)
     m_failure.clear();
     m_timer->stop();
     if (!ok)
-        qWarning().noquote() << "monitoring server start failed:" << reason;
+        qCWarning(lcMonitor).noquote() << "monitoring server start failed:" << reason;
     else
-        qDebug() << "monitoring server up after" << (now() - m_started) << "ms";
+        qCDebug(lcMonitor) << "monitoring server up after" << (now() - m_started) << "ms";
     emit signal_finished(ok, reason);
 }

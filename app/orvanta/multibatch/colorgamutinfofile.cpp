@@ -1,5 +1,6 @@
 #include "colorgamutinfofile.h"
 
+#include "multibatchlog.h"
 #include "textcipher.h"
 
 #include <QFile>
@@ -463,7 +464,7 @@ bool ColorGamutInfoOpertion::saveToXmlFile(const QString &path, const ColorGamut
     // Written aside and moved in place, so a failed write leaves the old file.
     QString why;
     if (!SafeFile::writeFile(path, text.toUtf8(), &why)) {
-        qWarning("colour gamut file not written: %s", qPrintable(why));
+        qCWarning(lcMultiBatch).noquote() << "colour gamut file not written:" << why;
         if (reason)
             *reason = why;
         return false;

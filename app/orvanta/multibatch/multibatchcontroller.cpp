@@ -1,4 +1,5 @@
 #include "multibatchcontroller.h"
+#include "multibatch/multibatchlog.h"
 
 #include "batchmodelmanager.h"
 #include "gamuttransform.h"
@@ -102,7 +103,7 @@ double MultiBatchController::curRound(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(value * scale) / scale;
-    qDebug() << "curRound" << value << decimals << rounded;
+    qCDebug(lcMultiBatch) << "curRound" << value << decimals << rounded;
     return rounded;
 }
 

@@ -8,6 +8,7 @@
 #include "inputcontrols.h"
 #include "panels/panelslog.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -131,7 +132,7 @@ public:
 
 namespace {
 
-const char CaptionStyle[] = "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
+const char CaptionStyle[] = "color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";";
 
 void fill(QWidget *host, QWidget *child)
 {
@@ -145,7 +146,7 @@ AdvancedSettingsDialog::AdvancedSettingsDialog(QWidget *parent)
     , ui(new Ui_AdvancedSettingsDialog)
 {
     ui->setupUi(this);
-    m_globalStyle = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_globalStyle = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     setWindowIcon(QIcon(InstallPaths::dataPath(QStringLiteral("Resource/image/Orvanta.ico"))));
     setAttribute(Qt::WA_ShowModal, true);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
@@ -229,7 +230,7 @@ void AdvancedSettingsDialog::createUi()
     m_width->setRange(800, 3840);
     m_sizeSeparator = new QLabel(QStringLiteral("X"), ui->frame_resoution);
     m_sizeSeparator->setGeometry(200, 10, 40, 20);
-    m_sizeSeparator->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_sizeSeparator->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_height = new SpinBoxEx(ui->frame_resoution);
     m_height->setGeometry(226, 10, 60, 20);
     m_height->setRange(600, 3840);
@@ -381,11 +382,11 @@ void AdvancedSettingsDialog::updateUiVisible()
     if (input->ManualSwitchInput) {
         m_sourceType->show();
         m_readOnlySource->hide();
-        m_sourceTypeCaption->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+        m_sourceTypeCaption->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";"));
     } else {
         m_sourceType->hide();
         m_readOnlySource->show();
-        m_sourceTypeCaption->setStyleSheet(QStringLiteral("color:rgb(112,112,112);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+        m_sourceTypeCaption->setStyleSheet(QStringLiteral("color:rgb(112,112,112);font-family: " UI_FONT_CSS_FAMILIES ";"));
     }
     m_sourceType->setEnabled(input->SetInput);
 }

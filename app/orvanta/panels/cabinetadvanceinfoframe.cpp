@@ -156,9 +156,9 @@ QString ScannerCardProtocolVersionInfo::noteText() const
 CabinetAdvanceInfoFrame::CabinetAdvanceInfoFrame(QWidget *parent)
     : QFrame(parent)
 {
-    m_globalStyle = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_globalStyle = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     setStyleSheet(QStringLiteral(
-        ".CabinetAdvanceInfoFrame{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        ".CabinetAdvanceInfoFrame{background:rgb(48,50,56);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     buildUI();
 }
 

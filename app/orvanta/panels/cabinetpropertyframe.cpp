@@ -9,6 +9,7 @@
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -110,15 +111,14 @@ void addAxis(QHBoxLayout *line, QLabel *axis, QWidget *field)
 CabinetPropertyFrame::CabinetPropertyFrame(QWidget *parent)
     : QFrame(parent)
 {
-    m_style = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_style = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     m_chooseColour = defaultColourChooser();
     createCabinetInfoFrame();
     createGroupFrame();
     createTestDisplayFrame();
     createAdvanceFrame();
-    setStyleSheet(QStringLiteral("QFrame{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
-                                 "QColorDialog{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", "
-                                 "sans-serif;}"));
+    setStyleSheet(QStringLiteral("QFrame{background:rgb(48,50,56);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"
+                                 "QColorDialog{background:rgb(48,50,56);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     updateLanguage();
 }
 
@@ -170,7 +170,7 @@ void CabinetPropertyFrame::createCabinetInfoFrame()
     m_cabinetFrame = new QFrame(this);
     QFrame *f = m_cabinetFrame;
     f->setFixedHeight(330);
-    f->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    f->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     const QString info = QStringLiteral("QLabel{border-image: url(:/Resource/Image/righttable/info.png);}");
 
     m_makerCaption = rowLabel(f, 100);

@@ -4,6 +4,7 @@
 
 #include "cabinetbutton.h"
 #include "inputcontrols.h"
+#include "uifont.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -66,7 +67,7 @@ void CabinetPropertyFrame::createGroupFrame()
     m_groupFrame = new QFrame(this);
     QFrame *f = m_groupFrame;
     f->setFixedHeight(280);
-    f->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    f->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
 
     m_groupNameCaption = rowLabel(f, 90);
     m_groupName = new LineEditEx(f);

@@ -6,6 +6,7 @@
 #include "cabinetinfo.h"
 #include "comboboxex.h"
 #include "devicebaseinfo.h"
+#include "uifont.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -72,7 +73,7 @@ void CabinetPropertyFrame::createTestDisplayFrame()
     m_testFrame = new QFrame(this);
     QFrame *f = m_testFrame;
     f->setFixedHeight(89);
-    f->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    f->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
 
     m_testLabel = CabinetPanel::rowLabel(f, 100);
     m_testPattern = new ComboBoxEx(f, QStringLiteral(":/Resource/Image/combBox/combBox_normal.png"),

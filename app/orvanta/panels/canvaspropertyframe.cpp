@@ -7,6 +7,7 @@
 #include "readfiletostring.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
+#include "uifont.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -18,8 +19,8 @@
 
 namespace {
 
-const char PanelStyle[] = "QFrame{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
-                          "QColorDialog{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
+const char PanelStyle[] = "QFrame{background:rgb(48,50,56);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"
+                          "QColorDialog{background:rgb(48,50,56);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}";
 
 LabelEx *caption(QWidget *parent)
 {
@@ -35,7 +36,7 @@ LabelEx *caption(QWidget *parent)
 CanvasPropertyFrame::CanvasPropertyFrame(QWidget *parent)
     : QFrame(parent)
 {
-    m_globalStyle = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_globalStyle = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     m_chooseColour = [](const QColor &initial, QWidget *owner) {
         return QColorDialog::getColor(initial, owner, QString());
     };

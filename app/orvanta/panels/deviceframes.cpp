@@ -6,6 +6,7 @@
 #include "readfiletostring.h"
 
 #include "panels/panelslog.h"
+#include "uifont.h"
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,8 +16,8 @@
 
 namespace {
 
-const char RowLabelStyle[] = "color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
-const char TitleStyle[] = "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
+const char RowLabelStyle[] = "color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";";
+const char TitleStyle[] = "color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";";
 const QColor LoadColour(66, 145, 240);
 const QColor OverloadColour(240, 70, 70);
 
@@ -34,7 +35,7 @@ QLabel *placed(QWidget *parent, const QString &text, int x, int y, int w, int h)
 CalcBandFrame::CalcBandFrame(QWidget *parent)
     : QFrame(parent)
 {
-    setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));
+    setStyleSheet(readStyleSheet(QStringLiteral(":/qss/global_style.css")));
     m_title = new QLabel(this);
     m_title->setGeometry(0, 16, 100, 20);
     m_title->setStyleSheet(QString::fromLatin1(TitleStyle));
@@ -142,7 +143,7 @@ PhaseLockedFrame::PhaseLockedFrame(QWidget *parent)
     m_lowLatency = new CheckBoxEx(this);
     m_lowLatency->setObjectName(QStringLiteral("SecDifferSpaceCheckBox"));
     m_lowLatency->setGeometry(12, 43, 150, 21);
-    m_lowLatency->setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));
+    m_lowLatency->setStyleSheet(readStyleSheet(QStringLiteral(":/qss/global_style.css")));
     m_separator = placed(this, QString(), 0, 89, 302, 1);
     m_separator->setStyleSheet(QStringLiteral("background-color:rgb(112,112,112);"));
     connect(m_lowLatency, &QCheckBox::stateChanged, this, &PhaseLockedFrame::on_lowLatencyStateChanged);
@@ -167,7 +168,7 @@ EquipmentProperty::EquipmentProperty(QWidget *parent)
     : QFrame(parent)
 {
     setStyleSheet(QString::fromLatin1(RowLabelStyle));
-    const QString blockStyle = QStringLiteral("QLabel{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}");
+    const QString blockStyle = QStringLiteral("QLabel{color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";}");
     m_infoBlock = new QFrame(this);
     m_infoBlock->setFixedHeight(180);
     m_infoBlock->setStyleSheet(blockStyle);
@@ -181,7 +182,7 @@ EquipmentProperty::EquipmentProperty(QWidget *parent)
     m_firmwareCaption = placed(m_infoBlock, QString(), 16, 126, 100, 20);
     m_firmwareValue = placed(m_infoBlock, none, 116, 126, 200, 20);
     m_separator = placed(m_infoBlock, QString(), 16, 179, 302, 1);
-    m_separator->setStyleSheet(QStringLiteral("background-color:rgb(112,112,112);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_separator->setStyleSheet(QStringLiteral("background-color:rgb(112,112,112);font-family: " UI_FONT_CSS_FAMILIES ";"));
 
     m_mappingBlock = new QFrame(this);
     m_mappingBlock->setFixedHeight(120);
@@ -202,7 +203,8 @@ EquipmentProperty::EquipmentProperty(QWidget *parent)
     m_link = placed(m_mappingBlock, QString(), 180, 76, 80, 20);
     m_link->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_link->setTextFormat(Qt::RichText);
-    m_link->setText(tr("<a style='color: rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;' href=\"高级/\">高级"));
+    m_link->setText(QStringLiteral("<a style='color: rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";' href=\"高级/\">%1")
+                        .arg(tr("高级")));
     m_link->installEventFilter(this);
     m_xValue = placed(m_mappingBlock, QStringLiteral("0"), 100, 24, 60, 20);
     m_yValue = placed(m_mappingBlock, QStringLiteral("0"), 180, 24, 60, 20);

@@ -4,6 +4,7 @@
 #include "inputcontrols.h"
 #include "panels/panelslog.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,8 +13,8 @@
 
 namespace {
 
-const char LightLabel[] = "QLabel{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
-const char GreyLabel[] = "QLabel{color:rgb(112,112,112);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
+const char LightLabel[] = "QLabel{color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";}";
+const char GreyLabel[] = "QLabel{color:rgb(112,112,112);font-family: " UI_FONT_CSS_FAMILIES ";}";
 enum Box { InX, InY, InW, InH, OutX, OutY, OutW, OutH };
 
 // The stored record of the current source, or the default one.
@@ -29,7 +30,7 @@ VideoSourceParam currentSourceRecord(const InputParam &input)
 ScreenScaleFrame::ScreenScaleFrame(QWidget *parent)
     : QFrame(parent)
 {
-    m_globalStyle = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_globalStyle = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     m_enable = new CheckBoxEx(this);
     m_enable->setGeometry(0, 16, 150, 21);
     m_enable->setStyleSheet(m_globalStyle);
@@ -267,7 +268,7 @@ void ScreenScaleFrame::updateLanguage()
 InputParamAdjustFrame::InputParamAdjustFrame(QWidget *parent)
     : QFrame(parent)
 {
-    const QString captionStyle = QStringLiteral("color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
+    const QString captionStyle = QStringLiteral("color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";");
     struct Row
     {
         QLabel **caption;
@@ -395,13 +396,13 @@ void InputParamAdjustFrame::updateLanguage()
 ControllorProtocolFrame::ControllorProtocolFrame(QWidget *parent)
     : QFrame(parent)
 {
-    m_globalStyle = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_globalStyle = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     m_enable = new CheckBoxEx(this);
     m_enable->setObjectName(QStringLiteral("SecDifferSpaceCheckBox"));
     m_enable->setStyleSheet(m_globalStyle);
     m_enable->setGeometry(0, 16, 150, 21);
     m_protocolCaption = new QLabel(this);
-    m_protocolCaption->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_protocolCaption->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_protocolCaption->setGeometry(0, 54, 70, 20);
     m_protocols = new QComboBox(this);
     setOwnedStyle(m_protocols, QStringLiteral("windows"));
@@ -410,7 +411,7 @@ ControllorProtocolFrame::ControllorProtocolFrame(QWidget *parent)
     m_protocols->setStyleSheet(m_globalStyle);
     m_protocols->setGeometry(76, 48, 136, 30);
     m_addressCaption = new QLabel(this);
-    m_addressCaption->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_addressCaption->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_addressCaption->setGeometry(0, 94, 70, 20);
     m_address = new SpinBoxEx(this);
     m_address->setGeometry(76, 94, 70, 20);

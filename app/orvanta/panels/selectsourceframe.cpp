@@ -6,6 +6,7 @@
 #include "inputcontrols.h"
 #include "panels/panelslog.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,15 +14,15 @@
 
 namespace {
 
-const char LightCaption[] = "color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
-const char GreyCaption[] = "color:rgb(112,112,112);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
+const char LightCaption[] = "color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";";
+const char GreyCaption[] = "color:rgb(112,112,112);font-family: " UI_FONT_CSS_FAMILIES ";";
 
 } // namespace
 
 SelectSourceFrame::SelectSourceFrame(QWidget *parent)
     : QFrame(parent)
 {
-    m_globalStyle = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_globalStyle = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     m_runDialog = [](AdvancedSettingsDialog *dialog) { return dialog->exec(); };
 
     m_autoSwitch = new CheckBoxEx(this);
@@ -29,10 +30,10 @@ SelectSourceFrame::SelectSourceFrame(QWidget *parent)
     m_autoSwitch->setStyleSheet(m_globalStyle);
     m_videoCaption = new QLabel(this);
     m_videoCaption->setGeometry(0, 62, 90, 20);
-    m_videoCaption->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_videoCaption->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_audioCaption = new QLabel(this);
     m_audioCaption->setGeometry(0, 108, 90, 20);
-    m_audioCaption->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_audioCaption->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_separator = new QLabel(this);
     m_separator->setGeometry(0, 159, 302, 1);
     m_separator->setStyleSheet(QStringLiteral("background-color:rgb(112,112,112);"));

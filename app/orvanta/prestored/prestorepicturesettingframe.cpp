@@ -15,6 +15,8 @@
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 #include "toolbuttons.h"
+#include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -41,14 +43,6 @@ PrestorePictureSettingFrame::FileChooser &fileChooser()
 {
     static PrestorePictureSettingFrame::FileChooser chooser;
     return chooser;
-}
-
-QString readFileToString(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
 }
 
 PrestorePicture *record(SystemConfig *config)
@@ -81,7 +75,7 @@ PrestorePictureSettingFrame::PrestorePictureSettingFrame(QWidget *parent, IOrvSe
                                                          SystemConfig *config)
     : QFrame(parent)
 {
-    m_styleSheet = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_styleSheet = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     buildUI();
     setObjectName(QStringLiteral("PrestorePictureFrame"));
     m_config = config ? config : SystemConfigLoader::getInstance()->getSystemConfig();
@@ -122,7 +116,7 @@ PrestorePictureSettingFrame::~PrestorePictureSettingFrame()
 
 void PrestorePictureSettingFrame::buildUI()
 {
-    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(16);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -279,7 +273,7 @@ void PrestorePictureSettingFrame::buildFunctionSettingUI()
     connect(m_timeBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &PrestorePictureSettingFrame::slot_screenTimeValueChanged);
     m_unitLabel = new QLabel(m_functionSection);
-    m_unitLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+    m_unitLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     // The time stays with its caption and unit on a line of its own where
     // the line cannot hold the tick box too.
     auto *row = new WrapRow(m_functionSection);

@@ -1,6 +1,7 @@
 #include "project/projectmanager.h"
 
 #include "project/projecthost.h"
+#include "project/projectlog.h"
 #include "project/projectscreens.h"
 
 #include "model/devicebaseinfo.h"
@@ -113,7 +114,7 @@ bool ProjectManager::saveProject()
     // user learns which one.
     if (const CabinetData *unfit = ProjectArchive::firstUnfitCabinetType(m_record->getCabinets())) {
         m_lastError = QStringLiteral("cabinet type \"%1\" has no usable size").arg(unfit->getCabinet());
-        qWarning("Project not saved: %s", qPrintable(m_lastError));
+        qCWarning(lcProject).noquote() << "Project not saved:" << m_lastError;
         if (m_host)
             m_host->showWarning(tr("提示"),
                                 tr("箱体类型“%1”没有有效的宽度和高度，工程未保存!").arg(unfit->getCabinet()),
@@ -122,7 +123,7 @@ bool ProjectManager::saveProject()
     }
     if (!ProjectArchive::save(*m_record, input, &m_lastError)) {
         // The edits stay marked unsaved and the previous archive stays.
-        qWarning("Project save failed: %s", qPrintable(m_lastError));
+        qCWarning(lcProject).noquote() << "Project save failed:" << m_lastError;
         const QString archive = m_record->getPath() + QLatin1Char('/') + m_record->getProject() + QStringLiteral(".srcx");
         if (m_host)
             m_host->showWarning(tr("提示"), tr("保存工程失败!\n%1").arg(SafeFile::saveFailure(archive, m_lastError)),
@@ -152,7 +153,7 @@ void ProjectManager::installTovelConfig(const QString &unpacked)
     if (QFileInfo(target).isSymLink())
         QFile::remove(target);
     if (!SafeFile::writeFile(target, bytes, &reason))
-        qWarning("Cannot install the plug-in configuration %s: %s", qPrintable(target), qPrintable(reason));
+        qCWarning(lcProject).noquote() << "Cannot install the plug-in configuration" << target << reason;
 }
 
 void ProjectManager::applyCabinets(OpenedProject &opened)
@@ -325,7 +326,7 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
         }
     }
     if (!opened) {
-        qWarning("Project %s not opened: %s", qPrintable(path), qPrintable(reason));
+        qCWarning(lcProject).noquote() << "Project" << path << "not opened:" << reason;
         if (m_host) {
             QString text;
             switch (code) {

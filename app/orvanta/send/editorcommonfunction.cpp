@@ -116,10 +116,12 @@ QList<CabinetInfo *> *EditorCommonFunction::getCabinetsByDeviceInf(const QList<S
         for (CabinetInfo *info : cabinetsInDevice(frame, connectedOnly)) {
             auto *copy = new CabinetInfo(*info);
             if (relative) {
-                const QRectF r = CommonFunction::getCabinetsRectRegionWithoutRotation({copy});
+                // The record's place is its turned top-left corner, which is
+                // what the card's rotation record takes; only the screen file
+                // keeps the upright one.
                 const QPointF centre = copy->getRotationCenter();
-                copy->setPositionX(r.x() - l.x());
-                copy->setPositionY(r.y() - l.y());
+                copy->setPositionX(copy->getPosX() - l.x());
+                copy->setPositionY(copy->getPosY() - l.y());
                 copy->setRotationCenter(float(centre.x() - l.x()), float(centre.y() - l.y()));
             }
             copies->append(copy);

@@ -36,7 +36,8 @@ public:
     static QList<CabinetInfo *> cabinetsInDevice(const DeviceControl *frame, bool connectedOnly);
 
     // New copies of the device's cabinets from every view that has a frame
-    // of it; relative: placed against the frame's device area, unrotated.
+    // of it; relative: placed against the frame's device area, at
+    // their turned top-left corners.
     static QList<CabinetInfo *> *getCabinetsByDeviceInf(const QList<SceneView *> &views, DeviceBaseInfo *device,
                                                         bool connectedOnly, bool relative);
     static CabinetMap getAllCabinetByAllDeviceInf(const QList<SceneView *> &views,

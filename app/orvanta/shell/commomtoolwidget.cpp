@@ -4,6 +4,7 @@
 #include "elidingcontrols.h"
 #include "toolbuttons.h"
 #include "tooltabslog.h"
+#include "uifont.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -165,7 +166,7 @@ ComboTile makeComboTile(QWidget *page, const char *styleProperty, const QString 
     tile.caption = new LabelEx(tile.button);
     tile.caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     tile.caption->setStyleSheet(
-        QStringLiteral("QLabel{background:transparent;color: rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        QStringLiteral("QLabel{background:transparent;color: rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     setTileCaption(tile, caption);
 
     // A caption line higher than the design's takes its room from the gaps

@@ -1,6 +1,7 @@
 #include "tablewidgetcustom.h"
 
 #include "tooltabslog.h"
+#include "uifont.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -47,10 +48,10 @@ TableWidgetCustom::TableWidgetCustom(const QList<BackUpParam> &pairs, const QStr
         "QCheckBox::indicator:enabled:unchecked{image:url(:/Resource/Images/globalResource/tableWidget/unchecked.png);}"
         "QCheckBox{margin-left:6px;width:16px;height:16px;background-color:transparent;}"
         "QTableWidget{background-color:rgb(56,56,56);border:1px solid rgb(56,56,56);color:rgb(210,210,210);"
-        "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;gridline-color:rgb(69,69,69);text-align:center;}"
+        "font-family: " UI_FONT_CSS_FAMILIES ";gridline-color:rgb(69,69,69);text-align:center;}"
         "QTableWidget:item:hover{background-color:rgb(128,128,128);}"
         "QTableWidget:item:selected{background-color:rgb(45,46,48);color:white;}"
-        "QHeaderView::section{background-color:rgb(52,52,52);color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"
+        "QHeaderView::section{background-color:rgb(52,52,52);color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";"
         "border:1px solid #454545;}"));
 
     setMouseTracking(true);

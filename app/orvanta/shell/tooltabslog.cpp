@@ -23,7 +23,7 @@ void initResources()
 QString styleText()
 {
     initResources();
-    static const QString text = readFileToString(QStringLiteral(":/qss/tooltabs.css"));
+    static const QString text = readStyleSheet(QStringLiteral(":/qss/tooltabs.css"));
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "treeviewex.h"
 
 #include "tooltabslog.h"
+#include "uifont.h"
 
 #include <QCursor>
 #include <QHeaderView>
@@ -13,10 +14,10 @@ TreeItem::TreeItem(const QString &name, const QSize &size, QWidget *parent) : QW
     setAutoFillBackground(false);
     m_nameLabel = new QLabel(name, this);
     m_nameLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_nameLabel->setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color: rgb(230,230,230);"));
+    m_nameLabel->setStyleSheet(QStringLiteral("font-family: " UI_FONT_CSS_FAMILIES ";color: rgb(230,230,230);"));
     m_sizeLabel = new QLabel(QString::number(size.width()) + QStringLiteral("x") + QString::number(size.height()), this);
     m_sizeLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_sizeLabel->setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color: rgb(153,153,153);"));
+    m_sizeLabel->setStyleSheet(QStringLiteral("font-family: " UI_FONT_CSS_FAMILIES ";color: rgb(153,153,153);"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(5, 5, 5, 5);

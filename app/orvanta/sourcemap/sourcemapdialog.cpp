@@ -12,6 +12,7 @@
 #include "screeninfoindevice.h"
 #include "sourcemaplog.h"
 #include "sourceview.h"
+#include "uifont.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ static void initSourceMapResources()
 }
 
 namespace {
-const char *const LabelStyle = "QLabel{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
+const char *const LabelStyle = "QLabel{color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";}";
 const char *const PanelStyle = "QFrame{background:rgb(69,69,69);}";
 constexpr int SelectWidth = 50; // the select button at its narrowest
 } // namespace
@@ -44,8 +45,8 @@ sourceMapDialog::sourceMapDialog(QWidget *parent, double sourceWidth, double sou
     setMinimumSize(960, 700);
     resize(960, 700);
     setStyleSheet(QStringLiteral(
-        "sourceMapDialog{background:rgb(56,56,56);color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
-        "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"
+        "sourceMapDialog{background:rgb(56,56,56);color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";}"
+        "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font-family: " UI_FONT_CSS_FAMILIES ";"
         "border:1px solid rgb(30,30,34);}"));
 
     // Tool bar.
@@ -329,7 +330,7 @@ void sourceMapDialog::showGreyLook()
 {
     m_selectButton->setIcon(QIcon());
     m_selectButton->setStyleSheet(
-        QStringLiteral("QToolButton{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;background-color:rgb(99,99,99);"
+        QStringLiteral("QToolButton{color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";background-color:rgb(99,99,99);"
                        "border:2px solid rgb(128,128,128);border-radius:5px; font-family:")
         + DefineCommonData::getNormalFont() + QStringLiteral(";}"));
     // The button grows with the language's text rather than cutting it.
@@ -343,7 +344,7 @@ void sourceMapDialog::showPictureLook()
     m_selectButton->setFixedWidth(SelectWidth);
     m_selectButton->setStyleSheet(QStringLiteral(
         "QToolButton{background:transparent;color:rgb(210,210,210);border:2px solid rgb(128,128,128);"
-        "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        "font-family: " UI_FONT_CSS_FAMILIES ";}"));
     m_selectButton->setText(QString());
     const QPixmap picture(m_imagePath);
     m_selectButton->setIcon(QIcon(picture));
@@ -356,7 +357,7 @@ void sourceMapDialog::showGridLook()
     m_selectButton->setIcon(QIcon());
     m_selectButton->setText(QString());
     m_selectButton->setStyleSheet(
-        QStringLiteral("QToolButton{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:2px solid rgb(128,128,128);"
+        QStringLiteral("QToolButton{color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";border:2px solid rgb(128,128,128);"
                        "background-color:")
         + m_gridColor.name() + QStringLiteral(";font-family:") + DefineCommonData::getNormalFont()
         + QStringLiteral(";}QToolButton:hover{background-color:rgba(%1,%2,%3,0.3);}")

@@ -1,4 +1,5 @@
 #include "appguider.h"
+#include "startup/startpagelog.h"
 #include "installpaths.h"
 
 #include "cabinetinfo.h"
@@ -97,7 +98,7 @@ void Ui_AppGuider::setupUi(QDialog *dialog)
     label_Orvanta = new QLabel(frame_up);
     label_Orvanta->setObjectName(QStringLiteral("label_Orvanta"));
     place(label_Orvanta, 30, 64, 415, 33);
-    label_Orvanta->setStyleSheet(QStringLiteral("font: 20pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;\ncolor:rgb(210,210,210);"));
+    label_Orvanta->setStyleSheet(QStringLiteral("font: 20pt " UI_FONT_CSS_FAMILIES ";\ncolor:rgb(210,210,210);"));
     label_orv = new QLabel(frame_up);
     label_orv->setObjectName(QStringLiteral("label_orv"));
     place(label_orv, 740, 64, 30, 23);
@@ -119,7 +120,7 @@ void Ui_AppGuider::setupUi(QDialog *dialog)
     place(frame, 0, 0, 811, 40);
     frame->setFixedHeight(40);
     frame->setStyleSheet(QStringLiteral("background:rgb(30,28,49);"));
-    const QString headStyle = QStringLiteral("font: 13.5pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;\ncolor:rgb(210,210,210);");
+    const QString headStyle = QStringLiteral("font: 13.5pt " UI_FONT_CSS_FAMILIES ";\ncolor:rgb(210,210,210);");
     label_recent = new QLabel(frame);
     label_recent->setObjectName(QStringLiteral("label_recent"));
     place(label_recent, 360, 2, 323, 31);
@@ -174,7 +175,7 @@ AppGuider::AppGuider(QWidget *parent)
     ui->label_kivo->setPixmap(QPixmap(folder + QStringLiteral("/Resource/image/logo_kivo.png")));
     m_langFileWatcher = new QFileSystemWatcher(this);
     LoadConfigFile();
-    m_styleSheet = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_styleSheet = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     setStyleSheet(m_styleSheet);
 }
 
@@ -303,13 +304,13 @@ void AppGuider::startAppGuider()
 
     // 16.
     setStyleSheet(QStringLiteral("QToolTip{background-color:rgb(208,208,208);color:rgb(80,80,80);"
-                                 "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:1px solid rgb(176,176,176);}"));
+                                 "font-family: " UI_FONT_CSS_FAMILIES ";border:1px solid rgb(176,176,176);}"));
 }
 
 void AppGuider::setUiStyle()
 {
     ui->label_3->setStyleSheet(
-        QStringLiteral("background-color: rgb(30, 27, 50);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(210,210,210);"));
+        QStringLiteral("background-color: rgb(30, 27, 50);font-family: " UI_FONT_CSS_FAMILIES ";color:rgb(210,210,210);"));
     // The status line as high as its font's line, grown about the middle of
     // the 21 px it was drawn for, so its text stays where it was.
     const int line = Controls::lineHeight(ui->label_3, 21);
@@ -475,7 +476,7 @@ void AppGuider::setCurrentActiveWindow(SingleInstance *app)
         return;
     // Any message of a later start raises the window that has the foreground.
     connect(m_singleApp, &SingleInstance::messageReceived, this, [this](const QString &message) {
-        qDebug() << "message from a later start:" << message;
+        qCDebug(lcStartPage) << "message from a later start:" << message;
         QWidget *window = (m_mainWindow && !m_mainWindow->widget()->isHidden()) ? m_mainWindow->widget()
                                                                                 : static_cast<QWidget *>(this);
         window->show();
@@ -965,7 +966,7 @@ QStringList AppGuider::loadLanguageFile(const QString &folder)
 void AppGuider::loadLanguate()
 {
     const QString folder = languageFolder();
-    qDebug() << "path=" << folder;
+    qCDebug(lcStartPage) << "path=" << folder;
     const QStringList names = loadLanguageFile(folder);
     if (m_mainWindow)
         m_mainWindow->createLanguageMenus(names);

@@ -6,6 +6,7 @@
 #include "programfolder.h"
 #include "readfiletostring.h"
 #include "titlebar.h"
+#include "uifont.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ void Ui_DevicesMacthing::setupUi(QWidget *dialog)
     horizontalLayout_2->addLayout(verticalLayout);
     horizontalLayout = new QHBoxLayout;
     verticalLayout->addLayout(horizontalLayout);
-    const QString textStyle = QStringLiteral("color: rgb(230, 230, 230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
+    const QString textStyle = QStringLiteral("color: rgb(230, 230, 230);font-family: " UI_FONT_CSS_FAMILIES ";");
     label = new QLabel(frame_up);
     label->setObjectName(QStringLiteral("label"));
     label->setStyleSheet(textStyle);
@@ -98,14 +99,14 @@ void Ui_DevicesMacthing::retranslateUi(QWidget *dialog)
 
 DevicesMacthing::DevicesMacthing(QWidget *parent) : OrvantaSpace::BareDialog(parent), m_pUi(new Ui_DevicesMacthing)
 {
-    m_strStyleSheet = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_strStyleSheet = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     auto *content = new QFrame(this);
     m_pUi->setupUi(content);
     setWindowIcon(QIcon(Startup::programFolder() + QStringLiteral("/Resource/image/Orvanta.ico")));
     setWindowModality(Qt::ApplicationModal);
     setObjectName(QStringLiteral("DevicesMacthing"));
     setStyleSheet(QStringLiteral(
-        "#DevicesMacthing{background:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        "#DevicesMacthing{background:rgb(56,58,63);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     setWindowTitle(tr("匹配设备"));
     setFixedSize(719, 426);
     if (QAbstractButton *close = titleBar()->titleButton(OrvantaSpace::TitleBar::CloseButton)) {
@@ -124,7 +125,7 @@ DevicesMacthing::DevicesMacthing(QWidget *parent) : OrvantaSpace::BareDialog(par
     disconnect(cancelButton(), nullptr, this, nullptr);
     connect(okButton(), &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton(), &QPushButton::clicked, this, &QDialog::reject);
-    m_pUi->frame_up->setStyleSheet(QStringLiteral("background:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_pUi->frame_up->setStyleSheet(QStringLiteral("background:rgb(56,58,63);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     content->setLayout(m_pUi->horizontalLayout_3);
     auto *box = new QHBoxLayout;
     box->setSpacing(0);

@@ -1,4 +1,5 @@
 #include "screeninfpublisher.h"
+#include "startup/startpagelog.h"
 
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
@@ -199,7 +200,7 @@ void ScreenInfPublisher::slot_completeReadScreenDataAccessor(QList<DataSendRes *
             m_readFailures.append(failure->portName);
     }
     if (!m_readFailures.isEmpty())
-        qWarning() << "software space not read from" << m_readFailures;
+        qCWarning(lcStartPage) << "software space not read from" << m_readFailures;
     // A read gives what every device holds now.
     ScreenDataConvertor::deleteObject(&m_heldScreens);
     m_heldScreens = m_softSpaceMap;

@@ -2,6 +2,7 @@
 
 #include "controlsutil.h"
 #include "elidingcontrols.h"
+#include "uifont.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,7 +56,7 @@ void CustomListWidgetMulItem::initLayout(const QStringList &texts)
     if (n > 0)
         m_devPortName = texts.first();
     const QString style =
-        QStringLiteral("font: 12pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(0, 0, 0);");
+        QStringLiteral("font: 12pt " UI_FONT_CSS_FAMILIES ";color:rgb(0, 0, 0);");
     // The card count ("2 units") takes the width its text needs; the address
     // column, which has room to spare, gives up what it takes beyond 40 px.
     int countWidth = 40;
@@ -347,7 +348,7 @@ void ListWidgetEx::setBgPressedColor(const QColor &colour)
 void ListWidgetEx::setFontColor(const QColor &colour)
 {
     m_font = colour;
-    m_fontFragment = QStringLiteral("color:") + fromColorToStr(colour) + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
+    m_fontFragment = QStringLiteral("color:") + fromColorToStr(colour) + QStringLiteral(";font-family: " UI_FONT_CSS_FAMILIES ";");
     setStyle();
 }
 
@@ -360,7 +361,7 @@ CustomListWidgetItem *ListWidgetEx::addCustomItem(const QString &displayText, co
     connect(entry, &CustomListWidgetItem::signal_notifyDeleteItem, this, &ListWidgetEx::slot_notifyDeleteItem);
     entry->setDisplayInfo(displayText);
     entry->setValueInfo(value);
-    entry->setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    entry->setStyleSheet(QStringLiteral("font-family: " UI_FONT_CSS_FAMILIES ";"));
     setItemWidget(row, entry);
     return entry;
 }
@@ -418,7 +419,7 @@ EquipListWidget::EquipListWidget(const QString &title, QWidget *parent) : QWidge
     m_overlay->setWindowOpacity(0.9);
     m_overlayText = new QLabel(m_overlay);
     m_overlayText->setAlignment(Qt::Alignment(196));
-    m_overlayText->setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_overlayText->setStyleSheet(QStringLiteral("font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *movieLabel = new QLabel(m_overlay);
     movieLabel->setAlignment(Qt::AlignCenter);
     m_movie = new QMovie(ListImages + QStringLiteral("Loading_2.gif"), QByteArray(), this);
@@ -462,7 +463,7 @@ void EquipListWidget::addCustomItem(const QStringList &texts, bool withEnterButt
     connect(entry, &CustomListWidgetMulItem::signal_enterButtonClick, this, &EquipListWidget::slot_emitSettingData);
     if (withEnterButton)
         entry->hideCheckBox();
-    entry->setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    entry->setStyleSheet(QStringLiteral("font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_list->setItemWidget(row, entry);
     m_items.append(entry);
 }

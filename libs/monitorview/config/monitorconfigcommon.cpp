@@ -22,7 +22,7 @@ namespace MonitorConfigCommon {
 QString styleText()
 {
     MonitorViewResources::init();
-    return readFileToString(QStringLiteral(":/resource/style/monitorviewstyle.css"));
+    return readStyleSheet(QStringLiteral(":/resource/style/monitorviewstyle.css"));
 }
 
 bool hasModel(const MonitorStoreController *controller)

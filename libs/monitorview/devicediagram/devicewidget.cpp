@@ -7,6 +7,7 @@
 #include "portlinkwidgets.h"
 #include "sendcardmodel.h"
 #include "sourcetypedisplay.h"
+#include "uifont.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -78,7 +79,7 @@ DeviceWidget::~DeviceWidget()
 void DeviceWidget::init()
 {
     setFixedSize(506, 127);
-    setStyleSheet(QStringLiteral("QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"
+    setStyleSheet(QStringLiteral("QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font-family: " UI_FONT_CSS_FAMILIES ";"
                                  "border:1px solid rgb(30,30,34);}"));
     setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -88,8 +89,7 @@ void DeviceWidget::buildTopWidget()
     m_topFrame = new QFrame(this);
     m_topFrame->setFrameShape(QFrame::NoFrame);
     m_topFrame->setFixedHeight(30);
-    m_topFrame->setStyleSheet(QStringLiteral("QFrame{background:rgb(61,66,70);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", "
-                                             "sans-serif;border-top-left-radius:5px;border-top-right-radius:5px;}"));
+    m_topFrame->setStyleSheet(QStringLiteral("QFrame{background:rgb(61,66,70);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";border-top-left-radius:5px;border-top-right-radius:5px;}"));
     m_stateDotLabel = new QLabel(m_topFrame);
     m_stateDotLabel->setFixedSize(8, 8);
     m_stateDotLabel->setStyleSheet(QStringLiteral("background:rgb(47,195,123);border-radius:2px;"));
@@ -111,8 +111,7 @@ void DeviceWidget::buildbottomWidget()
 {
     m_bottomFrame = new QFrame(this);
     m_bottomFrame->setFrameShape(QFrame::NoFrame);
-    m_bottomFrame->setStyleSheet(QStringLiteral("QFrame{background:rgb(35,36,38);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", "
-                                                "sans-serif;border-bottom-left-radius:5px;border-bottom-right-radius:5px;}"));
+    m_bottomFrame->setStyleSheet(QStringLiteral("QFrame{background:rgb(35,36,38);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";border-bottom-left-radius:5px;border-bottom-right-radius:5px;}"));
     m_contentFrame = new QFrame(m_bottomFrame);
     m_contentFrame->setFrameShape(QFrame::NoFrame);
     m_roleButton = new QToolButton(m_bottomFrame);

@@ -37,7 +37,7 @@ QString deviceKey(const QString &port, int device)
 // ---- the list
 
 DeviceMonitorInfoWidget::DeviceMonitorInfoWidget(MonitorStoreController *controller, QWidget *parent)
-    : QFrame(parent), m_controller(controller), m_style(readFileToString(StylePath))
+    : QFrame(parent), m_controller(controller), m_style(readStyleSheet(StylePath))
 {
     buildUI();
 }
@@ -272,7 +272,7 @@ DeviceMonitorWidget::DeviceMonitorWidget(MonitorStoreController *controller, QWi
     resize(width(), m_normalHeight);
     setMinimumHeight(m_normalHeight);
     setMaximumHeight(m_maxHeight);
-    m_style = readFileToString(StylePath);
+    m_style = readStyleSheet(StylePath);
 }
 
 DeviceMonitorWidget::~DeviceMonitorWidget() = default;

@@ -30,7 +30,7 @@ LineChartWidget::LineChartWidget(QWidget *parent) : QFrame(parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setFixedSize(363, 315);
     setObjectName(QStringLiteral("LineChartWidget"));
-    setStyleSheet(readFileToString(QStringLiteral(":/resource/style/monitorviewstyle.css")));
+    setStyleSheet(readStyleSheet(QStringLiteral(":/resource/style/monitorviewstyle.css")));
 }
 
 void LineChartWidget::setLineValue(int threshold)

@@ -40,7 +40,7 @@ MonitorView::MonitorView(MonitorStoreController *controller, QWidget *parent) : 
     connect(m_errorRate, &ErrorRateCheck::signal_refreshNotifyResult, this, &MonitorView::signal_refreshNotifyResult);
     connect(m_realTime, &RealTimeMonitor::signal_startService, this, &MonitorView::signal_startService);
 
-    setStyleSheet(readFileToString(QStringLiteral(":/resource/style/monitorviewstyle.css")));
+    setStyleSheet(readStyleSheet(QStringLiteral(":/resource/style/monitorviewstyle.css")));
 }
 
 MonitorView::MonitorView(QWidget *parent) : MonitorView(nullptr, parent) {}

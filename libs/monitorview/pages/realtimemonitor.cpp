@@ -1,4 +1,5 @@
 #include "realtimemonitor.h"
+#include "monitorviewlog.h"
 
 #include "cabinetchange.h"
 #include "devicemonitorwidget.h"
@@ -61,7 +62,7 @@ void RealTimeMonitor::buildUI()
     m_devicePanel = new DeviceMonitorWidget(m_controller, this);
 
     m_hintLabel = new LabelEx;
-    m_hintLabel->setStyleSheet(QStringLiteral("color: rgb(230,112,7);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_hintLabel->setStyleSheet(QStringLiteral("color: rgb(230,112,7);font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_hintLabel->setTextFormat(Qt::RichText);
     m_hintLabel->setText(hintText());
     m_hintLabel->setFixedWidth(1200);
@@ -371,7 +372,7 @@ void RealTimeMonitor::clearListScreenMonitorWidget()
     m_trackTabChanges = true;
     while (!m_lsScreenMonitorWidget.isEmpty()) {
         ScreenMonitorWidget *view = m_lsScreenMonitorWidget.takeFirst();
-        qDebug() << "m_lsScreenMonitorWidget::" << view;
+        qCDebug(lcMonitorView) << "m_lsScreenMonitorWidget::" << view;
         view->removeWidgetParent();
         view->hide();
         view->deleteLater();
@@ -396,13 +397,13 @@ void RealTimeMonitor::slot_doubleClicked(CabinetInScreenModelData *cabinet, bool
     if (!m_pCabinetInScreenModelData)
         m_pCabinetInScreenModelData = new CabinetInScreenModelData;
     *m_pCabinetInScreenModelData = *cabinet;
-    qDebug() << "m_pCabinetInScreenModelData:: " << m_pCabinetInScreenModelData;
+    qCDebug(lcMonitorView) << "m_pCabinetInScreenModelData:: " << m_pCabinetInScreenModelData;
 }
 
 void RealTimeMonitor::slot_returnToolBtnClicked(bool value)
 {
     m_detailOpen = value;
-    qDebug() << "m_pCabinetInScreenModelData::  1 " << m_pCabinetInScreenModelData;
+    qCDebug(lcMonitorView) << "m_pCabinetInScreenModelData::  1 " << m_pCabinetInScreenModelData;
     delete m_pCabinetInScreenModelData;
     m_pCabinetInScreenModelData = nullptr;
 }

@@ -64,7 +64,7 @@ VersionInfo::~VersionInfo()
 
 void VersionInfo::buildUI()
 {
-    m_style = readFileToString(QStringLiteral(":/resource/style/monitorviewstyle.css"));
+    m_style = readStyleSheet(QStringLiteral(":/resource/style/monitorviewstyle.css"));
     m_content = new QFrame;
     m_content->setObjectName(QStringLiteral("VersionFrame"));
 

@@ -29,7 +29,7 @@ bool featureOn(const MonitorStoreController *controller, enum_userConfigure_type
 QString styleText()
 {
     MonitorViewResources::init();
-    return readFileToString(QStringLiteral(":/resource/style/monitorviewstyle.css"));
+    return readStyleSheet(QStringLiteral(":/resource/style/monitorviewstyle.css"));
 }
 
 void setStyleClass(QWidget *widget, const char *styleClass, const QString &style)

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <cmath>
+#include <optional>
 
 using namespace ScreenMonitorCommon;
 
@@ -349,6 +350,70 @@ void ScrollWidgetContent::initData(const QString &screenName, CabinetBaseItem *i
     initCableData(cabinet, sensors, screenConfig);
 }
 
+bool ScrollWidgetContent::fillReadingTile(const ReadingTile &reading, CabinetInScreenModelData *cabinet,
+                                          MonitorStoreDataSet *sensors, int source, bool collecting)
+{
+    const Tile which = reading.tile;
+    ScrollWidgetContentItem *tileItem = m_tiles[which];
+    tileItem->show();
+    tileItem->setEnabled(true);
+    tileItem->setToolTipVisible(true);
+    const QString disabled = QString::fromLatin1(tileInfo[which].disabledPicture);
+    const QString warning = QString::fromLatin1(tileInfo[which].warningMovie);
+    auto valueText = [&reading](double v) -> QString { return numberText(v) + reading.unit; };
+    // Not collecting: the disabled look, and no panel rows.
+    auto offWhenNotCollecting = [&](bool heeded) {
+        if (!heeded || collecting)
+            return false;
+        disabledLook(which, disabled);
+        applyPictureStyle(which);
+        return true;
+    };
+
+    if (source == SourceAverage) {
+        const double v = m_controller->getTempAvergeValue(cabinet, reading.averageOf);
+        m_values[which]->setText(std::isfinite(v) ? valueText(v) : QStringLiteral("N/A"));
+        if (offWhenNotCollecting(reading.collectSwitchOnEverySource))
+            return false;
+        if (v > reading.pictureLimit)
+            warningMovie(which, warning);
+        else
+            normalPicture(which);
+        applyPictureStyle(which);
+        return true;
+    }
+    if (source == SourceMonitorCard) {
+        if (!getMonitorData(sensors, SourceMonitorCard))
+            return false;
+        MonitorCardConfigInfo *card = monitorCardConfig(m_controller, cabinet);
+        if (!card)
+            return false;
+        if (card->getMonitorCardCount() == 0) {
+            m_values[which]->setText(QStringLiteral("N/A"));
+            if (collecting)
+                normalPicture(which);
+            else
+                disabledLook(which, disabled);
+            applyPictureStyle(which);
+            return true;
+        }
+    }
+    MonitorDataModel *set = getMonitorData(sensors, enum_collection_data_source(source));
+    double v = 0;
+    const std::optional<bool> valid = set ? reading.read(set, &v) : std::nullopt;
+    if (!valid)
+        return false;
+    m_values[which]->setText(*valid ? valueText(v) : QStringLiteral("N/A"));
+    if (offWhenNotCollecting(reading.collectSwitchOnEverySource || source == SourceMonitorCard))
+        return false;
+    if ((*valid && v > reading.pictureLimit) || (!*valid && reading.invalidWarns))
+        warningMovie(which, warning);
+    else
+        normalPicture(which);
+    applyPictureStyle(which);
+    return true;
+}
+
 void ScrollWidgetContent::initTempData(CabinetInScreenModelData *cabinet, MonitorStoreDataSet *sensors,
                                        ScreenMonitorConfig *screenConfig)
 {
@@ -362,61 +427,23 @@ void ScrollWidgetContent::initTempData(CabinetInScreenModelData *cabinet, Monito
     if (!config)
         return;
     ScrollWidgetContentItem *tileItem = m_tiles[TempTile];
-    tileItem->show();
-    tileItem->setEnabled(true);
-    tileItem->setToolTipVisible(true);
-    const QString disabled = QString::fromLatin1(tileInfo[TempTile].disabledPicture);
-    const int source = config->getDataSource();
-    const double threshold = config->getThresholdVal();
-
-    bool sourceDone = false;
-    if (source == SourceAverage) {
-        const double v = m_controller->getTempAvergeValue(cabinet, CollectTemperature);
-        m_values[TempTile]->setText(std::isfinite(v) ? numberText(v) + QStringLiteral("°C") : QStringLiteral("N/A"));
-        if (!config->getIsCollect()) {
-            disabledLook(TempTile, disabled);
-            applyPictureStyle(TempTile);
-            return;
-        }
-        if (v > threshold)
-            warningMovie(TempTile, QString::fromLatin1(tileInfo[TempTile].warningMovie));
-        else
-            normalPicture(TempTile);
-        sourceDone = true;
-    } else if (source == SourceMonitorCard) {
-        if (!getMonitorData(sensors, SourceMonitorCard))
-            return;
-        MonitorCardConfigInfo *card = monitorCardConfig(m_controller, cabinet);
-        if (!card)
-            return;
-        if (card->getMonitorCardCount() == 0) {
-            m_values[TempTile]->setText(QStringLiteral("N/A"));
-            if (config->getIsCollect())
-                normalPicture(TempTile);
-            else
-                disabledLook(TempTile, disabled);
-            sourceDone = true;
-        }
-    }
-    if (!sourceDone) {
-        MonitorDataModel *set = getMonitorData(sensors, enum_collection_data_source(source));
-        TemperatureModelData *record = set ? set->getTemperatureModelData() : nullptr;
+    // Every source heeds the collect switch; an invalid reading warns.
+    ReadingTile reading;
+    reading.tile = TempTile;
+    reading.averageOf = CollectTemperature;
+    reading.unit = QStringLiteral("°C");
+    reading.pictureLimit = config->getThresholdVal();
+    reading.collectSwitchOnEverySource = true;
+    reading.invalidWarns = true;
+    reading.read = [](MonitorDataModel *set, double *value) -> std::optional<bool> {
+        TemperatureModelData *record = set->getTemperatureModelData();
         if (!record)
-            return;
-        const bool valid = record->getIsValid();
-        const double t = record->getDTempearature();
-        m_values[TempTile]->setText(valid ? numberText(t) + QStringLiteral("°C") : QStringLiteral("N/A"));
-        if (!config->getIsCollect()) {
-            disabledLook(TempTile, disabled);
-            applyPictureStyle(TempTile);
-            return;
-        }
-        if (!valid || t > threshold)
-            warningMovie(TempTile, QString::fromLatin1(tileInfo[TempTile].warningMovie));
-        else
-            normalPicture(TempTile);
-    }
-    applyPictureStyle(TempTile);
+            return std::nullopt;
+        *value = record->getDTempearature();
+        return record->getIsValid();
+    };
+    if (!fillReadingTile(reading, cabinet, sensors, config->getDataSource(), config->getIsCollect()))
+        return;
 
     int shown = 1;
     fillRow(TempTile, Row::Scanner, sensors ? sensors->scannerMonitorData() : nullptr, screenConfig);
@@ -427,7 +454,7 @@ void ScrollWidgetContent::initTempData(CabinetInScreenModelData *cabinet, Monito
         ++shown;
     }
     setRowVisible(TempTile, Row::MonitorCard, false);
-    fillAverageRow(TempTile, m_controller->getTempAvergeValue(cabinet, CollectTemperature), threshold);
+    fillAverageRow(TempTile, m_controller->getTempAvergeValue(cabinet, CollectTemperature), config->getThresholdVal());
     const bool lamp = featureOn(FeatureSmartModule) && screenConfig->getIsCollectMonitorCardInfo();
     setRowVisible(TempTile, Row::Lamp, lamp);
     if (lamp) {
@@ -451,58 +478,25 @@ void ScrollWidgetContent::initHumData(CabinetInScreenModelData *cabinet, Monitor
     if (!config)
         return;
     ScrollWidgetContentItem *tileItem = m_tiles[HumTile];
-    tileItem->show();
-    tileItem->setEnabled(true);
-    tileItem->setToolTipVisible(true);
-    const QString disabled = QString::fromLatin1(tileInfo[HumTile].disabledPicture);
-    const QString warning = QString::fromLatin1(tileInfo[HumTile].warningMovie);
-    const int source = config->getDataSource();
-    // The picture warns only above 100 %; the panel rows use the configured threshold.
-    const double pictureLimit = 100.0;
-
-    bool sourceDone = false;
-    if (source == SourceAverage) {
-        const double v = m_controller->getTempAvergeValue(cabinet, CollectHumidity);
-        m_values[HumTile]->setText(std::isfinite(v) ? numberText(v) + QStringLiteral("%") : QStringLiteral("N/A"));
-        if (v > pictureLimit)
-            warningMovie(HumTile, warning);
-        else
-            normalPicture(HumTile);
-        sourceDone = true;
-    } else if (source == SourceMonitorCard) {
-        if (!getMonitorData(sensors, SourceMonitorCard))
-            return;
-        MonitorCardConfigInfo *card = monitorCardConfig(m_controller, cabinet);
-        if (!card)
-            return;
-        if (card->getMonitorCardCount() == 0) {
-            m_values[HumTile]->setText(QStringLiteral("N/A"));
-            if (config->getIsCollect())
-                normalPicture(HumTile);
-            else
-                disabledLook(HumTile, disabled);
-            sourceDone = true;
-        }
-    }
-    if (!sourceDone) {
-        MonitorDataModel *set = getMonitorData(sensors, enum_collection_data_source(source));
-        HumidityModelData *record = set ? set->getHumidityModelData() : nullptr;
+    // Only the monitor card heeds the collect switch, an invalid reading
+    // does not warn, and the picture warns only above 100 %; the panel rows
+    // use the configured threshold.
+    ReadingTile reading;
+    reading.tile = HumTile;
+    reading.averageOf = CollectHumidity;
+    reading.unit = QStringLiteral("%");
+    reading.pictureLimit = 100.0;
+    reading.collectSwitchOnEverySource = false;
+    reading.invalidWarns = false;
+    reading.read = [](MonitorDataModel *set, double *value) -> std::optional<bool> {
+        HumidityModelData *record = set->getHumidityModelData();
         if (!record)
-            return;
-        const bool valid = record->getIsValid();
-        const double h = record->getHumidity();
-        m_values[HumTile]->setText(valid ? numberText(h) + QStringLiteral("%") : QStringLiteral("N/A"));
-        if (source == SourceMonitorCard && !config->getIsCollect()) {
-            disabledLook(HumTile, disabled);
-            applyPictureStyle(HumTile);
-            return;
-        }
-        if (valid && h > pictureLimit)
-            warningMovie(HumTile, warning);
-        else
-            normalPicture(HumTile);
-    }
-    applyPictureStyle(HumTile);
+            return std::nullopt;
+        *value = record->getHumidity();
+        return record->getIsValid();
+    };
+    if (!fillReadingTile(reading, cabinet, sensors, config->getDataSource(), config->getIsCollect()))
+        return;
 
     int shown = 0;
     setRowVisible(HumTile, Row::Scanner, false);

@@ -9,6 +9,9 @@
 #include <QFrame>
 #include <QPointer>
 
+#include <functional>
+#include <optional>
+
 class CabinetBaseItem;
 class CabinetInScreenModelData;
 class ConfigureProperty;
@@ -58,6 +61,25 @@ public:
 private:
     enum class Row { Scanner, Hub, MonitorCard, Lamp, Average };
     enum class Quantity { Temperature, Humidity, Voltage };
+
+    // What sets the temperature and the humidity tile apart; the rest of
+    // their picture and value is one rule.
+    struct ReadingTile
+    {
+        Tile tile = TempTile;
+        enum_collectType averageOf = CollectTemperature;
+        QString unit;
+        double pictureLimit = 0; // above it the picture warns
+        bool collectSwitchOnEverySource = true; // else only on the monitor card
+        bool invalidWarns = true;
+        // The set's reading into *value, and whether it is valid; nothing
+        // when the set has no record of it.
+        std::function<std::optional<bool>(MonitorDataModel *set, double *value)> read;
+    };
+    // Shows the tile with its value and picture by the source; false when
+    // the fill ends there (a missing record, or the disabled look).
+    bool fillReadingTile(const ReadingTile &reading, CabinetInScreenModelData *cabinet, MonitorStoreDataSet *sensors,
+                         int source, bool collecting);
 
     void normalPicture(Tile which);
     void disabledLook(Tile which, const QString &pictureName);

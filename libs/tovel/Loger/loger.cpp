@@ -1,4 +1,5 @@
 #include "loger.h"
+#include "tovellog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -92,7 +93,7 @@ bool Loger::DeleteOverLogFile()
     for (const QFileInfo &info : entries) {
         if (!info.isFile() || info.isSymLink() || !isOwnFile(info.fileName()))
             continue;
-        qDebug() << info.filePath();
+        qCDebug(lcTovel) << info.filePath();
         QDateTime born = info.birthTime();
         if (!born.isValid())
             born = info.lastModified();
@@ -101,7 +102,7 @@ bool Loger::DeleteOverLogFile()
             continue;
         QFile file(info.filePath());
         if (file.setPermissions(QFileDevice::WriteOwner) && !file.remove())
-            qDebug() << "remove file" << info.filePath() << " failed!";
+            qCDebug(lcTovel) << "remove file" << info.filePath() << " failed!";
     }
     return true;
 }
@@ -146,7 +147,7 @@ bool Loger::CreateLogFile()
     }
     const QString dir = folder();
     if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir)) {
-        qDebug() << __FILE__ << __LINE__ << "创建日志目录失败，请检查！" << dir;
+        qCDebug(lcTovel) << __FILE__ << __LINE__ << "创建日志目录失败，请检查！" << dir;
         return false;
     }
     // A restart of the same day goes on in the first file below the limit.
@@ -154,7 +155,7 @@ bool Loger::CreateLogFile()
         ++m_continuation;
     m_file.setFileName(fileNameFor(m_continuation));
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        qDebug() << "create log file error ,please check it!\n";
+        qCDebug(lcTovel) << "create log file error ,please check it!\n";
         return false;
     }
     m_stream.setDevice(&m_file);
@@ -182,9 +183,9 @@ int Loger::writeLine(LOG_LEVEL level, const char *file, const char *func, int li
                      .arg(line)
                      .arg(message);
     if (m_config.echoToDebug)
-        qDebug().noquote() << m_lastLine;
+        qCDebug(lcTovel).noquote() << m_lastLine;
     if (!CreateLogFile()) {
-        qDebug() << "获取日志文件实例失败！";
+        qCDebug(lcTovel) << "获取日志文件实例失败！";
         return -1;
     }
     m_stream << m_lastLine;

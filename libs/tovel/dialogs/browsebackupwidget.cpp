@@ -9,6 +9,7 @@
 
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
+#include "uifont.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -26,8 +27,8 @@ namespace Tovel {
 
 namespace {
 const char *const DialogStyle = "QDialog{background:rgb(56,58,63);color:rgb(230,230,230);"
-                                "border:1px solid rgb(8,7,12);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
-const char *const TextStyle = "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
+                                "border:1px solid rgb(8,7,12);font-family: " UI_FONT_CSS_FAMILIES ";}";
+const char *const TextStyle = "color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";";
 const char *const HintStyle = "color: rgb(153, 153, 153);";
 const char *const FailedStyle = "color: rgb(240, 70, 70);";
 

@@ -12,6 +12,7 @@
 #include "comboboxex.h"
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
+#include "uifont.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -314,8 +315,8 @@ void MirrorCustomPort::updateLanuage()
 BrowseMirrorFlipWidget::BrowseMirrorFlipWidget(QWidget *parent) : ToolDialogFrame(mirrorLook(), parent)
 {
     QFrame *band = contentBand();
-    band->setStyleSheet(QStringLiteral("color: rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
-    titleBand()->setStyleSheet(QStringLiteral("color: rgb(210,210,210); font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    band->setStyleSheet(QStringLiteral("color: rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";"));
+    titleBand()->setStyleSheet(QStringLiteral("color: rgb(210,210,210); font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *modeFrame = new QFrame(band);
     m_pAllRadio = new RadioButtonEx(modeFrame);
     m_pCustomRadio = new RadioButtonEx(modeFrame);
@@ -333,7 +334,7 @@ BrowseMirrorFlipWidget::BrowseMirrorFlipWidget(QWidget *parent) : ToolDialogFram
     m_pAllPage->hide();
     m_pCustomPage = new MirrorCustomPort;
     m_pScroll = new QScrollArea(band);
-    m_pScroll->setStyleSheet(QStringLiteral("background:rgb(56,58,63);border:0px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_pScroll->setStyleSheet(QStringLiteral("background:rgb(56,58,63);border:0px;font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_pScroll->setFixedHeight(120);
     m_pScroll->setWidget(m_pCustomPage);
 

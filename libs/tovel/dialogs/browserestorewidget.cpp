@@ -9,6 +9,7 @@
 
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
+#include "uifont.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -28,8 +29,8 @@ namespace {
 constexpr qint64 MaxBackupFileSize = 64 * 1024 * 1024;
 
 const char *const DialogStyle = "QDialog{background:rgb(56,58,63);color:rgb(230,230,230);"
-                                "border:1px solid rgb(8,7,12);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
-const char *const TextStyle = "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
+                                "border:1px solid rgb(8,7,12);font-family: " UI_FONT_CSS_FAMILIES ";}";
+const char *const TextStyle = "color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";";
 const char *const FailedStyle = "color: rgb(240, 70, 70);";
 const char *const BrowseStyle =
     "QPushButton{background:rgb(56,58,63);border-image:url(:/resource/image/toolBtn/btn_view_normalDouble.png);}"

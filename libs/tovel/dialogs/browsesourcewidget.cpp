@@ -7,6 +7,7 @@
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
+#include "uifont.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -41,7 +42,7 @@ ToolDialogFrame::Look sourceLook()
 
 InputSourceOnceWidget::InputSourceOnceWidget(QWidget *parent) : QWidget(parent)
 {
-    setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    setStyleSheet(QStringLiteral("font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_pSource = new LineEditEx(this);
     m_pSource->setFixedSize(245, RowHeight);
     m_pSource->setFocusPolicy(Qt::NoFocus);

@@ -3,6 +3,7 @@
 #include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -15,10 +16,10 @@ namespace Tovel {
 
 namespace {
 const char *const DialogStyle = "QDialog{background:rgb(56,58,63);color:rgb(230,230,230);"
-                                "border:1px solid rgb(8,7,12);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
+                                "border:1px solid rgb(8,7,12);font-family: " UI_FONT_CSS_FAMILIES ";}";
 const char *const ToolTipStyle = "QToolTip{background:rgb(54,56,63);color:rgb(226,226,226);"
                                  "border:1px solid rgb(30,30,34);}";
-const char *const BandStyle = "QFrame{color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
+const char *const BandStyle = "QFrame{color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}";
 const char *const ThreeImageClose =
     "QToolButton{border-image:url(:/resource/image/menu/btn_close_normal.png);background:transparent;}"
     "QToolButton:hover{border-image:url(:/resource/image/menu/btn_close_hover.png);}"
@@ -29,7 +30,7 @@ const char *const SingleImageClose =
 
 QString ToolDialogFrame::sharedStyle()
 {
-    static const QString text = readFileToString(QStringLiteral(":/resource/style/global_style.css"));
+    static const QString text = readStyleSheet(QStringLiteral(":/resource/style/global_style.css"));
     return text;
 }
 

@@ -176,7 +176,7 @@ helpAbout::helpAbout(QWidget *parent) : QDialog(parent)
     m_pContent = new vScrollLabel(layoutWidget);
     m_pContent->setFixedWidth(460);
     m_pContent->setStyleSheet(QStringLiteral(
-        "QLabel{color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;font-size:13px;}"));
+        "QLabel{color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";font-size:13px;}"));
     auto *separatorBottom = new QLabel(layoutWidget);
     separatorBottom->setFixedHeight(2);
     separatorBottom->setStyleSheet(QStringLiteral("QLabel{background-color:rgb(8,7,12);}"));

@@ -1,4 +1,5 @@
 #include "mainbrowsewidget.h"
+#include "tovellog.h"
 
 #include "descriptionhint.h"
 #include "devicedataadapterfortovel.h"
@@ -7,6 +8,7 @@
 #include "browsedevicewidget.h"
 #include "browseviewwidget.h"
 #include "browseinfowidget.h"
+#include "uifont.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -25,7 +27,7 @@ MainBrowseWidget::MainBrowseWidget(QSize size, QWidget *parent) : QFrame(parent)
     setStyleSheet(QStringLiteral(
         "#MainBrowseWidget{background-color:rgb(48,50,56);border-radius:0px;border-style:solid;"
         "border-color:rgb(8,7,12);border-width:2px 0px 0px 0px;}QToolTip{background-color:rgb(54,56,63);"
-        "color:rgb(226,226,226);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:1px solid rgb(30,30,34);}"));
+        "color:rgb(226,226,226);font-family: " UI_FONT_CSS_FAMILIES ";border:1px solid rgb(30,30,34);}"));
     build();
     if (parent)
         m_pPropertyWidget->installEventFilter(parent);
@@ -34,7 +36,7 @@ MainBrowseWidget::MainBrowseWidget(QSize size, QWidget *parent) : QFrame(parent)
 QString MainBrowseWidget::arrowStyle(const QString &arrow, bool withFont)
 {
     const QString base = QStringLiteral(":/resource/image/shrink/arrow_%1_").arg(arrow);
-    const QString font = withFont ? QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;") : QString();
+    const QString font = withFont ? QStringLiteral("font-family: " UI_FONT_CSS_FAMILIES ";") : QString();
     return QStringLiteral("QToolButton{background:rgb(48,50,56);border-image:url(%1);%4}"
                           "QToolButton:hover{border-image:url(%2);}QToolButton:pressed{border-image:url(%3);}")
         .arg(base + QStringLiteral("normal.png"), base + QStringLiteral("hover.png"),
@@ -48,7 +50,7 @@ void MainBrowseWidget::build()
     m_pDeviceFrame->setObjectName(QStringLiteral("deviceFrame"));
     m_pDeviceFrame->setFixedWidth(340);
     m_pDeviceFrame->setStyleSheet(QStringLiteral(
-        "#deviceFrame{border-style:solid;border-color:rgb(8,7,12);border-width:0px 2px 0px 0px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        "#deviceFrame{border-style:solid;border-color:rgb(8,7,12);border-width:0px 2px 0px 0px;font-family: " UI_FONT_CSS_FAMILIES ";}"));
     m_pDeviceWidget = new BrowseDeviceWidget(m_model, QSize(324, m_size.height()), m_pDeviceFrame);
     m_pDeviceWidget->setCursor(Qt::ArrowCursor);
     m_pLeftBtn = new QToolButton(m_pDeviceFrame);
@@ -76,7 +78,7 @@ void MainBrowseWidget::build()
     m_pPropertyFrame->setObjectName(QStringLiteral("propertyFrame"));
     m_pPropertyFrame->setFixedWidth(400);
     m_pPropertyFrame->setStyleSheet(QStringLiteral(
-        "#propertyFrame{border-style:solid;border-color:rgb(8,7,12); border-width:0px 0px 0px 2px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        "#propertyFrame{border-style:solid;border-color:rgb(8,7,12); border-width:0px 0px 0px 2px;font-family: " UI_FONT_CSS_FAMILIES ";}"));
     m_pPropertyWidget = new BrowsePropertyWidget(m_pPropertyFrame);
     m_pRightBtn = new QToolButton(m_pPropertyFrame);
     m_pRightBtn->setFixedSize(16, 29);
@@ -105,7 +107,7 @@ void MainBrowseWidget::build()
     m_pInfoFrame->setObjectName(QStringLiteral("Infoframe"));
     m_pInfoFrame->setFixedHeight(240);
     m_pInfoFrame->setStyleSheet(QStringLiteral(
-        "#Infoframe{border-style:solid;border-color:rgb(8,7,12);border-width:2px 0px 0px 0px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        "#Infoframe{border-style:solid;border-color:rgb(8,7,12);border-width:2px 0px 0px 0px;font-family: " UI_FONT_CSS_FAMILIES ";}"));
     m_pInfoWidget = new BrowseInfoWidget(m_pInfoFrame);
     connect(m_pInfoWidget, &BrowseInfoWidget::signal_downShrink, this, &MainBrowseWidget::signal_downShrink);
     connect(m_pInfoWidget, &BrowseInfoWidget::signals_testScreen, this, &MainBrowseWidget::signals_testScreen);
@@ -127,7 +129,7 @@ void MainBrowseWidget::build()
     m_pTipFrame = new QFrame(this);
     m_pTipFrame->setObjectName(QStringLiteral("tipFrame"));
     m_pTipFrame->setStyleSheet(QStringLiteral(
-        "color:rgb(240, 70, 70);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;background-color:rgb(48,50,56);font-size:20px;"));
+        "color:rgb(240, 70, 70);font-family: " UI_FONT_CSS_FAMILIES ";background-color:rgb(48,50,56);font-size:20px;"));
     m_pNoticeLabel = new QLabel(m_pTipFrame);
     m_pVersionLabel = new QLabel(m_pTipFrame);
     m_pLinkLabel = new QLabel(m_pTipFrame);
@@ -194,8 +196,8 @@ void MainBrowseWidget::build()
 
 void MainBrowseWidget::setLinkText()
 {
-    m_pLinkLabel->setText(QStringLiteral("<a href=\"upgrade\" style=\"color:rgb(66,145,240);font-family:'Noto Sans CJK SC', 'DejaVu Sans', sans-serif;"
-                                         "font-size:20px;margin-right:50px;\">%1</a>")
+    m_pLinkLabel->setText(QStringLiteral("<a href='upgrade' style='color:rgb(66,145,240);font-family:" UI_FONT_CSS_FAMILIES ";"
+                                         "font-size:20px;margin-right:50px;'>%1</a>")
                               .arg(tr("升级")));
     // As high as the link's own 20 px line is drawn, at least the usual 25 px.
     m_pLinkLabel->ensurePolished();
@@ -360,7 +362,7 @@ void MainBrowseWidget::rebuildUISelf()
     m_pPropertyFrame->setFixedSize(right, height());
     m_pInfoFrame->setFixedSize(width() - left - right, m_bInfoHidden ? 30 : 240);
     m_pTipFrame->setFixedSize(width() - left, height());
-    qDebug() << "WView =" << m_pInfoFrame->width() << ", HView =" << height() - 30 - (m_bInfoHidden ? 0 : 210);
+    qCDebug(lcTovel) << "WView =" << m_pInfoFrame->width() << ", HView =" << height() - 30 - (m_bInfoHidden ? 0 : 210);
 }
 
 } // namespace Tovel

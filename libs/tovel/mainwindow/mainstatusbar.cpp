@@ -3,6 +3,7 @@
 #include "elidingcontrols.h"
 #include "toveldefs.h"
 #include "usertrace.h"
+#include "uifont.h"
 
 #include <QColor>
 #include <QHBoxLayout>
@@ -16,7 +17,7 @@ int s_stopIntervalMs = 20000;
 
 QString labelStyle(const QColor &colour)
 {
-    return QStringLiteral("color:%1;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;").arg(colour.name());
+    return QStringLiteral("color:%1;font-family: " UI_FONT_CSS_FAMILIES ";").arg(colour.name());
 }
 } // namespace
 
@@ -34,7 +35,7 @@ MainStatusBar::MainStatusBar(QSize size, QWidget *parent) : QFrame(parent), m_si
 {
     setFrameShape(QFrame::NoFrame);
     setObjectName(QStringLiteral("MainBrowseWidget"));
-    setStyleSheet(QStringLiteral("#MainBrowseWidget{background-color:rgb(48,50,56);border:none;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+    setStyleSheet(QStringLiteral("#MainBrowseWidget{background-color:rgb(48,50,56);border:none;font-family: " UI_FONT_CSS_FAMILIES ";}"));
 
     m_pStopTimer = new QTimer;
     connect(m_pStopTimer, &QTimer::timeout, this, &MainStatusBar::slot_statusBarMsgStop);

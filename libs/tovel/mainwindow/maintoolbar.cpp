@@ -7,6 +7,7 @@
 #include "readfiletostring.h"
 #include "toolbuttons.h"
 #include "toveldefs.h"
+#include "uifont.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -24,13 +25,13 @@ MainToolBar::MainToolBar(QWidget *parent) : QFrame(parent), m_size(-1, -1) {}
 
 MainToolBar::MainToolBar(QSize size, QWidget *parent) : QFrame(parent), m_size(size)
 {
-    m_strButtonStyle = readFileToString(QStringLiteral(":/resource/style/global_style.css"));
+    m_strButtonStyle = readStyleSheet(QStringLiteral(":/resource/style/global_style.css"));
     setAttribute(Qt::WA_MouseTracking);
     setObjectName(QStringLiteral("MainToolBar"));
     setStyleSheet(QStringLiteral(
         "#MainToolBar{background-color:rgb(48,50,56);border-style:solid;border-color:rgb(8,7,12);"
-        "border-width:2px 0px 0px 0px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;} QToolTip{background-color:rgb(54,56,63);"
-        "color:rgb(226,226,226);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:1px solid rgb(30,30,34);}"));
+        "border-width:2px 0px 0px 0px;font-family: " UI_FONT_CSS_FAMILIES ";} QToolTip{background-color:rgb(54,56,63);"
+        "color:rgb(226,226,226);font-family: " UI_FONT_CSS_FAMILIES ";border:1px solid rgb(30,30,34);}"));
 
     m_pReconnectBtn = buildButton(QStringLiteral("btn_Reconnect_normalDouble.png"), &MainToolBar::signal_reconnectMainForm);
     m_pSyncBtn = buildButton(QStringLiteral("btn_Refresh_normalDouble.png"), &MainToolBar::signal_refreshMainForm);
@@ -98,7 +99,7 @@ void MainToolBar::buildLanguageSelectCombox()
     m_pLanguageLabel->setFixedWidth(63);
     m_pLanguageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     m_pLanguageLabel->setStyleSheet(
-        QStringLiteral("QLabel{background:transparent;color: rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        QStringLiteral("QLabel{background:transparent;color: rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
 
     auto *column = new QVBoxLayout(m_pLanguageBtn);
     column->setSpacing(4);

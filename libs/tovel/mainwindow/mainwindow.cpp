@@ -8,7 +8,7 @@
 #include "devicecapability.h"
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
-#include "dialogprocessing.h"
+#include "toveldialogprocessing.h"
 #include "helpabout.h"
 #include "mainbrowsewidget.h"
 #include "mainstatusbar.h"
@@ -28,6 +28,7 @@
 #include "tovelcmdparser.h"
 #include "toveldefs.h"
 #include "tovelmainwindow.h"
+#include "uifont.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -213,7 +214,7 @@ void MainWindow::buildUI()
 {
     init();
     setStyleSheet(QStringLiteral("#MainWindow{background-color:rgb(48,50,56);border-style:solid;"
-                                 "border-color:rgb(210,210,210); border-width:1px 1px 1px 1px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+                                 "border-color:rgb(210,210,210); border-width:1px 1px 1px 1px;font-family: " UI_FONT_CSS_FAMILIES ";}"));
     m_pMainToolBar = new MainToolBar(QSize(-1, -1), this);
     m_pMainBrowseWidget = new MainBrowseWidget(QSize(-1, -1), this);
     m_pMainStatusBar = new MainStatusBar(QSize(-1, -1), this);

@@ -5,7 +5,7 @@
 #include "applytypes.h"
 #include "capabilitylookup.h"
 #include "devicebaseinfo.h"
-#include "dialogprocessing.h"
+#include "toveldialogprocessing.h"
 #include "helpabout.h"
 #include "signalfiles.h"
 

@@ -1,8 +1,9 @@
 #include "mainwindow.h"
+#include "tovellog.h"
 
 #include "custommessagebox.h"
 #include "descriptionhint.h"
-#include "dialogprocessing.h"
+#include "toveldialogprocessing.h"
 #include "tovelmainwindow.h"
 #include "usertrace.h"
 
@@ -126,7 +127,7 @@ void MainWindow::slot_NotifyCompletedApply(ST_OperationRes res)
         // The backup and restore dialogs show their own ending.
         const bool ownEnding = tag == TagApply_OneKeyBackup || tag == TagApply_RestoreConfig;
         if (!res.m_bQuiet && !ownEnding) {
-            qDebug() << "提示" << title << res.m_strMessage << "...";
+            qCDebug(lcTovel) << "提示" << title << res.m_strMessage << "...";
             CustomMegBox::informationMessageBox(this, tr("提示"), title + res.m_strMessage + QStringLiteral("..."),
                                                 tr("确定"));
         }

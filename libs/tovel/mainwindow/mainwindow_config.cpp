@@ -1,8 +1,9 @@
 #include "mainwindow.h"
+#include "tovellog.h"
 
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
-#include "dialogprocessing.h"
+#include "toveldialogprocessing.h"
 #include "helpabout.h"
 #include "serializer.h"
 #include "signalfiles.h"
@@ -280,7 +281,7 @@ void MainWindow::slot_dataChanged(const QString &data)
 void MainWindow::slot_sendResults(bool res)
 {
     if (!res) {
-        qDebug() << "通知结果~~~~~~~~~~~~~~~~~~~~~~~~~~~";
+        qCDebug(lcTovel) << "通知结果~~~~~~~~~~~~~~~~~~~~~~~~~~~";
         return;
     }
     DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();

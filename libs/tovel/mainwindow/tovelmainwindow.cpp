@@ -1,4 +1,5 @@
 #include "tovelmainwindow.h"
+#include "tovellog.h"
 #include "installpaths.h"
 #include "orvantadefines.h"
 #include "languagefiles.h"
@@ -6,11 +7,12 @@
 #include "capabilityproperty.h"
 #include "comboboxex.h"
 #include "devicecapability.h"
-#include "dialogprocessing.h"
+#include "toveldialogprocessing.h"
 #include "helpabout.h"
 #include "mainwindow.h"
 #include "maintoolbar.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -41,7 +43,7 @@ TovelMainWindow::TovelMainWindow(const QList<DeviceBaseInfo> &devices, bool stan
     QStatusBar *bar = statusBar();
     bar->setContentsMargins(0, 0, 0, 0);
     bar->addWidget(m_pMainWindow->statusWidget(), 0);
-    bar->setStyleSheet(QStringLiteral("QStatusBar{background:rgb(48,50,56);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
+    bar->setStyleSheet(QStringLiteral("QStatusBar{background:rgb(48,50,56);font-family: " UI_FONT_CSS_FAMILIES ";}"
                                       "QStatusBar::item{border: 0px;}"));
 
     buildLanguageMenu();
@@ -58,13 +60,13 @@ TovelMainWindow::TovelMainWindow(const QList<DeviceBaseInfo> &devices, bool stan
     layout->addWidget(bar);
     setCentralWidget(frame);
 
-    m_strStyleSheet = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_strStyleSheet = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     setStyleSheet(m_strStyleSheet);
 }
 
 TovelMainWindow::~TovelMainWindow()
 {
-    qDebug() << "TovelMainWindow 析构中...";
+    qCDebug(lcTovel) << "TovelMainWindow 析构中...";
 }
 
 void TovelMainWindow::buildLanguageMenu()
@@ -100,14 +102,14 @@ void TovelMainWindow::createLanguageMenus(const QStringList &names)
     const QString style =
         QStringLiteral(
             "QComboBox{border:0px solid rgb(69,69,69);border-top-left-radius:5px;border-top-right-radius:5px;"
-            "background:transparent;color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
+            "background:transparent;color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"
             "QComboBox:hover{border:0px solid rgb(86,86,86);border-top-left-radius:5px;border-top-right-radius:5px;"
-            "background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
+            "background:rgb(48,50,56);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"
             "QComboBox:checked:pressed{border:0px solid rgb(74,74,74);border-top-left-radius:5px;"
-            "border-top-right-radius:5px;background:rgb(26,26,26);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
-            "QComboBox:disabled{color:rgb(76,76,76);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
+            "border-top-right-radius:5px;background:rgb(26,26,26);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"
+            "QComboBox:disabled{color:rgb(76,76,76);font-family: " UI_FONT_CSS_FAMILIES ";}"
             "QComboBox QAbstractItemView{background:rgb(69,69,69);outline:none;}"
-            "QComboBox QAbstractItemView::item{height:25px;color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"
+            "QComboBox QAbstractItemView::item{height:25px;color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"
             "selection-background-color:rgb(230,112,7);}"
             "QComboBox::down-arrow{border-image:url(%1);subcontrol-position:right;subcontrol-origin: margin;"
             "width:10px;height:10px;}"
@@ -197,11 +199,11 @@ void TovelMainWindow::changeEvent(QEvent *event)
     if (event->type() != QEvent::WindowStateChange)
         return;
     if (windowState() == Qt::WindowMaximized)
-        qDebug() << "最大化";
+        qCDebug(lcTovel) << "最大化";
     else if (windowState() == Qt::WindowMinimized)
-        qDebug() << "最小化";
+        qCDebug(lcTovel) << "最小化";
     else
-        qDebug() << windowState();
+        qCDebug(lcTovel) << windowState();
 }
 
 } // namespace Tovel

@@ -12,6 +12,7 @@
 
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
+#include "uifont.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,7 +45,7 @@ QHBoxLayout *rightAligned(QWidget *w)
 
 BrowsePropertyOutputWidget::BrowsePropertyOutputWidget(QWidget *parent) : QFrame(parent)
 {
-    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;background:rgb(48,50,56);"));
+    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";background:rgb(48,50,56);"));
     setFixedWidth(382);
 
     m_pSpliceSection = new QFrame(this);

@@ -11,6 +11,7 @@
 
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
+#include "uifont.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -378,7 +379,7 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget *parent) : QWidget(parent
     connect(m_pApplyAll, &CheckBoxEx::clicked, this, &OutPutMainScreenWidget::slot_applyOtherBtnClicked);
     updateLanguage();
     slot_zoomDisEnableRadioClicked();
-    setStyleSheet(QStringLiteral("OutPutMainScreenWidget{color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+    setStyleSheet(QStringLiteral("OutPutMainScreenWidget{color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
 }
 
 void OutPutMainScreenWidget::updateLanguage()

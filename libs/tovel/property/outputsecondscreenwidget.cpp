@@ -11,6 +11,7 @@
 
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
+#include "uifont.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -128,7 +129,7 @@ OutPutSecondScreenWidget::OutPutSecondScreenWidget(QWidget *parent) : QWidget(pa
     connect(m_pApply, &PushButtonEx::clicked, this, &OutPutSecondScreenWidget::slot_applyBtnClicked);
     updateLanguage();
     setContentHeight();
-    setStyleSheet(QStringLiteral("OutPutSecondScreenWidget{color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+    setStyleSheet(QStringLiteral("OutPutSecondScreenWidget{color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
 }
 
 void OutPutSecondScreenWidget::updateLanguage()

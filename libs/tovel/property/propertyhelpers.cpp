@@ -5,6 +5,7 @@
 #include "readfiletostring.h"
 
 #include "devicecapability.h"
+#include "uifont.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,12 +19,12 @@ namespace PropertyUi {
 
 QString pageStyle()
 {
-    return QStringLiteral("background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
+    return QStringLiteral("background:rgb(48,50,56);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";");
 }
 
 QString sharedStyle()
 {
-    static const QString text = readFileToString(QStringLiteral(":/resource/style/global_style.css"));
+    static const QString text = readStyleSheet(QStringLiteral(":/resource/style/global_style.css"));
     return text;
 }
 

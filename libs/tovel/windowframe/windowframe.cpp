@@ -1,4 +1,5 @@
 #include "windowframe.h"
+#include "tovellog.h"
 
 #include <QDebug>
 #include <QDialog>
@@ -238,7 +239,7 @@ void WindowFrame::SetRubberBandShape(RubberBandShape shape)
         m_pRubberBand->setWindowOpacity(0.1);
         break;
     default:
-        qDebug() << "libs/tovel/windowframe" << "SetRubberBandShape" << "RubberBandShape set error!";
+        qCDebug(lcTovel) << "libs/tovel/windowframe" << "SetRubberBandShape" << "RubberBandShape set error!";
         break;
     }
 }

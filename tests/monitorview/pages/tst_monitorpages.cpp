@@ -22,6 +22,7 @@
 #include "serializecontroller.h"
 #include "specialisedcabinetitems.h"
 #include "testfont.h"
+#include "testhome.h"
 #include "uifont.h"
 #include "versioninfo.h"
 
@@ -30,6 +31,7 @@
 #include <QToolTip>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -140,9 +142,15 @@ private slots:
     void versionRows();
     void versionPositionsNameTheController();
     void versionNamesFromShippedDescriptions();
+    void versionNamesFromUserDescriptions_data();
+    void versionNamesFromUserDescriptions();
     void versionMarkerRules();
     void frameRefreshesStalePagesOnce();
     void teardownKeepsModelRecords();
+
+private:
+    // Its own home, so that the per-user descriptions are the test's alone.
+    TestHome m_home;
 };
 
 void TestMonitorPages::initTestCase()
@@ -780,6 +788,59 @@ void TestMonitorPages::versionNamesFromShippedDescriptions()
     QCOMPARE(page.receiverTable()->rowCount(), 2);
     QCOMPARE(cellLines(page.receiverTable(), 0, 0), QStringList{QStringLiteral("Scanner")});
     QCOMPARE(cellLines(page.receiverTable(), 1, 0), QStringList{QStringLiteral("16774")});
+}
+
+// A maker's description in the per-user folder "KivoOrv 2012/receivingCard"
+// beside the application data names its model, whether or not the program
+// ships one; one of a shipped model takes the shipped one's place.
+void TestMonitorPages::versionNamesFromUserDescriptions_data()
+{
+    QTest::addColumn<bool>("shipped");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QStringList>("names"); // of 0x4101, then 0x4186
+    QTest::newRow("the user's folder only") << false << 0x4186 << QStringList{"16641", "Maker card"};
+    QTest::newRow("beside the shipped ones") << true << 0x4186 << QStringList{"Scanner", "Maker card"};
+    QTest::newRow("in the place of a shipped one") << true << 0x4101 << QStringList{"Maker card", "16774"};
+}
+
+void TestMonitorPages::versionNamesFromUserDescriptions()
+{
+    QFETCH(bool, shipped);
+    QFETCH(int, model);
+    QFETCH(QStringList, names);
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir user(QFileInfo(appData).absolutePath() + QStringLiteral("/KivoOrv 2012/receivingCard"));
+    QVERIFY(user.removeRecursively());
+    QVERIFY(user.mkpath(QStringLiteral(".")));
+    QFile file(user.filePath(QStringLiteral("Maker.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<DeviceScanCardBase><CardBasicInformation><ModelID>%1</ModelID>"
+                              "<Name>Maker card</Name></CardBasicInformation><DeviceScanCardParas/>"
+                              "</DeviceScanCardBase>\n")
+                   .arg(model)
+                   .toUtf8());
+    file.close();
+    QTemporaryDir empty;
+
+    MonitorStoreController controller;
+    controller.setLoadDeviceScanCard(new LoadDeviceScanCardXml);
+    SerializeController files;
+    files.setModelController(&controller);
+    files.setProgramFolder(shipped ? QStringLiteral(ORVANTA_BIN_DIR) : empty.path());
+    files.deserializeDeviceScanCard();
+    QList<FirmwareVersionInfo *> records;
+    for (int card : {0x4101, 0x4186}) {
+        records << version(1, QString(), QStringLiteral("COM3"), 0, 0, records.size(),
+                           {{QStringLiteral("MCU"), QStringLiteral("V9"), QString()}});
+        records.last()->setModeID(card);
+    }
+    controller.setListFirmwareVersionInfo(records);
+    VersionInfo page(&controller);
+    page.initData();
+    QCOMPARE(page.receiverTable()->rowCount(), 2);
+    QCOMPARE(cellLines(page.receiverTable(), 0, 0), QStringList{names.at(0)});
+    QCOMPARE(cellLines(page.receiverTable(), 1, 0), QStringList{names.at(1)});
+    QVERIFY(user.removeRecursively());
 }
 
 void TestMonitorPages::versionMarkerRules()

@@ -179,6 +179,61 @@ private slots:
         QVERIFY(!third.tile(ScrollWidgetContent::HumTile)->isHidden());
     }
 
+    // The collect switch off: the temperature tile takes its disabled look
+    // whatever its source; the humidity tile only when it reads the monitor
+    // card, else it keeps showing its reading.
+    void collectSwitchByTileAndSource_data()
+    {
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<bool>("disabled");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("temperature, average") << int(ScrollWidgetContent::TempTile) << int(SourceAverage) << true
+                                              << "30°C";
+        QTest::newRow("temperature, receiving card")
+            << int(ScrollWidgetContent::TempTile) << int(SourceReceivingCard) << true << "30°C";
+        QTest::newRow("temperature, monitor card")
+            << int(ScrollWidgetContent::TempTile) << int(SourceMonitorCard) << true << "30°C";
+        QTest::newRow("humidity, average") << int(ScrollWidgetContent::HumTile) << int(SourceAverage) << false
+                                           << "50%";
+        QTest::newRow("humidity, receiving card")
+            << int(ScrollWidgetContent::HumTile) << int(SourceReceivingCard) << false << "50%";
+        QTest::newRow("humidity, monitor card")
+            << int(ScrollWidgetContent::HumTile) << int(SourceMonitorCard) << true << "50%";
+    }
+    void collectSwitchByTileAndSource()
+    {
+        QFETCH(int, tile);
+        QFETCH(int, source);
+        QFETCH(bool, disabled);
+        QFETCH(QString, text);
+        Cabinet c;
+        const auto sets = {c.scanner(), c.monitor(), c.record->getMonitorDataModel()->hubMonitorData(),
+                           c.record->getMonitorDataModel()->cmartModuleMonitorData()};
+        for (MonitorDataModel *set : sets) {
+            setTemperature(set, 30);
+            setHumidity(set, 50);
+        }
+        const bool temperature = tile == ScrollWidgetContent::TempTile;
+        if (temperature) {
+            c.screen->getTempretureConfigInfo()->setDataSource(enum_collection_data_source(source));
+            c.screen->getTempretureConfigInfo()->setIsCollect(false);
+        } else {
+            c.screen->getHumidityConfigInfo()->setDataSource(enum_collection_data_source(source));
+            c.screen->getHumidityConfigInfo()->setIsCollect(false);
+        }
+        ScrollWidgetContent strip(&c.controller);
+        auto item = c.item();
+        strip.initData(screenName, item.get());
+        const auto which = ScrollWidgetContent::Tile(tile);
+        ScrollWidgetContentItem *shown = strip.tile(which);
+        QCOMPARE(shown->valueLabel()->text(), text);
+        const QString prefix = temperature ? QStringLiteral("Temp") : QStringLiteral("Hum");
+        QCOMPARE(shown->imageLabel()->objectName(), prefix + (disabled ? "DisableImage" : "NormalImage"));
+        QCOMPARE(shown->isEnabled(), !disabled);
+        QCOMPARE(strip.movie(which)->state(), QMovie::NotRunning);
+    }
+
     void humidityPictureWarnsOnlyAboveHundred()
     {
         Cabinet c;

@@ -30,7 +30,6 @@
 #include "messageboxanswer.h"
 
 #include <QGraphicsView>
-#include <QLineF>
 #include <QtTest>
 
 #include <cmath>
@@ -53,8 +52,10 @@ struct Placed
 };
 
 // The screen of every row: two cabinets chained on the first output, one on
-// the second, away from the canvas origin.
-const QList<Placed> Screen{{0, 0, 200, 100, 128, 64}, {0, 1, 328, 100, 128, 64}, {1, 0, 200, 164, 128, 128}};
+// the second, away from the canvas origin. The first output's two differ in
+// height, so that turned about their own pivots their corners no longer lie
+// as they did upright.
+const QList<Placed> Screen{{0, 0, 200, 100, 128, 64}, {0, 1, 328, 100, 128, 128}, {1, 0, 200, 164, 128, 128}};
 
 // The nine centre buttons' points of an unturned w x h cabinet at t.
 QPointF pointOf(int button, const QPointF &t, double w, double h)
@@ -234,10 +235,10 @@ void TestRotationValuesE2E::typeAngle(const QString &typed)
 // the angle typed into the common field turns each about its own pivot to
 // that angle (0 to 359). The
 // card's record of each cabinet holds the angle in hundredths (the product
-// in single precision, truncated), the pivot in the screen (not below 0)
-// through single precision, and the top-left corner less its output's
-// origin (the smallest corner of the output's cabinets), both in
-// ten-thousandths, truncated; then the size and ten zero bytes. Both
+// in single precision, truncated), the pivot in the card's area (not
+// below 0) through single precision, and the turned top-left corner less its
+// output's origin (the smallest turned corner of the output's cabinets),
+// both in ten-thousandths, truncated; then the size and ten zero bytes. Both
 // outputs hold turned cabinets: both bits are in the port mask, the switch
 // and the recalculation byte are 0xA8, and each output's cabinets lie in
 // rows of up to 1024 pixels.
@@ -292,31 +293,32 @@ void TestRotationValuesE2E::turnedCabinet()
 
     // Worked out from the cabinets and the setting alone.
     const SenderLayout layout = senderLayout(sim(), 0, 2);
-    QMap<int, QPointF> pivots, shown, corners;
+    QMap<int, QPointF> pivots, shown;
+    // The card's area on the canvas begins at the smallest upright corner
+    // of its cabinets.
+    QPointF area(1e9, 1e9);
     for (auto it = upright.cbegin(); it != upright.cend(); ++it) {
         const QRectF &r = it.value();
+        area = QPointF(qMin(area.x(), r.x()), qMin(area.y(), r.y()));
         pivots[it.key()] = pointOf(button, r.topLeft(), r.width(), r.height());
         shown[it.key()] = turned(r.topLeft(), pivots[it.key()], angle);
-        corners[it.key()] = r.topLeft();
     }
     // What the records must hold when the cabinets' places are `places`:
     // "" when every record does, else the first that differs.
     auto difference = [&](const QMap<int, QPointF> &places) -> QString {
         QMap<int, QPointF> origins; // by output
-        QPointF screen(1e9, 1e9);
         for (auto it = places.cbegin(); it != places.cend(); ++it) {
             const int port = it.key() / 100;
             const QPointF o = origins.value(port, QPointF(1e9, 1e9));
             origins[port] = QPointF(qMin(o.x(), it.value().x()), qMin(o.y(), it.value().y()));
-            screen = QPointF(qMin(screen.x(), it.value().x()), qMin(screen.y(), it.value().y()));
         }
         for (auto it = upright.cbegin(); it != upright.cend(); ++it) {
             const int port = it.key() / 100, index = it.key() % 100;
             const QPointF origin = origins.value(port);
             const QPointF place = places.value(it.key());
-            // The pivot in the screen, not below 0.
-            const QPointF pivot(qMax(0.0, pivots.value(it.key()).x() - screen.x()),
-                                qMax(0.0, pivots.value(it.key()).y() - screen.y()));
+            // The pivot in the card's area, not below 0.
+            const QPointF pivot(qMax(0.0, pivots.value(it.key()).x() - area.x()),
+                                qMax(0.0, pivots.value(it.key()).y() - area.y()));
             const RotationRecord held = rotationRecord(sim(), 0, quint8(port), index);
             // The canvas turns the corner in its own transform: the last
             // digit may fall either side of a whole ten-thousandth.
@@ -340,14 +342,8 @@ void TestRotationValuesE2E::turnedCabinet()
         }
         return QString();
     };
-    // The records as the cabinets stand upright about their pivots: angle,
-    // pivot and size as the layout gives them.
-    QCOMPARE(difference(corners), QString());
-    bool apart = false;
-    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
-        apart = apart || QLineF(it.value(), corners.value(it.key())).length() > 1e-6;
-    if (apart)
-        QEXPECT_FAIL("", "the cabinet's record keeps its upright top-left corner where its turned one is to go", Continue);
+    // Each record holds the corner where the turned cabinet's top left
+    // shows, not where it stood upright.
     QCOMPARE(difference(shown), QString());
 
     QVERIFY(rotationOn(sim(), 0));

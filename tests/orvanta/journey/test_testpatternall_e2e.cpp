@@ -23,6 +23,7 @@
 #include "comboboxex.h"
 #include "kvtabwidget.h"
 #include "messageboxanswer.h"
+#include "toolbuttons.h"
 
 #include <QtTest>
 
@@ -48,11 +49,13 @@ private slots:
     void cleanupTestCase();
     void everyCardShowsThePicture_data();
     void everyCardShowsThePicture();
+    void mappingButtonSwitchesEveryCard();
 
 private:
     ScreenScene *scene() const;
-    // "device/output" of every receiving card with its self-test byte.
-    QString pictures() const;
+    // "device/output" of every receiving card with its byte at `address`.
+    QString cardBytes(quint32 address) const;
+    QString pictures() const { return cardBytes(SelfTestRegister); }
     // The row of the device tab's list, clicked as a user does: the tile
     // opens the list.
     void pickPattern(int row);
@@ -112,7 +115,7 @@ ScreenScene *TestTestPatternAllE2E::scene() const
     return view ? view->scene() : nullptr;
 }
 
-QString TestTestPatternAllE2E::pictures() const
+QString TestTestPatternAllE2E::cardBytes(quint32 address) const
 {
     SimEngine *engine = m_program.controller()->engine();
     QStringList values;
@@ -121,7 +124,7 @@ QString TestTestPatternAllE2E::pictures() const
             values << QStringLiteral("%1/%2=%3")
                           .arg(device)
                           .arg(output)
-                          .arg(int(quint8(engine->memory(Receiver, device, output, 0, SelfTestRegister, 1).at(0))));
+                          .arg(int(quint8(engine->memory(Receiver, device, output, 0, address, 1).at(0))));
     }
     return values.join(QLatin1Char(' '));
 }
@@ -196,6 +199,23 @@ void TestTestPatternAllE2E::everyCardShowsThePicture()
     pickPattern(0);
     const QString normal = QStringLiteral("0/0=0 0/1=0 1/0=0 1/1=0");
     QTRY_COMPARE_WITH_TIMEOUT(pictures(), normal, 20000);
+}
+
+// The device tab's Mapping button: the first press switches the mapping
+// picture on for every receiving card of every device of the panel (0x05),
+// the next one off again (0x01, not 0), the cabinets on the canvas or not.
+void TestTestPatternAllE2E::mappingButtonSwitchesEveryCard()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    KVToolButton *button = m_window->toolTabs()->devicePage()->mappingButton();
+    QVERIFY(button->isVisible() && button->isEnabled());
+    for (const int expected : {0x05, 0x01}) {
+        QStringList wanted;
+        for (const QString &card : {"0/0", "0/1", "1/0", "1/1"})
+            wanted << QStringLiteral("%1=%2").arg(card).arg(expected);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(cardBytes(MappingSwitch), wanted.join(QLatin1Char(' ')), 20000);
+    }
 }
 
 QTEST_MAIN(TestTestPatternAllE2E)

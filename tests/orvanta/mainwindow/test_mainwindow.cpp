@@ -729,8 +729,9 @@ private slots:
                                                 << "/Document/zh-CN/aGuide.pdf" << "";
         QTest::newRow("fallback to configuration") << "" << "English(en)" << QStringList{"manual.pdf"}
                                                    << "/Document/en/manual.pdf" << "";
+        // No guide: the box names the folder looked in and what to do.
         QTest::newRow("no pdf") << "English(en)" << "English(en)" << QStringList{"manual.PDF", "notes.txt"} << ""
-                                << "帮助文档不存在!";
+                                << "帮助文档不存在!\n在 %1 中没有找到用户指南（PDF 文件）。\n请重新安装程序，或把用户指南放入该文件夹。";
         // Nothing opens PDF files: the box names the guide's file and what
         // would open it.
         QTest::newRow("no pdf viewer") << "中文(zh-cn)" << "中文(zh-cn)" << QStringList{"guide.pdf"}
@@ -769,7 +770,11 @@ private slots:
         w->slot_helpUserGuideAction();
         if (opened.isEmpty()) {
             QVERIFY(urls.isEmpty());
-            QCOMPARE(answer.texts, QStringList{message});
+            // The guides of the language shown, else of the configured one.
+            const QString shown = current.isEmpty() ? langType : current;
+            const QString guides = shown == QStringLiteral("中文(zh-cn)") ? "zh-CN" : "en";
+            QCOMPARE(answer.texts,
+                     QStringList{message.arg(QDir::toNativeSeparators(folder.path() + "/Document/" + guides + "/"))});
         } else {
             QCOMPARE(urls, QList<QUrl>{QUrl::fromLocalFile(folder.path() + opened)});
             if (!opens)

@@ -16,8 +16,11 @@
 #include "editor/screenscene.h"
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/tabs/edittoolwidget.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
+#include "mainwindow/tabs/widgetboard.h"
+#include "mainwindow/tabs/widgetcontrollboard.h"
 #include "startup/appguider.h"
 
 #include "assembledprogram.h"
@@ -633,7 +636,8 @@ void TestOfflineProject::titleNamesTheFileTheNextSaveWrites()
 }
 
 // The alignment dialog left open goes down with the minimised window and
-// comes back with it; once closed, it stays closed.
+// comes back with it; once closed, it stays closed. The cabinet palette's
+// open drop-down goes down and stays down.
 void TestOfflineProject::minimisingTakesTheAlignmentDialogAlong()
 {
     WizardInput input;
@@ -648,11 +652,21 @@ void TestOfflineProject::minimisingTakesTheAlignmentDialogAlong()
     auto *dialog = window->findChild<QDialog *>(QStringLiteral("CabinetsAlignmentDialog"));
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
+    // The drop-down's arrow as the pointer over the palette places it, then
+    // its grid opened.
+    window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    WidgetControllBoard *palette = window->toolTabs()->editPage()->getControlBoardCabinetsWidget();
+    palette->CalculatePos();
+    QVERIFY(palette->board()->isVisible());
+    QTest::mouseClick(palette->board()->dropDownBtn(), Qt::LeftButton);
+    QVERIFY(palette->board()->shapeWidgetVisible());
 
     window->showMinimized();
     QTRY_VERIFY(!dialog->isVisible());
+    QVERIFY(!palette->board()->isVisible());
     window->showMaximized();
     QTRY_VERIFY(dialog->isVisible());
+    QVERIFY(!palette->board()->isVisible());
 
     // Its own close button.
     auto *close = dialog->findChild<QToolButton *>(QStringLiteral("CloseAlignToolBtn"));

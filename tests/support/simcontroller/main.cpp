@@ -19,7 +19,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("simcontroller"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Simulated third-generation LED controller (test tool)"));
+    parser.setApplicationDescription(
+        QStringLiteral("Simulated third-generation LED controller (test tool).\n"
+                       "Prints one line per front end, then \"ready\". Runs until its standard input closes or "
+                       "it gets SIGTERM or SIGINT. A script that starts it in the background, where standard "
+                       "input is /dev/null, must give it an input that stays open (a FIFO it keeps open, or "
+                       "'sleep infinity | simcontroller ...'), or it ends at once."));
     parser.addHelpOption();
     const QCommandLineOption address(QStringLiteral("address"), QStringLiteral("Loopback address to serve on."),
                                      QStringLiteral("ip"), QStringLiteral("127.0.0.2"));

@@ -4,7 +4,7 @@
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
 #include "otherparas.h"
-#include "dialogprocessing.h"
+#include "toveldialogprocessing.h"
 #include "comboboxex.h"
 #include "custommessagebox.h"
 #include "elidingcontrols.h"

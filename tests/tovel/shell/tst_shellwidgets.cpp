@@ -1,5 +1,5 @@
 #include "comboboxex.h"
-#include "dialogprocessing.h"
+#include "toveldialogprocessing.h"
 #include "elidingcontrols.h"
 #include "helpabout.h"
 #include "labelwidgets.h"

@@ -1,6 +1,7 @@
 #include "buttongroupex.h"
 
 #include "cabinetbutton.h"
+#include "uifont.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -147,7 +148,7 @@ ButtonGroupEx::ButtonGroupEx(QWidget *parent) : QFrame(parent), ui(new Ui_Button
 
     m_scrollPos = ui->scrollArea->horizontalScrollBar()->sliderPosition();
     ui->labelTitle->setStyleSheet(
-        QStringLiteral("background:rgb(62,65,72);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+        QStringLiteral("background:rgb(62,65,72);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     connect(ui->scrollArea->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
             &ButtonGroupEx::on_getScrollerRange);
     setStyleSheet(QStringLiteral("#ButtonGroupEx{border-radius:5px;border:1px solid rgb(78,80,96);"
@@ -226,8 +227,8 @@ void ButtonGroupEx::setAddRowCabincateBtnToolTip(const QString &tip)
 void ButtonGroupEx::setLabelText(const QString &text)
 {
     ui->labelTitle->setStyleSheet(QStringLiteral(
-        "QLabel{background-color:rgb(62,65,72);border:0px;color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
-        "QLabel:disabled{border:0px;color:rgb(76,80,85);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        "QLabel{background-color:rgb(62,65,72);border:0px;color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"
+        "QLabel:disabled{border:0px;color:rgb(76,80,85);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     ui->labelTitle->setText(text);
     // Its whole line, at least the 20 px it was drawn for; the buttons above
     // keep their 40 px either way.

@@ -92,7 +92,7 @@ CabinetsAlignmentDialog::CabinetsAlignmentDialog(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(m_size);
-    setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")) + ToolTabKit::styleText());
+    setStyleSheet(readStyleSheet(QStringLiteral(":/qss/global_style.css")) + ToolTabKit::styleText());
 
     ui->toolButton_close->setObjectName(QStringLiteral("CloseAlignToolBtn"));
     ui->pushButton_top->setObjectName(QStringLiteral("TopAlignPushBtn"));

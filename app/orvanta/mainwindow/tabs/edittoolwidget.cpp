@@ -6,6 +6,7 @@
 #include "toolbuttons.h"
 #include "shell/tooltabslog.h"
 #include "widgetcontrollboard.h"
+#include "uifont.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -35,8 +36,8 @@ EditToolWidget::EditToolWidget(QWidget *parent) : QFrame(parent)
     titleBar->setStyleSheet(QStringLiteral(".QFrame{border:0px;border-radius:0px;background:rgb(62,65,72);}"));
     m_linesTitle = new LabelEx(titleBar);
     m_linesTitle->setAlignment(Qt::AlignCenter);
-    m_linesTitle->setStyleSheet(QStringLiteral("QLabel{border:0px;color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
-                                               "QLabel:disabled{border:0px;color:rgb(76,80,85);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+    m_linesTitle->setStyleSheet(QStringLiteral("QLabel{border:0px;color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"
+                                               "QLabel:disabled{border:0px;color:rgb(76,80,85);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     m_linesTitle->setText(tr("箱体走线"));
     // The title keeps its whole line; a font higher than the 14 px the bar
     // was drawn for makes the bar higher and the button row lower.

@@ -35,7 +35,7 @@ ScreenBrightnessAdjustDialog::ScreenBrightnessAdjustDialog(QWidget *parent) : Or
     setOKButtonVisible(false);
     setCancelButtonVisible(false);
 
-    m_styleText = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    m_styleText = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
     m_closeButton = m_titleBar->titleButton(OrvantaSpace::TitleBar::CloseButton);
     if (m_closeButton) {
         m_closeButton->setToolTip(tr("关闭"));

@@ -16,6 +16,7 @@
 #include "orvservermessageproxy.h"
 #include "screendataconvertor.h"
 #include "toolbuttons.h"
+#include "uifont.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -377,7 +378,7 @@ void MultiBatchAdjustMainWidget::setStatusBarMsg(const QString &msg, bool bIsSuc
 {
     m_statusTimer->stop();
     const QColor colour = bIsSucceed ? QColor(230, 230, 230) : QColor(240, 70, 70);
-    m_statusLabel->setStyleSheet(QStringLiteral("color:") + colour.name() + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_statusLabel->setStyleSheet(QStringLiteral("color:") + colour.name() + QStringLiteral(";font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_statusLabel->setText(msg);
     m_statusTimer->start(qMax(1, int(std::lround(StatusMessageMs * timeScaleRef()))));
 }

@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -60,6 +61,37 @@ MultiBatchOriginalValueWidget::~MultiBatchOriginalValueWidget()
     delete m_defaultSetting;
 }
 
+namespace {
+
+// The usable colorimeters of one file, read into `root`, which owns them; a
+// missing or oversized file gives none.
+QList<Colorimeter *> readColorimeters(const QString &path, OriginalValueDefalutSetting *root)
+{
+    QList<Colorimeter *> read;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > MaxColorimeterFileSize)
+        return read;
+    Serializer::ObjectFactory factory;
+    factory.insert(QStringLiteral("OriginalValueDefalutSetting"), [] { return new OriginalValueDefalutSetting; });
+    factory.insert(QStringLiteral("Colorimeter"), [] { return new Colorimeter; });
+    SerializeToXML serializer;
+    serializer.loadXml(root, path, factory);
+    for (QObject *child : root->children()) {
+        auto *colorimeter = qobject_cast<Colorimeter *>(child);
+        if (!colorimeter || child->objectName() != QLatin1String("Colorimeter"))
+            continue;
+        // A precision that is no number cannot be taken over.
+        if (!std::isfinite(colorimeter->getValue()))
+            continue;
+        read << colorimeter;
+        if (read.size() == MaxColorimeters)
+            break;
+    }
+    return read;
+}
+
+} // namespace
+
 void MultiBatchOriginalValueWidget::setProgramFolder(const QString &folder)
 {
     programFolderOverride() = folder;
@@ -70,6 +102,11 @@ QString MultiBatchOriginalValueWidget::colorimeterConfigPath()
     const QString folder =
         programFolderOverride().isEmpty() ? InstallPaths::dataFolder() : programFolderOverride();
     return folder + QStringLiteral("/colorimeterConfig/ColorimeterConfig.xml");
+}
+
+QString MultiBatchOriginalValueWidget::userColorimeterConfigPath()
+{
+    return InstallPaths::userDataPath(QStringLiteral("colorimeterConfig/ColorimeterConfig.xml"));
 }
 
 QPushButton *MultiBatchOriginalValueWidget::primaryButton(int row) const
@@ -290,26 +327,18 @@ void MultiBatchOriginalValueWidget::deserializeColorimeter(OriginalValueDefalutS
 {
     if (!setting)
         return;
-    const QString path = colorimeterConfigPath();
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > MaxColorimeterFileSize)
-        return;
-    Serializer::ObjectFactory factory;
-    factory.insert(QStringLiteral("OriginalValueDefalutSetting"), [] { return new OriginalValueDefalutSetting; });
-    factory.insert(QStringLiteral("Colorimeter"), [] { return new Colorimeter; });
-    SerializeToXML serializer;
-    serializer.loadXml(setting, path, factory);
-    QList<Colorimeter *> read;
-    for (QObject *child : setting->children()) {
-        auto *colorimeter = qobject_cast<Colorimeter *>(child);
-        if (!colorimeter || child->objectName() != QLatin1String("Colorimeter"))
-            continue;
-        // A precision that is no number cannot be taken over.
-        if (!std::isfinite(colorimeter->getValue()))
-            continue;
-        read << colorimeter;
-        if (read.size() == MaxColorimeters)
-            break;
+    // The shipped list, then the user's own file: a colorimeter of the same
+    // name takes the shipped one's place, any other follows.
+    OriginalValueDefalutSetting shipped, own;
+    QList<Colorimeter *> read = readColorimeters(colorimeterConfigPath(), &shipped);
+    for (Colorimeter *added : readColorimeters(userColorimeterConfigPath(), &own)) {
+        const auto same = std::find_if(read.begin(), read.end(), [added](const Colorimeter *c) {
+            return c->getName() == added->getName();
+        });
+        if (same != read.end())
+            *same = added;
+        else if (read.size() < MaxColorimeters)
+            read << added;
     }
     setting->setLsColorimeter(read);
 }

@@ -38,6 +38,9 @@ public:
     // another. Read when a panel is built.
     static void setProgramFolder(const QString &folder);
     static QString colorimeterConfigPath();
+    // The user's own file of the same name in the per-user data folder,
+    // read after the program's.
+    static QString userColorimeterConfigPath();
 
     QComboBox *colorimeterComboBox() const { return m_colorimeterComboBox; }
     QDoubleSpinBox *precisionSpinBox() const { return m_precisionSpinBox; }

@@ -1,6 +1,7 @@
 #include "multibatchutils.h"
 
 #include "multibatchviewsupport.h"
+#include "uifont.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -95,7 +96,7 @@ ProcessingWidget::ProcessingWidget(QWidget *parent)
 
     m_movieLabel = new QLabel(this);
     m_textLabel = new QLabel(this);
-    m_textLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_textLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_movie = new QMovie(QStringLiteral(":/multibatchresource/image/multiBatchUtils/wait.gif"), QByteArray(), this);
     m_movieLabel->setMovie(m_movie);
     m_movie->start();
@@ -103,8 +104,8 @@ ProcessingWidget::ProcessingWidget(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_movieLabel, 0, Qt::AlignCenter);
     layout->addWidget(m_textLabel, 0, Qt::AlignCenter);
-    setStyleSheet(QStringLiteral("background-color: rgb(56,58,63);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(230,230,230);"
-                                 "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    setStyleSheet(QStringLiteral("background-color: rgb(56,58,63);font-family: " UI_FONT_CSS_FAMILIES ";color:rgb(230,230,230);"
+                                 "font-family: " UI_FONT_CSS_FAMILIES ";"));
 }
 
 ProcessingWidget::~ProcessingWidget() = default;

@@ -50,8 +50,8 @@ QString styleSheetText(const QString &ownResource, bool withGlobal)
     initResources();
     QString text;
     if (withGlobal)
-        text += readFileToString(QStringLiteral(":/qss/global_style.css"));
-    text += readFileToString(ownResource);
+        text += readStyleSheet(QStringLiteral(":/qss/global_style.css"));
+    text += readStyleSheet(ownResource);
     return text;
 }
 

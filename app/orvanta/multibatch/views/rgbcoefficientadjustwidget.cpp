@@ -1,4 +1,5 @@
 #include "rgbcoefficientadjustwidget.h"
+#include "multibatch/multibatchlog.h"
 
 #include "controlsutil.h"
 
@@ -167,7 +168,7 @@ void RGBCoefficientAdjustWidget::setAdjustRGBValue(const AdjustValue &value)
 {
     m_adjustValue = value;
     updateUIAdjustValue();
-    qDebug() << "m_RedR: " << value.value[0] << "m_RedG: " << value.value[1] << "m_RedB: " << value.value[2]
+    qCDebug(lcMultiBatch) << "m_RedR: " << value.value[0] << "m_RedG: " << value.value[1] << "m_RedB: " << value.value[2]
              << "m_GreenR: " << value.value[3] << "m_GreenG: " << value.value[4] << "m_GreenB: " << value.value[5]
              << "m_BlueR: " << value.value[6] << "m_BlueG: " << value.value[7] << "m_BlueB: " << value.value[8];
 }
@@ -235,7 +236,7 @@ void RGBCoefficientAdjustWidget::commit(int control)
 void RGBCoefficientAdjustWidget::logCoefficient(const char *prefix) const
 {
     const BatchCoefficient &c = m_coefficient;
-    qDebug() << prefix << "m_RedR: " << c.redRCoef << "m_RedG: " << c.redGCoef << "m_RedB: " << c.redBCoef
+    qCDebug(lcMultiBatch) << prefix << "m_RedR: " << c.redRCoef << "m_RedG: " << c.redGCoef << "m_RedB: " << c.redBCoef
              << "m_GreenR: " << c.greenRCoef << "m_GreenG: " << c.greenGCoef << "m_GreenB: " << c.greenBCoef
              << "m_BlueR: " << c.blueRCoef << "m_BlueG: " << c.blueGCoef << "m_BlueB: " << c.blueBCoef;
 }

@@ -1,4 +1,5 @@
 #include "seamdatawidget.h"
+#include "seam/data/seamlog.h"
 
 #include "seamdatapreviewer.h"
 #include "uifont.h"
@@ -97,13 +98,13 @@ SeamDataWidget::SeamDataWidget(SeamDataPreviewer *previewer, QWidget *parent)
     const int h = height();
     m_pKeyTipLabel = new QLabel(keyTipText(), this);
     m_pKeyTipLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pKeyTipLabel->setStyleSheet(QStringLiteral("color:black;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_pKeyTipLabel->setStyleSheet(QStringLiteral("color:black;font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_pKeyTipLabel->move(5, 5);
     isMustVisibleLalel(w, h);
 
     m_pTipTextLabel = new QLabel(this);
     m_pTipTextLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pTipTextLabel->setStyleSheet(QStringLiteral("color:rgb(0,127,255);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_pTipTextLabel->setStyleSheet(QStringLiteral("color:rgb(0,127,255);font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_pTipTextLabel->move(w / 2, h / 2);
     m_pTipTextLabel->hide();
 
@@ -446,7 +447,7 @@ void SeamDataWidget::drawMark(QPainter *painter, const SeamLineMark &mark, const
 void SeamDataWidget::drawSeamDataOnImage()
 {
     if (!m_pSeamDataImage) {
-        qWarning() << "m_pSeamDataImage error.";
+        qCWarning(lcSeam) << "m_pSeamDataImage error.";
         return;
     }
     QPainter painter(m_pSeamDataImage);
@@ -600,7 +601,7 @@ QString SeamDataWidget::fromColorToStr(const QColor &colour)
 void SeamDataWidget::setTipLabelFontColor(const QColor &colour)
 {
     m_pTipTextLabel->setStyleSheet(QStringLiteral("color:") + fromColorToStr(colour)
-                                   + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+                                   + QStringLiteral(";font-family: " UI_FONT_CSS_FAMILIES ";"));
 }
 
 int SeamDataWidget::tipLineCount(int textWidth, int avail)

@@ -3,6 +3,7 @@
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -18,7 +19,7 @@ constexpr int SpinHeight = 22;
 constexpr int LabelHeight = 20;
 constexpr int ButtonWidth = 80;
 constexpr int ButtonHeight = 30;
-const QString LabelStyle = QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
+const QString LabelStyle = QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";");
 const QString PanelStyle = QStringLiteral("QWidget{background:rgb(56,58,63);}");
 
 QLabel *separatorLine(QWidget *parent)
@@ -35,7 +36,7 @@ SpliteCabinetFrame::SpliteCabinetFrame(QWidget *parent) : SeamDialogBase(parent)
 {
     if (QAbstractButton *close = titleBar()->titleButton(OrvantaSpace::TitleBar::CloseButton)) {
         close->setToolTip(tr("关闭"));
-        close->setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));
+        close->setStyleSheet(readStyleSheet(QStringLiteral(":/qss/global_style.css")));
     }
 
     createCentLayout();
@@ -45,7 +46,7 @@ SpliteCabinetFrame::SpliteCabinetFrame(QWidget *parent) : SeamDialogBase(parent)
     setObjectName(QStringLiteral("SpliteCabinetFrame"));
     setWindowTitle(tr("区域拆分"));
     setStyleSheet(QStringLiteral(
-        "#SpliteCabinetFrame{background:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        "#SpliteCabinetFrame{background:rgb(56,58,63);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     setFixedSize(400, 200);
 
     m_okBtn->setFocusPolicy(Qt::NoFocus);

@@ -16,6 +16,7 @@
 #include "inputcontrols.h"
 #include "readfiletostring.h"
 #include "screendataconvertor.h"
+#include "uifont.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -46,7 +47,7 @@ const QSize SmallSize(545, 282);
 constexpr int CaptionWidth = 122;
 constexpr int FieldWidth = 281;
 const QSize MatchingSize(585, 492);
-const char *LabelStyle = "QLabel{background-color:rgb(69, 69, 69);color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
+const char *LabelStyle = "QLabel{background-color:rgb(69, 69, 69);color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";}";
 const char *SeparatorStyle = "background-color: rgb(8,7,12)";
 
 QList<CabinetAdjustKeeper *> deepCopies(const QList<CabinetAdjustKeeper *> &records)
@@ -131,7 +132,7 @@ SeamAdjustRestoreDialog::SeamAdjustRestoreDialog(QWidget *parent) : OrvantaSpace
     titleBar()->setTitleButtonVisible(0, false);
     setWindowTitle(tr("恢复亮暗线"));
 
-    m_buttonStyle = readFileToString(QStringLiteral(":/qss/seamadjustment.css"));
+    m_buttonStyle = readStyleSheet(QStringLiteral(":/qss/seamadjustment.css"));
     m_progress = new Dialog_Processing(this);
     m_progress->hide();
 
@@ -225,9 +226,9 @@ void SeamAdjustRestoreDialog::creatDevMatchFrame()
     m_matchFrame->setContentsMargins(0, 0, 0, 0);
     m_matchFrame->setStyleSheet(QStringLiteral(
         "QFrame{background-color: rgb(33,33,37);border:0;}QWidget{background-color: rgb(33,33,37);border:0;}"
-        "QLineEdit{background-color:rgb(56, 56, 56);color:rgb(210,210,210); font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
-        "QLabel{background-color:rgb(56, 56, 56);color:rgb(210,210,210); font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
-        "QComboBox{background-color:rgb(61, 61, 61);color:rgb(210,210,210); font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        "QLineEdit{background-color:rgb(56, 56, 56);color:rgb(210,210,210); font-family: " UI_FONT_CSS_FAMILIES ";}"
+        "QLabel{background-color:rgb(56, 56, 56);color:rgb(210,210,210); font-family: " UI_FONT_CSS_FAMILIES ";}"
+        "QComboBox{background-color:rgb(61, 61, 61);color:rgb(210,210,210); font-family: " UI_FONT_CSS_FAMILIES ";}"));
     auto *frameLayout = new QVBoxLayout(m_matchFrame);
     frameLayout->setContentsMargins(0, 10, 0, 0);
     frameLayout->setSpacing(5);

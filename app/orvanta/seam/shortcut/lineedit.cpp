@@ -1,4 +1,5 @@
 #include "lineedit.h"
+#include "uifont.h"
 
 #include <QKeyEvent>
 #include <QLoggingCategory>
@@ -25,7 +26,7 @@ LineEdit::~LineEdit() = default;
 QString LineEdit::normalStyle()
 {
     return QStringLiteral("background:transparent;border-width:0;border-style:outset;color:rgb(230,230,230);"
-                          "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
+                          "font-family: " UI_FONT_CSS_FAMILIES ";");
 }
 
 void LineEdit::keyPressEvent(QKeyEvent *event)

@@ -8,6 +8,7 @@
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 #include "validkeysdata.h"
+#include "uifont.h"
 
 #include <titlebar.h>
 
@@ -94,7 +95,7 @@ void SeamShortCutKeyDialog::initAllUsedKeysData()
 
 void SeamShortCutKeyDialog::buildUI()
 {
-    QLabel *topRule = ruleLabel(QStringLiteral("background:rgb(8,7,12);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"), this);
+    QLabel *topRule = ruleLabel(QStringLiteral("background:rgb(8,7,12);font-family: " UI_FONT_CSS_FAMILIES ";"), this);
 
     m_table = new ShortcutKeysQTableWidget(this);
     m_table->setRowCount(RowCount);
@@ -109,7 +110,7 @@ void SeamShortCutKeyDialog::buildUI()
 
     m_tipLabel = new QLabel(this);
     m_tipLabel->setFixedWidth(340);
-    m_tipLabel->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_tipLabel->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *tipBox = new QVBoxLayout;
     tipBox->setContentsMargins(15, 15, 0, 0);
     tipBox->addWidget(m_tipLabel);
@@ -373,13 +374,13 @@ bool SeamShortCutKeyDialog::isKnownName(const QString &name) const
 QString SeamShortCutKeyDialog::editorNormalStyle()
 {
     return QStringLiteral("background:transparent;border-width:0;border-style:outset;color:rgb(210,210,210);"
-                          "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
+                          "font-family: " UI_FONT_CSS_FAMILIES ";");
 }
 
 QString SeamShortCutKeyDialog::editorErrorStyle()
 {
     return QStringLiteral("background:transparent;border-width:0;border-style:outset;color:rgb(237,69,69);"
-                          "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
+                          "font-family: " UI_FONT_CSS_FAMILIES ";");
 }
 
 // The predicates read the other editors' current texts; the "Repeat" ones

@@ -1,4 +1,5 @@
 #include "shortcutkeystablewidget.h"
+#include "uifont.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -79,10 +80,10 @@ ShortcutKeysQTableWidget::~ShortcutKeysQTableWidget()
 void ShortcutKeysQTableWidget::initTableStyle()
 {
     setStyleSheet(QStringLiteral(
-        "QTableWidget{background-color:rgb(41,42,48);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"
+        "QTableWidget{background-color:rgb(41,42,48);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"
         "gridline-color:rgb(67,69,76);text-align:center;border:1px solid rgb(23,23,25);}"
         "QTableWidget:item:selected{background-color:rgb(23,23,25);color:rgb(230,230,230);}"
-        "QHeaderView::section{background-color:rgb(55,58,62);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"
+        "QHeaderView::section{background-color:rgb(55,58,62);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"
         "border:1px solid rgb(67,69,76);}"
         "QTableCornerButton::section{background-color: rgb(55,58,62);border: 1px solid rgb(67,69,76);"
         "color:rgb(230,230,230);}"));

@@ -22,6 +22,7 @@
 #include "elidingcontrols.h"
 #include "readfiletostring.h"
 #include "tablewidgetex.h"
+#include "uifont.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -68,7 +69,7 @@ constexpr int BottomButtonWidth = 80;
 constexpr int BottomButtonHeight = 30;
 
 const QString SeamImages = QStringLiteral(":/Resource/Image/Seam/");
-const QString LabelStyle = QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
+const QString LabelStyle = QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";");
 
 // Quoted 2x pictures on the bar colour; the last state rule is "checked"
 // or "pressed", and the disabled rule is optional.
@@ -106,7 +107,7 @@ QString patternC(const QString &stem, bool hover)
 QString stepStyle(const QString &stem)
 {
     const QString rule = QStringLiteral("border-image: url('") + SeamImages + stem;
-    return QStringLiteral("QToolButton{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif; ") + rule
+    return QStringLiteral("QToolButton{color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES "; ") + rule
         + QStringLiteral("_normal@2x.png');}QToolButton:hover{") + rule
         + QStringLiteral("_hover@2x.png');}QToolButton:checked{") + rule + QStringLiteral("_pressed@2x.png');}");
 }
@@ -149,7 +150,7 @@ QString seamShowButtonStyle(bool shown)
 SeamAdjustMainWidget::SeamAdjustMainWidget(QWidget *parent) : SeamDialogBase(parent)
 {
     initSeamWindowResources();
-    m_windowStyle = readFileToString(QStringLiteral(":/qss/seamadjustment.css"));
+    m_windowStyle = readStyleSheet(QStringLiteral(":/qss/seamadjustment.css"));
     initialData();
 
     // The frame (close button, spare button, own OK and Cancel) is the base's.
@@ -234,7 +235,7 @@ void SeamAdjustMainWidget::initialData()
     m_processing = nullptr;
     m_testDialog = new TestScreenDialog(this);
     m_testDialog->setStyleSheet(m_testDialog->styleSheet()
-                                + readFileToString(QStringLiteral(":/qss/seamtestscreen.css")));
+                                + readStyleSheet(QStringLiteral(":/qss/seamtestscreen.css")));
     connect(m_testDialog, &TestScreenDialog::signal_buttonClicked, this,
             &SeamAdjustMainWidget::slot_ScreenColorChange);
     connect(m_testDialog, &TestScreenDialog::signal_valueChange, this, &SeamAdjustMainWidget::slot_valueChange);
@@ -522,7 +523,7 @@ QFrame *SeamAdjustMainWidget::createColorTipWidget()
         swatch->setFixedWidth(20);
         swatch->setStyleSheet(QStringLiteral("background-color: %1;").arg(QLatin1String(entries[i].swatch)));
         auto *text = new QLabel(tr(entries[i].text), frame);
-        text->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+        text->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";"));
         m_legendLabels << text;
         row->addWidget(swatch);
         row->addWidget(text);

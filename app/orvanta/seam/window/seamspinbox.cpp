@@ -1,4 +1,5 @@
 #include "seam/window/seamspinbox.h"
+#include "uifont.h"
 
 #include <QKeyEvent>
 #include <QVariant>
@@ -61,12 +62,12 @@ QString SeamSpinBox::spinBoxStyleText()
     const QString img = QStringLiteral(":/Resource/Images/globalResource/spinbox/");
     return QStringLiteral(
                "QDoubleSpinBox{background-color: rgb(31,31,31);selection-background-color:rgb(100,102,113);"
-               "selection-color:rgb(230,230,230);color: rgb(230,230,230); font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif; border: 1px solid "
+               "selection-color:rgb(230,230,230);color: rgb(230,230,230); font-family: " UI_FONT_CSS_FAMILIES "; border: 1px solid "
                "rgb(11,11,11);border-radius:2px;height:20px;}QDoubleSpinBox:hover,QSpinBox:hover{background-color: "
-               "rgb(31,31,31);color: rgb(255,255,255);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border: 1px solid rgb(255,255,255);}"
+               "rgb(31,31,31);color: rgb(255,255,255);font-family: " UI_FONT_CSS_FAMILIES ";border: 1px solid rgb(255,255,255);}"
                "QDoubleSpinBox:pressed,QSpinBox:pressed{background-color: rgb(31,31,31);color: rgb(255,255,255);"
-               "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border: 1px solid rgb(230,112,7);}QDoubleSpinBox:disabled,QSpinBox:disabled{"
-               "background-color: rgb(43,43,43);color:rgb(76,76,76);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border: 1px solid "
+               "font-family: " UI_FONT_CSS_FAMILIES ";border: 1px solid rgb(230,112,7);}QDoubleSpinBox:disabled,QSpinBox:disabled{"
+               "background-color: rgb(43,43,43);color:rgb(76,76,76);font-family: " UI_FONT_CSS_FAMILIES ";border: 1px solid "
                "rgb(29,29,32);}QDoubleSpinBox::up-button,QSpinBox::up-button{border-image:url(%1up_normal.png);"
                "height:10px;}QDoubleSpinBox::up-button:hover,QSpinBox::up-button:hover{border-image:url("
                "%1up_hover.png);}QDoubleSpinBox::up-button:pressed,QSpinBox::up-button:pressed{border-image:url("

@@ -20,7 +20,7 @@ TestScreenDialog::TestScreenDialog(QWidget *parent) : SeamDialogBase(parent)
     setFixedSize(400, 200);
     buildUI();
     setObjectName(QStringLiteral("TestScreenDialog"));
-    setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));
+    setStyleSheet(readStyleSheet(QStringLiteral(":/qss/global_style.css")));
 }
 
 TestScreenDialog::~TestScreenDialog()

@@ -4,6 +4,7 @@
 
 #include "elidingcontrols.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -192,7 +193,7 @@ QStringList SeamDetailFrame::imagePaths()
 SeamDetailFrame::SeamDetailFrame(QWidget *parent) : QWidget(parent)
 {
     initDetailResources();
-    m_styleSheet = readFileToString(QStringLiteral(":/qss/seamadjustment.css"));
+    m_styleSheet = readStyleSheet(QStringLiteral(":/qss/seamadjustment.css"));
 
     // Button column.
     m_buttonColumn = new QWidget(this);
@@ -235,10 +236,10 @@ SeamDetailFrame::SeamDetailFrame(QWidget *parent) : QWidget(parent)
     m_headerFrame = new QFrame(m_rightWidget);
     m_headerFrame->setFixedHeight(35);
     m_titleLabel = new QLabel(tr("灯点详情"), m_headerFrame);
-    m_titleLabel->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_titleLabel->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_cabinetLabel = new LabelEx(m_headerFrame);
     m_cabinetLabel->setFixedWidth(120);
-    m_cabinetLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_cabinetLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_selectAllBox = new CheckBoxEx(m_headerFrame);
     m_selectAllBox->setFixedWidth(80);
     m_selectAllBox->setText(tr("全选"));

@@ -8,6 +8,7 @@
 
 #include "cabinetinfo.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -72,7 +73,7 @@ QStringList SeamRectZoneViewWidget::imagePaths()
 SeamRectZoneViewWidget::SeamRectZoneViewWidget(const QString &uid, QWidget *parent) : QWidget(parent), m_uid(uid)
 {
     initZoneViewResources();
-    m_scrollBarStyle = readFileToString(QStringLiteral(":/qss/seamadjustment.css"));
+    m_scrollBarStyle = readStyleSheet(QStringLiteral(":/qss/seamadjustment.css"));
 
     m_scene = new RectZoneViewScene(this);
     m_scene->setBackgroundBrush(QBrush(QColor(91, 96, 106), Qt::SolidPattern));
@@ -80,7 +81,7 @@ SeamRectZoneViewWidget::SeamRectZoneViewWidget(const QString &uid, QWidget *pare
     // Hover bar.
     m_hoverBar = new QFrame(this);
     m_hoverBar->setFixedHeight(22);
-    m_hoverBar->setStyleSheet(QStringLiteral("background:rgb(227,227,188);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_hoverBar->setStyleSheet(QStringLiteral("background:rgb(227,227,188);font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *hoverIcon = new QLabel(m_hoverBar);
     hoverIcon->setFixedSize(16, 16);
     hoverIcon->setStyleSheet(QStringLiteral("border-image:url(:/Resource/Image/hoverBar/question.png);"));
@@ -103,7 +104,7 @@ SeamRectZoneViewWidget::SeamRectZoneViewWidget(const QString &uid, QWidget *pare
     // View.
     m_view = new SeamGraphicsView(this);
     m_view->setScene(m_scene);
-    m_view->setStyleSheet(QStringLiteral("background-color:rgb(60,65,71);border:none;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_view->setStyleSheet(QStringLiteral("background-color:rgb(60,65,71);border:none;font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_view->setRenderHint(QPainter::Antialiasing, true);
     m_view->setCursor(Qt::ArrowCursor);
     m_view->setDragMode(QGraphicsView::RubberBandDrag);

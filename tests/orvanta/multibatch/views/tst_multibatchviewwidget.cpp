@@ -5,6 +5,7 @@
 #include "multibatchviewcontentwidget.h"
 #include "multibatchviewwidget.h"
 #include "serializer.h"
+#include "testhome.h"
 #include "viewfixture.h"
 
 #include <QComboBox>
@@ -57,7 +58,18 @@ class TestMultiBatchViewWidget : public QObject
 {
     Q_OBJECT
 
+    // Its own home, so that the per-user colorimeter file is the test's alone.
+    TestHome m_home;
     QTemporaryDir m_programFolder;
+
+    // The per-user file of the same name as the program's, beside the
+    // application data.
+    static QString userFile()
+    {
+        const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        return QFileInfo(appData).absolutePath()
+            + QStringLiteral("/KivoOrv 2012/colorimeterConfig/ColorimeterConfig.xml");
+    }
 
 private slots:
     void initTestCase()
@@ -71,6 +83,7 @@ private slots:
     {
         freshSession();
         QFile::remove(MultiBatchOriginalValueWidget::colorimeterConfigPath());
+        QFile::remove(userFile());
     }
 
     void tabsAndScannerBoardMap()
@@ -321,6 +334,56 @@ private slots:
             QCOMPARE(BatchModelManager::instance()->getColorMiterPrecision(), 0.0035);
             QCOMPARE(BatchModelManager::instance()->getOpreType(), OpreType_Colorimeter);
         }
+    }
+
+    // A user's colorimeters follow the program's; one of a name the program
+    // ships takes its place, with its accuracy.
+    void userColorimeterFile_data()
+    {
+        QTest::addColumn<QByteArray>("shipped");
+        QTest::addColumn<QByteArray>("own");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<double>("precision");
+        auto file = [](const QList<QPair<QString, QString>> &colorimeters) -> QByteArray {
+            QByteArray xml = "<OriginalValueDefalutSetting>";
+            for (const auto &c : colorimeters)
+                xml += "<Colorimeter><ColorimeterName>" + c.first.toUtf8() + "</ColorimeterName><PrecisionValue>"
+                    + c.second.toUtf8() + "</PrecisionValue></Colorimeter>";
+            return xml + "</OriginalValueDefalutSetting>\n";
+        };
+        QTest::newRow("the user's folder only")
+            << QByteArray() << file({{"CA410", "0.0035"}}) << QStringList{"无色度计", "CA410", "其他色度计"}
+            << QStringLiteral("CA410") << 0.0035;
+        QTest::newRow("after the shipped ones")
+            << file({{"CS2000", "0.002"}}) << file({{"CA410", "0.0035"}})
+            << QStringList{"无色度计", "CS2000", "CA410", "其他色度计"} << QStringLiteral("CS2000") << 0.002;
+        QTest::newRow("in the place of a shipped one")
+            << file({{"CS2000", "0.002"}, {"CS100A", "0.001"}}) << file({{"CS100A", "0.004"}, {"CA410", "0.0035"}})
+            << QStringList{"无色度计", "CS2000", "CS100A", "CA410", "其他色度计"} << QStringLiteral("CS100A") << 0.004;
+        QTest::newRow("an unreadable file of the user's")
+            << file({{"CS2000", "0.002"}}) << QByteArray("<OriginalValueDefalutSetting><Colorimeter>")
+            << QStringList{"无色度计", "CS2000", "其他色度计"} << QStringLiteral("CS2000") << 0.002;
+    }
+
+    void userColorimeterFile()
+    {
+        QFETCH(QByteArray, shipped);
+        QFETCH(QByteArray, own);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, chosen);
+        QFETCH(double, precision);
+        if (!shipped.isNull())
+            QVERIFY(writeFile(MultiBatchOriginalValueWidget::colorimeterConfigPath(), shipped));
+        QVERIFY(writeFile(userFile(), own));
+        MultiBatchOriginalValueWidget panel;
+        QStringList shown;
+        for (int i = 0; i < panel.colorimeterComboBox()->count(); ++i)
+            shown << panel.colorimeterComboBox()->itemText(i);
+        QCOMPARE(shown, entries);
+        panel.colorimeterComboBox()->setCurrentText(chosen);
+        QCOMPARE(panel.precisionSpinBox()->value(), precision);
+        QCOMPARE(BatchModelManager::instance()->getColorMiterPrecision(), precision);
     }
 
     void importedSessionSelectsColorimeter()

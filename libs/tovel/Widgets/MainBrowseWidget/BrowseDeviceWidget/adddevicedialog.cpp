@@ -9,6 +9,7 @@
 #include "elidingcontrols.h"
 #include "hovertables.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -23,17 +24,17 @@ namespace Tovel {
 namespace {
 constexpr int W = 510;
 constexpr int H = 400;
-const char kBarStyle[] = "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
+const char kBarStyle[] = "color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";";
 } // namespace
 
 addDeviceDialog::addDeviceDialog(QWidget *parent) : QDialog(parent)
 {
     initPaneResources();
-    m_strGlobalStyle = readFileToString(QStringLiteral(":/resource/style/global_style.css"));
+    m_strGlobalStyle = readStyleSheet(QStringLiteral(":/resource/style/global_style.css"));
     setFixedSize(W, H);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("QDialog{background:rgb(56,58,63);color:rgb(230,230,230);border:1px solid "
-                                 "rgb(8,7,12);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+                                 "rgb(8,7,12);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     buildUI();
 }
 

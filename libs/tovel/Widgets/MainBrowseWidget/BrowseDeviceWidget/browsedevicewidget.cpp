@@ -10,6 +10,7 @@
 #include "elidingcontrols.h"
 #include "readfiletostring.h"
 #include "toolbuttons.h"
+#include "uifont.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -26,11 +27,11 @@ BrowseDeviceWidget::BrowseDeviceWidget(const DeviceModelMap &model, QSize size, 
     : QFrame(parent), m_size(size), m_model(model)
 {
     initPaneResources();
-    m_strGlobalStyle = readFileToString(QStringLiteral(":/resource/style/global_style.css"));
+    m_strGlobalStyle = readStyleSheet(QStringLiteral(":/resource/style/global_style.css"));
     setCursor(Qt::ArrowCursor);
     setObjectName(QStringLiteral("BrowseDeviceWidget"));
     setStyleSheet(QStringLiteral("#BrowseDeviceWidget{background-color:rgb(48,50,56);border-style: solid; "
-                                 "border-color:rgba(0,0,0,50);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+                                 "border-color:rgba(0,0,0,50);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     buildUI();
 }
 
@@ -57,7 +58,7 @@ void BrowseDeviceWidget::buildUI()
     m_pHint = new QLabel(this);
     m_pHint->hide();
     m_pHint->setText(tr("发现新设备"));
-    m_pHint->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_pHint->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -82,7 +83,7 @@ void BrowseDeviceWidget::buildTitleLabel()
     m_pTitle->setText(tr("设备"));
     m_pTitle->setAttribute(Qt::WA_TranslucentBackground);
     m_pTitle->setAlignment(Qt::AlignCenter);
-    m_pTitle->setStyleSheet(QStringLiteral("color:rgb(230,112,7);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_pTitle->setStyleSheet(QStringLiteral("color:rgb(230,112,7);font-family: " UI_FONT_CSS_FAMILIES ";"));
 }
 
 void BrowseDeviceWidget::buildAddDeviceBtn()
@@ -122,7 +123,7 @@ void BrowseDeviceWidget::buildDeviceTree()
     initScrollBarStyle();
     m_pScrollArea->setObjectName(QStringLiteral("DeviceScrollArea"));
     m_pScrollArea->setStyleSheet(
-        QStringLiteral("#DeviceScrollArea{background:rgb(48,50,56);border:0px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        QStringLiteral("#DeviceScrollArea{background:rgb(48,50,56);border:0px;font-family: " UI_FONT_CSS_FAMILIES ";}"));
     m_pScrollArea->setContentsMargins(0, 0, 0, 0);
 
     const QSize treeSize(m_size.width() - m_pScrollArea->verticalScrollBar()->width() - 2,
@@ -130,7 +131,7 @@ void BrowseDeviceWidget::buildDeviceTree()
                              - m_pScrollArea->horizontalScrollBar()->height() - 100);
     m_pTree = new BrowseDeviceTreeWidget(treeSize, this);
     m_pTree->setObjectName(QStringLiteral("TreeDevicetree"));
-    m_pTree->setStyleSheet(QStringLiteral("#TreeDevicetree{background:rgb(48,50,56);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+    m_pTree->setStyleSheet(QStringLiteral("#TreeDevicetree{background:rgb(48,50,56);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     connect(m_pTree, &BrowseDeviceTreeWidget::sigDeviceHaveAdded, this, &BrowseDeviceWidget::slotDeviceHaveAdded);
     connect(m_pTree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange, this,
             &BrowseDeviceWidget::sigCurrentDeviceChange);

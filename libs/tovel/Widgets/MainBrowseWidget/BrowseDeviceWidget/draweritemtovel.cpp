@@ -7,6 +7,7 @@
 
 #include "devicecapability.h"
 #include "elidingcontrols.h"
+#include "uifont.h"
 
 #include <QVBoxLayout>
 
@@ -21,7 +22,7 @@ DrawerItemTovel::DrawerItemTovel(const QString &portName, const QMap<int, Device
         if (first && first->m_pCapability)
             m_strDeviceName = first->m_pCapability->Name;
     }
-    setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    setStyleSheet(QStringLiteral("font-family: " UI_FONT_CSS_FAMILIES ";"));
 }
 
 int DrawerItemTovel::deviceNumber() const
@@ -51,7 +52,7 @@ void DrawerItemTovel::updateLanguage()
 
 namespace {
 const char kCheckStyle[] =
-    "QCheckBox{spacing:5px;color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;outline:none;border:none;}"
+    "QCheckBox{spacing:5px;color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";outline:none;border:none;}"
     "QCheckBox:hover,QCheckBox:pressed,QCheckBox:focus{color:rgb(229,229,229);}"
     "QCheckBox:disabled{color:rgb(76,80,85);}"
     "QCheckBox::indicator{width:16px;height:16px;}"

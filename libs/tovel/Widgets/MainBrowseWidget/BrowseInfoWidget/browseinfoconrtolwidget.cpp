@@ -12,6 +12,7 @@
 #include "readfiletostring.h"
 #include "sourcetypedisplay.h"
 #include "videosourcetable.h"
+#include "uifont.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -53,10 +54,10 @@ QGridLayout *newGrid()
 BrowseInfoConrtolWidget::BrowseInfoConrtolWidget(QWidget *parent) : QFrame(parent)
 {
     initInfoPaneResources();
-    m_globalStyle = readFileToString(QStringLiteral(":/resource/style/global_style.css"));
+    m_globalStyle = readStyleSheet(QStringLiteral(":/resource/style/global_style.css"));
     setObjectName(QStringLiteral("BrowseInfoConrtolWidget"));
     setStyleSheet(QStringLiteral(
-        "#BrowseInfoConrtolWidget{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        "#BrowseInfoConrtolWidget{background:rgb(48,50,56);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     createSourceMap();
     m_playIcon = QStringLiteral(":/resource/image/play/play.png");
     m_pauseIcon = QStringLiteral(":/resource/image/play/pause.png");
@@ -65,10 +66,10 @@ BrowseInfoConrtolWidget::BrowseInfoConrtolWidget(QWidget *parent) : QFrame(paren
     m_playIconImage = QIcon(m_playIcon);
     m_pauseIconImage = QIcon(m_pauseIcon);
     m_usbNormalStyle = QStringLiteral(
-        "QToolButton{background:rgb(91,94,102);color:rgb(230,230,230);border-radius:6px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
+        "QToolButton{background:rgb(91,94,102);color:rgb(230,230,230);border-radius:6px;font-family: " UI_FONT_CSS_FAMILIES ";}"
         "QToolButton:hover{background:rgb(113,117,128);}QToolButton:pressed{background:rgb(34,32,38);}");
     m_usbSelectedStyle = QStringLiteral(
-        "QToolButton{background:rgb(34,32,38);color:rgb(230,230,230);border-radius:6px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}");
+        "QToolButton{background:rgb(34,32,38);color:rgb(230,230,230);border-radius:6px;font-family: " UI_FONT_CSS_FAMILIES ";}");
     buildUI();
     const QString font = DefineCommonData::getNormalFont();
     m_enabledSourceStyle = QStringLiteral("color:rgb(230,230,230);font-family:%1;").arg(font);

@@ -8,6 +8,7 @@
 #include "capabilityproperty.h"
 #include "devicecapability.h"
 #include "elidingcontrols.h"
+#include "uifont.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,8 +18,8 @@ namespace Tovel {
 
 namespace {
 
-const char ValueStyle[] = "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
-const char AlarmStyle[] = "color:red;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
+const char ValueStyle[] = "color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";";
+const char AlarmStyle[] = "color:red;font-family: " UI_FONT_CSS_FAMILIES ";";
 constexpr int PortCount = 16;
 constexpr int QS13X = 0x1107;
 
@@ -160,7 +161,7 @@ BrowseInfoPreviewWidget::BrowseInfoPreviewWidget(QWidget *parent) : QFrame(paren
     initInfoPaneResources();
     setObjectName(QStringLiteral("BrowseInfoPreviewWidget"));
     setStyleSheet(QStringLiteral(
-        "#BrowseInfoPreviewWidget{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        "#BrowseInfoPreviewWidget{background:rgb(48,50,56);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     buildUI();
 }
 
@@ -246,7 +247,7 @@ QFrame *BrowseInfoPreviewWidget::monitorFrame(QLabel **icon, QLabel **value, con
     *icon = new QLabel(frame);
     (*icon)->setFixedSize(iconSize, iconSize);
     (*icon)->setStyleSheet(
-        QStringLiteral("QLabel{border-image:url(%1);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}").arg(image));
+        QStringLiteral("QLabel{border-image:url(%1);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}").arg(image));
     *value = new QLabel(frame);
     (*value)->setStyleSheet(QLatin1String(ValueStyle));
     auto *layout = new QHBoxLayout(frame);

@@ -4,6 +4,7 @@
 #include "infopaneresources.h"
 #include "elidingcontrols.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ QLabel *separator(QWidget *parent)
     return line;
 }
 
-const char FrameStyle[] = "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
+const char FrameStyle[] = "color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";";
 
 } // namespace
 
@@ -48,12 +49,12 @@ BrowseInfoTemplateSlotDialog::BrowseInfoTemplateSlotDialog(QWidget *parent, cons
     , m_confirm(confirm)
 {
     initInfoPaneResources();
-    m_globalStyle = readFileToString(QStringLiteral(":/resource/style/global_style.css"));
+    m_globalStyle = readStyleSheet(QStringLiteral(":/resource/style/global_style.css"));
     setFixedSize(395, 245);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Dialog);
     setObjectName(QStringLiteral("BrowseInfoTemplateSlotDialog"));
     setStyleSheet(QStringLiteral("#BrowseInfoTemplateSlotDialog{background:rgb(56,58,63);color:rgb(230,230,230);"
-                                 "border:1px solid rgb(8,7,12);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+                                 "border:1px solid rgb(8,7,12);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     buildUI();
     setComboBoxScroll();
     updateLanguage();

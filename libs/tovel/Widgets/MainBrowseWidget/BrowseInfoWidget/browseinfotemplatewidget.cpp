@@ -11,6 +11,7 @@
 #include "custommessagebox.h"
 #include "devicecapability.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -143,10 +144,10 @@ void setSheet(QWidget *widget, const QString &sheet)
 BrowseInfoTemplateWidget::BrowseInfoTemplateWidget(QWidget *parent) : QFrame(parent)
 {
     initInfoPaneResources();
-    m_globalStyle = readFileToString(QStringLiteral(":/resource/style/global_style.css"));
+    m_globalStyle = readStyleSheet(QStringLiteral(":/resource/style/global_style.css"));
     setObjectName(QStringLiteral("BrowseInfoTemplateWidget"));
     setStyleSheet(QStringLiteral(
-        "#BrowseInfoTemplateWidget{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+        "#BrowseInfoTemplateWidget{background:rgb(48,50,56);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     buildUI();
     m_deleteDialog = new BrowseInfoTemplateDeleteDialog(this);
     m_saveDialog = new BrowseInfoTemplateSaveDialog(this);

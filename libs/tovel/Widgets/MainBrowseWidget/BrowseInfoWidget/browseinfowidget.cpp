@@ -12,6 +12,7 @@
 #include "devicecapability.h"
 #include "readfiletostring.h"
 #include "tablewidgetex.h"
+#include "uifont.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -33,7 +34,7 @@ void tipTabs(QTabWidget *tabs)
 BrowseInfoWidget::BrowseInfoWidget(QWidget *parent) : QFrame(parent)
 {
     initInfoPaneResources();
-    m_globalStyle = readFileToString(QStringLiteral(":/resource/style/global_style.css"));
+    m_globalStyle = readStyleSheet(QStringLiteral(":/resource/style/global_style.css"));
     setObjectName(QStringLiteral("#BrowseInfoWidget"));
     setCursor(Qt::ArrowCursor);
     buildUI();
@@ -53,7 +54,7 @@ QScrollArea *BrowseInfoWidget::makeArea(const QString &name, QWidget *page)
 {
     auto *area = new QScrollArea(this);
     area->setObjectName(name);
-    area->setStyleSheet(QStringLiteral("#%1{background:rgb(48,50,56);border:0px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}").arg(name));
+    area->setStyleSheet(QStringLiteral("#%1{background:rgb(48,50,56);border:0px;font-family: " UI_FONT_CSS_FAMILIES ";}").arg(name));
     area->setWidgetResizable(false);
     area->setWidget(page);
     initScrollBarStyle(area);
@@ -130,7 +131,7 @@ void BrowseInfoWidget::setTabWidgetStyle(int height)
         "QTabWidget{background:rgb(36,36,43);}"
         "QTabWidget::pane{background:rgb(36,36,43);}"
         "QTabWidget::tab-bar{top:2px;}"
-        "QTabBar::tab{background:rgb(36,36,43);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;width:30px;height:%1px;"
+        "QTabBar::tab{background:rgb(36,36,43);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";width:30px;height:%1px;"
         "margin:0px;padding:0px;border:1px solid rgb(8,7,12);}"
         "QTabBar::tab:hover{background:rgb(43,43,51);color:rgb(255,255,255);}"
         "QTabBar::tab:selected{background:rgb(48,50,56);color:rgb(230,112,7);border-right:none;}"

@@ -1,6 +1,7 @@
 #include "browseviewpipbtnwidget.h"
 
 #include "browseviewpipwidget.h"
+#include "uifont.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -35,9 +36,8 @@ BrowseViewPipBtnWidget::BrowseViewPipBtnWidget(QWidget *parent) : QFrame(parent)
 BrowseViewPipBtnWidget::BrowseViewPipBtnWidget(QSize size, QWidget *parent) : QFrame(parent), m_size(size)
 {
     setObjectName(QStringLiteral("BrowseViewPipBtnWidget"));
-    setStyleSheet(QStringLiteral("#BrowseViewPipBtnWidget{background-color:rgb(48,50,56);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
-                                 "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", "
-                                 "sans-serif;border:1px solid rgb(30,30,34);}"));
+    setStyleSheet(QStringLiteral("#BrowseViewPipBtnWidget{background-color:rgb(48,50,56);font-family: " UI_FONT_CSS_FAMILIES ";}"
+                                 "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font-family: " UI_FONT_CSS_FAMILIES ";border:1px solid rgb(30,30,34);}"));
     m_pLayout = new QHBoxLayout(this);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     m_pLayout->setSpacing(0);

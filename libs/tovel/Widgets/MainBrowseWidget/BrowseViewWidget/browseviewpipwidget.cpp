@@ -1,4 +1,5 @@
 #include "browseviewpipwidget.h"
+#include "tovellog.h"
 
 #include "browseviewpipbtnwidget.h"
 #include "devicetreeadapter.h"
@@ -15,6 +16,7 @@
 #include "custommessagebox.h"
 #include "devicecapability.h"
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QDebug>
 #include <QPushButton>
@@ -43,10 +45,10 @@ BrowseViewPipWidget::BrowseViewPipWidget(QWidget *parent) : QFrame(parent) {}
 BrowseViewPipWidget::BrowseViewPipWidget(QSize size, QWidget *parent) : QFrame(parent), m_size(size)
 {
     initPaneResources();
-    m_strGlobalStyle = readFileToString(QStringLiteral(":/resource/style/global_style.css"));
+    m_strGlobalStyle = readStyleSheet(QStringLiteral(":/resource/style/global_style.css"));
     m_dZoom = 1.0;
     setObjectName(QStringLiteral("BrowseViewPipWidget"));
-    setStyleSheet(QStringLiteral("#BrowseViewPipWidget{background:rgb(91,96,106);border:none;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+    setStyleSheet(QStringLiteral("#BrowseViewPipWidget{background:rgb(91,96,106);border:none;font-family: " UI_FONT_CSS_FAMILIES ";}"));
 
     m_pScene = new SourceScene(m_sceneSize.width(), m_sceneSize.height(), nullptr);
     const QPointF c = m_pScene->sceneRect().center();
@@ -79,7 +81,7 @@ BrowseViewPipWidget::BrowseViewPipWidget(QSize size, QWidget *parent) : QFrame(p
 
     m_pView = new BroseGraphicsView(this);
     m_pView->setScene(m_pScene);
-    m_pView->setStyleSheet(QStringLiteral("background:rgb(91,96,106);border:none;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_pView->setStyleSheet(QStringLiteral("background:rgb(91,96,106);border:none;font-family: " UI_FONT_CSS_FAMILIES ";"));
 
     m_pToolBar = new BrowseViewPipBtnWidget(m_barSize, this);
     m_pToolBar->setFixedHeight(30);
@@ -374,7 +376,7 @@ void BrowseViewPipWidget::slotZoomOut(int level)
     if (level <= 0 || m_dZoom < 0.2)
         return;
     m_dZoom -= level / 100.0;
-    qDebug() << "PIP zoom" << m_dZoom;
+    qCDebug(lcTovel) << "PIP zoom" << m_dZoom;
     applyZoom();
 }
 

@@ -8,6 +8,7 @@
 #include "devicecapability.h"
 
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -21,9 +22,9 @@ BrowseViewPreviewWidget::BrowseViewPreviewWidget(QWidget *parent) : QFrame(paren
 BrowseViewPreviewWidget::BrowseViewPreviewWidget(QSize, QWidget *parent) : QFrame(parent)
 {
     initPaneResources();
-    m_strGlobalStyle = readFileToString(QStringLiteral(":/resource/style/global_style.css"));
+    m_strGlobalStyle = readStyleSheet(QStringLiteral(":/resource/style/global_style.css"));
     setObjectName(QStringLiteral("BrowseViewPreviewWidget"));
-    setStyleSheet(QStringLiteral("#BrowseViewPreviewWidget{background-color:rgb(91,96,106);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+    setStyleSheet(QStringLiteral("#BrowseViewPreviewWidget{background-color:rgb(91,96,106);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     m_pView = new QGraphicsView;
     m_pScene = new QGraphicsScene(0, 0, m_pView->width(), m_pView->height());
     m_iBaseWidth = m_pView->width();
@@ -31,7 +32,7 @@ BrowseViewPreviewWidget::BrowseViewPreviewWidget(QSize, QWidget *parent) : QFram
     m_pItem = new PixItem(m_pView->size());
     m_pScene->addItem(m_pItem);
     m_pView->setScene(m_pScene);
-    m_pView->setStyleSheet(QStringLiteral("background-color:rgb(91,96,106);border:none;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_pView->setStyleSheet(QStringLiteral("background-color:rgb(91,96,106);border:none;font-family: " UI_FONT_CSS_FAMILIES ";"));
     m_pView->verticalScrollBar()->setStyleSheet(m_strGlobalStyle);
     m_pView->horizontalScrollBar()->setStyleSheet(m_strGlobalStyle);
     m_pLayout = new QHBoxLayout;

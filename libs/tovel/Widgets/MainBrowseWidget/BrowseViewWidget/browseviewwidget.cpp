@@ -7,6 +7,7 @@
 #include "devicedataadapterfortovel.h"
 
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QHBoxLayout>
 #include <QTabBar>
@@ -19,13 +20,13 @@ BrowseViewWidget::BrowseViewWidget(QWidget *parent) : QFrame(parent)
     initPaneResources();
     setObjectName(QStringLiteral("BrowseDeviceWidget"));
     setStyleSheet(QStringLiteral("#BrowseDeviceWidget{background-color:rgb(36,36,43);border-style:solid;border-color:"
-                                 "rgb(0,0,0);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+                                 "rgb(0,0,0);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     m_pBaseLayout = new QHBoxLayout(this);
     m_pBaseLayout->setSpacing(0);
     m_pBaseLayout->setContentsMargins(0, 2, 0, 0);
     m_pTabs = new QTabWidget(this);
     m_pBaseLayout->addWidget(m_pTabs);
-    m_pTabs->setStyleSheet(readFileToString(QStringLiteral(":/resource/style/styleSheet/QTabwidget.qss")));
+    m_pTabs->setStyleSheet(readStyleSheet(QStringLiteral(":/resource/style/styleSheet/QTabwidget.qss")));
     const QSize page(width(), height() - m_pTabs->tabBar()->height());
     m_pPipPage = new BrowseViewPipWidget(page, this);
     m_pTabs->addTab(m_pPipPage, QStringLiteral("PIP"));

@@ -1,4 +1,5 @@
-#include "dialogprocessing.h"
+#include "toveldialogprocessing.h"
+#include "uifont.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -16,12 +17,12 @@ Dialog_Processing::Dialog_Processing(QWidget *parent) : QDialog(parent)
     setWindowModality(Qt::WindowModal);
     setContentsMargins(0, 0, 0, 0);
     setStyleSheet(QStringLiteral(
-        "Tovel--Dialog_Processing{background-color:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
+        "Tovel--Dialog_Processing{background-color:rgb(56,58,63);color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";}"
         "QDialog{background-color:rgb(56,58,63);}"));
 
     m_pWaitLabel = new QLabel(this);
     m_pTextLabel = new QLabel(this);
-    m_pTextLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    m_pTextLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";"));
     // A long English progress text takes a second line within the width.
     m_pTextLabel->setWordWrap(true);
     m_pTextLabel->setAlignment(Qt::AlignCenter);
@@ -43,7 +44,7 @@ Dialog_Processing::Dialog_Processing(QWidget *parent) : QDialog(parent)
     m_pCloseBtn = new QToolButton(this);
     m_pCloseBtn->setFixedSize(14, 14);
     const QString image = QStringLiteral(":/resource/image/menu/Btn_main_closed.png");
-    m_pCloseBtn->setStyleSheet(QStringLiteral("QToolButton{border-image:url(%1);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
+    m_pCloseBtn->setStyleSheet(QStringLiteral("QToolButton{border-image:url(%1);font-family: " UI_FONT_CSS_FAMILIES ";}"
                                               "QToolButton:pressed{border-image:url(%2);}"
                                               "QToolButton:hover{border-image:url(%3);}")
                                    .arg(image, image, image));

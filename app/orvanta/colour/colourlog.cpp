@@ -1,0 +1,3 @@
+#include "colourlog.h"
+
+Q_LOGGING_CATEGORY(lcColour, "orvanta.colour", QtInfoMsg)

@@ -1,0 +1,3 @@
+#include "hotbackuplog.h"
+
+Q_LOGGING_CATEGORY(lcHotBackup, "orvanta.hotbackup", QtInfoMsg)

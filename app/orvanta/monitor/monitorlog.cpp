@@ -1,0 +1,3 @@
+#include "monitorlog.h"
+
+Q_LOGGING_CATEGORY(lcMonitor, "orvanta.monitor", QtInfoMsg)

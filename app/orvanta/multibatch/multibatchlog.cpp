@@ -1,0 +1,3 @@
+#include "multibatchlog.h"
+
+Q_LOGGING_CATEGORY(lcMultiBatch, "orvanta.multibatch", QtInfoMsg)

@@ -1,0 +1,3 @@
+#include "startpagelog.h"
+
+Q_LOGGING_CATEGORY(lcStartPage, "orvanta.startpage", QtInfoMsg)

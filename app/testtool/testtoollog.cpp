@@ -1,0 +1,3 @@
+#include "testtoollog.h"
+
+Q_LOGGING_CATEGORY(lcTestTool, "orvanta.testtool", QtInfoMsg)

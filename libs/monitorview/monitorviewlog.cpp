@@ -1,0 +1,3 @@
+#include "monitorviewlog.h"
+
+Q_LOGGING_CATEGORY(lcMonitorView, "orvanta.monitorview", QtInfoMsg)

@@ -1,0 +1,3 @@
+#include "tovellog.h"
+
+Q_LOGGING_CATEGORY(lcTovel, "orvanta.tovel", QtInfoMsg)
