@@ -4,6 +4,7 @@
 #include "commonhelper.h"
 #include "controlsutil.h"
 #include "orvgrid.h"
+#include "testtoollog.h"
 #include "toolenv.h"
 
 #include <QCoreApplication>
@@ -580,7 +581,7 @@ void KivoTool::slot_radioPictureClicked()
     // The copy is written whole or not at all.
     QString reason;
     if (!SafeFile::writeFile(ToolEnv::backgroundPicturePath(), bytes, &reason))
-        qWarning("background picture not kept for the next start: %s", qPrintable(reason));
+        qCWarning(lcTestTool).noquote() << "background picture not kept for the next start:" << reason;
     m_lastPicturePath = chosen;
     const QPixmap pixmap = QPixmap::fromImage(OrvGrid::readPicture(bytes));
     ui->labelimage->setPixmap(pixmap);

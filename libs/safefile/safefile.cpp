@@ -57,7 +57,7 @@ int guessedError(const QString &path)
 
 QString notRegularText(const QString &path)
 {
-    return Tr::tr("%1 不是普通文件（是文件夹、设备或管道），不能用保存替换它。请选择其他文件名。").arg(shown(path));
+    return Tr::tr("%1 不是普通文件（是文件夹、设备或管道），不能用保存替换它。\n请选择其他文件名。").arg(shown(path));
 }
 
 QString readFailure(const QString &path, int error)
@@ -67,7 +67,7 @@ QString readFailure(const QString &path, int error)
         return Tr::tr("%1 不存在。").arg(shown(path));
     case EACCES:
     case EPERM:
-        return Tr::tr("没有读取 %1 的权限。请检查文件的权限。").arg(shown(path));
+        return Tr::tr("没有读取 %1 的权限。\n请检查文件的权限。").arg(shown(path));
     default:
         return Tr::tr("无法读取 %1：%2").arg(shown(path), systemText(error));
     }
@@ -80,14 +80,14 @@ QString writeFailure(const QString &path, int error)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return Tr::tr("磁盘空间不足，%1 未能保存，原来的文件保持不变。请腾出空间后再保存。").arg(shown(path));
+        return Tr::tr("磁盘空间不足，%1 未能保存，原来的文件保持不变。\n请腾出空间后再保存。").arg(shown(path));
     case EFBIG:
         return Tr::tr("%1 超出了系统允许的文件大小，未能保存，原来的文件保持不变。").arg(shown(path));
     case EROFS:
-        return Tr::tr("%1 所在的位置是只读的，未能保存。请保存到其他位置。").arg(shown(path));
+        return Tr::tr("%1 所在的位置是只读的，未能保存。\n请保存到其他位置。").arg(shown(path));
     case EACCES:
     case EPERM:
-        return Tr::tr("没有写入 %1 的权限，未能保存。请检查权限或保存到其他位置。").arg(shown(path));
+        return Tr::tr("没有写入 %1 的权限，未能保存。\n请检查权限或保存到其他位置。").arg(shown(path));
     default:
         return Tr::tr("%1 未能保存（%2），原来的文件保持不变。").arg(shown(path), systemText(error));
     }

@@ -118,6 +118,8 @@ public:
     // After a read that failed with Error::Content: true when every value
     // fitted and only objects of keys without creator were skipped.
     bool onlyUnknownKeysSkipped() const { return m_onlyUnknownKeys; }
+    // After Error::File: why, for the user (translated, naming the file).
+    QString fileReason() const { return m_fileReason; }
 
     // On (the default), a file written whole replaces the old one only once
     // it is on the disk. Off, for working copies put together and then
@@ -126,6 +128,7 @@ public:
 
 private:
     bool fail(Serializer::Error error, const QString &text, bool quiet = false);
+    bool failFile(const QString &operation, const QString &fileName, const QString &reason);
     bool appendByRewriting(const QString &fileName, const QByteArray &fragment);
     bool writeWhole(const QString &fileName, const QByteArray &bytes, QString *error) const;
 
@@ -140,6 +143,7 @@ private:
     qint64 m_lastModified = -1;
     bool m_safeWrites = true;
     bool m_onlyUnknownKeys = false;
+    QString m_fileReason;
 };
 
 class SERIALIZER_EXPORT SerializeToJson

@@ -307,12 +307,20 @@ SerializeToXML::SerializeToXML() = default;
 
 bool SerializeToXML::fail(Error error, const QString &text, bool quiet)
 {
+    m_fileReason.clear();
     m_error = error;
     m_errorString = text;
     if (quiet)
         qCInfo(lcSerializer).noquote() << text;
     else
         qCWarning(lcSerializer).noquote() << text;
+    return false;
+}
+
+bool SerializeToXML::failFile(const QString &operation, const QString &fileName, const QString &reason)
+{
+    fail(Error::File, QStringLiteral("%1 %2: %3").arg(operation, fileName, reason));
+    m_fileReason = reason;
     return false;
 }
 
@@ -347,7 +355,7 @@ bool SerializeToXML::saveXml(const QObject *root, const QString &fileName, const
 
     QString fileError;
     if (!writeWhole(fileName, writer.bytes(), &fileError))
-        return fail(Error::File, QStringLiteral("saveXml %1: %2").arg(fileName, fileError));
+        return failFile(QStringLiteral("saveXml"), fileName, fileError);
 
     const QFileInfo info(fileName);
     m_lastPath = info.absoluteFilePath();
@@ -384,7 +392,7 @@ bool SerializeToXML::saveXml(const QObject *root, const QList<const QObject *> &
 
     QString fileError;
     if (!writeWhole(fileName, bytes, &fileError))
-        return fail(Error::File, QStringLiteral("saveXml %1: %2").arg(fileName, fileError));
+        return failFile(QStringLiteral("saveXml"), fileName, fileError);
 
     const QFileInfo info(fileName);
     m_lastPath = info.absoluteFilePath();
@@ -436,7 +444,7 @@ bool SerializeToXML::appendByRewriting(const QString &fileName, const QByteArray
     QByteArray content;
     QString readError;
     if (!SafeFile::readFile(fileName, &content, &readError))
-        return fail(Error::File, QStringLiteral("appendXml %1: %2").arg(fileName, readError));
+        return failFile(QStringLiteral("appendXml"), fileName, readError);
 
     // The document must be whole, and its top element must end with a closing tag.
     QXmlStreamReader reader(content);
@@ -455,7 +463,7 @@ bool SerializeToXML::appendByRewriting(const QString &fileName, const QByteArray
     content.insert(rootEnd, fragment);
     QString fileError;
     if (!writeWhole(fileName, content, &fileError))
-        return fail(Error::File, QStringLiteral("appendXml %1: %2").arg(fileName, fileError));
+        return failFile(QStringLiteral("appendXml"), fileName, fileError);
 
     const QFileInfo info(fileName);
     m_lastPath = info.absoluteFilePath();
@@ -476,7 +484,7 @@ bool SerializeToXML::loadXml(QObject *root, const QString &fileName, const Objec
     QFile file;
     QString fileError;
     if (!SafeFile::openForReading(&file, fileName, &fileError))
-        return fail(Error::File, QStringLiteral("loadXml %1: %2").arg(fileName, fileError));
+        return failFile(QStringLiteral("loadXml"), fileName, fileError);
 
     QXmlStreamReader reader(&file);
     TreeBuilder builder(root, factory);

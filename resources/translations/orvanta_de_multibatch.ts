@@ -370,8 +370,8 @@
         <translation>Erfolgreich gespeichert!</translation>
     </message>
     <message>
-        <source>导出失败！</source>
-        <translation>Export fehlgeschlagen!</translation>
+        <source>导出失败：%1</source>
+        <translation>Export fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>信息</source>
@@ -384,6 +384,10 @@
     <message>
         <source>保存失败！</source>
         <translation>Speichern fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>Speichern fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>色域文件</source>

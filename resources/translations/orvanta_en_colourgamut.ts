@@ -234,6 +234,10 @@
         <source>正在发送，请稍候。</source>
         <translation>Sending, please wait.</translation>
     </message>
+    <message>
+        <source>导出配置文件失败：%1</source>
+        <translation>Failed to export the configuration file: %1</translation>
+    </message>
 </context>
 <context>
     <name>ColourGamutWidget</name>

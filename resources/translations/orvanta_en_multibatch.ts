@@ -370,8 +370,8 @@
         <translation>Saved successfully!</translation>
     </message>
     <message>
-        <source>导出失败！</source>
-        <translation>Export failed!</translation>
+        <source>导出失败：%1</source>
+        <translation>Export failed: %1</translation>
     </message>
     <message>
         <source>信息</source>
@@ -384,6 +384,10 @@
     <message>
         <source>保存失败！</source>
         <translation>Saving failed!</translation>
+    </message>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>Saving failed: %1</translation>
     </message>
     <message>
         <source>色域文件</source>

@@ -370,8 +370,8 @@
         <translation>¡Guardado correctamente!</translation>
     </message>
     <message>
-        <source>导出失败！</source>
-        <translation>¡Error de exportación!</translation>
+        <source>导出失败：%1</source>
+        <translation>Error de exportación: %1</translation>
     </message>
     <message>
         <source>信息</source>
@@ -384,6 +384,10 @@
     <message>
         <source>保存失败！</source>
         <translation>¡Error al guardar!</translation>
+    </message>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>Error al guardar: %1</translation>
     </message>
     <message>
         <source>色域文件</source>

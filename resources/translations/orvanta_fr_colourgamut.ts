@@ -234,6 +234,10 @@
         <source>正在发送，请稍候。</source>
         <translation>Envoi, veuillez patienter.</translation>
     </message>
+    <message>
+        <source>导出配置文件失败：%1</source>
+        <translation>Échec de l'export du fichier de configuration : %1</translation>
+    </message>
 </context>
 <context>
     <name>ColourGamutWidget</name>

@@ -370,8 +370,8 @@
         <translation>Enregistré !</translation>
     </message>
     <message>
-        <source>导出失败！</source>
-        <translation>Échec de l'export !</translation>
+        <source>导出失败：%1</source>
+        <translation>Échec de l'export : %1</translation>
     </message>
     <message>
         <source>信息</source>
@@ -384,6 +384,10 @@
     <message>
         <source>保存失败！</source>
         <translation>Échec de l'enregistrement !</translation>
+    </message>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>Échec de l'enregistrement : %1</translation>
     </message>
     <message>
         <source>色域文件</source>

@@ -234,6 +234,10 @@
         <source>正在发送，请稍候。</source>
         <translation>Отправка, подождите.</translation>
     </message>
+    <message>
+        <source>导出配置文件失败：%1</source>
+        <translation>Не удалось экспортировать файл конфигурации: %1</translation>
+    </message>
 </context>
 <context>
     <name>ColourGamutWidget</name>

@@ -370,8 +370,8 @@
         <translation>Успешно сохранено!</translation>
     </message>
     <message>
-        <source>导出失败！</source>
-        <translation>Экспорт не удался!</translation>
+        <source>导出失败：%1</source>
+        <translation>Экспорт не удался: %1</translation>
     </message>
     <message>
         <source>信息</source>
@@ -384,6 +384,10 @@
     <message>
         <source>保存失败！</source>
         <translation>Не удалось сохранить!</translation>
+    </message>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>Не удалось сохранить: %1</translation>
     </message>
     <message>
         <source>色域文件</source>

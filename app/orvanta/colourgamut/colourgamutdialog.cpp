@@ -1123,7 +1123,9 @@ void ColourGamutDialog::slot_exportBtnClicked()
     parameter.getColorRestoreInfoList()->setLsAddColorRestoreInfo(m_lsAddColorRestoreInfo);
     parameter.getColorRestoreInfoList()->setScreenName(m_currScreenName);
     parameter.getFactorySettingValue()->setRGBCIE(m_OriginalCIE);
-    ColourGamutSerializeController::getInstance()->serializeColourParameterData(&parameter, path);
+    QString reason;
+    if (!ColourGamutSerializeController::getInstance()->serializeColourParameterData(&parameter, path, &reason))
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("导出配置文件失败：%1").arg(reason), tr("确定"));
 }
 
 void ColourGamutDialog::slot_importBtnClicked()

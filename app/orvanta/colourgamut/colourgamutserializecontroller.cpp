@@ -148,7 +148,7 @@ ArrayOfColorRestoreInfoList *ColourGamutSerializeController::deserializeColourGa
 }
 
 bool ColourGamutSerializeController::serializeColourParameterData(ProfessorSettingParameter *parameter,
-                                                                  const QString &path)
+                                                                  const QString &path, QString *reason)
 {
     QObject holder;
     auto *copy = new ProfessorSettingParameter;
@@ -157,8 +157,11 @@ bool ColourGamutSerializeController::serializeColourParameterData(ProfessorSetti
     copy->prepareForSerializeData(&holder);
     SerializeToXML xml;
     const bool written = xml.saveXml(copy, path, QStringList(), false, true);
-    if (!written)
+    if (!written) {
         qCWarning(lcColourGamut) << "expert file not written:" << xml.errorString();
+        if (reason)
+            *reason = xml.fileReason().isEmpty() ? xml.errorString() : xml.fileReason();
+    }
     return written;
 }
 

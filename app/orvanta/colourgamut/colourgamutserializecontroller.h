@@ -29,7 +29,8 @@ public:
     // Never null; entries with an unusable gamut are dropped.
     ArrayOfColorRestoreInfoList *deserializeColourGamutData();
 
-    bool serializeColourParameterData(ProfessorSettingParameter *parameter, const QString &path);
+    bool serializeColourParameterData(ProfessorSettingParameter *parameter, const QString &path,
+                                      QString *reason = nullptr);
     // Never null. ok tells whether the file was taken: at most 1 MiB, no file
     // or format error, every gamut in it usable; otherwise the result is a new
     // default parameter.

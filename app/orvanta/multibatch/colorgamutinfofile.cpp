@@ -1,5 +1,6 @@
 #include "colorgamutinfofile.h"
 
+#include "multibatchlog.h"
 #include "textcipher.h"
 
 #include <QFile>
@@ -456,14 +457,16 @@ QString ColorGamutInfoOpertion::encryptToBase64(const QString &text)
     return DESCBCPKCS7PaddingWithBase64(key, key, true).encrypt(text);
 }
 
-bool ColorGamutInfoOpertion::saveToXmlFile(const QString &path, const ColorGamutInfo &info)
+bool ColorGamutInfoOpertion::saveToXmlFile(const QString &path, const ColorGamutInfo &info, QString *reason)
 {
     SerializeColorGamutInfo serializer;
     const QString text = encryptToBase64(serializer.saveToXmlString(info));
     // Written aside and moved in place, so a failed write leaves the old file.
-    QString reason;
-    if (!SafeFile::writeFile(path, text.toUtf8(), &reason)) {
-        qWarning("colour gamut file not written: %s", qPrintable(reason));
+    QString why;
+    if (!SafeFile::writeFile(path, text.toUtf8(), &why)) {
+        qCWarning(lcMultiBatch).noquote() << "colour gamut file not written:" << why;
+        if (reason)
+            *reason = why;
         return false;
     }
     return true;

@@ -84,7 +84,7 @@ public:
     static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
 
     ColorGamutInfo *loadFromXmlFile(const QString &path);
-    bool saveToXmlFile(const QString &path, const ColorGamutInfo &info);
+    bool saveToXmlFile(const QString &path, const ColorGamutInfo &info, QString *reason = nullptr);
 
     QString decryptFromBase64(const QString &text);
     QString encryptToBase64(const QString &text);

@@ -130,13 +130,17 @@ void takeBatchMembers(SingleBatchData *batch)
 
 } // namespace
 
-bool SerializeBatchModelManager::serializeToXml(const QString &path, BatchModelManager *manager)
+bool SerializeBatchModelManager::serializeToXml(const QString &path, BatchModelManager *manager, QString *reason)
 {
     if (!manager)
         return false;
     manager->prepareForSerilization();
     SerializeToXML writer;
-    return writer.saveXml(manager, path, QStringList(), false, true);
+    if (writer.saveXml(manager, path, QStringList(), false, true))
+        return true;
+    if (reason)
+        *reason = writer.fileReason().isEmpty() ? writer.errorString() : writer.fileReason();
+    return false;
 }
 
 bool SerializeBatchModelManager::deSerializeFromXml(const QString &path, BatchModelManager *manager)

@@ -19,7 +19,8 @@ public:
     static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
     // Names the model's tree and writes it; false when nothing was written.
-    static bool serializeToXml(const QString &path, BatchModelManager *manager);
+    // reason: why a write failed, for the user.
+    static bool serializeToXml(const QString &path, BatchModelManager *manager, QString *reason = nullptr);
     // Reads the file into the model. On false the model is as it was.
     static bool deSerializeFromXml(const QString &path, BatchModelManager *manager);
     static bool isFileExist(const QString &path);

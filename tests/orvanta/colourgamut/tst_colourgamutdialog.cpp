@@ -63,6 +63,7 @@ private slots:
     void sendAndSave();
     void expertFiles_data();
     void expertFiles();
+    void exportThatFailsSaysWhy();
     void importRefusals_data();
     void importRefusals();
     void pictures();
@@ -516,6 +517,22 @@ void tst_ColourGamutDialog::expertFiles()
     QVERIFY(m_dialog->colorRestorInfoIsExist(QStringLiteral("mine")));
     QCOMPARE(m_dialog->presetButtonGroup()->checkedId(), 0); // PAL applied
     QCOMPARE(m_dialog->targetType(), RGBCIEType::PAL);
+}
+
+// An export the disk refuses says so, with the reason and the file; what
+// stood in the file's place stays.
+void tst_ColourGamutDialog::exportThatFailsSaysWhy()
+{
+    open(false);
+    m_chosenFile = m_home.filePath(QStringLiteral("taken.fcg"));
+    QVERIFY(QDir().mkpath(m_chosenFile));
+    m_boxes->texts.clear();
+    QTest::mouseClick(m_dialog->exportButton(), Qt::LeftButton);
+    QCOMPARE(m_boxes->texts.size(), 1);
+    QVERIFY2(m_boxes->texts.first().startsWith(QStringLiteral("导出配置文件失败：")), qPrintable(m_boxes->texts.first()));
+    QVERIFY2(m_boxes->texts.first().contains(QDir::toNativeSeparators(m_chosenFile)),
+             qPrintable(m_boxes->texts.first()));
+    QVERIFY(QFileInfo(m_chosenFile).isDir());
 }
 
 void tst_ColourGamutDialog::importRefusals_data()

@@ -5,6 +5,8 @@
 #include "multibatch/colorgamutinfofile.h"
 #include "multibatch/multibatchdata.h"
 #include "multibatch/serializebatchmodelmanager.h"
+#include "project/projectarchive.h"
+#include "project/projectconfig.h"
 #include "seam/data/seamdataserializer.h"
 
 #include "cryptrc2.h"
@@ -117,6 +119,16 @@ bool saveXmlRecord(const QString &path)
     return SerializeToXML().saveXml(&record, path);
 }
 
+bool saveProjectArchive(const QString &path)
+{
+    const QFileInfo info(path);
+    ProjectConfig record;
+    record.setPath(info.absolutePath());
+    record.setProject(info.completeBaseName());
+    QString error;
+    return ProjectArchive::save(record, ProjectSaveInput(), &error);
+}
+
 bool saveCabinetLibrary(const QString &path)
 {
     Q_UNUSED(path);
@@ -203,6 +215,7 @@ QList<SaveCase> saveCases()
         {"signalling file", saveSignal, "signal.cfg", QString()},
         {"receiving-card file", saveReceivingCardFile, "card.rcvbin", QString()},
         {"ciphered program file", saveCipheredProgram, "program.rc2", QString()},
+        {"project archive", saveProjectArchive, "plant.srcx", QString()},
         {"cabinet library", saveCabinetLibrary, "KivoManageCabinets.xml", cabinetLibraryPath()},
     };
 }

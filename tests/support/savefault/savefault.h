@@ -77,6 +77,12 @@ inline QStringList folderEntries(const QString &folder)
 class TinyDisk
 {
 public:
+    TinyDisk() = default;
+    // Gone with the test that made it, also when a check failed on the way.
+    ~TinyDisk() { unmount(); }
+    TinyDisk(const TinyDisk &) = delete;
+    TinyDisk &operator=(const TinyDisk &) = delete;
+
     // Mounts a tmpfs of the given size on folder (which must exist), in a
     // mount namespace of this thread's own; why says what stood in the way.
     bool mount(const QString &folder, qint64 bytes, QString *why)

@@ -183,12 +183,13 @@ bool MultiBatchAdjustMainWidget::exportSession()
         path += QStringLiteral(".xml");
     auto tips = [this](const QString &text) { MultiBatchViews::informationBox(this, tr("提示"), text, tr("确定")); };
     try {
-        if (SerializeBatchModelManager::serializeToXml(path, BatchModelManager::instance())) {
+        QString reason;
+        if (SerializeBatchModelManager::serializeToXml(path, BatchModelManager::instance(), &reason)) {
             markSessionSaved();
             tips(tr("保存成功！"));
             return true;
         }
-        MultiBatchViews::warningBox(this, tr("提示"), tr("导出失败！"), tr("确定"));
+        MultiBatchViews::warningBox(this, tr("提示"), tr("导出失败：%1").arg(reason), tr("确定"));
     } catch (const std::exception &) {
         MultiBatchViews::warningBox(this, tr("提示"), tr("发生异常！"), tr("确定"));
     }
@@ -337,10 +338,11 @@ bool MultiBatchAdjustMainWidget::computeExportDataAndExport()
         path += QStringLiteral(".lxy");
     if (!path.isEmpty()) {
         ColorGamutInfoOpertion operation;
-        if (operation.saveToXmlFile(path, info))
+        QString reason;
+        if (operation.saveToXmlFile(path, info, &reason))
             MultiBatchViews::informationBox(this, tr("提示"), tr("保存成功！"), tr("确定"));
         else
-            MultiBatchViews::warningBox(this, tr("提示"), tr("保存失败！"), tr("确定"));
+            MultiBatchViews::warningBox(this, tr("提示"), tr("保存失败：%1").arg(reason), tr("确定"));
     }
     return true;
 }

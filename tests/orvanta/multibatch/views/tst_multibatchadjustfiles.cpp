@@ -97,11 +97,22 @@ private slots:
             QCOMPARE(batch->getListAreaInfo().size(), 1);
         QVERIFY(BatchModelManager::instance()->getIsAdjustNomal());
 
-        // A path that cannot be written is not reported as saved.
+        // A path that cannot be written is not reported as saved; the
+        // message says why and names the file.
         m_boxes.clear();
         m_path = m_dir.filePath(QStringLiteral("missing/folder/session.xml"));
         window.slot_exportToolBtnClicked();
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/导出失败！")});
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY2(m_boxes.first().startsWith(QStringLiteral("提示/导出失败：")), qPrintable(m_boxes.first()));
+        QVERIFY2(m_boxes.first().contains(QDir::toNativeSeparators(m_path)), qPrintable(m_boxes.first()));
+        // A folder in the file's place is not replaced.
+        m_boxes.clear();
+        m_path = m_dir.filePath(QStringLiteral("taken.xml"));
+        QVERIFY(QDir().mkpath(m_path));
+        window.slot_exportToolBtnClicked();
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY2(m_boxes.first().startsWith(QStringLiteral("提示/导出失败：")), qPrintable(m_boxes.first()));
+        QVERIFY(QFileInfo(m_path).isDir());
 
         // The import lists only XML files: a name typed bare gets the ending.
         m_boxes.clear();
