@@ -189,7 +189,7 @@ public:
     static constexpr int RestoreEndWaitMs = 90000;
     // Checks of a ".pbk" image: 16-bit sums from 0x5555, both sections
     // against the header; restore data refused with the reason logged.
-    static quint16 sectionChecksum(const QByteArray &data, int from, int length);
+    static quint16 sectionChecksum(const QByteArray &data, qint64 from, qint64 length);
     static int backupCheckResult(const QByteArray &file); // 0 good, 1 sending section, 2 receiving section
     static bool checkRestoreData(const QByteArray &data, int modelId, QString *why = nullptr);
     static bool checkMarkBit(const QByteArray &a, const QByteArray &b);

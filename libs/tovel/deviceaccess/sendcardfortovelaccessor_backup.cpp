@@ -43,11 +43,14 @@ bool controlRegister(quint32 address)
 constexpr quint32 RegionAddress = 0x04000000;
 } // namespace
 
-quint16 SendCardforTovelAccessor::sectionChecksum(const QByteArray &data, int from, int length)
+quint16 SendCardforTovelAccessor::sectionChecksum(const QByteArray &data, qint64 from, qint64 length)
 {
+    // Bytes outside the data count as 0: only those inside are added, so a
+    // length read from a damaged file costs nothing.
     quint16 sum = 0x5555;
-    for (int i = from; i < from + length; ++i)
-        sum = quint16(sum + at8(data, i));
+    const qint64 end = qMin<qint64>(from + qMax<qint64>(length, 0), data.size());
+    for (qint64 i = qMax<qint64>(from, 0); i < end; ++i)
+        sum = quint16(sum + quint8(data.at(int(i))));
     return sum;
 }
 
@@ -60,7 +63,7 @@ int SendCardforTovelAccessor::backupCheckResult(const QByteArray &file)
     qCDebug(lcTovelDevice) << "send: checkLenth " << send << "  m_sendCheck  " << le16(file, 6);
     if (send != le16(file, 6))
         return 1;
-    const quint16 recv = sectionChecksum(file, 256 + s, r);
+    const quint16 recv = sectionChecksum(file, qint64(256) + s, r);
     qCDebug(lcTovelDevice) << "send: checkLenth " << recv << "  m_recCheck  " << le16(file, 130);
     if (recv != le16(file, 130))
         return 2;

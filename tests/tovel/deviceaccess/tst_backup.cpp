@@ -3,6 +3,7 @@
 
 #include "hardwareinteractbase.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace Tovel;
@@ -15,6 +16,8 @@ class TestBackup : public QObject
 private slots:
     void restoreChecks_data();
     void restoreChecks();
+    void readBackupCheck_data();
+    void readBackupCheck();
     void refusedRestoreWritesNothing();
     void restoreEndStateOtherThanDone();
 };
@@ -66,6 +69,41 @@ void TestBackup::restoreChecks()
     QFETCH(QByteArray, data);
     QFETCH(bool, ok);
     QCOMPARE(SendCardforTovelAccessor::checkRestoreData(data, 4359), ok);
+}
+
+// The check of a backup as it was read from the controller: 0 sound, 1 the
+// sending-card section's sum, 2 the receiving-card section's. Lengths in the
+// trailer that reach beyond the file are judged at once.
+void TestBackup::readBackupCheck_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("result");
+    QTest::newRow("sound") << goodImage() << 0;
+    QByteArray sendSum = goodImage();
+    sendSum[260] = 'z';
+    QTest::newRow("sending section damaged") << sendSum << 1;
+    QByteArray recvSum = goodImage();
+    recvSum[256 + 300 + 12] = 'z';
+    QTest::newRow("receiving section damaged") << recvSum << 2;
+    for (const qint32 length : {qint32(0x70000000), qint32(0x7FFFFF00), qint32(0x7FFFFFFF)}) {
+        QByteArray longSend = goodImage();
+        put32(longSend, longSend.size() - 128 + 4, length);
+        QTest::newRow(qPrintable(QStringLiteral("sending section of %1 bytes").arg(length))) << longSend << 1;
+        QByteArray longRecv = goodImage();
+        put32(longRecv, longRecv.size() - 64 + 4, length);
+        QTest::newRow(qPrintable(QStringLiteral("receiving section of %1 bytes").arg(length))) << longRecv << 2;
+    }
+}
+
+void TestBackup::readBackupCheck()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, result);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(SendCardforTovelAccessor::backupCheckResult(data), result);
+    // The sums cover the bytes the file holds, a few kilobytes here.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestBackup::refusedRestoreWritesNothing()
