@@ -1,5 +1,6 @@
 // The five C functions through which the main program drives the plug-in.
 
+#include "adaptersettingthread.h"
 #include "initsystemcfgfile.h"
 #include "mainwindow.h"
 #include "tovelcmdparser.h"
@@ -7,6 +8,7 @@
 #include "tovelmainwindow.h"
 #include "tovelplugin.h"
 #include "tovelstart.h"
+#include "usertrace.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -124,6 +126,11 @@ TOVEL_EXPORT void Release()
         delete g_pWindow;
     }
     g_config.reset();
+    // What the window's parts made on first use goes with them: after the
+    // host unloads the library its code is gone, and a timer of theirs
+    // would call into nothing.
+    Tovel::SendCardAccessOperation::releaseinstance();
+    Tovel::GUserDataLogUtils::releaseInstances();
 }
 
 // The signatures the main program binds.
