@@ -525,10 +525,15 @@ function(orvanta_add_test name)
         set_property(DIRECTORY PROPERTY ORVANTA_TESTS_SCHEDULED TRUE)
         cmake_language(DEFER CALL orvanta_schedule_directory_tests)
     endif()
+    # The programs keep their local sockets in $XDG_RUNTIME_DIR where it is
+    # set: without it they go below the temporary folder each test makes its
+    # own, so that tests running side by side, and the user's own programs,
+    # never meet on one socket.
     set_tests_properties(${name} PROPERTIES
         LABELS "${T_LABEL}"
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;${T_ENVIRONMENT}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;${T_ENVIRONMENT}"
+        ENVIRONMENT_MODIFICATION "XDG_RUNTIME_DIR=unset:")
     if(T_RESOURCE_LOCK)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
     endif()
@@ -536,7 +541,7 @@ function(orvanta_add_test name)
         # Their inputs reach Qt's JSON parser, whose own leak is named only by
         # the full unwinder (see scripts/sanitize-lsan.supp).
         set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION
-            "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
+            "XDG_RUNTIME_DIR=unset:;ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
     endif()
 endfunction()
 

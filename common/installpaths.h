@@ -10,8 +10,8 @@
 // translations and private libraries stand beside the programs (bin/, lib/);
 // installed, the programs are in bin/, the data in share/orvanta/, the
 // translations in share/orvanta/translations/ and the private libraries in
-// the private library folder below the prefix. Beside the program is looked
-// at first, so a build tree keeps working.
+// the private library folder below the prefix. A build tree is told by its
+// layout (see isBesideLayout), so that it keeps working.
 namespace InstallPaths {
 
 // The installed data folder of programs in `programFolder`.
@@ -79,11 +79,13 @@ inline QString userDataPath(const QString &relative)
 }
 
 // A private shared library by file name: lib/ beside bin/ in a build tree,
-// else `privateDir` (relative to the prefix) of the installation.
+// else `privateDir` (relative to the prefix) of the installation. An
+// installed program never looks in lib/ itself: a library of the same name
+// there belongs to someone else.
 inline QString libraryPath(const QString &programFolder, const QString &privateDir, const QString &fileName)
 {
     const QString built = QDir::cleanPath(programFolder + QStringLiteral("/../lib/") + fileName);
-    if (QFileInfo::exists(built))
+    if (isBesideLayout(programFolder) && QFileInfo::exists(built))
         return built;
     return QDir::cleanPath(programFolder + QStringLiteral("/../") + privateDir + QLatin1Char('/') + fileName);
 }

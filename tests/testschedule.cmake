@@ -20,9 +20,11 @@ orvanta_test_schedule(
     test_monitorserverlost_e2e       310    28
     tst_controllerprobe              275     6
     tst_tovel_exports                270    42
+    tst_serversockets                235    15
     tst_tovel_endtoend               222    15
     tst_journey                      189    38
     test_mainwindowediting           178   164
+    tst_tovel_release                156    26
     tst_tovel_propertyendtoend       154     4
     test_colourshown_e2e             145    68
     test_newprojectcolour_e2e        144    66

@@ -2,6 +2,7 @@
 #include "linkcodec.h"
 #include "orvserverstub.h"
 #include "quietdebug.h"
+#include "quitsignals.h"
 #include "singleinstance.h"
 #include "orvantaversion.h"
 
@@ -34,13 +35,23 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("DeviceServer"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION_TEXT));
 
+    // Caught before the lock is taken: a signal meanwhile ends the program
+    // through its usual end.
+    QuitSignals quitSignals;
+    quitSignals.quitApplicationOnSignal();
     SingleInstance instance(QStringLiteral("THISISVESSASERVER"));
-    if (!instance.tryRun())
-        return 0;
-    // Stopped only through its own channel, never by process name.
-    QObject::connect(&instance, &SingleInstance::quitRequested, &app, &QCoreApplication::quit);
+    if (!instance.tryRun()) {
+        if (instance.errorString().isEmpty())
+            return 0;
+        std::fprintf(stderr, "DeviceServer: %s\n", qPrintable(instance.errorString()));
+        return 2;
+    }
+    // Stopped through its own channel, or by a signal; never by process name.
+    QObject::connect(&instance, &SingleInstance::quitRequested, &quitSignals, &QuitSignals::quitApplication);
     // The lock is ours: a socket file left by a killed server is stale.
-    QLocalServer::removeServer(LinkCodec::serverName());
+    const QString socket = LinkCodec::serverPath();
+    if (!socket.isEmpty())
+        QLocalServer::removeServer(socket);
 
     int status = 0;
     {

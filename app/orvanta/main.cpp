@@ -8,6 +8,7 @@
 #include "orvantadefines.h"
 #include "propertyset.h"
 #include "quietdebug.h"
+#include "quitsignals.h"
 #include "qtsystemexceptionhandler.h"
 #include "readfiletostring.h"
 #include "signalfiles.h"
@@ -21,6 +22,8 @@
 #include <QStandardPaths>
 #include <QTextCodec>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -72,7 +75,20 @@ int main(int argc, char *argv[])
     AppGuider::setHooks(programHooks());
     AppGuider page;
 
-    if (SingleInstance::isHeld(InstanceKey) || !instance.tryRun()) {
+    // A signal ends the program through its event loop, so that its channel
+    // and its lock go with it.
+    QuitSignals quitSignals;
+    quitSignals.quitApplicationOnSignal();
+    const bool held = SingleInstance::isHeld(InstanceKey);
+    if (!held && !instance.tryRun() && !instance.errorString().isEmpty()) {
+        std::fprintf(stderr, "Orvanta: %s\n", qPrintable(instance.errorString()));
+        loadSystemConfig();
+        page.changeCurrentLanguage(SystemConfigLoader::getInstance()->getSystemConfig()->getLangType());
+        AppGuider::refusedStartMessageBox(instance.errorString());
+        DeviceLink::setInstance(nullptr);
+        return 2;
+    }
+    if (held || !instance.isRunning()) {
         loadSystemConfig();
         page.changeCurrentLanguage(SystemConfigLoader::getInstance()->getSystemConfig()->getLangType());
         AppGuider::informationMessageBox();

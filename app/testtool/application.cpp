@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 #include "qttranslation.h"
+#include "quitsignals.h"
 #include "singleinstance.h"
 #include "toolenv.h"
 
@@ -19,9 +20,15 @@ Application::Application(int &argc, char **argv, bool singleInstance, const std:
     setApplicationName(QStringLiteral("KivoTestTool"));
     ToolEnv::initResources();
     if (singleInstance) {
+        // A signal ends the tool through its event loop, so that its channel
+        // goes with it.
+        m_quitSignals = std::make_unique<QuitSignals>();
+        m_quitSignals->quitApplicationOnSignal();
         m_instance = std::make_unique<SingleInstance>(QString::fromLatin1(InstanceKey));
-        if (!m_instance->tryRun())
+        if (!m_instance->tryRun()) {
+            m_startError = m_instance->errorString();
             return;
+        }
     }
     QDir().mkpath(QFileInfo(ToolEnv::configFilePath()).absolutePath());
     if (beforeWindow)
@@ -38,7 +45,7 @@ Application::Application(int &argc, char **argv, bool singleInstance, const std:
             window->raise();
             window->activateWindow();
         });
-        connect(m_instance.get(), &SingleInstance::quitRequested, this, &QCoreApplication::quit);
+        connect(m_instance.get(), &SingleInstance::quitRequested, m_quitSignals.get(), &QuitSignals::quitApplication);
     }
 }
 

@@ -7,6 +7,7 @@
 
 class MainWindow;
 class QKeyEvent;
+class QuitSignals;
 class SingleInstance;
 
 // The tool's application object: owns the main window and takes every key
@@ -27,7 +28,9 @@ public:
     static bool keyNumberPress(QKeyEvent *event);
 
     // False when another instance runs; it was asked to come to the front.
+    // Or, with startError() set, when the instance lock could not be taken.
     bool isPrimary() const { return m_mainWindow != nullptr; }
+    QString startError() const { return m_startError; }
     MainWindow *mainWindow() const { return m_mainWindow.get(); }
 
     // Translation file for the command line's first argument.
@@ -43,6 +46,8 @@ signals:
     void signal_keyPress(QKeyEvent *keyEvent);
 
 private:
+    std::unique_ptr<QuitSignals> m_quitSignals;
     std::unique_ptr<SingleInstance> m_instance;
+    QString m_startError;
     std::unique_ptr<MainWindow> m_mainWindow;
 };

@@ -3,13 +3,19 @@
 #include "quietdebug.h"
 #include "orvantaversion.h"
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     quietDebugOutput();
     Application app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION_TEXT));
-    if (!app.isPrimary())
-        return 0;
+    if (!app.isPrimary()) {
+        if (app.startError().isEmpty())
+            return 0;
+        std::fprintf(stderr, "KivoTestTool: %s\n", qPrintable(app.startError()));
+        return 2;
+    }
     app.installTranslation();
     Application::ensureBackgroundFolder();
     app.mainWindow()->show();

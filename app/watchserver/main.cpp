@@ -1,10 +1,14 @@
 #include "mainwindow.h"
+#include "localsocketplace.h"
 #include "quietdebug.h"
+#include "quitsignals.h"
 #include "singleinstance.h"
 #include "orvantaversion.h"
 
 #include <QApplication>
 #include <QLocalServer>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -15,13 +19,22 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("WatchServer"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION_TEXT));
 
+    QuitSignals quitSignals;
+    quitSignals.quitApplicationOnSignal();
     SingleInstance instance(QStringLiteral("THISISMONITORSERVER"));
-    if (!instance.tryRun())
-        return 0;
-    // Ended through its own channel (the main program restarts it so).
-    QObject::connect(&instance, &SingleInstance::quitRequested, &app, &QCoreApplication::quit);
+    if (!instance.tryRun()) {
+        if (instance.errorString().isEmpty())
+            return 0;
+        std::fprintf(stderr, "WatchServer: %s\n", qPrintable(instance.errorString()));
+        return 2;
+    }
+    // Ended through its own channel (the main program restarts it so), or by
+    // a signal.
+    QObject::connect(&instance, &SingleInstance::quitRequested, &quitSignals, &QuitSignals::quitApplication);
     // The lock is ours: a socket file left by a killed server is stale.
-    QLocalServer::removeServer(QStringLiteral("kivoVigilSver2.0"));
+    const QString socket = LocalSocketPlace::path(QStringLiteral("kivoVigilSver2.0"));
+    if (!socket.isEmpty())
+        QLocalServer::removeServer(socket);
 
     int status = 0;
     {

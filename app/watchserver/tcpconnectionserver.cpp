@@ -1,5 +1,7 @@
 #include "tcpconnectionserver.h"
 
+#include "localsocketplace.h"
+
 #include "watchserverlog.h"
 
 #include <QLocalServer>
@@ -101,8 +103,15 @@ bool TCPConnectionServer::init(const QString &name)
     connect(m_server, &QLocalServer::newConnection, this, &TCPConnectionServer::newConnection);
     // Owner only: the link carries configuration and commands for the cards.
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(name)) {
-        qCWarning(lcWatchServer) << "cannot listen on" << name << m_server->errorString();
+    // In the user's own folder: no other user can take the name first.
+    QString error;
+    const QString path = LocalSocketPlace::path(name, &error);
+    if (path.isEmpty()) {
+        qCWarning(lcWatchServer).noquote() << "cannot listen on" << name << error;
+        return false;
+    }
+    if (!m_server->listen(path)) {
+        qCWarning(lcWatchServer) << "cannot listen on" << path << m_server->errorString();
         return false;
     }
     return true;

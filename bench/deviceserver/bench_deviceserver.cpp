@@ -255,7 +255,7 @@ class RawLinkClient
 public:
     bool start()
     {
-        m_socket.connectToServer(LinkCodec::serverName());
+        m_socket.connectToServer(LinkCodec::serverPath());
         if (!m_socket.waitForConnected(3000))
             return false;
         m_socket.write(LinkCodec::makeFrame(int(MessageIDs::registerRequest), QString()));

@@ -55,7 +55,7 @@ bool launchServer(const QString &program)
     return waitUntil(
         [] {
             QLocalSocket probe;
-            probe.connectToServer(LinkCodec::serverName());
+            probe.connectToServer(LinkCodec::serverPath());
             return probe.waitForConnected(50);
         },
         10000);

@@ -14,6 +14,7 @@
 #include "hwdevicebkdataaccessor.h"
 #include "hwscreendataaccessor.h"
 #include "isoftspaceoperbase.h"
+#include "localsocketplace.h"
 #include "simcontroller.h"
 #include "simengine.h"
 #include "singleinstance.h"
@@ -279,7 +280,7 @@ int main(int argc, char **argv)
         }
     });
     server.start();
-    const QString link = dir.filePath(QStringLiteral("kivoVigilSver2.0"));
+    const QString link = LocalSocketPlace::path(QStringLiteral("kivoVigilSver2.0"));
     if (!server.waitForStarted(5000) || !waitUntil([&link] { return QFileInfo::exists(link); }, 15000)) {
         out << "WatchServer did not start\n";
         return 1;
@@ -298,7 +299,7 @@ int main(int argc, char **argv)
             }
         }
     });
-    client.connectToServer(QStringLiteral("kivoVigilSver2.0"));
+    client.connectToServer(LocalSocketPlace::path(QStringLiteral("kivoVigilSver2.0")));
     if (!client.waitForConnected(5000)) {
         out << "no monitoring link\n";
         return 1;

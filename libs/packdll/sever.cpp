@@ -66,11 +66,14 @@ Sever::Sever(QObject *parent) : SeverBase(parent)
     // Registers, firmware and factory resets are reachable through this
     // socket: the same user only.
     m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
-    const bool listening = m_localServer->listen(LinkCodec::serverName());
+    // In the user's own folder: no other user can take the name first.
+    const QString path = LinkCodec::serverPath(&m_error);
+    const bool listening = !path.isEmpty() && m_localServer->listen(path);
     if (listening) {
         emit SeverlistenError(true, QStringLiteral("sever listen successfull!"));
     } else {
-        m_error = m_localServer->errorString();
+        if (!path.isEmpty())
+            m_error = m_localServer->errorString();
         qCWarning(lcPackDll) << "local server not listening:" << m_error;
         emit SeverlistenError(false, QStringLiteral("sever listen error!"));
     }

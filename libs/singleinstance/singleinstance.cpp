@@ -1,5 +1,7 @@
 #include "singleinstance.h"
 
+#include "localsocketplace.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
@@ -42,9 +44,14 @@ QString SingleInstance::channelName(const QString &key)
     return key + userSuffix();
 }
 
-QString SingleInstance::lockFilePath(const QString &key)
+QString SingleInstance::channelPath(const QString &key, QString *error)
 {
-    return QDir::temp().filePath(key + userSuffix() + QStringLiteral(".lock"));
+    return LocalSocketPlace::path(channelName(key), error);
+}
+
+QString SingleInstance::lockFilePath(const QString &key, QString *error)
+{
+    return LocalSocketPlace::path(key + userSuffix() + QStringLiteral(".lock"), error);
 }
 
 bool SingleInstance::tryRun()
@@ -52,7 +59,13 @@ bool SingleInstance::tryRun()
     if (m_running)
         return true;
     delete m_lock;
-    m_lock = new QLockFile(lockFilePath(m_key));
+    m_lock = nullptr;
+    const QString lockPath = lockFilePath(m_key, &m_error);
+    if (lockPath.isEmpty()) {
+        qCWarning(lcSingleInstance).noquote() << m_error;
+        return false;
+    }
+    m_lock = new QLockFile(lockPath);
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
         delete m_lock;
@@ -62,7 +75,13 @@ bool SingleInstance::tryRun()
         return false;
     }
     // The lock is ours: a channel left by a killed instance is stale.
-    const QString name = channelName(m_key);
+    const QString name = channelPath(m_key, &m_error);
+    if (name.isEmpty()) {
+        qCWarning(lcSingleInstance).noquote() << m_error;
+        delete m_lock;
+        m_lock = nullptr;
+        return false;
+    }
     QLocalServer::removeServer(name);
     m_channel = new QLocalServer(this);
     m_channel->setSocketOptions(QLocalServer::UserAccessOption);
@@ -96,10 +115,20 @@ void SingleInstance::onNewConnection()
 
 bool SingleInstance::sendMessage(const QString &key, const QString &message, int timeoutMs)
 {
+    QString error;
+    const QString path = channelPath(key, &error);
+    if (path.isEmpty()) {
+        qCWarning(lcSingleInstance).noquote() << error;
+        return false;
+    }
     QLocalSocket socket;
-    socket.connectToServer(channelName(key));
+    socket.connectToServer(path);
     if (!socket.waitForConnected(timeoutMs))
         return false;
+    if (!LocalSocketPlace::peerIsThisUser(socket.socketDescriptor(), &error)) {
+        qCWarning(lcSingleInstance).noquote() << error;
+        return false;
+    }
     socket.write(message.toLatin1() + '\n');
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
@@ -115,7 +144,10 @@ bool SingleInstance::isHeld(const QString &key)
 {
     // Only read: a probe that took the lock, even for a moment, made a
     // program starting at that moment believe another copy was running.
-    const QLockFile lock(lockFilePath(key));
+    const QString path = lockFilePath(key);
+    if (path.isEmpty())
+        return false;
+    const QLockFile lock(path);
     qint64 pid = 0;
     QString host;
     QString application;

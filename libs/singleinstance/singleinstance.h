@@ -13,8 +13,9 @@ class QLockFile;
 // start finds the lock held, sends "raise_window_noop" on the channel and
 // ends. Another program stops a running instance with requestQuit(): a quit
 // message on the channel, then a wait for the lock to be given back.
-// Lock and channel live in the temporary folder and carry the user id, and
-// only the same user may connect to the channel.
+// Lock and channel live in the user's own folder of local sockets (see
+// localsocketplace.h) and carry the user id; only the same user may connect
+// to the channel, and a message goes only to a channel of the same user.
 class SINGLEINSTANCE_EXPORT SingleInstance : public QObject
 {
     Q_OBJECT
@@ -26,14 +27,18 @@ public:
     ~SingleInstance() override;
 
     // True when this process is now the running instance. Otherwise the
-    // running one was sent RaiseMessage (when it could be reached).
+    // running one was sent RaiseMessage (when it could be reached), or, with
+    // errorString() set, the folder of the lock was refused.
     bool tryRun();
+    QString errorString() const { return m_error; }
     bool isRunning() const { return m_running; }
     QString key() const { return m_key; }
 
-    // The channel and lock names of a key for the current user.
+    // The channel's name and the full paths of channel and lock of a key for
+    // the current user; the paths are empty when the folder is refused.
     static QString channelName(const QString &key);
-    static QString lockFilePath(const QString &key);
+    static QString channelPath(const QString &key, QString *error = nullptr);
+    static QString lockFilePath(const QString &key, QString *error = nullptr);
 
     // Sends one message to the running instance; false when none answers.
     static bool sendMessage(const QString &key, const QString &message, int timeoutMs = 2000);
@@ -54,4 +59,5 @@ private:
     QLockFile *m_lock = nullptr;
     QLocalServer *m_channel = nullptr;
     bool m_running = false;
+    QString m_error;
 };

@@ -72,6 +72,10 @@ bool StartPlugApp::StartTovel(const QString &libraryPath, const QStringList &arg
     }
 
     m_library.setFileName(libraryPath);
+    // Dropped, the library stays in memory: what its code left to Qt (objects
+    // deleted later, texts in Qt's caches) is used after Release() returns,
+    // up to the program's end.
+    m_library.setLoadHints(QLibrary::PreventUnloadHint);
     if (!m_library.load()) {
         qCDebug(lcStartup) << "load Tovel dll failed!" << m_library.errorString();
         return false;

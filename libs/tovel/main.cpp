@@ -3,6 +3,7 @@
 #include "initsystemcfgfile.h"
 #include "tovellog.h"
 #include "quietdebug.h"
+#include "quitsignals.h"
 #include "singleinstance.h"
 #include "tovelcmdparser.h"
 #include "tovelmainwindow.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QDebug>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     quietDebugOutput();
@@ -20,14 +23,21 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tovel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION_TEXT));
 
+    QuitSignals quitSignals;
+    quitSignals.quitApplicationOnSignal();
     SingleInstance instance(QStringLiteral("THISISTOVEL"));
     if (!instance.tryRun()) {
+        if (!instance.errorString().isEmpty()) {
+            std::fprintf(stderr, "Tovel: %s\n", qPrintable(instance.errorString()));
+            return 2;
+        }
         // The running one has been sent "raise_window_noop".
         TOVEL_LOG(LOG_LEVEL_0, "raise_window_noop");
         return 0;
     }
-    // Other programs stop this one through its single-instance channel.
-    QObject::connect(&instance, &SingleInstance::quitRequested, &app, &QCoreApplication::quit);
+    // Other programs stop this one through its single-instance channel; a
+    // signal ends it the same way, so that the channel goes with it.
+    QObject::connect(&instance, &SingleInstance::quitRequested, &quitSignals, &QuitSignals::quitApplication);
     if (!Loger::GetLoger().InitLogInfo(startupLogConfig())) {
         qCDebug(lcTovel) << "初始化日志文件失败！";
         return 1;

@@ -1,5 +1,6 @@
 // The five C functions through which the main program drives the plug-in.
 
+#include "adaptersettingthread.h"
 #include "initsystemcfgfile.h"
 #include "tovellog.h"
 #include "mainwindow.h"
@@ -8,6 +9,7 @@
 #include "tovelmainwindow.h"
 #include "tovelplugin.h"
 #include "tovelstart.h"
+#include "usertrace.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -125,6 +127,11 @@ TOVEL_EXPORT void Release()
         delete g_pWindow;
     }
     g_config.reset();
+    // What the window's parts made on first use goes with them: after the
+    // host unloads the library its code is gone, and a timer of theirs
+    // would call into nothing.
+    Tovel::SendCardAccessOperation::releaseinstance();
+    Tovel::GUserDataLogUtils::releaseInstances();
 }
 
 // The signatures the main program binds.

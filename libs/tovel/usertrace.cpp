@@ -18,12 +18,34 @@ QMutex &traceMutex()
     static QMutex mutex;
     return mutex;
 }
+
+// Made on first use and deleted by releaseInstances(), which the plug-in's
+// Release() calls: a host may unload the library and load it again.
+QMutex &instanceMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+GUserDataLogUtilsMangerment *g_manager = nullptr;
+GUserDataLogUtils *g_facade = nullptr;
+bool g_relayed = false;
 } // namespace
 
 GUserDataLogUtilsMangerment *GUserDataLogUtilsMangerment::getInstance()
 {
-    static GUserDataLogUtilsMangerment *instance = new GUserDataLogUtilsMangerment;
-    return instance;
+    QMutexLocker locker(&instanceMutex());
+    if (!g_manager)
+        g_manager = new GUserDataLogUtilsMangerment;
+    return g_manager;
+}
+
+void GUserDataLogUtilsMangerment::releaseInstance()
+{
+    QMutexLocker locker(&instanceMutex());
+    delete g_manager;
+    g_manager = nullptr;
+    // A new manager is relayed again.
+    g_relayed = false;
 }
 
 void GUserDataLogUtilsMangerment::uploadUserTraceInfo(const GCTSUserDataLog &record)
@@ -71,18 +93,31 @@ QString GUserDataLogUtilsMangerment::getFileVersion(const QString &) const
 
 GUserDataLogUtils *GUserDataLogUtils::getInstance()
 {
-    static GUserDataLogUtils *instance = new GUserDataLogUtils;
-    return instance;
+    QMutexLocker locker(&instanceMutex());
+    if (!g_facade)
+        g_facade = new GUserDataLogUtils;
+    return g_facade;
+}
+
+void GUserDataLogUtils::releaseInstances()
+{
+    GUserDataLogUtilsMangerment::releaseInstance();
+    QMutexLocker locker(&instanceMutex());
+    delete g_facade;
+    g_facade = nullptr;
+    g_relayed = false;
 }
 
 void GUserDataLogUtils::relay()
 {
-    static bool connected = false;
-    if (connected)
-        return;
-    connected = true;
     auto *manager = GUserDataLogUtilsMangerment::getInstance();
     auto *facade = getInstance();
+    {
+        QMutexLocker locker(&instanceMutex());
+        if (g_relayed)
+            return;
+        g_relayed = true;
+    }
     QObject::connect(manager, &GUserDataLogUtilsMangerment::sigUserDataLogOut, facade,
                      &GUserDataLogUtils::sigUserDataLogOut);
     QObject::connect(manager, &GUserDataLogUtilsMangerment::sigUserDataResultLogOut, facade,

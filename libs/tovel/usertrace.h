@@ -21,6 +21,8 @@ class GUserDataLogUtilsMangerment : public QObject
     Q_OBJECT
 public:
     static GUserDataLogUtilsMangerment *getInstance();
+    // Deletes the instance; the next getInstance() makes a new one.
+    static void releaseInstance();
 
     void uploadUserTraceInfo(const GCTSUserDataLog &record);
     void uploadTraceInfo(const QString &operation, const QString &remarks, const QString &modular);
@@ -46,6 +48,9 @@ class GUserDataLogUtils : public QObject
     Q_OBJECT
 public:
     static GUserDataLogUtils *getInstance();
+    // Deletes this and the manager's instance, before the library that holds
+    // their code is unloaded.
+    static void releaseInstances();
 
     static void uploadUserTraceInfo(const QString &operation, const QString &remarks, const QString &modular);
     static void uploadUserTraceInfo(const GCTSUserDataLog &record);

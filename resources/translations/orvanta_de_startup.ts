@@ -135,6 +135,10 @@
         <source>语言对话框尚不可用。</source>
         <translation>Der Sprachdialog ist noch nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>程序无法启动：%1</source>
+        <translation>Das Programm kann nicht starten: %1</translation>
+    </message>
 </context>
 <context>
     <name>DevicesMacthing</name>

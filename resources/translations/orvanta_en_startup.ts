@@ -138,6 +138,10 @@
         <source>语言对话框尚不可用。</source>
         <translation>The language dialog is not available yet.</translation>
     </message>
+    <message>
+        <source>程序无法启动：%1</source>
+        <translation>The program cannot start: %1</translation>
+    </message>
 </context>
 <context>
     <name>DevicesMacthing</name>

@@ -135,6 +135,10 @@
         <source>语言对话框尚不可用。</source>
         <translation>El diálogo de idioma aún no está disponible.</translation>
     </message>
+    <message>
+        <source>程序无法启动：%1</source>
+        <translation>El programa no puede iniciarse: %1</translation>
+    </message>
 </context>
 <context>
     <name>DevicesMacthing</name>

@@ -135,6 +135,10 @@
         <source>语言对话框尚不可用。</source>
         <translation>La boîte de langue n'est pas encore disponible.</translation>
     </message>
+    <message>
+        <source>程序无法启动：%1</source>
+        <translation>Le programme ne peut pas démarrer : %1</translation>
+    </message>
 </context>
 <context>
     <name>DevicesMacthing</name>

@@ -135,6 +135,10 @@
         <source>语言对话框尚不可用。</source>
         <translation>Окно выбора языка пока недоступно.</translation>
     </message>
+    <message>
+        <source>程序无法启动：%1</source>
+        <translation>Программа не может запуститься: %1</translation>
+    </message>
 </context>
 <context>
     <name>DevicesMacthing</name>

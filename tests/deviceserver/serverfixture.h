@@ -29,7 +29,7 @@ public:
 
     bool connectToServer()
     {
-        m_socket.connectToServer(LinkCodec::serverName());
+        m_socket.connectToServer(LinkCodec::serverPath());
         if (!m_socket.waitForConnected(3000))
             return false;
         connect(&m_socket, &QLocalSocket::readyRead, this, &RawClient::onReadyRead);
@@ -105,7 +105,7 @@ public:
         // Listening from the stub's first tick on.
         for (int i = 0; i < 200; ++i) {
             QLocalSocket probe;
-            probe.connectToServer(LinkCodec::serverName());
+            probe.connectToServer(LinkCodec::serverPath());
             if (probe.waitForConnected(50))
                 return true;
             if (m_process.state() != QProcess::Running)

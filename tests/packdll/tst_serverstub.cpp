@@ -31,7 +31,7 @@ class RawClient
 public:
     bool connectToServer()
     {
-        m_socket.connectToServer(LinkCodec::serverName());
+        m_socket.connectToServer(LinkCodec::serverPath());
         return m_socket.waitForConnected(3000);
     }
     void send(MessageIDs id, const QString &text = QString())
@@ -152,7 +152,7 @@ void TestServerStub::messagesCarryOnlyTheirOwnBytes()
             kept.append(data);
     });
     QLocalSocket socket;
-    socket.connectToServer(LinkCodec::serverName());
+    socket.connectToServer(LinkCodec::serverPath());
     QVERIFY(socket.waitForConnected(3000));
     QByteArray all;
     for (const auto &message : sent) {

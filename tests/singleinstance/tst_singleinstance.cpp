@@ -65,7 +65,7 @@ void TestSingleInstance::staleChannelIsReplaced()
 {
     // A channel name left behind by an instance that was killed.
     QLocalServer stale;
-    QVERIFY(stale.listen(SingleInstance::channelName(QStringLiteral("KEY_STALE"))));
+    QVERIFY(stale.listen(SingleInstance::channelPath(QStringLiteral("KEY_STALE"))));
     stale.close();
     SingleInstance instance(QStringLiteral("KEY_STALE"));
     QVERIFY(instance.tryRun());

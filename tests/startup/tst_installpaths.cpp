@@ -41,6 +41,11 @@ void TestInstallPaths::layouts_data()
     // A build tree that was also installed into itself keeps reading its own files.
     QTest::newRow("build tree with a share folder") << build + installed << QStringLiteral("bin")
                                                     << QStringLiteral("bin/Lang") << QStringLiteral("lib/libTovel.so");
+    // An installation beside a library of the same name in the prefix's own
+    // lib/ (another package's): the installation's private one is loaded.
+    QTest::newRow("installed beside a stray library")
+        << installed + QStringList{QStringLiteral("lib/libTovel.so")} << QStringLiteral("share/orvanta")
+        << QStringLiteral("share/orvanta/translations") << QStringLiteral("lib/orvanta/libTovel.so");
     // Nothing anywhere: the names still point beside the program, where a
     // message about the missing file makes sense.
     QTest::newRow("nothing") << QStringList() << QStringLiteral("bin") << QStringLiteral("bin/Lang")

@@ -169,6 +169,16 @@ inside() {
     mkdir -p "$home/.config" "$home/.local/share" "$home/.cache" "$tmp/tmp"
     export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
         XDG_CACHE_HOME="$home/.cache" TMPDIR="$tmp/tmp"
+    # The local sockets live in the runtime folder: one of the demo's own. A
+    # Wayland display keeps being found where it was.
+    if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -n "${XDG_RUNTIME_DIR:-}" ]; then
+        case "$WAYLAND_DISPLAY" in
+            /*) ;;
+            *) export WAYLAND_DISPLAY="$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ;;
+        esac
+    fi
+    mkdir -m 0700 "$tmp/run"
+    export XDG_RUNTIME_DIR="$tmp/run"
     export KIVO_NETNS=private KIVO_DISCOVERY_INTERFACES=lo
 
     # The maker's descriptions of the simulated models, where a user puts

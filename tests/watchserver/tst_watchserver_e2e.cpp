@@ -6,6 +6,7 @@
 #include "hwdevicebkdataaccessor.h"
 #include "hwscreendataaccessor.h"
 #include "isoftspaceoperbase.h"
+#include "localsocketplace.h"
 #include "monitorstorecontroller.h"
 #include "sensorrecords.h"
 #include "serializecontroller.h"
@@ -120,8 +121,8 @@ void TestWatchServerE2E::initTestCase()
             [this]() { m_serverErrors += m_server.readAllStandardError(); });
     m_server.start();
     QVERIFY(m_server.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_dir.filePath(LinkName)), 15000);
-    m_client.connectToServer(LinkName);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(LocalSocketPlace::path(LinkName)), 15000);
+    m_client.connectToServer(LocalSocketPlace::path(LinkName));
     QVERIFY(m_client.waitForConnected(5000));
 }
 
@@ -332,7 +333,7 @@ void TestWatchServerE2E::quitThroughItsChannel()
     QCOMPARE(m_server.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_server.exitCode(), 0);
     QVERIFY(!SingleInstance::isHeld(ServerKey));
-    QVERIFY(!QFileInfo::exists(m_dir.filePath(LinkName)));
+    QVERIFY(!QFileInfo::exists(LocalSocketPlace::path(LinkName)));
 }
 
 QTEST_GUILESS_MAIN(TestWatchServerE2E)

@@ -2,6 +2,7 @@
 #include "monitor/monitorlog.h"
 
 #include "adapter/devicedataadapter.h"
+#include "localsocketplace.h"
 #include "monitorstorecontroller.h"
 #include "serializecontroller.h"
 
@@ -21,6 +22,14 @@ MonitorMsgSocketClient::MonitorMsgSocketClient(const QString &serverName, QObjec
     : QObject(parent), m_serverName(serverName), m_socket(new QLocalSocket(this))
 {
     connect(m_socket, &QLocalSocket::connected, this, [this] {
+        QString error;
+        if (!LocalSocketPlace::peerIsThisUser(m_socket->socketDescriptor(), &error)) {
+            // Another user's server: nothing is sent to it.
+            qWarning().noquote() << "monitoring link refused:" << error;
+            m_socket->abort();
+            onError();
+            return;
+        }
         m_connecting = false;
         m_connected = true;
         m_buffer.clear();
@@ -37,20 +46,18 @@ MonitorMsgSocketClient::~MonitorMsgSocketClient()
     m_socket->abort();
 }
 
-QString MonitorMsgSocketClient::socketPath(const QString &serverName)
+QString MonitorMsgSocketClient::socketPath(const QString &serverName, QString *error)
 {
-    if (QDir::isAbsolutePath(serverName))
-        return serverName;
-    QString path = QDir::tempPath();
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    return path + serverName;
+    return LocalSocketPlace::path(serverName, error);
 }
 
 bool MonitorMsgSocketClient::socketOwnedByUser(const QString &serverName)
 {
-    const QFileInfo info(socketPath(serverName));
-    return info.exists() && info.ownerId() == uint(::getuid());
+    const QString path = socketPath(serverName);
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return info.exists() && info.ownerId() == uint(::geteuid());
 }
 
 bool MonitorMsgSocketClient::connectServer()
@@ -59,14 +66,19 @@ bool MonitorMsgSocketClient::connectServer()
         return true;
     if (m_connecting)
         return false;
-    if (!socketOwnedByUser(m_serverName)) {
-        qCDebug(lcMonitor) << "connect server error: no monitoring socket of this user at" << socketPath(m_serverName);
+    QString error;
+    const QString path = socketPath(m_serverName, &error);
+    if (path.isEmpty() || !socketOwnedByUser(path)) {
+        if (path.isEmpty())
+            qCWarning(lcMonitor).noquote() << "monitoring link refused:" << error;
+        else
+            qCDebug(lcMonitor) << "connect server error: no monitoring socket of this user at" << path;
         // Reported from the event loop, like a refused connection.
         QTimer::singleShot(0, this, [this] { emit signal_disconnected(false); });
         return false;
     }
     m_connecting = true;
-    m_socket->connectToServer(m_serverName, QIODevice::ReadWrite);
+    m_socket->connectToServer(path, QIODevice::ReadWrite);
     return false;
 }
 

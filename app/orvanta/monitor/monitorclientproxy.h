@@ -34,8 +34,10 @@ public:
     bool isConnected() const;
     void disconnectServer();
 
-    // The file the server name stands for, and whether it is ours to use.
-    static QString socketPath(const QString &serverName);
+    // The file the server name stands for (in the user's folder of local
+    // sockets; empty when that folder is refused), and whether it is ours to
+    // use.
+    static QString socketPath(const QString &serverName, QString *error = nullptr);
     static bool socketOwnedByUser(const QString &serverName);
 
 signals:

@@ -128,7 +128,7 @@ void ProcessInitiation::poll()
         if (m_probe->state() != QLocalSocket::UnconnectedState)
             return;
         if (MonitorMsgSocketClient::socketOwnedByUser(m_serverName))
-            m_probe->connectToServer(m_serverName);
+            m_probe->connectToServer(MonitorMsgSocketClient::socketPath(m_serverName));
         else
             m_timer->start(scaled(PollMs));
         return;

@@ -499,6 +499,16 @@ int AppGuider::informationMessageBox()
     return CustomMegBox::informationMessageBox(nullptr, tr("提示"), tr("程序已启动。"), tr("确定"));
 }
 
+int AppGuider::refusedStartMessageBox(const QString &reason)
+{
+    // The box does not wrap: the reason's parts on lines of their own.
+    QString lines = reason;
+    lines.replace(QStringLiteral(" is refused: "), QStringLiteral(" is refused:\n"))
+        .replace(QStringLiteral("; "), QStringLiteral(";\n"));
+    return CustomMegBox::informationMessageBox(nullptr, tr("提示"), tr("程序无法启动：%1").arg(QLatin1Char('\n') + lines),
+                                               tr("确定"));
+}
+
 bool AppGuider::requireMainWindow()
 {
     if (m_mainWindow)

@@ -75,6 +75,9 @@ public:
     void startAppGuider();
     void setCurrentActiveWindow(SingleInstance *app);
     static int informationMessageBox();
+    // The box of a start that was refused, with the reason (the folder of the
+    // local sockets that is not the user's alone).
+    static int refusedStartMessageBox(const QString &reason);
 
     // Recent projects, version and device-server state.
     void LoadConfigFile();

@@ -1,5 +1,6 @@
 #include "linkcodec.h"
 
+#include "localsocketplace.h"
 #include "packagebase.h"
 
 #include <QStringList>
@@ -43,6 +44,11 @@ const QLatin1Char kSlashChar('/');
 QString LinkCodec::serverName()
 {
     return QStringLiteral("kivoSver");
+}
+
+QString LinkCodec::serverPath(QString *error)
+{
+    return LocalSocketPlace::path(serverName(), error);
 }
 
 QByteArray LinkCodec::makePayload(int type, const QString &text)

@@ -67,8 +67,11 @@ struct HOSTLINK_EXPORT LinkTableRow
 class HOSTLINK_EXPORT LinkCodec
 {
 public:
-    // The local socket name of the device server.
+    // The local socket name of the device server, and its full path in the
+    // user's folder of local sockets (empty, with the reason in `error`,
+    // when that folder is refused).
     static QString serverName();
+    static QString serverPath(QString *error = nullptr);
 
     // A frame that declares more payload than this closes the connection.
     static constexpr qint64 MaxFrameLength = 16 * 1024 * 1024;

@@ -1,6 +1,7 @@
 #include "msgsocketclient.h"
 
 #include "linklog.h"
+#include "localsocketplace.h"
 #include "msgthread.h"
 #include "socketwrite.h"
 
@@ -110,9 +111,22 @@ bool MsgSocketClient::connectServer()
     m_reader.clear();
     // The local socket finds the server's socket file as the server names it,
     // and waits for the connection; the descriptor is then this object's own.
+    QString error;
+    const QString path = LinkCodec::serverPath(&error);
+    if (path.isEmpty()) {
+        qCWarning(lcLink).noquote() << "connect server error:" << error;
+        return false;
+    }
     QLocalSocket socket;
-    socket.connectToServer(LinkCodec::serverName(), QIODevice::ReadWrite);
+    socket.connectToServer(path, QIODevice::ReadWrite);
     if (socket.waitForConnected(kConnectWaitMs)) {
+        // Requests carry what is written to the user's cards: another user's
+        // server gets none of them.
+        if (!LocalSocketPlace::peerIsThisUser(socket.socketDescriptor(), &error)) {
+            socket.abort();
+            qCWarning(lcLink).noquote() << "connect server error:" << error;
+            return false;
+        }
         const int descriptor = ::fcntl(int(socket.socketDescriptor()), F_DUPFD_CLOEXEC, 0);
         socket.abort();
         if (descriptor >= 0) {

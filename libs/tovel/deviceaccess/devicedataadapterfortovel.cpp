@@ -1,4 +1,5 @@
 #include "devicedataadapterfortovel.h"
+#include "ownedtimer.h"
 
 #include "devicesendcardparas.h"
 #include "sendcardfortovelaccessor.h"
@@ -135,7 +136,7 @@ void DeviceDataAdapterForTovel::startSever(const QString &path, bool standAlone)
         // new start exit at once.
         QProcess::startDetached(DeviceRoster::serverProgram(), QStringList());
         QEventLoop loop;
-        QTimer::singleShot(2100, &loop, &QEventLoop::quit);
+        Tovel::singleShotOwned(2100, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         m_bStarting = false;
     }
@@ -481,7 +482,7 @@ void DeviceDataAdapterForTovel::reconnectAttempt()
         m_bStarting = true;
         QProcess::startDetached(DeviceRoster::serverProgram(), QStringList());
         QEventLoop loop;
-        QTimer::singleShot(HardwareInteractBase::scaledMs(2100), &loop, &QEventLoop::quit);
+        Tovel::singleShotOwned(HardwareInteractBase::scaledMs(2100), &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         m_bStarting = false;
     }
@@ -540,8 +541,8 @@ void DeviceDataAdapterForTovel::slot_compltedExcuteAdapterReconnect(enum_TagAppl
     if (noController && m_iReconnectCount < 2) {
         ++m_iReconnectCount;
         m_bReconnectWaiting = false;
-        QTimer::singleShot(HardwareInteractBase::scaledMs(ReconnectRetryMs), this,
-                           &DeviceDataAdapterForTovel::slot_ReconnectTimeout);
+        Tovel::singleShotOwned(HardwareInteractBase::scaledMs(ReconnectRetryMs), this,
+                               &DeviceDataAdapterForTovel::slot_ReconnectTimeout);
         return;
     }
     endReconnectWait();
@@ -550,7 +551,7 @@ void DeviceDataAdapterForTovel::slot_compltedExcuteAdapterReconnect(enum_TagAppl
         return;
     }
     reportReconnect(true, false);
-    QTimer::singleShot(HardwareInteractBase::scaledMs(500), this, [this] { emit sig_autoUpdateController(); });
+    Tovel::singleShotOwned(HardwareInteractBase::scaledMs(500), this, [this] { emit sig_autoUpdateController(); });
 }
 
 void DeviceDataAdapterForTovel::slot_ReconnectTimeout()

@@ -1,4 +1,5 @@
 #include "sendcardfortovelaccessor_p.h"
+#include "ownedtimer.h"
 
 #include "devicesendcardparas.h"
 #include "gsourceutils.h"
@@ -351,7 +352,7 @@ void SendCardforTovelAccessor::CompletedResetDevice(void *, PackageBase *package
     m_bResetUnsupported = package->getCommResult() == CommResults::ok && package->getAckCode() == 4;
     // The controller restarts; the wait runs on a timer, never on the proxy's thread.
     const quint64 token = m_uOpToken;
-    QTimer::singleShot(scaledMs(resetWaitMs(m_pCapability)), this, [this, token] {
+    Tovel::singleShotOwned(scaledMs(resetWaitMs(m_pCapability)), this, [this, token] {
         if (token != m_uOpToken || m_bOpEnded)
             return;
         if (m_bResetOk)

@@ -1,4 +1,5 @@
 #include "sendcardfortovelaccessor_p.h"
+#include "ownedtimer.h"
 
 #include "devicesendcardparas.h"
 #include "toveldefs.h"
@@ -128,7 +129,7 @@ PackageRequestWriteData *SendCardforTovelAccessor::writeRestoreData(const QStrin
 void SendCardforTovelAccessor::afterWait(int ms, const std::function<void()> &next)
 {
     const quint64 token = m_uOpToken;
-    QTimer::singleShot(scaledMs(ms), this, [this, token, next] {
+    Tovel::singleShotOwned(scaledMs(ms), this, [this, token, next] {
         if (token == m_uOpToken && !m_bOpEnded)
             next();
     });

@@ -1,4 +1,5 @@
 #include "sendcardfortovelaccessor_p.h"
+#include "ownedtimer.h"
 
 #include "devicesendcardparas.h"
 #include "edidcodec.h"
@@ -72,7 +73,7 @@ bool SendCardforTovelAccessor::setStepOk(PackageBase *package)
 void SendCardforTovelAccessor::afterPause(const std::function<void()> &next)
 {
     const quint64 token = m_uOpToken;
-    QTimer::singleShot(scaledMs(WholeSetPauseMs), this, [this, token, next] {
+    Tovel::singleShotOwned(scaledMs(WholeSetPauseMs), this, [this, token, next] {
         if (token == m_uOpToken && !m_bOpEnded)
             next();
     });

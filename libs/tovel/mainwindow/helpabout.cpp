@@ -1,4 +1,5 @@
 #include "helpabout.h"
+#include "ownedtimer.h"
 
 #include "uifont.h"
 
@@ -56,7 +57,7 @@ void vScrollLabel::metrics()
     m_offset = 0;
     m_cycleHeight = wrapText() + height();
     if (m_cycleHeight > m_threshold) {
-        QTimer::singleShot(500, this, &vScrollLabel::startScroll);
+        Tovel::singleShotOwned(500, this, &vScrollLabel::startScroll);
         update();
     }
 }

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "ownedtimer.h"
 #include "installpaths.h"
 #include "orvantadefines.h"
 
@@ -337,7 +338,7 @@ void MainWindow::initMainWidget()
                         QObject::disconnect(*once);
                         done();
                     });
-    QTimer::singleShot(s_refreshDeadlineMs, m_pProcessingDialog, done);
+    Tovel::singleShotOwned(s_refreshDeadlineMs, m_pProcessingDialog.data(), done);
 }
 
 void MainWindow::windowShown()

@@ -22,7 +22,7 @@ inline bool launchServer(const QString &program)
     return QTest::qWaitFor(
         [] {
             QLocalSocket probe;
-            probe.connectToServer(LinkCodec::serverName());
+            probe.connectToServer(LinkCodec::serverPath());
             return probe.waitForConnected(50);
         },
         10000);
@@ -44,7 +44,7 @@ inline bool launchChildServer(QProcess *process, const QString &program)
             if (process->state() != QProcess::Running)
                 return true;
             QLocalSocket probe;
-            probe.connectToServer(LinkCodec::serverName());
+            probe.connectToServer(LinkCodec::serverPath());
             return probe.waitForConnected(50);
         },
         10000)

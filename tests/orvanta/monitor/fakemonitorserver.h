@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localsocketplace.h"
 #include "socketpackagedata.h"
 
 #include <QLocalServer>
@@ -37,8 +38,12 @@ public:
 
     bool listen()
     {
-        QLocalServer::removeServer(m_name);
-        return m_server.listen(m_name);
+        // Where the client looks for it: the user's folder of local sockets.
+        const QString path = LocalSocketPlace::path(m_name);
+        if (path.isEmpty())
+            return false;
+        QLocalServer::removeServer(path);
+        return m_server.listen(path);
     }
     void close() { m_server.close(); }
 

@@ -93,6 +93,7 @@ void TestMonitorClient::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+    qunsetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
     qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
@@ -257,8 +258,9 @@ void TestMonitorClient::foreignSocketIsNotUsed()
     QVERIFY(MonitorMsgSocketClient::socketOwnedByUser(name));
     QVERIFY(!MonitorMsgSocketClient::socketOwnedByUser(QStringLiteral("/etc/passwd")) || ::getuid() == 0);
     QVERIFY(!MonitorMsgSocketClient::socketOwnedByUser(QStringLiteral("no-such-name")));
+    // In the user's folder of the temporary folder, named with the user id.
     QCOMPARE(MonitorMsgSocketClient::socketPath(QStringLiteral("kivoVigilSver2.0")),
-             QDir(m_dir.path()).filePath(QStringLiteral("kivoVigilSver2.0")));
+             QDir(m_dir.path()).filePath(QStringLiteral("orvanta-%1/kivoVigilSver2.0").arg(::geteuid())));
 }
 
 void TestMonitorClient::progressText_data()

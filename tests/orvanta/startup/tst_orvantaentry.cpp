@@ -12,6 +12,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class tst_OrvantaEntry : public QObject
 {
@@ -24,6 +26,7 @@ private slots:
     void languageMode();
     void secondStartRaisesTheFirst();
     void crashReportNamesTheVersion();
+    void folderOfOtherUsersIsRefused();
 
 private:
     QProcessEnvironment environment() const;
@@ -166,6 +169,32 @@ void tst_OrvantaEntry::crashReportNamesTheVersion()
     QVERIFY(QByteArray(ORVANTA_VERSION_TEXT).size() > 0);
 }
 
+// A folder of the local sockets and locks that others may enter is refused:
+// the program says so and why, takes no lock and starts nothing.
+void tst_OrvantaEntry::folderOfOtherUsersIsRefused()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString folder = tmp.filePath(QStringLiteral("orvanta-%1").arg(::geteuid()));
+    QCOMPARE(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    QProcess orvanta;
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("TMPDIR"), tmp.path());
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    // The box that tells it is closed as a user would.
+    env.insert(QStringLiteral("ORVANTA_TEST_CLOSE_MODAL_MS"), QStringLiteral("300"));
+    orvanta.setProcessEnvironment(env);
+    orvanta.start(m_program, QStringList());
+    QVERIFY(orvanta.waitForFinished(60000));
+    QCOMPARE(orvanta.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(orvanta.exitCode(), 2);
+    const QString errors = QString::fromLocal8Bit(orvanta.readAllStandardError());
+    QVERIFY2(errors.contains(folder + QStringLiteral(" is refused: other users may enter it (mode 0777)")),
+             qPrintable(errors));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
 QTEST_GUILESS_MAIN(tst_OrvantaEntry)
 #include "tst_orvantaentry.moc"
-

@@ -1,5 +1,6 @@
 #include "fakelinkserver.h"
 
+#include "localsocketplace.h"
 #include "packagerequest.h"
 
 #include <QLocalServer>
@@ -23,8 +24,12 @@ bool FakeLinkServer::listen(const QString &name)
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &FakeLinkServer::onNewConnection);
-    QLocalServer::removeServer(name);
-    return m_server->listen(name);
+    // Where the programs look for it: the user's folder of local sockets.
+    const QString path = LocalSocketPlace::path(name);
+    if (path.isEmpty())
+        return false;
+    QLocalServer::removeServer(path);
+    return m_server->listen(path);
 }
 
 void FakeLinkServer::close()

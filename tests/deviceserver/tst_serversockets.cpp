@@ -1,0 +1,493 @@
+#include "orvantatestpaths.h"
+#include "linkcodec.h"
+#include "localsocketplace.h"
+#include "orvservermessageproxy.h"
+#include "singleinstance.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The servers' local sockets as the users of one machine meet them: each in
+// a folder of its user's own, gone with every end a server can catch, and a
+// client that talks only to a server of its own user.
+class TestServerSockets : public QObject
+{
+    Q_OBJECT
+public:
+    enum End { QuitMessage, Terminate, Interrupt, HangUp };
+    Q_ENUM(End)
+    enum Folder { OpenToAll, Link, OtherOwner };
+    Q_ENUM(Folder)
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void endsLeaveNoSocket_data();
+    void endsLeaveNoSocket();
+    void socketOfAKilledServerIsReplaced_data();
+    void socketOfAKilledServerIsReplaced();
+    void badFolderIsRefused_data();
+    void badFolderIsRefused();
+    void clientRefusesAnotherUsersServer();
+    void twoUsersSideBySide();
+
+private:
+    // Each case's own folder, below one made before the temporary folder
+    // moves into it.
+    QTemporaryDir m_base;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+namespace {
+
+constexpr uint UserA = 61001;
+constexpr uint UserB = 61002;
+
+struct Program
+{
+    QString file;
+    QString socket;
+    QString key;
+};
+
+Program program(const QString &name)
+{
+    if (name == QLatin1String("WatchServer"))
+        return {QStringLiteral(ORVANTA_BIN_DIR "/WatchServer"), QStringLiteral("kivoVigilSver2.0"),
+                QStringLiteral("THISISMONITORSERVER")};
+    return {QStringLiteral(ORVANTA_BIN_DIR "/DeviceServer"), QStringLiteral("kivoSver"),
+            QStringLiteral("THISISVESSASERVER")};
+}
+
+// The folder of `uid`'s sockets below the temporary folder `tmp`, as the
+// programs name it.
+QString folderOf(const QString &tmp, uint uid)
+{
+    return tmp + QStringLiteral("/orvanta-%1").arg(uid);
+}
+
+bool isSocket(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+bool exists(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+bool answers(const QString &path)
+{
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    return probe.waitForConnected(200);
+}
+
+// The environment of a program run as `uid` (0: as this test) with `tmp` as
+// its temporary folder and a home of its own below it.
+QProcessEnvironment environment(const QString &tmp, uint uid)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const QString home = tmp + QStringLiteral("/home-%1").arg(uid);
+    QDir().mkpath(home);
+    if (uid != 0 && ::chown(QFile::encodeName(home).constData(), uid, uid) != 0)
+        qWarning("home %s not given to user %u", qPrintable(home), uid);
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("TMPDIR"), tmp);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+// Starts `file` with `arguments` as `uid` (through setpriv; 0: as this test).
+void startAs(QProcess *process, uint uid, const QString &tmp, const QString &file,
+             const QStringList &arguments = {})
+{
+    process->setProcessEnvironment(environment(tmp, uid));
+    if (uid == 0) {
+        process->start(file, arguments);
+        return;
+    }
+    const QString id = QString::number(uid);
+    process->start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=") + id,
+                                                          QStringLiteral("--regid=") + id,
+                                                          QStringLiteral("--clear-groups"), QStringLiteral("--"), file}
+                                                  + arguments);
+}
+
+// Registers with the device server of this user as a program's link proxy
+// does; the exit code tells whether it was taken.
+int registerAsClient(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    auto *proxy = new OrvServerMessageProxy;
+    QThread thread;
+    proxy->moveToThread(&thread);
+    thread.start();
+    proxy->Initalize();
+    QString version;
+    const bool registered = proxy->Register(QString(), &version);
+    proxy->Terminate();
+    thread.quit();
+    thread.wait();
+    delete proxy;
+    return registered ? 0 : 1;
+}
+
+} // namespace
+
+void TestServerSockets::initTestCase()
+{
+    if (qgetenv("KIVO_NETNS") != "private")
+        QSKIP("needs a private network namespace");
+}
+
+void TestServerSockets::init()
+{
+    m_dir.reset();
+    m_dir.reset(new QTemporaryDir(m_base.filePath(QStringLiteral("case-XXXXXX"))));
+    QVERIFY(m_dir->isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_dir->path()));
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+void TestServerSockets::cleanup()
+{
+    // A monitoring server starts a device server of its own user.
+    SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
+    m_dir.reset();
+}
+
+void TestServerSockets::endsLeaveNoSocket_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<End>("end");
+    for (const char *name : {"DeviceServer", "WatchServer"}) {
+        QTest::addRow("%s, quit message", name) << QString::fromLatin1(name) << QuitMessage;
+        QTest::addRow("%s, SIGTERM", name) << QString::fromLatin1(name) << Terminate;
+        QTest::addRow("%s, SIGINT", name) << QString::fromLatin1(name) << Interrupt;
+        QTest::addRow("%s, SIGHUP", name) << QString::fromLatin1(name) << HangUp;
+    }
+}
+
+void TestServerSockets::endsLeaveNoSocket()
+{
+    QFETCH(QString, name);
+    QFETCH(End, end);
+    const Program p = program(name);
+    const QString folder = folderOf(m_dir->path(), ::geteuid());
+    const QString socket = folder + QLatin1Char('/') + p.socket;
+    const QString channel = folder + QLatin1Char('/') + p.key + QLatin1Char('-') + QString::number(::getuid());
+    const QString lock = channel + QStringLiteral(".lock");
+
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedChannels);
+    startAs(&server, 0, m_dir->path(), p.file);
+    QVERIFY(server.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(answers(socket), 15000);
+    QVERIFY(isSocket(channel));
+    QVERIFY(exists(lock));
+    // Nothing of it in the shared temporary folder itself.
+    QVERIFY(!exists(m_dir->filePath(p.socket)));
+
+    switch (end) {
+    case QuitMessage:
+        QVERIFY(SingleInstance::requestQuit(p.key, 15000));
+        break;
+    case Terminate:
+        QCOMPARE(::kill(pid_t(server.processId()), SIGTERM), 0);
+        break;
+    case Interrupt:
+        QCOMPARE(::kill(pid_t(server.processId()), SIGINT), 0);
+        break;
+    case HangUp:
+        QCOMPARE(::kill(pid_t(server.processId()), SIGHUP), 0);
+        break;
+    }
+    QVERIFY(server.waitForFinished(15000));
+    QCOMPARE(server.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(server.exitCode(), 0);
+    QVERIFY(!exists(socket));
+    QVERIFY(!exists(channel));
+    QVERIFY(!exists(lock));
+}
+
+void TestServerSockets::socketOfAKilledServerIsReplaced_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("DeviceServer") << QStringLiteral("DeviceServer");
+    QTest::newRow("WatchServer") << QStringLiteral("WatchServer");
+}
+
+void TestServerSockets::socketOfAKilledServerIsReplaced()
+{
+    QFETCH(QString, name);
+    const Program p = program(name);
+    const QString socket = folderOf(m_dir->path(), ::geteuid()) + QLatin1Char('/') + p.socket;
+    QProcess first;
+    first.setProcessChannelMode(QProcess::ForwardedChannels);
+    startAs(&first, 0, m_dir->path(), p.file);
+    QVERIFY(first.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(answers(socket), 15000);
+    // SIGKILL cannot be caught: the socket file stays, with nobody behind it.
+    first.kill();
+    QVERIFY(first.waitForFinished(5000));
+    QVERIFY(isSocket(socket));
+    QVERIFY(!answers(socket));
+
+    QProcess second;
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    startAs(&second, 0, m_dir->path(), p.file);
+    QVERIFY(second.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(answers(socket), 15000);
+    QCOMPARE(second.state(), QProcess::Running);
+    QVERIFY(SingleInstance::requestQuit(p.key, 15000));
+    QVERIFY(second.waitForFinished(15000));
+    QCOMPARE(second.exitCode(), 0);
+}
+
+void TestServerSockets::badFolderIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Folder>("setup");
+    QTest::addColumn<QString>("reason");
+    for (const char *name : {"DeviceServer", "WatchServer"}) {
+        QTest::addRow("%s, open to all", name) << QString::fromLatin1(name) << OpenToAll
+                                               << QStringLiteral("other users may enter it (mode 0777)");
+        QTest::addRow("%s, a link", name) << QString::fromLatin1(name) << Link
+                                          << QStringLiteral("it is a link, not a folder");
+        QTest::addRow("%s, another user's", name) << QString::fromLatin1(name) << OtherOwner
+                                                  << QStringLiteral("it belongs to user %1").arg(UserB);
+    }
+}
+
+void TestServerSockets::badFolderIsRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(Folder, setup);
+    QFETCH(QString, reason);
+    const Program p = program(name);
+    const QString folder = folderOf(m_dir->path(), ::geteuid());
+    const QByteArray native = QFile::encodeName(folder);
+    // Made first, as another user of a shared temporary folder could.
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+    QCOMPARE(::mkdir(QFile::encodeName(elsewhere).constData(), 0700), 0);
+    switch (setup) {
+    case OpenToAll:
+        QCOMPARE(::mkdir(native.constData(), 0700), 0);
+        QCOMPARE(::chmod(native.constData(), 0777), 0);
+        break;
+    case Link:
+        QCOMPARE(::symlink(QFile::encodeName(elsewhere).constData(), native.constData()), 0);
+        break;
+    case OtherOwner:
+        if (::geteuid() != 0)
+            QSKIP("only root can give a folder to another user");
+        QCOMPARE(::mkdir(native.constData(), 0700), 0);
+        QCOMPARE(::chown(native.constData(), UserB, UserB), 0);
+        break;
+    }
+
+    QProcess server;
+    startAs(&server, 0, m_dir->path(), p.file);
+    QVERIFY(server.waitForStarted(5000));
+    QVERIFY(server.waitForFinished(15000));
+    QCOMPARE(server.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(server.exitCode(), 2);
+    const QString errors = QString::fromLocal8Bit(server.readAllStandardError());
+    QVERIFY2(errors.contains(folder + QStringLiteral(" is refused")), qPrintable(errors));
+    QVERIFY2(errors.contains(reason), qPrintable(errors));
+    // Nothing was made in it, behind the link or in the temporary folder.
+    const QDir::Filters all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    QCOMPARE(QDir(elsewhere).entryList(all), QStringList());
+    if (setup != Link)
+        QCOMPARE(QDir(folder).entryList(all), QStringList());
+    QVERIFY(!exists(m_dir->filePath(p.socket)));
+}
+
+void TestServerSockets::clientRefusesAnotherUsersServer()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to run a server as another user and put its socket in this user's place");
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("needs setpriv (util-linux) to run a server as another user");
+    // Another user's server...
+    const QString other = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(other));
+    for (const QString &above : {m_base.path(), m_dir->path()})
+        QCOMPARE(::chmod(QFile::encodeName(above).constData(), 0711), 0);
+    QCOMPARE(::chown(QFile::encodeName(other).constData(), UserB, UserB), 0);
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedChannels);
+    startAs(&server, UserB, other, program(QStringLiteral("DeviceServer")).file);
+    QVERIFY(server.waitForStarted(5000));
+    const QString otherSocket = folderOf(other, UserB) + QStringLiteral("/kivoSver");
+    QTRY_VERIFY_WITH_TIMEOUT(answers(otherSocket), 15000);
+    // ...whose socket stands where this user's client looks.
+    QString error;
+    const QString own = LinkCodec::serverPath(&error);
+    QVERIFY2(!own.isEmpty(), qPrintable(error));
+    QCOMPARE(::link(QFile::encodeName(otherSocket).constData(), QFile::encodeName(own).constData()), 0);
+    QVERIFY(answers(own));
+
+    auto *proxy = new OrvServerMessageProxy;
+    QThread thread;
+    proxy->moveToThread(&thread);
+    thread.start();
+    proxy->Initalize();
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("server runs as user %1, not as this user").arg(UserB)));
+    QString version;
+    QVERIFY(!proxy->Register(QString(), &version));
+    proxy->Terminate();
+    thread.quit();
+    thread.wait();
+    delete proxy;
+
+    server.terminate();
+    QVERIFY(server.waitForFinished(15000));
+    QCOMPARE(server.exitCode(), 0);
+}
+
+void TestServerSockets::twoUsersSideBySide()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to run the programs as two other users (setpriv)");
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("needs setpriv (util-linux) to run the programs as two other users");
+    // One temporary folder for both, sticky and open to all, as /tmp.
+    const QString shared = m_dir->filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkpath(shared));
+    for (const QString &above : {m_base.path(), m_dir->path()})
+        QCOMPARE(::chmod(QFile::encodeName(above).constData(), 0711), 0);
+    QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    {
+        QProcess probe;
+        startAs(&probe, UserA, shared, QStringLiteral("test"),
+                {QStringLiteral("-x"), program(QStringLiteral("DeviceServer")).file});
+        if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+            QSKIP("the build folder is not open to other users");
+    }
+
+    // User B took the shared name of old first, open to everyone.
+    QLocalServer planted;
+    planted.setSocketOptions(QLocalServer::WorldAccessOption);
+    QVERIFY(planted.listen(shared + QStringLiteral("/kivoSver")));
+    QCOMPARE(::lchown(QFile::encodeName(planted.fullServerName()).constData(), UserB, UserB), 0);
+    int plantedConnections = 0;
+    connect(&planted, &QLocalServer::newConnection, this, [&] {
+        while (QLocalSocket *socket = planted.nextPendingConnection()) {
+            ++plantedConnections;
+            socket->deleteLater();
+        }
+    });
+
+    const Program device = program(QStringLiteral("DeviceServer"));
+    const Program watch = program(QStringLiteral("WatchServer"));
+    QProcess serverB;
+    serverB.setProcessChannelMode(QProcess::ForwardedChannels);
+    startAs(&serverB, UserB, shared, device.file);
+    QVERIFY(serverB.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(answers(folderOf(shared, UserB) + QStringLiteral("/kivoSver")), 15000);
+    QProcess serverA;
+    serverA.setProcessChannelMode(QProcess::ForwardedChannels);
+    startAs(&serverA, UserA, shared, device.file);
+    QVERIFY(serverA.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(answers(folderOf(shared, UserA) + QStringLiteral("/kivoSver")), 15000);
+    QCOMPARE(serverB.state(), QProcess::Running);
+
+    // Each user's client registers with its own user's server.
+    const QString self = QCoreApplication::applicationFilePath();
+    for (const uint uid : {UserA, UserB}) {
+        QProcess client;
+        client.setProcessChannelMode(QProcess::ForwardedChannels);
+        startAs(&client, uid, shared, self, {QStringLiteral("--register")});
+        QVERIFY(client.waitForFinished(30000));
+        QVERIFY2(client.exitCode() == 0, qPrintable(QStringLiteral("user %1 not registered").arg(uid)));
+    }
+
+    // A's device server ended by a signal takes its socket along; B's runs on
+    // and A starts again.
+    QCOMPARE(::kill(pid_t(serverA.processId()), SIGTERM), 0);
+    QVERIFY(serverA.waitForFinished(15000));
+    QCOMPARE(serverA.exitStatus(), QProcess::NormalExit);
+    QVERIFY(!exists(folderOf(shared, UserA) + QStringLiteral("/kivoSver")));
+    QCOMPARE(serverB.state(), QProcess::Running);
+    QProcess againA;
+    againA.setProcessChannelMode(QProcess::ForwardedChannels);
+    startAs(&againA, UserA, shared, device.file);
+    QVERIFY(againA.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(answers(folderOf(shared, UserA) + QStringLiteral("/kivoSver")), 15000);
+    {
+        QProcess client;
+        client.setProcessChannelMode(QProcess::ForwardedChannels);
+        startAs(&client, UserA, shared, self, {QStringLiteral("--register")});
+        QVERIFY(client.waitForFinished(30000));
+        QCOMPARE(client.exitCode(), 0);
+    }
+
+    // Each user's monitoring server beside the other's, on its device server.
+    QProcess watchA;
+    QProcess watchB;
+    for (QProcess *watcher : {&watchA, &watchB}) {
+        const uint uid = watcher == &watchA ? UserA : UserB;
+        watcher->setProcessChannelMode(QProcess::ForwardedChannels);
+        startAs(watcher, uid, shared, watch.file);
+        QVERIFY(watcher->waitForStarted(5000));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(answers(folderOf(shared, UserA) + QStringLiteral("/kivoVigilSver2.0")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(answers(folderOf(shared, UserB) + QStringLiteral("/kivoVigilSver2.0")), 15000);
+
+    // Nobody connected to the name B took first.
+    QCoreApplication::processEvents();
+    QCOMPARE(plantedConnections, 0);
+    QVERIFY(!planted.hasPendingConnections());
+
+    // Every program of both ends by its signal and leaves nothing behind.
+    for (QProcess *process : {&watchA, &watchB, &againA, &serverB}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        QCOMPARE(::kill(pid_t(process->processId()), SIGTERM), 0);
+        QVERIFY(process->waitForFinished(15000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    }
+    // The device servers the monitoring servers may have started themselves.
+    for (const uint uid : {UserA, UserB}) {
+        QFile lock(folderOf(shared, uid) + QStringLiteral("/THISISVESSASERVER-%1.lock").arg(uid));
+        if (lock.open(QIODevice::ReadOnly)) {
+            const qint64 pid = lock.readLine().trimmed().toLongLong();
+            if (pid > 0)
+                ::kill(pid_t(pid), SIGTERM);
+        }
+    }
+    for (const uint uid : {UserA, UserB}) {
+        QTRY_VERIFY_WITH_TIMEOUT(!exists(folderOf(shared, uid) + QStringLiteral("/kivoSver")), 15000);
+        QVERIFY(!exists(folderOf(shared, uid) + QStringLiteral("/kivoVigilSver2.0")));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], "--register") == 0)
+        return registerAsClient(argc, argv);
+    QApplication app(argc, argv);
+    TestServerSockets test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_serversockets.moc"

@@ -1,0 +1,238 @@
+#include "localsocketplace.h"
+#include "quitsignals.h"
+#include "singleinstance.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The folder of the user's local sockets and locks: made private when
+// missing, refused when it is not the user's alone. And the end of a program
+// by a signal, through its event loop.
+class TestLocalSocketPlace : public QObject
+{
+    Q_OBJECT
+public:
+    enum Setup { Missing, Private, GroupMayEnter, AllMayEnter, Link, File, OtherOwner };
+    Q_ENUM(Setup)
+
+private slots:
+    void init();
+    void folderIsTheUsersAlone_data();
+    void folderIsTheUsersAlone();
+    void singleInstanceRefusesABadFolder();
+    void peerOfAnOwnSocketIsThisUser();
+    void signalQuitsTheEventLoop_data();
+    void signalQuitsTheEventLoop();
+    void ignoredSignalStaysIgnored();
+
+private:
+    // Each case's own folder, below one made before the temporary folder
+    // moves into it.
+    QTemporaryDir m_base;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+namespace {
+
+int modeOf(const QString &path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
+}
+
+} // namespace
+
+void TestLocalSocketPlace::init()
+{
+    m_dir.reset();
+    m_dir.reset(new QTemporaryDir(m_base.filePath(QStringLiteral("case-XXXXXX"))));
+    QVERIFY(m_dir->isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_dir->path()));
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+void TestLocalSocketPlace::folderIsTheUsersAlone_data()
+{
+    QTest::addColumn<bool>("runtime");
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("reason");
+    // The temporary folder's "orvanta-<uid>", or $XDG_RUNTIME_DIR itself.
+    for (const bool runtime : {false, true}) {
+        const char *where = runtime ? "runtime folder" : "temporary folder";
+        QTest::addRow("%s: missing, made private", where) << runtime << Missing << QString();
+        QTest::addRow("%s: private", where) << runtime << Private << QString();
+        QTest::addRow("%s: group may enter", where) << runtime << GroupMayEnter
+                                                    << QStringLiteral("other users may enter it (mode 0750)");
+        QTest::addRow("%s: all may enter", where) << runtime << AllMayEnter
+                                                  << QStringLiteral("other users may enter it (mode 0777)");
+        QTest::addRow("%s: a link to a private folder", where) << runtime << Link
+                                                                << QStringLiteral("it is a link, not a folder");
+        QTest::addRow("%s: a file", where) << runtime << File << QStringLiteral("it is not a folder");
+        QTest::addRow("%s: another user's", where) << runtime << OtherOwner
+                                                   << QStringLiteral("it belongs to user 65534");
+    }
+}
+
+void TestLocalSocketPlace::folderIsTheUsersAlone()
+{
+    QFETCH(bool, runtime);
+    QFETCH(Setup, setup);
+    QFETCH(QString, reason);
+    const QString folder = runtime ? m_dir->filePath(QStringLiteral("run"))
+                                   : m_dir->filePath(QStringLiteral("orvanta-%1").arg(::geteuid()));
+    if (runtime)
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    const QByteArray native = QFile::encodeName(folder);
+    switch (setup) {
+    case Missing:
+        break;
+    case Private:
+    case GroupMayEnter:
+    case AllMayEnter:
+    case OtherOwner:
+        QCOMPARE(::mkdir(native.constData(), 0700), 0);
+        if (setup != Private)
+            QCOMPARE(::chmod(native.constData(), setup == GroupMayEnter ? 0750 : setup == AllMayEnter ? 0777 : 0700), 0);
+        if (setup == OtherOwner) {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a folder to another user");
+            QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+        }
+        break;
+    case Link: {
+        const QByteArray target = QFile::encodeName(m_dir->filePath(QStringLiteral("elsewhere")));
+        QCOMPARE(::mkdir(target.constData(), 0700), 0);
+        QCOMPARE(::symlink(target.constData(), native.constData()), 0);
+        break;
+    }
+    case File: {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        break;
+    }
+    }
+    const int modeBefore = modeOf(folder);
+
+    QString error = QStringLiteral("not set");
+    const QString path = LocalSocketPlace::path(QStringLiteral("kivoSver"), &error);
+    if (reason.isEmpty()) {
+        QCOMPARE(path, folder + QStringLiteral("/kivoSver"));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(modeOf(folder), 0700);
+        QVERIFY(QFileInfo(folder).isDir());
+        return;
+    }
+    QVERIFY(path.isEmpty());
+    // The message names the folder, why it is refused and what to do.
+    QVERIFY2(error.contains(folder), qPrintable(error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QVERIFY2(error.contains(QLatin1String("XDG_RUNTIME_DIR")), qPrintable(error));
+    // Refused, not repaired.
+    QCOMPARE(modeOf(folder), modeBefore);
+    // A full path is the caller's own choice.
+    QCOMPARE(LocalSocketPlace::path(m_dir->filePath(QStringLiteral("s"))), m_dir->filePath(QStringLiteral("s")));
+}
+
+void TestLocalSocketPlace::singleInstanceRefusesABadFolder()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("orvanta-%1").arg(::geteuid()));
+    QCOMPARE(::mkdir(QFile::encodeName(folder).constData(), 0777), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    SingleInstance instance(QStringLiteral("KEY_REFUSED"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("folder of the local sockets .* is refused")));
+    QVERIFY(!instance.tryRun());
+    QVERIFY(!instance.isRunning());
+    QVERIFY2(instance.errorString().contains(folder), qPrintable(instance.errorString()));
+    // Neither the lock nor the channel was made, in the folder or beside it.
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(folder).fileName()});
+    QVERIFY(!SingleInstance::isHeld(QStringLiteral("KEY_REFUSED")));
+
+    // Once the folder is the user's alone again, the lock and channel are
+    // made in it.
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+    QVERIFY(instance.tryRun());
+    QVERIFY(instance.errorString().isEmpty());
+    const QString uid = QString::number(::getuid());
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("KEY_REFUSED-") + uid, QStringLiteral("KEY_REFUSED-") + uid + QStringLiteral(".lock")}));
+    struct stat channel;
+    QCOMPARE(::lstat(QFile::encodeName(folder + QStringLiteral("/KEY_REFUSED-") + uid).constData(), &channel), 0);
+    QVERIFY(S_ISSOCK(channel.st_mode));
+}
+
+void TestLocalSocketPlace::peerOfAnOwnSocketIsThisUser()
+{
+    int pair[2];
+    QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    QString error = QStringLiteral("not set");
+    QVERIFY(LocalSocketPlace::peerIsThisUser(pair[0], &error));
+    QVERIFY(error.isEmpty());
+    ::close(pair[0]);
+    ::close(pair[1]);
+    // Not a socket: the user cannot be told, so it is not this user.
+    QVERIFY(!LocalSocketPlace::peerIsThisUser(-1, &error));
+    QVERIFY2(error.contains(QLatin1String("unknown")), qPrintable(error));
+}
+
+void TestLocalSocketPlace::signalQuitsTheEventLoop_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void TestLocalSocketPlace::signalQuitsTheEventLoop()
+{
+    QFETCH(int, signal);
+    QuitSignals quit;
+    QVERIFY(quit.isActive());
+    QSignalSpy received(&quit, &QuitSignals::received);
+    // The process lives on; the signal arrives through the event loop.
+    QCOMPARE(::raise(signal), 0);
+    QCOMPARE(received.size(), 0);
+    QVERIFY(received.wait(5000));
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.at(0).at(0).toInt(), signal);
+    // After the first one the signal has its own action again, so that a
+    // second one ends a program that hangs in its end.
+    struct sigaction now{};
+    QCOMPARE(::sigaction(signal, nullptr, &now), 0);
+    QVERIFY(now.sa_handler == SIG_DFL);
+}
+
+void TestLocalSocketPlace::ignoredSignalStaysIgnored()
+{
+    // As nohup starts a program.
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction before{};
+    QCOMPARE(::sigaction(SIGHUP, &ignore, &before), 0);
+    {
+        QuitSignals quit;
+        QSignalSpy received(&quit, &QuitSignals::received);
+        QCOMPARE(::raise(SIGHUP), 0);
+        QCOMPARE(::raise(SIGTERM), 0);
+        QVERIFY(received.wait(5000));
+        // Only the one not ignored came through.
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.at(0).at(0).toInt(), int(SIGTERM));
+    }
+    struct sigaction now{};
+    QCOMPARE(::sigaction(SIGHUP, nullptr, &now), 0);
+    QVERIFY(now.sa_handler == SIG_IGN);
+    QCOMPARE(::sigaction(SIGHUP, &before, nullptr), 0);
+}
+
+QTEST_GUILESS_MAIN(TestLocalSocketPlace)
+#include "tst_localsocketplace.moc"
