@@ -25,7 +25,7 @@ MonitorMsgSocketClient::MonitorMsgSocketClient(const QString &serverName, QObjec
         QString error;
         if (!LocalSocketPlace::peerIsThisUser(m_socket->socketDescriptor(), &error)) {
             // Another user's server: nothing is sent to it.
-            qWarning().noquote() << "monitoring link refused:" << error;
+            qCWarning(lcMonitor).noquote() << "monitoring link refused:" << error;
             m_socket->abort();
             onError();
             return;
