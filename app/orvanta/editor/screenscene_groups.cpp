@@ -44,7 +44,7 @@ void ScreenScene::showInformation(const QString &text)
     if (informationShower())
         informationShower()(m_viewWidget, tr("提示"), text);
     else
-        CustomMegBox::informationMessageBox(m_viewWidget, tr("提示"), text, tr("确定"));
+        CustomMegBox::waringMessageBox(m_viewWidget, tr("提示"), text, tr("确定")); // a refusal
 }
 
 bool ScreenScene::selectedItemHasGroup()

@@ -271,7 +271,8 @@ QString AddOffLineDevicesDialog::countProblem(const QString &text) const
 
 void AddOffLineDevicesDialog::information(const QString &text)
 {
-    CustomMegBox::informationMessageBox(this, tr("提示"), text, tr("确定"));
+    // Every box of this dialog is a refusal.
+    CustomMegBox::waringMessageBox(this, tr("提示"), text, tr("确定"));
 }
 
 void AddOffLineDevicesDialog::on_cellChanged(int row, int column)

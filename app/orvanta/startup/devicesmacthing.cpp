@@ -262,7 +262,7 @@ void DevicesMacthing::checkRow(ComboBoxEx *box, const QString &text)
     }
     if (refusal.isEmpty())
         return;
-    CustomMegBox::informationMessageBox(nullptr, tr("提示"), refusal, tr("确定"));
+    CustomMegBox::waringMessageBox(nullptr, tr("提示"), refusal, tr("确定"));
     resetRow(row);
 }
 

@@ -1,6 +1,7 @@
 #include "startup/devicesmacthing.h"
 
 #include "comboboxex.h"
+#include "custommessagebox.h"
 #include "inputcontrols.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ class BoxCloser : public QObject
 {
 public:
     QStringList texts;
+    QList<bool> warnings; // each box shown with the warning icon
     BoxCloser()
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -39,6 +41,11 @@ public:
             for (QLabel *label : box->findChildren<QLabel *>())
                 text += label->text();
             texts.append(text);
+            const auto *styled = qobject_cast<CustomMessageBox *>(box);
+            const QPixmap icon = styled ? styled->form()->labelIcon->pixmap(Qt::ReturnByValue) : QPixmap();
+            warnings.append(!icon.isNull()
+                            && icon.toImage()
+                                == QPixmap(QStringLiteral(":/Resource/Images/globalResource/messageBox/waring.png")).toImage());
             QTest::keyClick(box, Qt::Key_Return);
         });
         m_timer.start(5);
@@ -119,6 +126,8 @@ void tst_DevicesMacthing::pairingRules()
     } else {
         QCOMPARE(closer.texts.size(), 1);
         QVERIFY2(closer.texts.first().contains(message), qPrintable(closer.texts.first()));
+        // A refusal: the warning icon.
+        QCOMPARE(closer.warnings, QList<bool>{true});
     }
     QList<int> shown;
     for (const ComboBoxEx *box : dialog.comboBoxes())

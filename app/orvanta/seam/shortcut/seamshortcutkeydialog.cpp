@@ -540,7 +540,7 @@ bool SeamShortCutKeyDialog::judgetCurrentKeyIsValid()
         for (const Test &test : tests[row]) {
             if (test.passed)
                 continue;
-            CustomMegBox::informationMessageBox(this, tr("提示"), tr(test.message), tr("确定"));
+            CustomMegBox::waringMessageBox(this, tr("提示"), tr(test.message), tr("确定"));
             if (!texts[row].isEmpty())
                 m_editors.at(row)->setStyleSheet(editorErrorStyle());
             return false;
