@@ -1,7 +1,5 @@
 #include "hotbackupguiderwidget.h"
 
-#include <QKeyEvent>
-
 #include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "hotbackuptypes.h"
@@ -250,17 +248,6 @@ void HotBackUpGuiderWidget::slot_switchPage()
     const int index = m_pageBtns.indexOf(qobject_cast<QToolButton *>(sender()));
     if (index >= 0)
         selectCurPageBtn(index);
-}
-
-void HotBackUpGuiderWidget::keyPressEvent(QKeyEvent *event)
-{
-    // Escape leaves the guide as its Close does: on to the editor, with
-    // the check box's answer, on every page.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        slot_tipCheckClicked();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void HotBackUpGuiderWidget::slot_tipCheckClicked()

@@ -6,7 +6,6 @@
 class CheckBoxEx;
 class QFrame;
 class QHBoxLayout;
-class QKeyEvent;
 class QLabel;
 class QMovie;
 class QPushButton;
@@ -40,9 +39,6 @@ public slots:
 
 signals:
     void signal_hotBackUpGuiderVisible(bool doNotShowAgain);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void initUI();

@@ -78,7 +78,6 @@ private slots:
 
     void commandWithoutAreaIsNotOffered();
     void buttonOpensTheGuide();
-    void escapeOnTheGuideOpensTheEditor();
     void projectRelationsRoundTrip();
     void changedRelationsAreAnEdit();
     void deviceChangesReachTheRelations();
@@ -177,24 +176,6 @@ void TestHotBackupGlue::buttonOpensTheGuide()
     QVERIFY(glue()->editors()->guide());
     QTRY_VERIFY(glue()->editors()->guide()->isVisible());
     glue()->editors()->guide()->close();
-}
-
-// Escape on the guide's first page goes on to the editor, as its Close does.
-void TestHotBackupGlue::escapeOnTheGuideOpensTheEditor()
-{
-    QVERIFY(newProject(QStringLiteral("Escaped")));
-    m_program.window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
-    QTest::mouseClick(m_program.window()->toolTabs()->devicePage()->hotBackButton(), Qt::LeftButton);
-    HotBackUpGuiderWidget *guide = glue()->editors()->guide();
-    QVERIFY(guide);
-    QTRY_VERIFY(guide->isVisible());
-    QCOMPARE(guide->currentPage(), 0);
-    QTest::keyClick(guide, Qt::Key_Escape);
-    QVERIFY(!guide->isVisible());
-    QPointer<GraphicalHotBackup> editor = glue()->editors()->graphicalEditor();
-    QVERIFY(editor);
-    QTRY_VERIFY(editor->isVisible());
-    editor->close();
 }
 
 void TestHotBackupGlue::projectRelationsRoundTrip()
