@@ -243,11 +243,16 @@ void TestServerSockets::socketOfAKilledServerIsReplaced()
     startAs(&first, 0, m_dir->path(), p.file);
     QVERIFY(first.waitForStarted(5000));
     QTRY_VERIFY_WITH_TIMEOUT(answers(socket), 15000);
+    // A monitoring server starts its device server: killed once it has, not
+    // while a child of its start still holds its descriptors.
+    const QString deviceSocket = folderOf(m_dir->path(), ::geteuid()) + QStringLiteral("/kivoSver");
+    if (p.socket != QLatin1String("kivoSver"))
+        QTRY_VERIFY_WITH_TIMEOUT(answers(deviceSocket), 15000);
     // SIGKILL cannot be caught: the socket file stays, with nobody behind it.
     first.kill();
     QVERIFY(first.waitForFinished(5000));
     QVERIFY(isSocket(socket));
-    QVERIFY(!answers(socket));
+    QTRY_VERIFY_WITH_TIMEOUT(!answers(socket), 5000);
 
     QProcess second;
     second.setProcessChannelMode(QProcess::ForwardedChannels);
