@@ -41,6 +41,7 @@
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 #include "testtime.h"
+#include "testwait.h"
 #include "toolbuttons.h"
 
 #include <QApplication>
@@ -132,16 +133,16 @@ inline QStringList sendFromWindow(MainWindow *window, bool *ok)
         return {QStringLiteral("no sending area")};
     // A read-back runs behind the window's modal progress dialog, so a user
     // sends only after it.
-    if (!QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, TestTime::bound(60000)))
+    if (!TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000))
         return {QStringLiteral("the read-back did not end")};
     QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
     MessageBoxAnswer answer;
     answer.answerNext(MessageBoxAnswer::Action::Ok);
     window->slot_toolSendClicked();
-    if (!QTest::qWaitFor([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, TestTime::bound(60000)))
+    if (!TestTime::waitUntil([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
         return {QStringLiteral("the send did not end")};
     // The report box follows the signal.
-    if (!QTest::qWaitFor([&] { return !answer.texts.isEmpty(); }, TestTime::bound(10000)))
+    if (!TestTime::waitUntil([&] { return !answer.texts.isEmpty(); }, 10000))
         return {QStringLiteral("the send reported no result")};
     *ok = !finished.isEmpty() && finished.first().first().toBool();
     return answer.texts;
@@ -168,8 +169,8 @@ inline bool sendAndSettle(MainWindow *window)
         qWarning() << "send:" << texts;
         return false;
     }
-    static_cast<void>(QTest::qWaitFor(
-        [window] { return !window->progressDialog() || !window->progressDialog()->isVisible(); }, TestTime::bound(20000)));
+    static_cast<void>(TestTime::waitUntil(
+        [window] { return !window->progressDialog() || !window->progressDialog()->isVisible(); }, 20000));
     return true;
 }
 
@@ -234,8 +235,8 @@ public:
         m_page->show();
         if (!m_page->serverConnected())
             return false;
-        return QTest::qWaitFor(
-            [this, controllers] { return m_page->equipListWidget()->getItems().size() == controllers; }, TestTime::bound(30000));
+        return TestTime::waitUntil(
+            [this, controllers] { return m_page->equipListWidget()->getItems().size() == controllers; }, 30000);
     }
 
     // An online project made through the wizard's smart mode: columns x rows
@@ -267,7 +268,7 @@ public:
         if (!online)
             return false;
         QTest::mouseClick(online, Qt::LeftButton);
-        return filled && QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, TestTime::bound(20000));
+        return filled && TestTime::waitUntil([this] { return m_window && m_window->isVisible(); }, 20000);
     }
 
     // A new offline design of one cabinet through the wizard, from the start page.
@@ -293,7 +294,7 @@ public:
         if (!offline)
             return false;
         QTest::mouseClick(offline, Qt::LeftButton);
-        return QTest::qWaitFor([&filled, this] { return filled && m_window && m_window->isVisible(); }, TestTime::bound(20000));
+        return TestTime::waitUntil([&filled, this] { return filled && m_window && m_window->isVisible(); }, 20000);
     }
 
     // After a row: the shown window closed without saving, in Chinese
@@ -306,7 +307,7 @@ public:
             if (m_window->projectArea()->hasUnsavedEdits())
                 answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
             m_window->close();
-            QTRY_VERIFY(m_page->isVisible());
+            WAIT_VERIFY(m_page->isVisible());
         }
         m_page->changedCurrentLang(SYS_LANG_ZH_CN);
     }

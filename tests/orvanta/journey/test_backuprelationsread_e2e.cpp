@@ -124,7 +124,7 @@ bool TestBackupRelationsReadE2E::sendOnce()
         qWarning() << "send:" << answer.texts;
         return false;
     }
-    static_cast<void>(QTest::qWaitFor(
+    static_cast<void>(TestTime::waitUntil(
         [this] { return !window()->progressDialog() || !window()->progressDialog()->isVisible(); },
         int(qMax<qint64>(0, 80000 - clock.elapsed()))));
     return true;
@@ -150,7 +150,7 @@ void TestBackupRelationsReadE2E::closeWindow()
     if (edited())
         answer.answerNext(MessageBoxAnswer::Action::Ok);
     QVERIFY2(window()->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
-    QTRY_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
 }
 
 QStringList TestBackupRelationsReadE2E::relations() const
@@ -193,19 +193,19 @@ void TestBackupRelationsReadE2E::takenFromTheCardsIsNoEdit()
         AppGuider *page = m_program.page();
         QTest::mouseClick(page->equipListWidget()->titleWidget()->refreshButton(), Qt::LeftButton);
         EquipListWidget *screens = page->screenListWidget();
-        QTRY_VERIFY_WITH_TIMEOUT(!screens->getItems().isEmpty(), 20000);
+        WAIT_VERIFY_WITH_TIMEOUT(!screens->getItems().isEmpty(), 20000);
         QTest::mouseDClick(screens->getItems().first(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(window() && window()->isVisible(), 20000);
+        WAIT_VERIFY_WITH_TIMEOUT(window() && window()->isVisible(), 20000);
     } else {
         QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Next"), 1, 1));
     }
     // The project takes the pair the cards hold ...
-    QTRY_COMPARE_WITH_TIMEOUT(relations(), applied, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(relations(), applied, 20000);
     // ... and once the window has read the cards' states too, the user has
     // still edited nothing.
     auto *hotBackup = window()->findChild<MainWindowHotBackup *>();
     QVERIFY(hotBackup);
-    QTRY_VERIFY_WITH_TIMEOUT(!hotBackup->workflow()->devMStypeMap().isEmpty()
+    WAIT_VERIFY_WITH_TIMEOUT(!hotBackup->workflow()->devMStypeMap().isEmpty()
                                  && !hotBackup->workflow()->portLinkStateMap().isEmpty(),
                              20000);
     // The wizard's screens are unsaved work of their own.

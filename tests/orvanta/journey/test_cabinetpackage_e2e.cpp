@@ -136,7 +136,7 @@ void TestCabinetPackageE2E::closeWindow()
     if (m_window->projectArea()->hasUnsavedEdits())
         answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
     m_window->close();
-    QTRY_VERIFY(m_program.page()->isVisible());
+    WAIT_VERIFY(m_program.page()->isVisible());
 }
 
 QString TestCabinetPackageE2E::makePackage(const QString &name, const QByteArray &data)
@@ -204,10 +204,10 @@ bool TestCabinetPackageE2E::newDesign(const QString &type, const QString &button
     if (!online)
         return false;
     QTest::mouseClick(online, Qt::LeftButton);
-    if (!QTest::qWaitFor([&filled] { return filled; }, 20000))
+    if (!TestTime::waitUntil([&filled] { return filled; }, 20000))
         return false;
     m_window = m_program.window();
-    return QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000);
+    return TestTime::waitUntil([this] { return m_window && m_window->isVisible(); }, 20000);
 }
 
 void TestCabinetPackageE2E::editedTypeSendsItsPackage_data()
@@ -301,9 +301,9 @@ void TestCabinetPackageE2E::editedTypeSendsItsPackage()
     QVERIFY(area);
     QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
     m_window->slot_toolSendClicked();
-    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
+    WAIT_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
     QVERIFY2(finished.first().first().toBool(), qPrintable(boxes.join(QLatin1Char('|'))));
-    QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 10000);
     boxes.clear();
     auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
     QVERIFY(editor && editor->currentView());
@@ -321,7 +321,7 @@ void TestCabinetPackageE2E::editedTypeSendsItsPackage()
     });
     watch.start();
     scene->sceneAction(ScreenScene::SceneAction::UpdateParams)->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 30000);
+    WAIT_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 30000);
     watch.stop();
     QVERIFY2(!boxes.first().startsWith(QStringLiteral("no package")), qPrintable(boxes.first()));
     QCOMPARE(engine->memory(Receiver, 0, 0, 0, ConfigBlock, BlockBytes), rename ? before : after);

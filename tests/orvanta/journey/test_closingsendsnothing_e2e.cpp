@@ -139,7 +139,7 @@ bool TestClosingSendsNothingE2E::sendOnce()
         qWarning() << "send:" << answer.texts;
         return false;
     }
-    static_cast<void>(QTest::qWaitFor(
+    static_cast<void>(TestTime::waitUntil(
         [this] { return !m_window->progressDialog() || !m_window->progressDialog()->isVisible(); },
         int(qMax<qint64>(0, 80000 - clock.elapsed()))));
     return true;
@@ -172,13 +172,13 @@ QAbstractSpinBox *TestClosingSendsNothingE2E::focusBox(Box box)
         ScreenBrightnessAdjustDialog *dialog = page->brightnessDialog();
         if (!dialog->isVisible())
             QTest::mouseClick(page->brightnessButton(), Qt::LeftButton);
-        if (!QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 5000))
+        if (!TestTime::waitUntil([dialog] { return dialog->isVisible(); }, 5000))
             return nullptr;
         QApplication::setActiveWindow(dialog);
         spin = dialog->spinBox();
     }
     spin->setFocus();
-    if (!QTest::qWaitFor([spin] { return spin->hasFocus(); }, 5000))
+    if (!TestTime::waitUntil([spin] { return spin->hasFocus(); }, 5000))
         return nullptr;
     return spin;
 }
@@ -199,7 +199,7 @@ QList<SimFrame> TestClosingSendsNothingE2E::writesBeforeMarker()
         }
         return false;
     };
-    if (!QTest::qWaitFor(markerArrived, 30000)) {
+    if (!TestTime::waitUntil(markerArrived, 30000)) {
         qWarning() << "the marker did not arrive";
         return writes;
     }

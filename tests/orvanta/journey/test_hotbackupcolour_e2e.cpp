@@ -167,7 +167,7 @@ bool TestHotBackupColourE2E::sendOnce()
         qWarning() << "send:" << answer.texts;
         return false;
     }
-    static_cast<void>(QTest::qWaitFor(
+    static_cast<void>(TestTime::waitUntil(
         [this] { return !m_window->progressDialog() || !m_window->progressDialog()->isVisible(); },
         int(qMax<qint64>(0, 80000 - clock.elapsed()))));
     return true;
@@ -198,7 +198,7 @@ void TestHotBackupColourE2E::applyPair()
     // open, is the active window again, not left behind the main window.
     QVERIFY(editor->isVisible());
     QVERIFY(!editor->isMinimized());
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(editor), 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(editor), 10000);
     hotbackuppair::closeEditor(m_window, editor);
 }
 
@@ -211,7 +211,7 @@ void TestHotBackupColourE2E::applyKeepsTheColourShown()
     QVERIFY(gamut);
 
     // The page shows the card once the screen's cabinet is online.
-    QTRY_COMPARE_WITH_TIMEOUT(colour->colourPanel()->brightnessSpinBox()->value(), 200, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(colour->colourPanel()->brightnessSpinBox()->value(), 200, 20000);
     // As a user wires by hand: the first card's first output pressed in the
     // drawer.
     auto *devices = m_window->findChild<MainWindowDevices *>();
@@ -238,7 +238,7 @@ void TestHotBackupColourE2E::applyKeepsTheColourShown()
     // 6500 K typed into the colour page reaches the card at once.
     sim()->clearLog();
     UserDriving::typeInto(colour->colourPanel()->colorTempSpinBox(), QStringLiteral("6500"));
-    QTRY_VERIFY_WITH_TIMEOUT(sim()->memory(Receiver, 0, 0, 0, Rgb, 3) != Held.mid(2), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(sim()->memory(Receiver, 0, 0, 0, Rgb, 3) != Held.mid(2), 20000);
     const QByteArray rgb = sim()->memory(Receiver, 0, 0, 0, Rgb, 3);
     QCOMPARE(colour->colourPanel()->colorTempSpinBox()->value(), 6500);
 
@@ -246,8 +246,8 @@ void TestHotBackupColourE2E::applyKeepsTheColourShown()
     MultiFunctionButton *ntsc = presetButton(gamut, QStringLiteral("NTSC"));
     QVERIFY(ntsc);
     QTest::mouseClick(ntsc, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(restoreWrittenAsNtsc(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(), QStringLiteral("色域调节设置成功！"), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(restoreWrittenAsNtsc(), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(), QStringLiteral("色域调节设置成功！"), 20000);
     QCOMPARE(shownPreset(gamut), QStringLiteral("NTSC"));
 
     applyPair();

@@ -181,13 +181,13 @@ bool TestNewProjectColourE2E::sendOnce()
     MessageBoxAnswer answer;
     answer.answerNext(MessageBoxAnswer::Action::Ok);
     m_window->slot_toolSendClicked();
-    if (!QTest::qWaitFor([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
+    if (!TestTime::waitUntil([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
         return false;
     if (finished.isEmpty() || !finished.first().first().toBool()) {
         qWarning() << "send:" << answer.texts;
         return false;
     }
-    return QTest::qWaitFor([this] { return !m_window->progressDialog()->isVisible(); }, 20000);
+    return TestTime::waitUntil([this] { return !m_window->progressDialog()->isVisible(); }, 20000);
 }
 
 void TestNewProjectColourE2E::chooseLanguage(const QString &suffix)
@@ -200,7 +200,7 @@ void TestNewProjectColourE2E::save(const QString &file)
     QFile::remove(file);
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-    QTRY_VERIFY(QFileInfo::exists(file));
+    WAIT_VERIFY(QFileInfo::exists(file));
 }
 
 void TestNewProjectColourE2E::closeWindow()
@@ -210,7 +210,7 @@ void TestNewProjectColourE2E::closeWindow()
     if (m_window->projectArea()->hasUnsavedEdits())
         answer.answerNext(MessageBoxAnswer::Action::Ok);
     QVERIFY2(m_window->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
-    QTRY_VERIFY(m_program.page()->isVisible());
+    WAIT_VERIFY(m_program.page()->isVisible());
 }
 
 // A failed row leaves no window for the next one, and the language the
@@ -253,8 +253,8 @@ void TestNewProjectColourE2E::typedValueStays()
     // What the cards hold now: what the last row left on them.
     const int heldOther = onCard(!gamma, 0);
     if (moment != Moment::RightAway) {
-        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(shown(gamma), onCard(gamma, 0), 20000);
+        WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        WAIT_COMPARE_WITH_TIMEOUT(shown(gamma), onCard(gamma, 0), 20000);
         QCOMPARE(shown(!gamma), heldOther);
     }
     if (moment == Moment::WhileReading) {
@@ -269,10 +269,10 @@ void TestNewProjectColourE2E::typedValueStays()
     UserDriving::typeInto(box, gamma ? QString::number(value / 10.0, 'f', 1) : QString::number(value));
     // Online it reaches the screen's cards at once.
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(onCard(gamma, port), value, 10000);
+        WAIT_COMPARE_WITH_TIMEOUT(onCard(gamma, port), value, 10000);
     // The cabinets come online and the cards' values are shown: what was
     // typed, and the other value as the cards hold it.
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
     QCOMPARE(shown(gamma), value);
     QCOMPARE(shown(!gamma), heldOther);
     // Leaving the box ends its editing once more: nothing else is written.
@@ -295,12 +295,12 @@ void TestNewProjectColourE2E::typedValueStays()
     // Saved, closed and opened again: the page shows it.
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-    QTRY_VERIFY(QFileInfo::exists(file));
+    WAIT_VERIFY(QFileInfo::exists(file));
     closeWindow();
     QVERIFY(m_window->openShow(file));
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
     m_window->rightTabWidget()->setCurrentIndex(1);
-    QTRY_COMPARE_WITH_TIMEOUT(shown(gamma), value, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(shown(gamma), value, 20000);
     QCOMPARE(shown(!gamma), heldOther);
 }
 
@@ -337,7 +337,7 @@ void TestNewProjectColourE2E::otherPanelsKeepTheirTypedValue()
     CustomAdjustBrightness *colours = colour()->brightnessPanel();
     // The red, green and blue rows open under the custom colour temperature.
     QTest::mouseClick(temperature->customColorTempButton(), Qt::LeftButton);
-    QTRY_VERIFY(colours->isVisible());
+    WAIT_VERIFY(colours->isVisible());
     // Red, green and blue as the card on the first output holds them.
     const auto onCard = [this](int port) {
         QList<int> rgb;
@@ -386,7 +386,7 @@ void TestNewProjectColourE2E::otherPanelsKeepTheirTypedValue()
     if (QTest::currentTestFailed())
         return;
     if (moment == Moment::WhileReading) {
-        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
         m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
         QTest::mouseClick(m_window->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
         QVERIFY(DeviceDataAdapter::getInstance()->isReadingBack());
@@ -397,10 +397,10 @@ void TestNewProjectColourE2E::otherPanelsKeepTheirTypedValue()
             return;
     }
     // Once the cabinets are online and the cards read, both cards hold it.
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(onCard(port), wanted, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        WAIT_COMPARE_WITH_TIMEOUT(onCard(port), wanted, 10000);
+    WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
     // The page shows what was typed, not what the cards held.
     QCOMPARE(shownColours(), wanted);
     if (typed == Typed::Temperature)
@@ -408,7 +408,7 @@ void TestNewProjectColourE2E::otherPanelsKeepTheirTypedValue()
     // A later read of the cards shows the same.
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QTest::mouseClick(m_window->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
     QCOMPARE(shownColours(), wanted);
     for (int port = 0; port < 2; ++port)
         QCOMPARE(onCard(port), wanted);
@@ -440,12 +440,12 @@ void TestNewProjectColourE2E::typedValueAfterALanguageSwitch()
     m_window = m_program.window();
     const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
     placeCabinets();
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
     m_window->rightTabWidget()->setCurrentIndex(1);
     const int typed = onCard(false, 0) == 77 ? 78 : 77;
     UserDriving::typeInto(colour()->colourPanel()->brightnessSpinBox(), QString::number(typed));
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(onCard(false, port), typed, 10000);
+        WAIT_COMPARE_WITH_TIMEOUT(onCard(false, port), typed, 10000);
 
     const QString tabBefore = m_window->screenTabWidget()->tabText(0);
     if (!rename.isEmpty()) {
@@ -463,18 +463,18 @@ void TestNewProjectColourE2E::typedValueAfterALanguageSwitch()
     if (!beforeSave && rename.isEmpty()) {
         // From the start page's language list the switch is the same.
         QVERIFY(m_window->openShow(file));
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+        WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
         chooseLanguage(QStringLiteral("(en)"));
         closeWindow();
     }
     QVERIFY(m_window->openShow(file));
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
     QVERIFY2(m_window->screenTabWidget()->tabText(0) != tabBefore, "the screen kept its name of before the switch");
 
     // The cards were changed meanwhile: the send writes the project's value.
     for (int port = 0; port < 2; ++port)
         sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock + 1, QByteArray(1, char(200)));
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
     auto *send = m_window->findChild<ScreenSendArea *>();
     QVERIFY(send && send->sendColour());
     QVERIFY(sendOnce());

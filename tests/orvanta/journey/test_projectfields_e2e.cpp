@@ -237,12 +237,12 @@ void TestProjectFieldsE2E::rename(const QString &name)
     auto *canvas = m_window->findChild<CanvasPropertyFrame *>();
     QVERIFY(canvas);
     LineEditEx *field = canvas->screenNameField();
-    QTRY_VERIFY(field->isVisible() && field->isEnabled());
+    WAIT_VERIFY(field->isVisible() && field->isEnabled());
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, name);
     QTest::keyClick(field, Qt::Key_Return);
-    QTRY_COMPARE(editor()->tabText(0), name);
+    WAIT_COMPARE(editor()->tabText(0), name);
 }
 
 DeviceControl *TestProjectFieldsE2E::frame() const
@@ -297,7 +297,7 @@ void TestProjectFieldsE2E::closeWindow()
     if (m_window->projectArea()->hasUnsavedEdits())
         answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
     QVERIFY2(m_window->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
-    QTRY_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
 }
 
 QList<Cabinet> TestProjectFieldsE2E::shownCabinetRecords() const
@@ -452,8 +452,8 @@ void TestProjectFieldsE2E::savedAndOpened()
     m_window = m_program.window();
     auto *area = m_window->findChild<MainWindowDevices *>();
     QVERIFY(area);
-    QTRY_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 2, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 2, 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
     place(cabinets);
     if (!screenName.isEmpty())
         rename(screenName);
@@ -492,8 +492,8 @@ void TestProjectFieldsE2E::savedAndOpened()
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
     const QString file = m_program.projectFolder() + QLatin1Char('/') + project + QStringLiteral(".srcx");
-    QTRY_VERIFY(QFileInfo::exists(file));
-    QTRY_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
+    WAIT_VERIFY(QFileInfo::exists(file));
+    WAIT_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
     // The file keeps a rotated cabinet's corner as if it were not rotated:
     // where the row put it; the canvas shows the corner of its rotated outline.
     QList<Cabinet> asStored = placed;
@@ -517,8 +517,8 @@ void TestProjectFieldsE2E::savedAndOpened()
     SimEngine *sim = m_program.controller()->engine();
     sim->setMemory(0, 0, 0, 0, 0x02000028, QByteArray(4, '\0'));
     QVERIFY(m_window->openShow(file));
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
     QCOMPARE(cabinetTexts(shownCabinetRecords()), cabinetTexts(placed));
     if (!frameSteps.isNull()) {
         QVERIFY(frame());
@@ -663,10 +663,10 @@ void TestProjectFieldsE2E::cabinetTypeName()
     ToolButtonCombine *online = UserDriving::buttonWithText(m_program.page(), QStringLiteral("新建在线设计"));
     QVERIFY(online);
     QTest::mouseClick(online, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(filled, 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(filled, 20000);
     m_window = m_program.window();
-    QTRY_VERIFY_WITH_TIMEOUT(m_window && m_window->isVisible(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window && m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
     auto shownTypes = [this] {
         QStringList types;
         for (CabinetInfo *c : scene() ? scene()->getAllCabinetsInCurrScreen() : QList<CabinetInfo *>())
@@ -679,8 +679,8 @@ void TestProjectFieldsE2E::cabinetTypeName()
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
     const QString file = folder + QLatin1Char('/') + project + QStringLiteral(".srcx");
-    QTRY_VERIFY(QFileInfo::exists(file));
-    QTRY_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
+    WAIT_VERIFY(QFileInfo::exists(file));
+    WAIT_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
     ProjectArchiveReader archive;
     QString error;
     QVERIFY2(archive.open(file, &error), qPrintable(error));
@@ -702,8 +702,8 @@ void TestProjectFieldsE2E::cabinetTypeName()
 
     closeWindow();
     QVERIFY(m_window->openShow(file));
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
     QCOMPARE(shownTypes(), wanted);
     QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
 }

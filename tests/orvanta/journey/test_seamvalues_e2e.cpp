@@ -94,7 +94,7 @@ SeamAdjustMainWidget *TestSeamValuesE2E::openSeamWindow()
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QTest::mouseClick(m_window->toolTabs()->devicePage()->apertureButton(), Qt::LeftButton);
     SeamAdjustMainWidget *found = nullptr;
-    (void)QTest::qWaitFor(
+    (void)TestTime::waitUntil(
         [&found] {
             for (QWidget *top : QApplication::topLevelWidgets())
                 if (auto *window = qobject_cast<SeamAdjustMainWidget *>(top))
@@ -104,7 +104,7 @@ SeamAdjustMainWidget *TestSeamValuesE2E::openSeamWindow()
         },
         30000);
     SeamDataControl *control = found ? found->currentControl() : nullptr;
-    if (!control || !QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 30000))
+    if (!control || !TestTime::waitUntil([control] { return control->gammaTablesRead() && !control->isBusy(); }, 30000))
         return nullptr;
     return found;
 }
@@ -183,7 +183,7 @@ void TestSeamValuesE2E::seamAreas()
     edit->selectAll();
     QTest::keyClicks(edit, typed);
     QTest::keyClick(box, Qt::Key_Enter);
-    QVERIFY(QTest::qWaitFor([this] { return settled(); }, 30000));
+    QVERIFY(TestTime::waitUntil([this] { return settled(); }, 30000));
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char('|'))));
 
     // Released again by the right button, so that the next row sets its
