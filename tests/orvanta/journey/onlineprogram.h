@@ -6,9 +6,10 @@
 // per-user descriptions folder holds. Everything the run writes stays in
 // that home. Runs only in a private network namespace.
 
-#include "../startup/languagechoice.h"
 #include "../startup/programstart.h"
-#include "../startup/userdriving.h"
+#include "languagechoice.h"
+#include "userdriving.h"
+#include "windowdriving.h"
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
@@ -120,58 +121,6 @@ inline void stopOnlineProgram(AppGuider *page, std::unique_ptr<AdapterDeviceLink
     link->reset();
     SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
     MonitorPause::instance().setWriter(nullptr);
-}
-
-// The window's send, as its button starts it: the texts of the boxes that
-// report it; ok tells whether it reported success. It ends with the send's
-// report, or with a refusal before anything is sent.
-inline QStringList sendFromWindow(MainWindow *window, bool *ok)
-{
-    *ok = false;
-    auto *area = window->findChild<ScreenSendArea *>();
-    if (!area)
-        return {QStringLiteral("no sending area")};
-    // A read-back runs behind the window's modal progress dialog, so a user
-    // sends only after it.
-    if (!TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000))
-        return {QStringLiteral("the read-back did not end")};
-    QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    window->slot_toolSendClicked();
-    if (!TestTime::waitUntil([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
-        return {QStringLiteral("the send did not end")};
-    // The report box follows the signal.
-    if (!TestTime::waitUntil([&] { return !answer.texts.isEmpty(); }, 10000))
-        return {QStringLiteral("the send reported no result")};
-    *ok = !finished.isEmpty() && finished.first().first().toBool();
-    return answer.texts;
-}
-
-// A send as above that also waits for the progress dialog to go, so that
-// the next step finds the window free.
-// The shown window closed without saving what it holds.
-inline void closeWithoutSaving(MainWindow *window)
-{
-    if (!window || !window->isVisible())
-        return;
-    MessageBoxAnswer answer;
-    if (window->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
-    window->close();
-}
-
-inline bool sendAndSettle(MainWindow *window)
-{
-    bool ok = false;
-    const QStringList texts = sendFromWindow(window, &ok);
-    if (!ok) {
-        qWarning() << "send:" << texts;
-        return false;
-    }
-    static_cast<void>(TestTime::waitUntil(
-        [window] { return !window->progressDialog() || !window->progressDialog()->isVisible(); }, 20000));
-    return true;
 }
 
 // The button of the card's first output in the window's device drawer, its

@@ -52,7 +52,6 @@ private slots:
 private:
     MainWindow *window() const { return m_program.window(); }
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(window()->editorArea()); }
-    bool sendOnce();
     void applyPair();
     void closeWindow();
     // The relations the window holds, one "port: master>backup" a relation.
@@ -91,7 +90,7 @@ void TestBackupRelationsReadE2E::initTestCase()
     ScreenScene *scene = editor()->currentView()->scene();
     scene->setCabinetDatas({cabinet}, true);
     delete cabinet;
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(window()));
     QVERIFY(relations().isEmpty());
 
     applyPair();
@@ -105,29 +104,6 @@ void TestBackupRelationsReadE2E::initTestCase()
 void TestBackupRelationsReadE2E::cleanupTestCase()
 {
     m_program.stop();
-}
-
-bool TestBackupRelationsReadE2E::sendOnce()
-{
-    auto *send = window()->findChild<ScreenSendArea *>();
-    if (!send)
-        return false;
-    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    window()->slot_toolSendClicked();
-    QElapsedTimer clock;
-    clock.start();
-    while (finished.isEmpty() && answer.texts.isEmpty() && clock.elapsed() < 60000)
-        finished.wait(100);
-    if (finished.isEmpty() || !finished.first().first().toBool()) {
-        qWarning() << "send:" << answer.texts;
-        return false;
-    }
-    static_cast<void>(TestTime::waitUntil(
-        [this] { return !window()->progressDialog() || !window()->progressDialog()->isVisible(); },
-        int(qMax<qint64>(0, 80000 - clock.elapsed()))));
-    return true;
 }
 
 // The device page's hot-backup editor: the second card dragged onto the

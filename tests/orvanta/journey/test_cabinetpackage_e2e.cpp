@@ -63,19 +63,6 @@ QByteArray pattern(char seed)
     return bytes;
 }
 
-// Runs `act` on the dialog of type T once it runs modally.
-template<typename T>
-void onModal(std::function<void(T *)> act, int tries = 3000)
-{
-    QTimer::singleShot(20, [act, tries] {
-        if (T *modal = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            act(modal);
-            return;
-        }
-        if (tries > 0)
-            onModal<T>(act, tries - 1);
-    });
-}
 
 } // namespace
 
@@ -92,8 +79,6 @@ private slots:
 private:
     // A 128 x 128 package as the program writes one, its block holding `data`.
     QString makePackage(const QString &name, const QByteArray &data);
-    // The library dialog from the edit page's palette: `act` runs on it.
-    void runLibrary(const std::function<void(CabinetManageFrame *)> &act);
     // A new online design of one cabinet of the maker's type, from the start page.
     bool newDesign(const QString &type, const QString &button);
     void closeWindow();
@@ -158,20 +143,6 @@ QString TestCabinetPackageE2E::makePackage(const QString &name, const QByteArray
     if (!JlCompress::compressDir(package, folder, false))
         return QString();
     return package;
-}
-
-void TestCabinetPackageE2E::runLibrary(const std::function<void(CabinetManageFrame *)> &act)
-{
-    bool ran = false;
-    onModal<CabinetManageFrame>([&](CabinetManageFrame *library) {
-        act(library);
-        ran = true;
-        QTest::mouseClick(library->okButton(), Qt::LeftButton);
-    });
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
-    WidgetControllBoard *board = m_window->toolTabs()->editPage()->getControlBoardCabinetsWidget();
-    QTest::mouseClick(board->strip()->addButton(), Qt::LeftButton);
-    QVERIFY(ran);
 }
 
 bool TestCabinetPackageE2E::newDesign(const QString &type, const QString &button)
@@ -240,7 +211,7 @@ void TestCabinetPackageE2E::editedTypeSendsItsPackage()
 
     // The type with its first package, then edited.
     QStringList refused;
-    runLibrary([&](CabinetManageFrame *library) {
+    UserDriving::runCabinetLibrary(m_window, [&](CabinetManageFrame *library) {
         library->setEditorHook([&](CabinetEditFrame *editor) {
             if (editor->isEditCabinet()) {
                 if (rename) {
@@ -255,7 +226,7 @@ void TestCabinetPackageE2E::editedTypeSendsItsPackage()
                 editor->setFileChooser([oldPackage](QWidget *) { return oldPackage; });
                 QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
             }
-            onModal<CabinetEditFrame>([](CabinetEditFrame *open) { QTest::mouseClick(open->okButton(), Qt::LeftButton); });
+            UserDriving::whenModal<CabinetEditFrame>(editor, [](CabinetEditFrame *open) { QTest::mouseClick(open->okButton(), Qt::LeftButton); });
         });
         CustomMegBox::setAnswerHook([&refused](const QString &, const QString &text) {
             refused << text;

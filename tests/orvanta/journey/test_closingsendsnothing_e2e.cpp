@@ -61,7 +61,6 @@ private slots:
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
-    bool sendOnce();
     QAbstractSpinBox *focusBox(Box box);
     // The writes that reached the controller up to the marker.
     QList<SimFrame> writesBeforeMarker();
@@ -110,7 +109,7 @@ void TestClosingSendsNothingE2E::initTestCase()
     qDeleteAll(cabinets);
     // Sent once, so that the colour page and the brightness dialog reach the
     // screen's cards.
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
 
     m_answerer.setInterval(5);
     connect(&m_answerer, &QTimer::timeout, this, [this] {
@@ -120,29 +119,6 @@ void TestClosingSendsNothingE2E::initTestCase()
         m_answerer.stop();
         QTest::mouseClick(box->okButton(), Qt::LeftButton);
     });
-}
-
-bool TestClosingSendsNothingE2E::sendOnce()
-{
-    auto *send = m_window->findChild<ScreenSendArea *>();
-    if (!send)
-        return false;
-    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    m_window->slot_toolSendClicked();
-    QElapsedTimer clock;
-    clock.start();
-    while (finished.isEmpty() && answer.texts.isEmpty() && clock.elapsed() < 60000)
-        finished.wait(100);
-    if (finished.isEmpty() || !finished.first().first().toBool()) {
-        qWarning() << "send:" << answer.texts;
-        return false;
-    }
-    static_cast<void>(TestTime::waitUntil(
-        [this] { return !m_window->progressDialog() || !m_window->progressDialog()->isVisible(); },
-        int(qMax<qint64>(0, 80000 - clock.elapsed()))));
-    return true;
 }
 
 void TestClosingSendsNothingE2E::cleanupTestCase()

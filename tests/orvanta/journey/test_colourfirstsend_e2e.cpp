@@ -92,7 +92,6 @@ private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
     void setBrightness(int value);
     void save();
-    bool sendOnce();
     // The first cabinet with the given connect index (-1: any).
     void clickCabinet(int connect = -1);
     int onCard(bool gamma, int port) const
@@ -143,12 +142,7 @@ void TestColourFirstSendE2E::initTestCase()
     qDeleteAll(cabinets);
     QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 2);
     // Sent once, so that the colour page reaches the screen's cards.
-    QVERIFY(sendOnce());
-}
-
-bool TestColourFirstSendE2E::sendOnce()
-{
-    return sendAndSettle(m_window);
+    QVERIFY(sendAndSettle(m_window));
 }
 
 void TestColourFirstSendE2E::cleanupTestCase()
@@ -261,7 +255,7 @@ void TestColourFirstSendE2E::firstSendWritesTheHeldBrightness()
     auto *send = m_window->findChild<ScreenSendArea *>();
     QVERIFY(send);
     QVERIFY(send->sendColour());
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
 
     QList<int> written;
     QList<quint32> colourWrites;
@@ -347,7 +341,7 @@ void TestColourFirstSendE2E::pageShowsWhatTheCardsHold()
     m_window->rightTabWidget()->setCurrentIndex(1);
     WAIT_COMPARE_WITH_TIMEOUT(panel->brightnessSpinBox()->value(), changed, 20000);
     if (then == QLatin1String("send")) {
-        QVERIFY(sendOnce());
+        QVERIFY(sendAndSettle(m_window));
     } else if (then == QLatin1String("selected")) {
         m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
         clickCabinet(1);
@@ -357,7 +351,7 @@ void TestColourFirstSendE2E::pageShowsWhatTheCardsHold()
         const int port = editor()->currentView()->scene()->getAllCabinetsInCurrScreen().first()->getUnPortID();
         const int otherPort = 1 - port;
         const int otherHeld = onCard(false, otherPort);
-        QVERIFY(sendOnce());
+        QVERIFY(sendAndSettle(m_window));
         // The screen's one card that answers took the saved value, and the page shows it.
         WAIT_COMPARE_WITH_TIMEOUT(onCard(false, port), expected, 20000);
         WAIT_COMPARE_WITH_TIMEOUT(panel->brightnessSpinBox()->value(), expected, 3000);

@@ -126,8 +126,6 @@ private:
     // What cardsShown looks at, for a failure's message.
     QString pageState() const;
     void typeColour(int brightness, int gamma);
-    void save(const QString &file);
-    void closeWindow();
     // Opens the online project whose third cabinet names no card and
     // chooses that cabinet on the canvas as the open's read of the cards
     // ends; gives how many cabinets counted as online at the choice.
@@ -165,7 +163,7 @@ void TestColourShownE2E::cleanupTestCase()
 void TestColourShownE2E::cleanup()
 {
     if (window() && window()->isVisible())
-        closeWindow();
+        UserDriving::closeProject(window(), m_program.page());
 }
 
 // A click on the canvas far from the cabinets, which lie at its top left.
@@ -300,24 +298,6 @@ void TestColourShownE2E::typeColour(int brightness, int gamma)
     window()->screenTabWidget()->setFocus();
 }
 
-void TestColourShownE2E::save(const QString &file)
-{
-    QFile::remove(file);
-    window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
-    QTest::mouseClick(window()->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-    WAIT_VERIFY(QFileInfo::exists(file));
-}
-
-void TestColourShownE2E::closeWindow()
-{
-    // "不保存" is the box's first button.
-    MessageBoxAnswer answer;
-    if (window()->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok);
-    QVERIFY2(window()->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
-    WAIT_VERIFY(m_program.page()->isVisible());
-}
-
 void TestColourShownE2E::pageFollowsTheProject_data()
 {
     QTest::addColumn<Path>("path");
@@ -342,8 +322,8 @@ void TestColourShownE2E::pageFollowsTheProject()
         typeColour(offlineOwn.brightness, offlineOwn.gamma);
         QCOMPARE(shown(), offlineOwn);
         offlineFile = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
-        save(offlineFile);
-        closeWindow();
+        UserDriving::saveProject(window(), offlineFile);
+        UserDriving::closeProject(window(), m_program.page());
     }
 
     // An online project whose page shows its cards, some of them typed.
@@ -365,8 +345,8 @@ void TestColourShownE2E::pageFollowsTheProject()
     }
     const QString onlineFile = m_program.projectFolder() + QLatin1Char('/') + onlineName + QStringLiteral(".srcx");
     if (reopened)
-        save(onlineFile);
-    closeWindow();
+        UserDriving::saveProject(window(), onlineFile);
+    UserDriving::closeProject(window(), m_program.page());
 
     switch (path) {
     case Path::OfflineMadeAfterOnline:
@@ -384,7 +364,7 @@ void TestColourShownE2E::pageFollowsTheProject()
         QVERIFY(newOffline(QStringLiteral("Between%1").arg(++m_made)));
         typeColour(offlineOwn.brightness, offlineOwn.gamma);
         QCOMPARE(shown(), offlineOwn);
-        closeWindow();
+        UserDriving::closeProject(window(), m_program.page());
         // The cards hold what the online project before left on them.
         newOnline(QStringLiteral("Again%1").arg(++m_made));
         if (QTest::currentTestFailed())
@@ -412,7 +392,7 @@ void TestColourShownE2E::pageFollowsTheProject()
             int onlineWhenChosen = -1;
             for (int attempt = 0; attempt < 5 && onlineWhenChosen != 0; ++attempt) {
                 if (attempt > 0) {
-                    closeWindow();
+                    UserDriving::closeProject(window(), m_program.page());
                     // Values the page has not shown yet, once more.
                     for (int port = 0; port < 2; ++port)
                         sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock + 1,
@@ -547,8 +527,8 @@ void TestColourShownE2E::temperatureTypedAfterAnOpenStays()
     QVERIFY(cold != warm);
     UserDriving::typeInto(panel->colorTempSpinBox(), QStringLiteral("9500"));
     WAIT_COMPARE_WITH_TIMEOUT(mixtureOnCard(0), cold, 10000);
-    save(file);
-    closeWindow();
+    UserDriving::saveProject(window(), file);
+    UserDriving::closeProject(window(), m_program.page());
 
     QVERIFY(window()->openShow(file));
     WAIT_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
@@ -687,11 +667,11 @@ void TestColourShownE2E::gammaTypedKeepsTheBrightnessShown()
         return;
     typeColour(131, 22);
     WAIT_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{131, 22}), 10000);
-    save(file);
+    UserDriving::saveProject(window(), file);
     ColorAdjustFrame *panel = colour()->colourPanel();
     UserDriving::typeInto(panel->brightnessSpinBox(), QStringLiteral("79"));
     WAIT_COMPARE_WITH_TIMEOUT(onCard(0).brightness, 79, 10000);
-    closeWindow();
+    UserDriving::closeProject(window(), m_program.page());
 
     QVERIFY(window()->openShow(file));
     WAIT_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
@@ -813,8 +793,8 @@ void TestColourShownE2E::openedColoursSentShowOverATemperature()
     if (QTest::currentTestFailed())
         return;
     WAIT_COMPARE_WITH_TIMEOUT(mixtureOnCard(0).at(1), 116, 10000);
-    save(file);
-    closeWindow();
+    UserDriving::saveProject(window(), file);
+    UserDriving::closeProject(window(), m_program.page());
 
     QVERIFY(window()->openShow(file));
     WAIT_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
@@ -846,13 +826,13 @@ void TestColourShownE2E::unsentOpenWritesNoColoursOfTheNextProject()
     const QString file = newProjectShown(QStringLiteral("Unsent"));
     if (file.isEmpty())
         return;
-    save(file);
-    closeWindow();
+    UserDriving::saveProject(window(), file);
+    UserDriving::closeProject(window(), m_program.page());
     QVERIFY(window()->openShow(file));
     WAIT_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
     window()->rightTabWidget()->setCurrentIndex(1);
     WAIT_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
-    closeWindow();
+    UserDriving::closeProject(window(), m_program.page());
 
     newOnline(QStringLiteral("Next%1").arg(++m_made));
     if (QTest::currentTestFailed())

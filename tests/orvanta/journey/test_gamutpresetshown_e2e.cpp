@@ -229,9 +229,14 @@ private:
     // A new online project of one cabinet on the card's first output, its
     // colour page showing the card.
     void newProjectShowingTheCard(const QString &name, bool send);
-    bool sendOnce();
-    void closeWindow();
     ColourGamutWidget *gamutPanel() const;
+    // The gamut dialog reads the card of the screen's first online cabinet:
+    // a user opens it once the canvas shows the cabinet online again.
+    bool cabinetShownOnline() const
+    {
+        const QList<CabinetInfo *> cabinets = editor()->currentView()->scene()->getAllCabinetsInCurrScreen();
+        return !DeviceDataAdapter::getInstance()->isReadingBack() && !cabinets.isEmpty() && cabinets.first()->isOnline();
+    }
     // The screen's one cabinet clicked near its corner on the canvas.
     void clickTheCabinet();
 
@@ -288,26 +293,11 @@ void TestGamutPresetShownE2E::newProjectShowingTheCard(const QString &name, bool
     // The first project sends, so that the colour page reaches the card;
     // the next finds the screen on it.
     if (send)
-        QVERIFY(sendOnce());
+        QVERIFY(sendAndSettle(window()));
     window()->rightTabWidget()->setCurrentIndex(1);
     auto *colour = window()->findChild<ColourTab *>();
     QVERIFY(colour);
     WAIT_COMPARE_WITH_TIMEOUT(colour->colourPanel()->brightnessSpinBox()->value(), 200, 20000);
-}
-
-bool TestGamutPresetShownE2E::sendOnce()
-{
-    return sendAndSettle(window());
-}
-
-void TestGamutPresetShownE2E::closeWindow()
-{
-    // Unsaved, the box's first button, "不保存".
-    MessageBoxAnswer answer;
-    if (window()->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok);
-    QVERIFY2(window()->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
-    WAIT_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
 }
 
 void TestGamutPresetShownE2E::presetShownInTheNextProject_data()
@@ -342,7 +332,7 @@ void TestGamutPresetShownE2E::presetShownInTheNextProject()
                                           CardDecoder::gamutSwitch(sim(), 0, 0, 0), quint8(kind)),
              QStringLiteral("same"));
     QCOMPARE(shownPreset(gamut), preset);
-    closeWindow();
+    UserDriving::closeProject(window(), m_program.page());
     if (QTest::currentTestFailed())
         return;
 
@@ -369,7 +359,7 @@ void TestGamutPresetShownE2E::presetShownInTheNextProject()
     gamut = gamutPanel();
     QVERIFY(gamut);
     WAIT_COMPARE_WITH_TIMEOUT(shownPreset(gamut), preset, 10000);
-    closeWindow();
+    UserDriving::closeProject(window(), m_program.page());
 }
 
 void TestGamutPresetShownE2E::clickTheCabinet()
@@ -432,7 +422,7 @@ void TestGamutPresetShownE2E::sentPresetShownOverACardShownMeanwhile()
     QCOMPARE(sim()->memory(Receiver, 0, 0, 0, GamutSwitch, 1), QByteArray(1, char(0x02)));
     window()->rightTabWidget()->setCurrentIndex(1);
     QCOMPARE(shownPreset(gamut), preset);
-    closeWindow();
+    UserDriving::closeProject(window(), m_program.page());
 }
 
 // With PAL on the cards, the panel's custom button opens the gamut dialog;
@@ -452,6 +442,7 @@ void TestGamutPresetShownE2E::presetSentFromTheDialogShown()
     QCOMPARE(shownPreset(gamut), QStringLiteral("PAL"));
     bool sent = false;
     QStringList said;
+    WAIT_VERIFY_WITH_TIMEOUT(cabinetShownOnline(), 20000);
     UserDriving::whenModal<ColourGamutDialog>(this, [&](ColourGamutDialog *dialog) {
         // Closed however the steps end, so that the panel's wait returns.
         struct Closing
@@ -482,7 +473,7 @@ void TestGamutPresetShownE2E::presetSentFromTheDialogShown()
                                           CardDecoder::gamutSwitch(sim(), 0, 0, 0), 0x01),
              QStringLiteral("same"));
     WAIT_COMPARE_WITH_TIMEOUT(shownPreset(gamut), QStringLiteral("NTSC"), 5000);
-    closeWindow();
+    UserDriving::closeProject(window(), m_program.page());
 }
 
 void TestGamutPresetShownE2E::presetValuesComeBackUnchanged_data()
@@ -530,6 +521,7 @@ void TestGamutPresetShownE2E::presetValuesComeBackUnchanged()
         QStringList said;
         bool done = false;
         const int before = blockWrites();
+        WAIT_VERIFY_WITH_TIMEOUT(cabinetShownOnline(), 20000);
         UserDriving::whenModal<ColourGamutDialog>(this, [&](ColourGamutDialog *dialog) {
             struct Closing
             {
@@ -538,7 +530,12 @@ void TestGamutPresetShownE2E::presetValuesComeBackUnchanged()
             } closing{dialog};
             AnswerEveryBox boxes;
             // The dialog reads the card, then writes back what it read.
-            WAIT_VERIFY_WITH_TIMEOUT(!dialog->processingDialog()->isVisible() && blockWrites() > before, 20000);
+            WAIT_VERIFY2_WITH_TIMEOUT(!dialog->processingDialog()->isVisible() && blockWrites() > before,
+                                      qPrintable(when + QStringLiteral("processing shown %1, block writes %2 (before %3)")
+                                                            .arg(dialog->processingDialog()->isVisible())
+                                                            .arg(blockWrites())
+                                                            .arg(before)),
+                                      20000);
             opened = tableGamut(dialog->originalTable());
             QAbstractButton *chosen = nullptr;
             for (QAbstractButton *button : dialog->presetButtonGroup()->buttons())
@@ -583,7 +580,7 @@ void TestGamutPresetShownE2E::presetValuesComeBackUnchanged()
         window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
         QTest::mouseClick(window()->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
         WAIT_VERIFY(QFileInfo::exists(project));
-        closeWindow();
+        UserDriving::closeProject(window(), m_program.page());
         if (QTest::currentTestFailed())
             return;
         QVERIFY(window()->openShow(project));
@@ -599,7 +596,7 @@ void TestGamutPresetShownE2E::presetValuesComeBackUnchanged()
         QVERIFY(gamut);
         WAIT_COMPARE_WITH_TIMEOUT(shownPreset(gamut), preset, 10000);
     }
-    closeWindow();
+    UserDriving::closeProject(window(), m_program.page());
 }
 
 QTEST_MAIN(TestGamutPresetShownE2E)

@@ -96,7 +96,6 @@ private:
     void nameCurrentScreen(const QString &name);
     void clickTab(int tab);
     void clickSave();
-    bool sendOnce();
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -146,24 +145,6 @@ void TestHardwareScreensE2E::clickSave()
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
 }
 
-bool TestHardwareScreensE2E::sendOnce()
-{
-    auto *send = m_window->findChild<ScreenSendArea *>();
-    if (!send)
-        return false;
-    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    m_window->slot_toolSendClicked();
-    if (!TestTime::waitUntil([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
-        return false;
-    if (finished.isEmpty() || !finished.first().first().toBool()) {
-        qWarning() << "send:" << answer.texts;
-        return false;
-    }
-    return TestTime::waitUntil([this] { return !m_window->progressDialog()->isVisible(); }, 20000);
-}
-
 void TestHardwareScreensE2E::cardsScreensAfterAnotherProject()
 {
     // "First": two named screens, one cabinet on each output of the card.
@@ -185,7 +166,7 @@ void TestHardwareScreensE2E::cardsScreensAfterAnotherProject()
         delete cabinet;
         nameCurrentScreen(names.at(tab));
     }
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
     clickSave();
     const QString first = m_program.projectFolder() + QStringLiteral("/First.srcx");
     WAIT_VERIFY(QFileInfo::exists(first));
@@ -303,7 +284,7 @@ void TestHardwareScreensE2E::cardsScreenOfAnUnsavedProject()
     cabinet->setHeight(128);
     editor()->currentView()->scene()->setCabinetDatas({cabinet}, true);
     delete cabinet;
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
     {
         // "不保存" is the box's first button.
         MessageBoxAnswer answer;

@@ -97,7 +97,6 @@ private slots:
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
-    bool sendOnce();
     bool restoreWrittenAsNtsc() const;
     void applyPair();
 
@@ -142,35 +141,12 @@ void TestHotBackupColourE2E::initTestCase()
     delete cabinet;
     QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 1);
     // Sent once, so that the colour page reaches the screen's card.
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
 }
 
 void TestHotBackupColourE2E::cleanupTestCase()
 {
     m_program.stop();
-}
-
-bool TestHotBackupColourE2E::sendOnce()
-{
-    auto *send = m_window->findChild<ScreenSendArea *>();
-    if (!send)
-        return false;
-    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    m_window->slot_toolSendClicked();
-    QElapsedTimer clock;
-    clock.start();
-    while (finished.isEmpty() && answer.texts.isEmpty() && clock.elapsed() < 60000)
-        finished.wait(100);
-    if (finished.isEmpty() || !finished.first().first().toBool()) {
-        qWarning() << "send:" << answer.texts;
-        return false;
-    }
-    static_cast<void>(TestTime::waitUntil(
-        [this] { return !m_window->progressDialog() || !m_window->progressDialog()->isVisible(); },
-        int(qMax<qint64>(0, 80000 - clock.elapsed()))));
-    return true;
 }
 
 // A colour restore block naming NTSC reached the screen's receiving card.

@@ -95,11 +95,8 @@ private:
     bool cabinetsOnline() const;
     // The screen's cabinets are online and no read of the cards runs.
     bool settled() const;
-    bool sendOnce();
-    void closeWindow();
     // Through the project page's language list: "(en)" or "(zh-cn)".
     void chooseLanguage(const QString &suffix);
-    void save(const QString &file);
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -172,45 +169,9 @@ bool TestNewProjectColourE2E::settled() const
     return cabinetsOnline() && !DeviceDataAdapter::getInstance()->isReadingBack();
 }
 
-bool TestNewProjectColourE2E::sendOnce()
-{
-    auto *send = m_window->findChild<ScreenSendArea *>();
-    if (!send)
-        return false;
-    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    m_window->slot_toolSendClicked();
-    if (!TestTime::waitUntil([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
-        return false;
-    if (finished.isEmpty() || !finished.first().first().toBool()) {
-        qWarning() << "send:" << answer.texts;
-        return false;
-    }
-    return TestTime::waitUntil([this] { return !m_window->progressDialog()->isVisible(); }, 20000);
-}
-
 void TestNewProjectColourE2E::chooseLanguage(const QString &suffix)
 {
     UserDriving::chooseLanguage(m_window, suffix);
-}
-
-void TestNewProjectColourE2E::save(const QString &file)
-{
-    QFile::remove(file);
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
-    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-    WAIT_VERIFY(QFileInfo::exists(file));
-}
-
-void TestNewProjectColourE2E::closeWindow()
-{
-    // "不保存" is the box's first button.
-    MessageBoxAnswer answer;
-    if (m_window->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok);
-    QVERIFY2(m_window->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
-    WAIT_VERIFY(m_program.page()->isVisible());
 }
 
 // A failed row leaves no window for the next one, and the language the
@@ -219,7 +180,7 @@ void TestNewProjectColourE2E::cleanup()
 {
     if (m_window && m_window->isVisible()) {
         chooseLanguage(QStringLiteral("(zh-cn)"));
-        closeWindow();
+        UserDriving::closeProject(m_window, m_program.page());
     }
 }
 
@@ -284,7 +245,7 @@ void TestNewProjectColourE2E::typedValueStays()
     }
 
     // The send writes what was typed.
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
     for (int port = 0; port < 2; ++port) {
         QCOMPARE(onCard(gamma, port), value);
         QCOMPARE(onCard(!gamma, port), heldOther);
@@ -296,7 +257,7 @@ void TestNewProjectColourE2E::typedValueStays()
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
     WAIT_VERIFY(QFileInfo::exists(file));
-    closeWindow();
+    UserDriving::closeProject(m_window, m_program.page());
     QVERIFY(m_window->openShow(file));
     WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
     m_window->rightTabWidget()->setCurrentIndex(1);
@@ -412,7 +373,7 @@ void TestNewProjectColourE2E::otherPanelsKeepTheirTypedValue()
     QCOMPARE(shownColours(), wanted);
     for (int port = 0; port < 2; ++port)
         QCOMPARE(onCard(port), wanted);
-    closeWindow();
+    UserDriving::closeProject(m_window, m_program.page());
 }
 
 // A screen whose brightness was typed keeps the value through a switch of
@@ -458,14 +419,14 @@ void TestNewProjectColourE2E::typedValueAfterALanguageSwitch()
     }
     if (beforeSave)
         chooseLanguage(QStringLiteral("(en)"));
-    save(file);
-    closeWindow();
+    UserDriving::saveProject(m_window, file);
+    UserDriving::closeProject(m_window, m_program.page());
     if (!beforeSave && rename.isEmpty()) {
         // From the start page's language list the switch is the same.
         QVERIFY(m_window->openShow(file));
         WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
         chooseLanguage(QStringLiteral("(en)"));
-        closeWindow();
+        UserDriving::closeProject(m_window, m_program.page());
     }
     QVERIFY(m_window->openShow(file));
     WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
@@ -477,12 +438,12 @@ void TestNewProjectColourE2E::typedValueAfterALanguageSwitch()
     WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
     auto *send = m_window->findChild<ScreenSendArea *>();
     QVERIFY(send && send->sendColour());
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
     for (int port = 0; port < 2; ++port)
         QCOMPARE(onCard(false, port), typed);
 
     // A value typed now is the project's: it is an edit, and the save keeps it.
-    save(file);
+    UserDriving::saveProject(m_window, file);
     QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
     m_window->rightTabWidget()->setCurrentIndex(1);
     UserDriving::typeInto(colour()->colourPanel()->brightnessSpinBox(), QStringLiteral("66"));

@@ -76,7 +76,6 @@ private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
     SimEngine *sim() const { return m_program.controller()->engine(); }
     PrestorePictureSettingFrame *frame() const { return m_window->findChild<PrestorePictureSettingFrame *>(); }
-    bool sendOnce();
     void applyPair();
     // The function section as a user sets it, applied; the status texts of
     // the run, once its progress dialog has closed.
@@ -120,7 +119,7 @@ void TestPrestoredWindowE2E::initTestCase()
     scene->setCabinetDatas({cabinet}, true);
     delete cabinet;
     QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 1);
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
     QVERIFY(frame());
     // The cards' own display mode, which a store puts back.
     sim()->setMemory(Sender, 0, 0, 0, HdMode, QByteArray(1, char(3)));
@@ -130,15 +129,6 @@ void TestPrestoredWindowE2E::cleanupTestCase()
 {
     PrestorePictureSettingFrame::setFileChooser({});
     m_program.stop();
-}
-
-bool TestPrestoredWindowE2E::sendOnce()
-{
-    bool ok = false;
-    const QStringList texts = sendFromWindow(m_window, &ok);
-    if (!ok)
-        qWarning() << "send:" << texts;
-    return ok && TestTime::waitUntil([this] { return !m_window->progressDialog()->isVisible(); }, 20000);
 }
 
 int TestPrestoredWindowE2E::writesTo(quint32 address) const

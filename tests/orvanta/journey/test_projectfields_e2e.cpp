@@ -114,20 +114,6 @@ QStringList setFields(const QList<Cabinet> &cabinets)
     return lines;
 }
 
-// Runs `act` on the dialog of type T once it runs modally.
-template<typename T>
-void onModal(std::function<void(T *)> act, int tries = 3000)
-{
-    QTimer::singleShot(20, [act, tries] {
-        if (T *modal = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            act(modal);
-            return;
-        }
-        if (tries > 0)
-            onModal<T>(act, tries - 1);
-    });
-}
-
 } // namespace
 Q_DECLARE_METATYPE(QList<Cabinet>)
 
@@ -152,7 +138,6 @@ private:
     // chosen make the frame's offset. The frame, or null.
     DeviceControl *moveInFrame(const QPoint &steps);
     DeviceControl *frame() const;
-    void closeWindow();
     // What the window holds now, in the test's terms.
     QList<Cabinet> shownCabinetRecords() const;
     QStringList shownRelations() const;
@@ -162,8 +147,6 @@ private:
 
     // A 128 x 128 package as the program writes one.
     QString makePackage(const QString &name);
-    // The library dialog from the edit page's palette: `act` runs on it.
-    void runLibrary(const std::function<void(CabinetManageFrame *)> &act);
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -183,7 +166,7 @@ void TestProjectFieldsE2E::initTestCase()
 void TestProjectFieldsE2E::cleanupTestCase()
 {
     if (m_window && m_window->isVisible())
-        closeWindow();
+        UserDriving::closeProject(m_window, m_program.page());
     m_program.stop();
 }
 
@@ -289,15 +272,6 @@ DeviceControl *TestProjectFieldsE2E::moveInFrame(const QPoint &steps)
     QTest::mouseClick(view->operateSceneButton(), Qt::LeftButton);
     s->clearSelection();
     return s->isInEditMode() ? nullptr : shown;
-}
-
-void TestProjectFieldsE2E::closeWindow()
-{
-    MessageBoxAnswer answer;
-    if (m_window->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
-    QVERIFY2(m_window->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
-    WAIT_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
 }
 
 QList<Cabinet> TestProjectFieldsE2E::shownCabinetRecords() const
@@ -446,7 +420,7 @@ void TestProjectFieldsE2E::savedAndOpened()
     QFETCH(bool, paired);
     QFETCH(QPoint, frameSteps);
     if (m_window && m_window->isVisible())
-        closeWindow();
+        UserDriving::closeProject(m_window, m_program.page());
     const QString project = QStringLiteral("Fields%1").arg(++m_projects);
     QVERIFY(m_program.newOnlineProject(this, project, 1, 1));
     m_window = m_program.window();
@@ -509,7 +483,7 @@ void TestProjectFieldsE2E::savedAndOpened()
     if (QTest::currentTestFailed())
         return;
 
-    closeWindow();
+    UserDriving::closeProject(m_window, m_program.page());
     if (QTest::currentTestFailed())
         return;
     // The card forgets the offset it was sent, so that only the file can
@@ -570,27 +544,13 @@ QString TestProjectFieldsE2E::makePackage(const QString &name)
     return package;
 }
 
-void TestProjectFieldsE2E::runLibrary(const std::function<void(CabinetManageFrame *)> &act)
-{
-    bool ran = false;
-    onModal<CabinetManageFrame>([&](CabinetManageFrame *library) {
-        act(library);
-        ran = true;
-        QTest::mouseClick(library->okButton(), Qt::LeftButton);
-    });
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
-    WidgetControllBoard *board = m_window->toolTabs()->editPage()->getControlBoardCabinetsWidget();
-    QTest::mouseClick(board->strip()->addButton(), Qt::LeftButton);
-    QVERIFY(ran);
-}
-
 // A cabinet type made in the library and renamed there, used by a design
 // of two cabinets: the archive names the type and its maker in every
 // cabinet, and the opened project gives both back.
 void TestProjectFieldsE2E::cabinetTypeName()
 {
     if (m_window && m_window->isVisible())
-        closeWindow();
+        UserDriving::closeProject(m_window, m_program.page());
     QVERIFY(m_files.isValid());
     const QString maker = QStringLiteral("Fabrik");
     const QString made = QStringLiteral("Wall");
@@ -612,7 +572,7 @@ void TestProjectFieldsE2E::cabinetTypeName()
             }
         }
     };
-    runLibrary([&](CabinetManageFrame *library) {
+    UserDriving::runCabinetLibrary(m_window, [&](CabinetManageFrame *library) {
         library->setEditorHook([&](CabinetEditFrame *editor) {
             if (editor->isEditCabinet()) {
                 editor->nameEdit()->setText(renamed);
@@ -622,7 +582,7 @@ void TestProjectFieldsE2E::cabinetTypeName()
                 editor->setFileChooser([package](QWidget *) { return package; });
                 QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
             }
-            onModal<CabinetEditFrame>([](CabinetEditFrame *open) { QTest::mouseClick(open->okButton(), Qt::LeftButton); });
+            UserDriving::whenModal<CabinetEditFrame>(editor, [](CabinetEditFrame *open) { QTest::mouseClick(open->okButton(), Qt::LeftButton); });
         });
         CustomMegBox::setAnswerHook([&refused](const QString &, const QString &text) {
             refused << text;
@@ -634,7 +594,7 @@ void TestProjectFieldsE2E::cabinetTypeName()
         CustomMegBox::setAnswerHook(nullptr);
     });
     QCOMPARE(refused, QStringList());
-    closeWindow();
+    UserDriving::closeProject(m_window, m_program.page());
 
     // A new design of two cabinets of the renamed type.
     const QString project = QStringLiteral("Library%1").arg(++m_projects);
@@ -700,7 +660,7 @@ void TestProjectFieldsE2E::cabinetTypeName()
     QVERIFY2(archive.hasMember(QStringLiteral("Cabinets/%1_%2_128x128.rcfgx").arg(maker, renamed)),
              qPrintable(archive.members().join(QLatin1Char(' '))));
 
-    closeWindow();
+    UserDriving::closeProject(m_window, m_program.page());
     QVERIFY(m_window->openShow(file));
     WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
     WAIT_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);

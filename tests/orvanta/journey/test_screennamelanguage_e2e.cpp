@@ -108,10 +108,8 @@ private:
     }
     void placeCabinets();
     bool settled() const;
-    bool sendOnce();
     // Through the project page's language list: "(en)" or "(zh-cn)".
     void chooseLanguage(const QString &suffix);
-    void closeWindow();
     // The current colour entry's stored brightness for the screen, or -1.
     int entryBrightness(const QString &uuid, QString *name) const;
 
@@ -173,37 +171,9 @@ bool TestScreenNameLanguageE2E::settled() const
     return !DeviceDataAdapter::getInstance()->isReadingBack();
 }
 
-bool TestScreenNameLanguageE2E::sendOnce()
-{
-    auto *send = m_window->findChild<ScreenSendArea *>();
-    if (!send)
-        return false;
-    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    m_window->slot_toolSendClicked();
-    if (!TestTime::waitUntil([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
-        return false;
-    if (finished.isEmpty() || !finished.first().first().toBool()) {
-        qWarning() << "send:" << answer.texts;
-        return false;
-    }
-    return TestTime::waitUntil([this] { return !m_window->progressDialog()->isVisible(); }, 20000);
-}
-
 void TestScreenNameLanguageE2E::chooseLanguage(const QString &suffix)
 {
     UserDriving::chooseLanguage(m_window, suffix);
-}
-
-void TestScreenNameLanguageE2E::closeWindow()
-{
-    // "不保存" is the box's first button.
-    MessageBoxAnswer answer;
-    if (m_window->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok);
-    QVERIFY2(m_window->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
-    WAIT_VERIFY(m_program.page()->isVisible());
 }
 
 int TestScreenNameLanguageE2E::entryBrightness(const QString &uuid, QString *name) const
@@ -226,7 +196,7 @@ void TestScreenNameLanguageE2E::cleanup()
 {
     if (m_window && m_window->isVisible()) {
         chooseLanguage(QStringLiteral("(zh-cn)"));
-        closeWindow();
+        UserDriving::closeProject(m_window, m_program.page());
     } else {
         m_program.page()->changedCurrentLang(SYS_LANG_ZH_CN);
     }
@@ -282,7 +252,7 @@ void TestScreenNameLanguageE2E::defaultNameKept()
         m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
         QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
         WAIT_VERIFY(QFileInfo::exists(file));
-        closeWindow();
+        UserDriving::closeProject(m_window, m_program.page());
     }
 
     // On disk: the screen under the name its tab showed and its identity,
@@ -324,7 +294,7 @@ void TestScreenNameLanguageE2E::defaultNameKept()
         WAIT_COMPARE_WITH_TIMEOUT(brightnessOnCard(port), 57, 10000);
     for (int port = 0; port < 2; ++port)
         sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock + 1, QByteArray(1, char(200)));
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
     for (int port = 0; port < 2; ++port)
         QCOMPARE(brightnessOnCard(port), 57);
 }

@@ -13,7 +13,7 @@
 #include "orvantatestpaths.h"
 #include "../adapter/serverlaunch.h"
 #include "../journey/onlineprogram.h"
-#include "../startup/userdriving.h"
+#include "userdriving.h"
 #include "scenario.h"
 
 #include "mainwindow/mainwindow.h"
