@@ -8,6 +8,13 @@
 #include "userdriving.h"
 
 #include "cabinetlib/cabinetmanageframe.h"
+#include "editor/cabinetcontrol.h"
+#include "editor/deviceframeediting.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "mainwindow/mainwindowediting.h"
+#include "panels/cabinetpropertyframe.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/tabs/edittoolwidget.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
@@ -18,6 +25,10 @@
 
 #include "adapter/devicedataadapter.h"
 #include "cabinetbutton.h"
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+#include "elidingcontrols.h"
+#include "inputcontrols.h"
 #include "dialogprocessing.h"
 #include "kvtabwidget.h"
 #include "messageboxanswer.h"
@@ -129,6 +140,101 @@ inline void runCabinetLibrary(MainWindow *window, const std::function<void(Cabin
     WidgetControllBoard *board = window->toolTabs()->editPage()->getControlBoardCabinetsWidget();
     QTest::mouseClick(board->strip()->addButton(), Qt::LeftButton);
     QVERIFY(ran);
+}
+
+// The current screen's canvas.
+inline ScreenScene *currentScene(MainWindow *window)
+{
+    auto *editor = dynamic_cast<ScreenEditorArea *>(window->editorArea());
+    SceneView *view = editor ? editor->currentView() : nullptr;
+    return view ? view->scene() : nullptr;
+}
+
+// A cabinet of the current screen as a read-back of the cards places it:
+// its output, chain place, exact position and size.
+struct PlacedCabinet
+{
+    int port;
+    int index;
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// The current screen emptied, then given `cabinets` on the sending card `card`.
+inline void placeCabinets(MainWindow *window, DeviceBaseInfo *card, const QList<PlacedCabinet> &cabinets)
+{
+    ScreenScene *scene = currentScene(window);
+    QVERIFY(scene);
+    scene->deleteAll();
+    QList<CabinetInfo *> infos;
+    for (const PlacedCabinet &p : cabinets) {
+        auto *c = new CabinetInfo;
+        c->setDeviceinfo(card);
+        c->setUnPortID(qint8(p.port));
+        c->setUnConnectID(p.index);
+        c->setPositionX(double(p.x));
+        c->setPositionY(double(p.y));
+        c->setWidth(p.width);
+        c->setHeight(p.height);
+        infos << c;
+    }
+    scene->setCabinetDatas(infos, true);
+    qDeleteAll(infos);
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), cabinets.size());
+}
+
+// The sending card's frame on the canvas in its edit mode, where the
+// cabinets of a card that turns them take angles; left again with `enter`
+// false.
+inline void frameEditMode(MainWindow *window, DeviceBaseInfo *card, bool enter)
+{
+    window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *editor = dynamic_cast<ScreenEditorArea *>(window->editorArea());
+    QVERIFY(editor);
+    SceneView *view = editor->currentView();
+    ScreenScene *scene = view->scene();
+    if (scene->isInEditMode() == enter)
+        return;
+    scene->clearSelection();
+    if (enter) {
+        auto *editing = window->findChild<MainWindowEditing *>();
+        QVERIFY(editing);
+        StructCabinet port;
+        port.commPortName = card->getCommPortName();
+        port.deviceId = card->getDeviceID();
+        port.portId = 0;
+        port.modelId = card->getDevModelID();
+        port.online = 1;
+        scene->setCurrDeviceInfo(port, true);
+        editing->frames()->showDeviceControl(false, false);
+        QVERIFY(scene->getCurrDeviceItem());
+    }
+    QTest::mouseClick(view->operateSceneButton(), Qt::LeftButton);
+    QCOMPARE(scene->isInEditMode(), enter);
+}
+
+// In the frame's edit mode: every cabinet of the frame selected, and the
+// angle typed into the cabinet panel's common angle field, taken with Return.
+inline void turnAllCabinets(MainWindow *window, const QString &typed)
+{
+    ScreenScene *scene = currentScene(window);
+    QVERIFY(scene);
+    scene->clearSelection();
+    for (CabinetControl *c : scene->cabinets())
+        c->setSelected(true);
+    WAIT_COMPARE(scene->getSelectedCabinetsInCurrScreen().size(), scene->getAllCabinetsInCurrScreen().size());
+    window->rightTabWidget()->setCurrentIndex(0);
+    auto *panel = window->findChild<CabinetPropertyFrame *>();
+    QVERIFY(panel);
+    LineEditEx *field = panel->cabinetAngleOverlay();
+    WAIT_VERIFY(field->isVisible() && field->isEnabled());
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    WAIT_COMPARE(field->text(), typed);
 }
 
 } // namespace UserDriving
