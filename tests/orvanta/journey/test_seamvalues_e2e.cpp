@@ -124,7 +124,7 @@ QString TestSeamValuesE2E::held(int card) const
 {
     QStringList areas;
     for (const SeamArea &a : CardDecoder::seamAreas(sim(), 0, 0, quint16(card)))
-        areas << seamAreaKey(a.area) + QLatin1Char('=') + QString::number(a.word);
+        areas << seamAreaKey(a.area) + QLatin1Char('=') + a.wordsText();
     return areas.join(QLatin1Char(' '));
 }
 
@@ -214,7 +214,7 @@ void TestSeamValuesE2E::seamAreas()
     for (int c = 0; c < 2; ++c) {
         QStringList wanted;
         for (auto it = m_expected[c].cbegin(); it != m_expected[c].cend(); ++it)
-            wanted << it.key() + QLatin1Char('=') + QString::number(it.value());
+            wanted << it.key() + QLatin1Char('=') + QStringLiteral("%1/%1/%1").arg(it.value());
         QCOMPARE(held(c), wanted.join(QLatin1Char(' ')));
     }
     // Each record of the send carries the word three times, the seam tag

@@ -183,7 +183,7 @@ void TestSeamWiringE2E::sendNamesTheCabinetsWithoutACard()
     SimEngine *sim = m_program.controller()->engine();
     sim->clearLog();
     m_boxes.clear();
-    const QMap<QString, quint16> held = sim->seamGains(0, 0, 0);
+    const QMap<QString, SeamGains> held = sim->seamGains(0, 0, 0);
     setSeam(1, QStringLiteral("0.95"));
     // The request reached the card chain and no card took it.
     QVERIFY(framesAt(AreaRegister) > 0);
@@ -236,8 +236,8 @@ void TestSeamWiringE2E::restoreShowsItRunsWithItsActionsOff()
     setSeam(0, QStringLiteral("0.95"));
     WAIT_VERIFY(!sim->seamGains(0, 0, 0).isEmpty());
     const quint16 set = quint16(0.95f * 2048);
-    for (quint16 gain : sim->seamGains(0, 0, 0))
-        QCOMPARE(gain, set);
+    for (const SeamGains &gain : sim->seamGains(0, 0, 0))
+        QCOMPARE(gain, SeamGains::all(set));
     m_boxes.clear();
     QTest::mouseClick(m_seam->solidButton(), Qt::LeftButton);
     WAIT_VERIFY2_WITH_TIMEOUT(m_boxes.contains(QStringLiteral("固化成功！")), qPrintable(m_boxes.join(QLatin1Char('|'))),
@@ -285,8 +285,9 @@ void TestSeamWiringE2E::restoreShowsItRunsWithItsActionsOff()
     QVERIFY(!restore->progressDialog()->isVisible());
     QVERIFY(restore->repealButton()->isEnabled());
     // The card's seam is back to 1.0: the restore multiplied it by 1 / 0.95.
-    for (quint16 gain : sim->seamGains(0, 0, 0))
-        QVERIFY2(qAbs(int(gain) - 2048) <= 2, qPrintable(QString::number(gain)));
+    for (const SeamGains &gains : sim->seamGains(0, 0, 0))
+        for (quint16 gain : gains.words)
+            QVERIFY2(qAbs(int(gain) - 2048) <= 2, qPrintable(gains.text()));
     restore->close();
 }
 

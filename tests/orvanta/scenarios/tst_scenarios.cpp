@@ -553,7 +553,7 @@ struct Model
     // The seam areas of the first controller's cards, "output/card area",
     // with the gain the seams sent in this run left there: closing the seam
     // window without fixing keeps them until the cards restart.
-    QMap<QString, quint16> seamGains;
+    QMap<QString, SeamGains> seamGains;
     // The screen on the other controller: the open project has it, its
     // colour entry, what that controller's first card holds, and whether a
     // program wrote that card or stored a screen in it in this run.
@@ -1929,10 +1929,10 @@ Failure TestScenarios::doSeam(int first, int second)
         // The gain word is the factor in 2048ths, its fraction cut.
         const int wanted = CardDecoder::seamWord(float(value / 100.0));
         auto onCard = [this] {
-            QMap<QString, quint16> all;
+            QMap<QString, SeamGains> all;
             for (quint8 port = 0; port < 2; ++port) {
                 for (int card = 0; card < ReceiversPerOutput; ++card) {
-                    const QMap<QString, quint16> gains = m_cascade->engine()->seamGains(0, port, quint16(card));
+                    const QMap<QString, SeamGains> gains = m_cascade->engine()->seamGains(0, port, quint16(card));
                     for (auto it = gains.cbegin(); it != gains.cend(); ++it)
                         all.insert(QStringLiteral("%1/%2 ").arg(port).arg(card) + it.key(), it.value());
                 }
@@ -1954,12 +1954,12 @@ Failure TestScenarios::doSeam(int first, int second)
         const QString sendFailed = QCoreApplication::translate("SeamAdjustMainWidget", "提示：发送失败。");
         auto told = [out, &sendFailed] { return out && out->tipTextLabel()->text() == sendFailed; };
         auto allWanted = [&] {
-            const QMap<QString, quint16> gains = onCard();
+            const QMap<QString, SeamGains> gains = onCard();
             if (refused)
                 return gains == m_model.seamGains && told() && (refusalTold || !refusal.isEmpty());
             bool there = false;
             for (auto it = gains.cbegin(); it != gains.cend(); ++it) {
-                const bool now = it.value() == wanted;
+                const bool now = it.value() == SeamGains::all(quint16(wanted));
                 const auto before = m_model.seamGains.constFind(it.key());
                 if (!now && (before == m_model.seamGains.cend() || before.value() != it.value()))
                     return false;
@@ -1974,9 +1974,9 @@ Failure TestScenarios::doSeam(int first, int second)
         (void)TestTime::waitUntil(allWanted, CardWait);
         if (!allWanted()) {
             QStringList seen;
-            const QMap<QString, quint16> gains = onCard();
+            const QMap<QString, SeamGains> gains = onCard();
             for (auto it = gains.cbegin(); it != gains.cend(); ++it)
-                seen << it.key() + QLatin1Char('=') + QString::number(it.value());
+                seen << it.key() + QLatin1Char('=') + it.value().text();
             if (told())
                 seen << sendFailed;
             if (refused && !refusalTold && refusal.isEmpty())
@@ -1985,7 +1985,7 @@ Failure TestScenarios::doSeam(int first, int second)
             window->deleteLater();
             QStringList kept;
             for (auto it = m_model.seamGains.cbegin(); it != m_model.seamGains.cend(); ++it)
-                kept << it.key() + QLatin1Char('=') + QString::number(it.value());
+                kept << it.key() + QLatin1Char('=') + it.value().text();
             const QString before = kept.isEmpty() ? QStringLiteral("none") : kept.join(QLatin1Char(' '));
             QString expected;
             if (onCabinet.isEmpty())

@@ -397,17 +397,24 @@ QString seamAreaKey(const QRect &area)
 QList<SeamArea> seamAreas(const SimEngine *engine, quint8 sender, quint8 port, quint16 card)
 {
     QList<SeamArea> areas;
-    const QMap<QString, quint16> held = engine->seamGains(sender, port, card);
+    const QMap<QString, QByteArray> held = engine->seamRecords(sender, port, card);
     for (auto it = held.cbegin(); it != held.cend(); ++it) {
         const QStringList parts = it.key().split(QRegularExpression(QStringLiteral("[, x]")));
-        if (parts.size() != 4)
+        if (parts.size() != 4 || it.value().size() < 31)
             continue;
         SeamArea a;
         a.area = QRect(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(), parts.at(3).toInt());
-        a.word = it.value();
+        a.words[0] = u16(it.value(), 9);
+        a.words[1] = u16(it.value(), 19);
+        a.words[2] = u16(it.value(), 29);
         areas << a;
     }
     return areas;
+}
+
+QString SeamArea::wordsText() const
+{
+    return QStringLiteral("%1/%2/%3").arg(words[0]).arg(words[1]).arg(words[2]);
 }
 
 int seamWord(float factor)
