@@ -16,6 +16,9 @@
 #include "userdriving.h"
 #include "scenario.h"
 
+#include "monitorstoredataset.h"
+#include "sensorrecords.h"
+
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
 #include "adapter/devicedataadapter.h"
@@ -549,6 +552,10 @@ struct Model
     QString wiringDevice;
     bool backupPaired = false; // the project holds the hot-backup pair the scenario applied
     bool backupOnCards = false; // a pair was applied in this run: the second card backs the first
+    // Since the pair was applied, the second card of the cascade takes what
+    // is written to the first card's backed output, until a write for the
+    // cascade screen's own cards comes after it.
+    bool backupCopies = false;
     bool backupRead = false;    // the project made or opened in this step takes the pair from the cards
     // The seam areas of the first controller's cards, "output/card area",
     // with the gain the seams sent in this run left there: closing the seam
@@ -1840,6 +1847,43 @@ Failure TestScenarios::checkMonitoring()
             return broken(QStringLiteral("the real-time page draws every screen of the project sent"),
                           text({wanted.value(sent)}), text(drawn));
     }
+    // Every cabinet drawn, on either controller and on every card of the
+    // cascade: online where its card answers, with the temperature and the
+    // voltage the card's status block gives (a sign bit and half degrees;
+    // tenths of a volt in bits 0 to 6).
+    for (ScreenMonitorWidget *screen : page ? page->screenViews() : QList<ScreenMonitorWidget *>()) {
+        for (CabinetBaseItem *item : screen->cabinetItems()) {
+            const CabinetInScreenModelData *c = item->getCabinetInfo();
+            if (!c)
+                continue;
+            SimEngine *engine = c->getStrComName().startsWith(QLatin1String("127.0.0.3")) ? m_single->engine()
+                                                                                          : m_cascade->engine();
+            const quint8 card = quint8(c->getDeviceID());
+            const quint8 port = quint8(c->getNetPortID());
+            const quint16 chain = quint16(c->getConnnectID());
+            const QString where = QStringLiteral("%1/%2/%3/%4").arg(c->getStrComName()).arg(card).arg(port).arg(chain);
+            const bool answers = engine->hasReceiverCard(card, port, chain);
+            QString wantedState = answers ? QStringLiteral("online") : QStringLiteral("offline");
+            if (answers) {
+                const QByteArray status = engine->memory(Receiver, card, port, chain, SimReceiverCard::StatusArea, 82);
+                float degrees = float(quint8(status.at(1))) * 0.5f;
+                if (quint8(status.at(0)) & 1)
+                    degrees = -degrees;
+                const float volts = float(quint8(status.at(3)) & 0x7F) * 0.1f;
+                wantedState += QStringLiteral(", %1 °C, %2 V").arg(double(degrees)).arg(double(volts), 0, 'g', 6);
+            }
+            QString shownState = c->getIsOnline() ? QStringLiteral("online") : QStringLiteral("offline");
+            const MonitorStoreDataSet *data = c->getMonitorDataModel();
+            const MonitorDataModel *readings = data ? data->scannerMonitorData() : nullptr;
+            if (c->getIsOnline() && readings && readings->getTemperatureModelData() && readings->getVoltageModelData())
+                shownState += QStringLiteral(", %1 °C, %2 V")
+                                  .arg(double(float(readings->getTemperatureModelData()->getDTempearature())))
+                                  .arg(double(float(readings->getVoltageModelData()->getDVoltage())), 0, 'g', 6);
+            if (shownState != wantedState)
+                return broken(QStringLiteral("the real-time page shows each cabinet's state and readings as its card gives them"),
+                              where + QLatin1Char(' ') + wantedState, shownState);
+        }
+    }
     return {};
 }
 
@@ -2079,6 +2123,7 @@ Failure TestScenarios::doDeviceBrightness(int value)
         for (Colour &cards : m_model.cascadeCards)
             cards.brightness = value;
         m_model.cascadeUsed = true;
+        m_model.backupCopies = false;
     }
     return {};
 }
@@ -2962,6 +3007,7 @@ Failure TestScenarios::doHotBackup()
         return broken(QStringLiteral("the hot-backup editor closes"), QStringLiteral("closed"), QStringLiteral("open"));
     m_model.backupPaired = true;
     m_model.backupOnCards = true;
+    m_model.backupCopies = true;
     m_model.unsaved = true;
     return {};
 }
@@ -3184,8 +3230,10 @@ void TestScenarios::sentCascadeScreen()
         if (m_model.cascadeColour.gammaSet)
             cards.gamma = m_model.cascadeColour.value.gamma;
     }
-    if (m_model.cascadeColour.brightnessSet || m_model.cascadeColour.gammaSet)
+    if (m_model.cascadeColour.brightnessSet || m_model.cascadeColour.gammaSet) {
         m_model.cascadeUsed = true;
+        m_model.backupCopies = false;
+    }
 }
 
 // The cascade screen's two cards hold what was set and sent for it, its
@@ -3211,9 +3259,13 @@ Failure TestScenarios::checkCascadeScreen(const Action &action, int step)
         }
         const Colour wanted = m_model.cascadeCards[which];
         (void)TestTime::waitUntil([&] { return held(which) == wanted; }, CardWait);
-        // Before anything was written there, a backup pair's copies may be.
-        if (!m_model.cascadeUsed && which == 1 && m_model.backupOnCards)
+        // A backup pair's copies may be there: before anything was written
+        // for the cascade screen, and after the pair was applied until the
+        // cascade screen's next write. Later writes start from them.
+        if (which == 1 && m_model.backupOnCards && (!m_model.cascadeUsed || m_model.backupCopies)) {
+            m_model.cascadeCards[1] = held(1);
             continue;
+        }
         if (!(held(which) == wanted)) {
             const Failure f = fail(QStringLiteral("the cascade screen's card %1 holds what was set and sent for it").arg(which + 1),
                                    describe(wanted), describe(held(which)));

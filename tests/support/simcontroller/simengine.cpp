@@ -205,6 +205,12 @@ void SimEngine::setReceiverCards(quint8 dest, quint8 port, int count)
     m_receiverCards.insert(quint16((dest << 8) | port), count);
 }
 
+bool SimEngine::hasReceiverCard(quint8 dest, quint8 port, quint16 card) const
+{
+    QMutexLocker locker(&m_lock);
+    return !m_receiverDests.contains(dest) || int(card) < m_receiverCards.value(quint16((dest << 8) | port), 0);
+}
+
 void SimEngine::addWriteObserver(const WriteObserver &observer)
 {
     QMutexLocker locker(&m_lock);

@@ -126,6 +126,9 @@ public:
     // and a device-type-1 request to a card beyond them (except 0xFFFF) is
     // refused with acknowledgement 1, which ends a card walk on that port.
     void setReceiverCards(quint8 dest, quint8 port, int count);
+    // Whether receiving card `card` behind output `port` of sending card
+    // `dest` answers, by the counts above.
+    bool hasReceiverCard(quint8 dest, quint8 port, quint16 card) const;
     // Writes to these addresses get no reply (the address-arranging write is one).
     void setSilentWrite(quint32 address, bool silent);
     // Called on the engine's thread after each accepted write has reached the
