@@ -101,6 +101,9 @@ void TestRotationZonesE2E::zoneCountOfTheOutput_data()
             QTest::newRow(name.constData()) << width << x << 40;
         }
     }
+    // Past the first half zone only its rest counts.
+    QTest::newRow("31 wide at 20") << 31 << 20 << 40;
+    QTest::newRow("33 wide at 20") << 33 << 20 << 40;
     QTest::newRow("48 wide at 8, one zone high") << 48 << 8 << 32;
     QTest::newRow("17 wide at 15, 65 high") << 17 << 15 << 65;
 }

@@ -909,10 +909,18 @@ bool TestScenarios::freshProgram()
             SimEngine *engine = sim.first->engine();
             engine->clearMemory();
             for (int card = 0; card < sim.second; ++card) {
-                for (int port = 0; port < 2; ++port)
+                for (int port = 0; port < 2; ++port) {
+                    SimReceiverCard::load(engine, quint8(card), quint8(port), 0);
                     engine->setMemory(Receiver, quint8(card), quint8(port), 0, CardBlock, cardBlock());
+                }
             }
         }
+    }
+    // Every card reports readings of its own to the monitoring.
+    for (const auto &sim : {std::make_pair(m_cascade.get(), 2), std::make_pair(m_single.get(), 1)}) {
+        for (int card = 0; card < sim.second; ++card)
+            for (int port = 0; port < 2; ++port)
+                SimReceiverCard::loadHealthyStatus(sim.first->engine(), quint8(card), quint8(port), 0);
     }
     QElapsedTimer clock;
     clock.start();
@@ -1879,6 +1887,8 @@ Failure TestScenarios::checkMonitoring()
                 shownState += QStringLiteral(", %1 °C, %2 V")
                                   .arg(double(float(readings->getTemperatureModelData()->getDTempearature())))
                                   .arg(double(float(readings->getVoltageModelData()->getDVoltage())), 0, 'g', 6);
+            if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+                qInfo("%s: shown %s, on the card %s", qPrintable(where), qPrintable(shownState), qPrintable(wantedState));
             if (shownState != wantedState)
                 return broken(QStringLiteral("the real-time page shows each cabinet's state and readings as its card gives them"),
                               where + QLatin1Char(' ') + wantedState, shownState);
