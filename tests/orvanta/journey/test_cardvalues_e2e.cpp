@@ -58,14 +58,6 @@ constexpr int ChainCards = 3;
 constexpr int GainChip = 0x1A;
 constexpr int StartStep = 43; // what the cards hold at first, the chip's default
 
-// The colour words of a gain step in the MBI5042B's layout.
-QByteArray gainWords(int step)
-{
-    const int code = 4 * step + 2;
-    const int word = 0x8400 | ((code >> 2) << 4);
-    return QByteArray(1, char(word & 0xFF)) + QByteArray(1, char(word >> 8));
-}
-
 struct Placed
 {
     int port;
@@ -139,7 +131,8 @@ void TestCardValuesE2E::initTestCase()
             const bool first = sender == 0 && port == 0;
             block[37] = char(first ? FirstBits : OtherBits);
             block[12] = char(GainChip);
-            block.replace(141, 8, gainWords(StartStep).repeated(3) + gainWords(0));
+            // The chip's colour words, as the parameter block keeps them.
+            block.replace(141, 8, chipGainImage(GainChip, StartStep, StartStep, StartStep, 0).mid(3));
             if (first)
                 block[179] = char(FirstMode << 4);
             sim()->setMemory(ReceivingCard, quint8(sender), quint8(port), 0, ParameterBlock, block);
@@ -426,10 +419,7 @@ void TestCardValuesE2E::gain()
     const QString expected = wanted.describe() + QStringLiteral(" | ") + wanted.describe();
     WAIT_COMPARE_WITH_TIMEOUT(both(), expected, 10000);
     // The whole image as the chip's layout writes it.
-    QByteArray image = QByteArray::fromHex("1af003");
-    for (int c = 0; c < 3; ++c)
-        image += gainWords(m_gainSteps[c]);
-    image += QByteArray::fromHex("0084");
+    const QByteArray image = chipGainImage(GainChip, m_gainSteps[0], m_gainSteps[1], m_gainSteps[2], 0);
     QCOMPARE(sim()->memory(ReceivingCard, 0, 0, 0, GainImage, 11).toHex(), image.toHex());
     // The card of no screen keeps what it had.
     QCOMPARE(sim()->memory(ReceivingCard, 0, 0, 1, GainImage, 11), QByteArray(11, '\0'));

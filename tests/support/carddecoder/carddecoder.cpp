@@ -370,6 +370,35 @@ ChipGain chipGain(const QByteArray &image)
     return g;
 }
 
+QByteArray chipGainImage(int chip, int red, int green, int blue, int secondRed)
+{
+    const ChipLayout *layout = chipLayout(chip);
+    if (!layout)
+        return QByteArray();
+    QByteArray image(1, char(chip));
+    image += char(layout->fixedWord & 0xFF);
+    image += char(layout->fixedWord >> 8);
+    for (int step : {red, green, blue, secondRed}) {
+        int word = layout->highFixed << 8;
+        switch (layout->layout) {
+        case GainLayout::Low6:
+            word |= step & 0x3F;
+            break;
+        case GainLayout::Bits4To9:
+            word |= (step & 0x3F) << 4;
+            break;
+        case GainLayout::Bits1To6:
+            word |= (step & 0x3F) << 1;
+            break;
+        case GainLayout::None:
+            break;
+        }
+        image += char(word & 0xFF);
+        image += char(word >> 8);
+    }
+    return image;
+}
+
 ChipGain chipGain(const SimEngine *engine, quint8 sender, quint8 port, quint16 card)
 {
     return chipGain(engine->memory(ReceivingCard, sender, port, card, GainImage, 11));

@@ -232,6 +232,10 @@ struct ChipGain
     QString describe() const;
 };
 ChipGain chipGain(const QByteArray &image);
+// The image a card of a known chip keeps for the four colours' steps, by the
+// chip's layout: its fixed word and, in each colour word, the step in its
+// place beside the layout's fixed bits. Empty for a chip of no known layout.
+QByteArray chipGainImage(int chip, int red, int green, int blue, int secondRed);
 ChipGain chipGain(const SimEngine *engine, quint8 sender, quint8 port, quint16 card);
 // The register code the chips' step tables give step `step`: 4 × step + 2.
 int gainCode(int step);
