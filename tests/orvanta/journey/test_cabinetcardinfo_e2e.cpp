@@ -4,6 +4,7 @@
 // a simulated controller in a private network namespace. What the card holds
 // is what the panel shows.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindowbeacon.h"
@@ -75,7 +76,7 @@
 namespace {
 
 constexpr int Model = OnlineProgram::Model;
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr quint32 FpgaInfo = 0x08000000;
 constexpr quint32 McuInfo = 0x09000000;
 constexpr quint32 SerialNumber = 0x0200008B;

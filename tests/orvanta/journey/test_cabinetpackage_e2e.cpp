@@ -6,6 +6,7 @@
 // configuration block of the package the library shows for the type.
 #include "languagechoice.h"
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
@@ -49,7 +50,7 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 // A configuration block of the package, a register the screen data does not use.
 constexpr quint32 ConfigBlock = 0x0E000000;
 constexpr int BlockBytes = 160;

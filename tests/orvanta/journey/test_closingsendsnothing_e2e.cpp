@@ -3,6 +3,7 @@
 // the start page, the assembled program, the real DeviceServer and a
 // simulated controller in a private network namespace.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -36,8 +37,8 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock;
 constexpr quint32 Global = CardBlock + 1; // a receiving card's global brightness
 // Written straight through the adapter after the close: every write the
 // close started reaches the controller before it.

@@ -5,6 +5,7 @@
 // at send time, never a value of before the open; a colour value nobody set
 // reaches no card, and a click on a cabinet changes no value.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -65,8 +66,8 @@
 namespace {
 
 constexpr int Model = OnlineProgram::Model;
-constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock;
 constexpr quint32 Global = CardBlock + 1; // a receiving card's global brightness
 // Gamma, global, red, green and blue brightness, from the block's start.
 constexpr int ColourBytes = 5;

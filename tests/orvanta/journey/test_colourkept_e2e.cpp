@@ -6,6 +6,7 @@
 // included, and the device tab's brightness dialog keeps its value for
 // every screen whose cards it wrote.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -34,8 +35,8 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock;
 
 // Gamma 2.2, brightness 200, red, green and blue 240, 230, 220: what the
 // cards hold before the program sets anything, and again once "replaced".

@@ -4,6 +4,7 @@
 // network namespace. What the cards hold afterwards is what the status line
 // may claim.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 #include "languagechoice.h"
 
 #include "firmware/receiverfirmwarecommands.h"
@@ -26,7 +27,7 @@
 namespace {
 
 constexpr int Model = OnlineProgram::Model;
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr int CabinetItemType = 65538;
 const QString FirstPort = QStringLiteral("127.0.0.2:5200");
 

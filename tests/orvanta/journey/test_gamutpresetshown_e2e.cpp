@@ -50,10 +50,10 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000;
-constexpr quint32 GamutSwitch = 0x02000130;
-constexpr quint32 RestoreBlock = 0x12009000;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock;
+constexpr quint32 GamutSwitch = CardDecoder::GamutRecord;
+constexpr quint32 RestoreBlock = CardDecoder::GamutBlock;
 
 // Gamma 2.2, brightness 200, red, green and blue 240, 230, 220.
 const QByteArray Held = QByteArray::fromHex("16c8f0e6dc");

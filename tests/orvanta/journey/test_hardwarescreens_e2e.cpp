@@ -5,6 +5,7 @@
 // it was; and each screen comes with its own identity, so that what the
 // colour page sets is kept for that screen and saved with it.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -48,7 +49,7 @@
 
 namespace {
 
-constexpr quint32 CardBlock = 0x02000000;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock;
 
 QByteArray digest(const QString &path)
 {

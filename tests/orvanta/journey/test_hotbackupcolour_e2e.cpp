@@ -5,6 +5,7 @@
 // set and sent before the apply are still what the page shows.
 #include "hotbackuppair.h"
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -53,8 +54,8 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock;
 // Red, green and blue brightness, from the block's start.
 constexpr quint32 Rgb = CardBlock + 2;
 

@@ -4,6 +4,7 @@
 // second controller holds no screen, as one never sent to. What each page
 // shows is what the simulated cards hold.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -49,7 +50,7 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr int Senders = 2;
 constexpr quint32 StatusBlock = 0x0A000000;
 constexpr quint32 ErrorCount = 0x0200014B;

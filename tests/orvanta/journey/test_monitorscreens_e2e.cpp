@@ -8,6 +8,7 @@
 // project is closed and another one opened: the monitoring of the first no
 // longer reaches the window.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -43,7 +44,7 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr quint32 StatusBlock = 0x0A000000;
 const QString CascadePort = QStringLiteral("127.0.0.2:5200");
 const QString SinglePort = QStringLiteral("127.0.0.3:5200");

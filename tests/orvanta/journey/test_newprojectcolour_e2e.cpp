@@ -6,6 +6,7 @@
 // close and an open.
 #include "languagechoice.h"
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -40,8 +41,8 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +1
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock; // gamma at +0, global brightness at +1
 
 // What the cards hold before the program sets anything: gamma 2.2,
 // brightness 200, red, green and blue 240, 230, 220; 128 x 128 pixels.

@@ -7,6 +7,7 @@
 // cards' own display mode written back.
 #include "hotbackuppair.h"
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -52,7 +53,7 @@
 namespace {
 
 constexpr quint8 Sender = 0;
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr quint32 HoldTime = 0x02000021;
 constexpr quint32 DisplayMode = 0x02000053;
 constexpr quint32 HdMode = 0x03100109;

@@ -5,6 +5,7 @@
 // network namespace. What lands in the folder is what the card holds, and
 // what the card holds afterwards is what the package carried.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "editor/cabinetcontrol.h"
 #include "editor/sceneview.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr int CabinetItemType = 65538;
 
 // The image as a read-back keeps it: the bytes, then a 16-bit sum of them

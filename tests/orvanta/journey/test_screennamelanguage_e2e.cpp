@@ -7,6 +7,7 @@
 // cards and is sent again.
 #include "languagechoice.h"
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -45,8 +46,8 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +1
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock; // gamma at +0, global brightness at +1
 
 // What an archive holds of its screens and colour entries.
 struct Archived

@@ -4,6 +4,7 @@
 // namespace. Each step builds on the one before; a step that breaks says
 // which one it was.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 #include "userdriving.h"
 
 #include "mainwindow/devicearea.h"
@@ -94,9 +95,9 @@ using UserDriving::whenModal;
 namespace {
 
 constexpr int Model = 0x6101; // described below with two output ports
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr quint8 Sender = 0;
-constexpr quint32 CardBlock = 0x02000000; // gamma, brightness, ... of a receiving card
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock; // gamma, brightness, ... of a receiving card
 constexpr quint32 RoleFlag = 0x0200009D;  // a sending card's master / backup state
 constexpr quint32 BackupArea = 0x05065000; // the hot-backup relations in the software space
 const QString ServerKey = QStringLiteral("THISISVESSASERVER");

@@ -128,13 +128,13 @@ using namespace Scenario;
 
 namespace {
 
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 // Receiving cards behind each output of the simulated controllers (as
 // startSimulatedController builds them): a chain's further cabinets
 // address cards that refuse, as on a controller wired with fewer cards than
 // the project has.
 constexpr int ReceiversPerOutput = 1;
-constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +1
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock; // gamma at +0, global brightness at +1
 // What a new colour entry holds; a value nobody set is never sent.
 constexpr int EntryBrightness = 0;
 constexpr int EntryGamma = 0;
