@@ -362,7 +362,7 @@ void TestAssembly::initTestCase()
     m_page = ProgramStart::startPage(&m_window);
     m_page->show();
     QVERIFY(m_page->serverConnected());
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->equipListWidget()->getItems().size(), 2, 30000);
+    WAIT_COMPARE_WITH_TIMEOUT(m_page->equipListWidget()->getItems().size(), 2, 30000);
 }
 
 void TestAssembly::cleanupTestCase()
@@ -387,7 +387,7 @@ bool TestAssembly::newProject(bool online)
         });
         answer.start();
         m_window->close();
-        if (!QTest::qWaitFor([this] { return m_page->isVisible() && !m_window->isVisible(); }, 20000)) {
+        if (!TestTime::waitUntil([this] { return m_page->isVisible() && !m_window->isVisible(); }, 20000)) {
             qWarning() << "the window did not go back to the start page";
             return false;
         }
@@ -418,7 +418,7 @@ bool TestAssembly::newProject(bool online)
         return false;
     }
     QTest::mouseClick(start, Qt::LeftButton);
-    if (!filled || !QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000)) {
+    if (!filled || !TestTime::waitUntil([this] { return m_window && m_window->isVisible(); }, 20000)) {
         qWarning() << "no window after the wizard" << filled;
         return false;
     }
@@ -492,7 +492,7 @@ void TestAssembly::walkMenu(QWidget *target, const QPoint &at, QMap<QString, QSt
 {
     bool opened = false;
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 10000);
+        WAIT_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 10000);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         opened = true;
         QList<QMenu *> menus{menu};
@@ -515,7 +515,7 @@ void TestAssembly::walkMenu(QWidget *target, const QPoint &at, QMap<QString, QSt
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
     QApplication::sendEvent(target, &event);
     // The canvas runs its menu to the end; the drawer's only pops it up.
-    QTRY_VERIFY2_WITH_TIMEOUT(opened, qPrintable(QStringLiteral("no menu opened on ") + target->metaObject()->className()),
+    WAIT_VERIFY2_WITH_TIMEOUT(opened, qPrintable(QStringLiteral("no menu opened on ") + target->metaObject()->className()),
                               10000);
 }
 
@@ -612,7 +612,7 @@ QStringList TestAssembly::pressToolCommands()
                 if (m_window->statusLabel()->text() == NotAvailable && !withoutAction().contains(name))
                     refused << name;
                 // A command that runs on (a send, a refresh) ends first.
-                if (!QTest::qWaitFor(
+                if (!TestTime::waitUntil(
                         [this] { return !m_window->progressDialog() || !m_window->progressDialog()->isVisible(); },
                         60000))
                     refused << name + QStringLiteral(" (never ended)");
@@ -632,10 +632,10 @@ void TestAssembly::refreshButtonWaitsForTheDevices()
     QVERIFY2(newProject(true), "no project from the start page");
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QAbstractButton *refresh = m_window->toolTabs()->devicePage()->refreshButton();
-    QTRY_VERIFY(refresh->isVisible() && refresh->isEnabled());
+    WAIT_VERIFY(refresh->isVisible() && refresh->isEnabled());
     QTest::mouseClick(refresh, Qt::LeftButton);
     QVERIFY(!refresh->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 30000);
 }
 
 void TestAssembly::everyControlReachesSomething_data()

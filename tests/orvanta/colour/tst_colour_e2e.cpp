@@ -19,7 +19,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "cabinetinfo.h"
-#include "chipregistorconfigbase.h"
+#include "carddecoder.h"
 #include "comboboxex.h"
 #include "devicebaseinfo.h"
 #include "devicecapability.h"
@@ -42,11 +42,13 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr int NetModel = 0x6101;
-constexpr quint32 CardBlock = 0x02000000;   // gamma, brightness, red, green, blue
-constexpr quint32 GainRegister = 0x01000019; // the chip's register image
-constexpr quint32 SelfTestRegister = 0x02000101;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock; // gamma, brightness, red, green, blue
+constexpr quint32 GainRegister = CardDecoder::GainImage;   // the chip's register image
+constexpr quint32 SelfTestRegister = CardDecoder::SelfTest;
+// The cards' driver chip, the MBI5042B, whose layout the decoder knows.
+constexpr int GainChip = 0x1A;
 constexpr quint32 CorrectionRegister = 0x02000051;
 
 struct Card
@@ -101,7 +103,6 @@ private:
     std::unique_ptr<SimControllerThread> m_a;
     std::unique_ptr<SimControllerThread> m_b;
     DeviceDataAdapter *m_adapter = nullptr;
-    KivoEnumDefine::ChipType m_gainChip = KivoEnumDefine::Chip_CommonBase;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ScreenEditorArea> m_editor;
     ColourTab *m_tab = nullptr;
@@ -159,25 +160,11 @@ void TestColourE2E::initTestCase()
     start[2] = start[3] = start[4] = char(100);
     for (const Card &card : m_chosen + QList<Card>{m_other})
         engine(card.controller)->setMemory(Receiver, 0, card.port, card.index, CardBlock, start);
+    // The chip and its colour words, at the lowest step, as the parameter
+    // block keeps them.
     QByteArray withChip = start;
-    for (int type = 1; type < 255 && m_gainChip == KivoEnumDefine::Chip_CommonBase; ++type) {
-        const auto chip = KivoEnumDefine::ChipType(type);
-        if (!DeviceDataAdapter::IsSupportGain(chip))
-            continue;
-        std::unique_ptr<ChipRegistorConfigBase> config(GainCaculatorAccessor::CreateRegistorConfig(chip));
-        const CurrentGainStepInfo steps(config->chipInfo->gainSteps);
-        if (steps.steps.size() < 4)
-            continue;
-        config->redGain = config->greenGain = config->blueGain = quint8(steps.steps.first().registerCode);
-        config->toBytes();
-        if (config->registerImage.size() != 11)
-            continue;
-        m_gainChip = chip;
-        withChip[12] = char(chip);
-        for (int i = 0; i < 8; ++i)
-            withChip[141 + i] = config->registerImage.at(3 + i);
-    }
-    QVERIFY(m_gainChip != KivoEnumDefine::Chip_CommonBase);
+    withChip[12] = char(GainChip);
+    withChip.replace(141, 8, CardDecoder::chipGainImage(GainChip, 0, 0, 0, 0).mid(3));
     m_a->engine()->setMemory(Receiver, 0, 0, 0, CardBlock, withChip);
 
     DeviceDataAdapter::setTimeScale(0.05);
@@ -297,19 +284,16 @@ void TestColourE2E::selectedCardGain()
 
     // The card's chip gives the gain panel its steps; the last step goes out.
     CustomAdjustGain *gain = m_tab->gainPanel();
-    QTRY_COMPARE(gain->chipType(), int(m_gainChip));
+    QTRY_COMPARE(gain->chipType(), GainChip);
     const QByteArray before = m_a->engine()->memory(Receiver, 0, 1, 0, GainRegister, 11);
     SliderEx *red = gain->slider(CustomAdjustGain::Red);
     red->setValue(red->maximum());
     release(red);
     // The chip's image of the new red code and the card's green and blue.
-    std::unique_ptr<ChipRegistorConfigBase> config(GainCaculatorAccessor::CreateRegistorConfig(m_gainChip));
-    const CurrentGainStepInfo steps(config->chipInfo->gainSteps);
-    config->redGain = quint8(steps.steps.last().registerCode);
-    config->greenGain = config->blueGain = quint8(steps.steps.first().registerCode);
-    config->toBytes();
-    QTRY_COMPARE_WITH_TIMEOUT(m_a->engine()->memory(Receiver, 0, 0, 0, GainRegister, config->registerImage.size()),
-                              config->registerImage, 10000);
+    QCOMPARE(red->maximum(), 63);
+    const QByteArray image = CardDecoder::chipGainImage(GainChip, 63, 0, 0, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_a->engine()->memory(Receiver, 0, 0, 0, GainRegister, image.size()).toHex(),
+                              image.toHex(), 10000);
     // The card of the other port kept its image.
     QCOMPARE(m_a->engine()->memory(Receiver, 0, 1, 0, GainRegister, 11), before);
 }

@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QGraphicsView>
 #include <QMouseEvent>
+#include "testwait.h"
+
 #include <QtTest>
 
 namespace hotbackuppair {
@@ -54,7 +56,7 @@ inline void applyPair(MainWindow *window, QStringList *said, GraphicalHotBackup 
         editors->guide()->tipCheck()->setChecked(true);
         QTest::mouseClick(editors->guide()->closeButton(), Qt::LeftButton);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(editors->graphicalEditor() && editors->graphicalEditor()->isVisible(), 10000);
+    WAIT_VERIFY_WITH_TIMEOUT(editors->graphicalEditor() && editors->graphicalEditor()->isVisible(), 10000);
     GraphicalHotBackup *editor = editors->graphicalEditor();
     QVERIFY(QTest::qWaitForWindowExposed(editor));
     DeviceItemWidget *entries[2] = {};
@@ -87,8 +89,8 @@ inline void applyPair(MainWindow *window, QStringList *said, GraphicalHotBackup 
     MessageBoxAnswer done;
     done.answerNext(MessageBoxAnswer::Action::Ok);
     QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
-    QTRY_VERIFY2_WITH_TIMEOUT(!done.texts.isEmpty(), "the hot-backup apply reported nothing", 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() ||
+    WAIT_VERIFY2_WITH_TIMEOUT(!done.texts.isEmpty(), "the hot-backup apply reported nothing", 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() ||
                                  !qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget()),
                              10000);
     *said = done.texts;
@@ -100,7 +102,7 @@ inline void closeEditor(MainWindow *window, GraphicalHotBackup *editor)
 {
     QTest::mouseClick(editor->cancelButton(), Qt::LeftButton);
     HotBackupEditors *editors = window->findChild<MainWindowHotBackup *>()->editors();
-    QTRY_VERIFY_WITH_TIMEOUT(!editors->graphicalEditor(), 10000);
+    WAIT_VERIFY_WITH_TIMEOUT(!editors->graphicalEditor(), 10000);
 }
 
 } // namespace hotbackuppair

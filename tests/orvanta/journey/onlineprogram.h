@@ -6,9 +6,10 @@
 // per-user descriptions folder holds. Everything the run writes stays in
 // that home. Runs only in a private network namespace.
 
-#include "../startup/languagechoice.h"
 #include "../startup/programstart.h"
-#include "../startup/userdriving.h"
+#include "languagechoice.h"
+#include "userdriving.h"
+#include "windowdriving.h"
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
@@ -41,6 +42,7 @@
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 #include "testtime.h"
+#include "testwait.h"
 #include "toolbuttons.h"
 
 #include <QApplication>
@@ -121,58 +123,6 @@ inline void stopOnlineProgram(AppGuider *page, std::unique_ptr<AdapterDeviceLink
     MonitorPause::instance().setWriter(nullptr);
 }
 
-// The window's send, as its button starts it: the texts of the boxes that
-// report it; ok tells whether it reported success. It ends with the send's
-// report, or with a refusal before anything is sent.
-inline QStringList sendFromWindow(MainWindow *window, bool *ok)
-{
-    *ok = false;
-    auto *area = window->findChild<ScreenSendArea *>();
-    if (!area)
-        return {QStringLiteral("no sending area")};
-    // A read-back runs behind the window's modal progress dialog, so a user
-    // sends only after it.
-    if (!QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, TestTime::bound(60000)))
-        return {QStringLiteral("the read-back did not end")};
-    QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    window->slot_toolSendClicked();
-    if (!QTest::qWaitFor([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, TestTime::bound(60000)))
-        return {QStringLiteral("the send did not end")};
-    // The report box follows the signal.
-    if (!QTest::qWaitFor([&] { return !answer.texts.isEmpty(); }, TestTime::bound(10000)))
-        return {QStringLiteral("the send reported no result")};
-    *ok = !finished.isEmpty() && finished.first().first().toBool();
-    return answer.texts;
-}
-
-// A send as above that also waits for the progress dialog to go, so that
-// the next step finds the window free.
-// The shown window closed without saving what it holds.
-inline void closeWithoutSaving(MainWindow *window)
-{
-    if (!window || !window->isVisible())
-        return;
-    MessageBoxAnswer answer;
-    if (window->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
-    window->close();
-}
-
-inline bool sendAndSettle(MainWindow *window)
-{
-    bool ok = false;
-    const QStringList texts = sendFromWindow(window, &ok);
-    if (!ok) {
-        qWarning() << "send:" << texts;
-        return false;
-    }
-    static_cast<void>(QTest::qWaitFor(
-        [window] { return !window->progressDialog() || !window->progressDialog()->isVisible(); }, TestTime::bound(20000)));
-    return true;
-}
-
 // The button of the card's first output in the window's device drawer, its
 // entry opened first as a user does; null when the drawer has none.
 inline CabinetButton *firstOutputButton(MainWindow *window)
@@ -234,8 +184,8 @@ public:
         m_page->show();
         if (!m_page->serverConnected())
             return false;
-        return QTest::qWaitFor(
-            [this, controllers] { return m_page->equipListWidget()->getItems().size() == controllers; }, TestTime::bound(30000));
+        return TestTime::waitUntil(
+            [this, controllers] { return m_page->equipListWidget()->getItems().size() == controllers; }, 30000);
     }
 
     // An online project made through the wizard's smart mode: columns x rows
@@ -267,7 +217,7 @@ public:
         if (!online)
             return false;
         QTest::mouseClick(online, Qt::LeftButton);
-        return filled && QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, TestTime::bound(20000));
+        return filled && TestTime::waitUntil([this] { return m_window && m_window->isVisible(); }, 20000);
     }
 
     // A new offline design of one cabinet through the wizard, from the start page.
@@ -293,7 +243,7 @@ public:
         if (!offline)
             return false;
         QTest::mouseClick(offline, Qt::LeftButton);
-        return QTest::qWaitFor([&filled, this] { return filled && m_window && m_window->isVisible(); }, TestTime::bound(20000));
+        return TestTime::waitUntil([&filled, this] { return filled && m_window && m_window->isVisible(); }, 20000);
     }
 
     // After a row: the shown window closed without saving, in Chinese
@@ -306,7 +256,7 @@ public:
             if (m_window->projectArea()->hasUnsavedEdits())
                 answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
             m_window->close();
-            QTRY_VERIFY(m_page->isVisible());
+            WAIT_VERIFY(m_page->isVisible());
         }
         m_page->changedCurrentLang(SYS_LANG_ZH_CN);
     }

@@ -52,7 +52,6 @@ private slots:
 private:
     MainWindow *window() const { return m_program.window(); }
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(window()->editorArea()); }
-    bool sendOnce();
     void applyPair();
     void closeWindow();
     // The relations the window holds, one "port: master>backup" a relation.
@@ -91,7 +90,7 @@ void TestBackupRelationsReadE2E::initTestCase()
     ScreenScene *scene = editor()->currentView()->scene();
     scene->setCabinetDatas({cabinet}, true);
     delete cabinet;
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(window()));
     QVERIFY(relations().isEmpty());
 
     applyPair();
@@ -105,29 +104,6 @@ void TestBackupRelationsReadE2E::initTestCase()
 void TestBackupRelationsReadE2E::cleanupTestCase()
 {
     m_program.stop();
-}
-
-bool TestBackupRelationsReadE2E::sendOnce()
-{
-    auto *send = window()->findChild<ScreenSendArea *>();
-    if (!send)
-        return false;
-    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    window()->slot_toolSendClicked();
-    QElapsedTimer clock;
-    clock.start();
-    while (finished.isEmpty() && answer.texts.isEmpty() && clock.elapsed() < 60000)
-        finished.wait(100);
-    if (finished.isEmpty() || !finished.first().first().toBool()) {
-        qWarning() << "send:" << answer.texts;
-        return false;
-    }
-    static_cast<void>(QTest::qWaitFor(
-        [this] { return !window()->progressDialog() || !window()->progressDialog()->isVisible(); },
-        int(qMax<qint64>(0, 80000 - clock.elapsed()))));
-    return true;
 }
 
 // The device page's hot-backup editor: the second card dragged onto the
@@ -150,7 +126,7 @@ void TestBackupRelationsReadE2E::closeWindow()
     if (edited())
         answer.answerNext(MessageBoxAnswer::Action::Ok);
     QVERIFY2(window()->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
-    QTRY_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
 }
 
 QStringList TestBackupRelationsReadE2E::relations() const
@@ -193,19 +169,19 @@ void TestBackupRelationsReadE2E::takenFromTheCardsIsNoEdit()
         AppGuider *page = m_program.page();
         QTest::mouseClick(page->equipListWidget()->titleWidget()->refreshButton(), Qt::LeftButton);
         EquipListWidget *screens = page->screenListWidget();
-        QTRY_VERIFY_WITH_TIMEOUT(!screens->getItems().isEmpty(), 20000);
+        WAIT_VERIFY_WITH_TIMEOUT(!screens->getItems().isEmpty(), 20000);
         QTest::mouseDClick(screens->getItems().first(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(window() && window()->isVisible(), 20000);
+        WAIT_VERIFY_WITH_TIMEOUT(window() && window()->isVisible(), 20000);
     } else {
         QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Next"), 1, 1));
     }
     // The project takes the pair the cards hold ...
-    QTRY_COMPARE_WITH_TIMEOUT(relations(), applied, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(relations(), applied, 20000);
     // ... and once the window has read the cards' states too, the user has
     // still edited nothing.
     auto *hotBackup = window()->findChild<MainWindowHotBackup *>();
     QVERIFY(hotBackup);
-    QTRY_VERIFY_WITH_TIMEOUT(!hotBackup->workflow()->devMStypeMap().isEmpty()
+    WAIT_VERIFY_WITH_TIMEOUT(!hotBackup->workflow()->devMStypeMap().isEmpty()
                                  && !hotBackup->workflow()->portLinkStateMap().isEmpty(),
                              20000);
     // The wizard's screens are unsaved work of their own.

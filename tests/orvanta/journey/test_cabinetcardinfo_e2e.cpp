@@ -4,6 +4,7 @@
 // a simulated controller in a private network namespace. What the card holds
 // is what the panel shows.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindowbeacon.h"
@@ -75,7 +76,7 @@
 namespace {
 
 constexpr int Model = OnlineProgram::Model;
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr quint32 FpgaInfo = 0x08000000;
 constexpr quint32 McuInfo = 0x09000000;
 constexpr quint32 SerialNumber = 0x0200008B;
@@ -207,7 +208,7 @@ void TestCabinetCardInfoE2E::versionsReadShowTheCardsPrograms()
     // The status line is shared with the device reads running meanwhile;
     // the rows are the result.
     cardInfo()->refreshButton()->click();
-    QTRY_COMPARE_WITH_TIMEOUT(cardInfo()->versionRows().size(), 2, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(cardInfo()->versionRows().size(), 2, 20000);
     const QList<ScannerCardProtocolVersionInfo *> rows = cardInfo()->versionRows();
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0)->kindText(), QStringLiteral("FPGA"));
@@ -222,7 +223,7 @@ void TestCabinetCardInfoE2E::serialNumberReadShowsTheCardsNumber()
     sim()->setMemory(Receiver, 0, 0, 0, SerialNumber, QByteArray::fromHex("2b1a"));
     select(1);
     cardInfo()->serialRefreshButton()->click();
-    QTRY_COMPARE_WITH_TIMEOUT(cardInfo()->serialValue(), QStringLiteral("1A2B"), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(cardInfo()->serialValue(), QStringLiteral("1A2B"), 20000);
 }
 
 // The card information shown is always the selected cabinet's own: what
@@ -241,20 +242,20 @@ void TestCabinetCardInfoE2E::cardInformationFollowsTheSelection()
     // The programs of the card on port 1, the serial number of the one on port 0.
     selectOnly(1);
     cardInfo()->refreshButton()->click();
-    QTRY_COMPARE_WITH_TIMEOUT(cardInfo()->versionValue(), QStringLiteral("V3.0.c.4"), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(cardInfo()->versionValue(), QStringLiteral("V3.0.c.4"), 20000);
     selectOnly(0);
     cardInfo()->serialRefreshButton()->click();
-    QTRY_COMPARE_WITH_TIMEOUT(cardInfo()->serialValue(), QStringLiteral("1A2B"), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(cardInfo()->serialValue(), QStringLiteral("1A2B"), 20000);
     QCOMPARE(cardInfo()->versionValue(), QStringLiteral("----"));
     QVERIFY(cardInfo()->versionRows().isEmpty());
 
     selectOnly(1);
-    QTRY_COMPARE(cardInfo()->versionValue(), QStringLiteral("V3.0.c.4"));
+    WAIT_COMPARE(cardInfo()->versionValue(), QStringLiteral("V3.0.c.4"));
     QCOMPARE(cardInfo()->versionRows().size(), 2);
     QCOMPARE(cardInfo()->versionRows().at(0)->versionText(), QStringLiteral("V1.2.a.1b"));
     QCOMPARE(cardInfo()->serialValue(), QStringLiteral("----"));
     selectOnly(0);
-    QTRY_COMPARE(cardInfo()->serialValue(), QStringLiteral("1A2B"));
+    WAIT_COMPARE(cardInfo()->serialValue(), QStringLiteral("1A2B"));
     QCOMPARE(cardInfo()->versionValue(), QStringLiteral("----"));
 }
 
@@ -348,7 +349,7 @@ void TestCabinetCardInfoE2E::drawerCabinetButtonAddsItsPortsCabinets()
                 return row->cabinetButtonList().first();
         return nullptr;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(firstButton(), 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(firstButton(), 30000);
     CabinetButton *button = firstButton();
     QCOMPARE(scene()->sceneMode(), SceneModeNormal);
     QTest::mousePress(button, Qt::LeftButton);
@@ -409,7 +410,7 @@ void TestCabinetCardInfoE2E::seamRestoreOpensFromTheDevicePage()
     QVERIFY(page->apertureRecoverButton()->strDownText() == title || page->apertureRecoverButton()->toolTip() == title);
     QTest::mouseClick(page->apertureRecoverButton(), Qt::LeftButton);
     SeamAdjustRestoreDialog *dialog = nullptr;
-    QTRY_VERIFY((dialog = m_window->findChild<SeamAdjustRestoreDialog *>()) && dialog->isVisible());
+    WAIT_VERIFY((dialog = m_window->findChild<SeamAdjustRestoreDialog *>()) && dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("恢复亮暗线"));
     dialog->close();
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
@@ -425,7 +426,7 @@ void TestCabinetCardInfoE2E::beaconRowFollowsTheToolButtons()
     QVERIFY(!panel->beaconLabel()->isHidden());
     select(1);
     m_window->rightTabWidget()->setCurrentIndex(0);
-    QTRY_VERIFY(panel->beaconButton()->isVisible());
+    WAIT_VERIFY(panel->beaconButton()->isVisible());
     scene()->clearSelection();
 }
 
@@ -444,20 +445,20 @@ void TestCabinetCardInfoE2E::beaconButtonLightsAndPutsBackTheSelectedCard()
     QCOMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), 1);
     m_window->rightTabWidget()->setCurrentIndex(0);
     // The button the user sees on the cabinet panel.
-    QTRY_VERIFY(panel->beaconButton()->isVisible() && panel->beaconButton()->isEnabled());
+    WAIT_VERIFY(panel->beaconButton()->isVisible() && panel->beaconButton()->isEnabled());
     sim()->clearLog();
     QTest::mouseClick(panel->beaconButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(beaconWrites().size(), 2, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(beaconWrites().size(), 2, 20000);
     QCOMPARE(beaconWrites(), (QList<QList<int>>{{255, 0xFFFF, 5}, {1, 0, 161}}));
     // The flag follows the cards' answers; a press before them waits.
     auto *beacon = m_window->findChild<MainWindowBeacon *>();
     QVERIFY(beacon);
-    QTRY_VERIFY_WITH_TIMEOUT(beacon->isBeaconOn(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(beacon->isBeaconOn(), 20000);
 
     sim()->clearLog();
     QVERIFY(panel->beaconButton()->isVisible());
     QTest::mouseClick(panel->beaconButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(beaconWrites(), (QList<QList<int>>{{255, 0xFFFF, 0}}), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(beaconWrites(), (QList<QList<int>>{{255, 0xFFFF, 0}}), 20000);
 }
 
 // The sending card's context menu in the drawer opens the source mapping of
@@ -467,7 +468,7 @@ void TestCabinetCardInfoE2E::sourceMappingFromTheCardsMenuMovesItsScreen()
 {
     constexpr quint8 Sender = 0;
     // The card's own record once its read has ended, as the drawer shows.
-    QTRY_VERIFY_WITH_TIMEOUT(
+    WAIT_VERIFY_WITH_TIMEOUT(
         [this] {
             for (RowLineItem *row : m_window->findChildren<RowLineItem *>())
                 if (!row->cabinetButtonList().isEmpty())
@@ -510,7 +511,7 @@ void TestCabinetCardInfoE2E::sourceMappingFromTheCardsMenuMovesItsScreen()
     // The send's own report closes it.
     MessageBoxAnswer answer;
     answer.answerNext(MessageBoxAnswer::Action::Ok);
-    QTRY_VERIFY_WITH_TIMEOUT(!sent.isEmpty() && !answer.texts.isEmpty(), 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(!sent.isEmpty() && !answer.texts.isEmpty(), 30000);
     QCOMPARE(sent.first().first().toBool(), true);
     QCOMPARE(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")});
     // The entry is named by the dialog's own title; the one screen holds

@@ -6,6 +6,7 @@
 // configuration block of the package the library shows for the type.
 #include "languagechoice.h"
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
@@ -49,7 +50,7 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 // A configuration block of the package, a register the screen data does not use.
 constexpr quint32 ConfigBlock = 0x0E000000;
 constexpr int BlockBytes = 160;
@@ -63,19 +64,6 @@ QByteArray pattern(char seed)
     return bytes;
 }
 
-// Runs `act` on the dialog of type T once it runs modally.
-template<typename T>
-void onModal(std::function<void(T *)> act, int tries = 3000)
-{
-    QTimer::singleShot(20, [act, tries] {
-        if (T *modal = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            act(modal);
-            return;
-        }
-        if (tries > 0)
-            onModal<T>(act, tries - 1);
-    });
-}
 
 } // namespace
 
@@ -92,8 +80,6 @@ private slots:
 private:
     // A 128 x 128 package as the program writes one, its block holding `data`.
     QString makePackage(const QString &name, const QByteArray &data);
-    // The library dialog from the edit page's palette: `act` runs on it.
-    void runLibrary(const std::function<void(CabinetManageFrame *)> &act);
     // A new online design of one cabinet of the maker's type, from the start page.
     bool newDesign(const QString &type, const QString &button);
     void closeWindow();
@@ -136,7 +122,7 @@ void TestCabinetPackageE2E::closeWindow()
     if (m_window->projectArea()->hasUnsavedEdits())
         answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
     m_window->close();
-    QTRY_VERIFY(m_program.page()->isVisible());
+    WAIT_VERIFY(m_program.page()->isVisible());
 }
 
 QString TestCabinetPackageE2E::makePackage(const QString &name, const QByteArray &data)
@@ -158,20 +144,6 @@ QString TestCabinetPackageE2E::makePackage(const QString &name, const QByteArray
     if (!JlCompress::compressDir(package, folder, false))
         return QString();
     return package;
-}
-
-void TestCabinetPackageE2E::runLibrary(const std::function<void(CabinetManageFrame *)> &act)
-{
-    bool ran = false;
-    onModal<CabinetManageFrame>([&](CabinetManageFrame *library) {
-        act(library);
-        ran = true;
-        QTest::mouseClick(library->okButton(), Qt::LeftButton);
-    });
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
-    WidgetControllBoard *board = m_window->toolTabs()->editPage()->getControlBoardCabinetsWidget();
-    QTest::mouseClick(board->strip()->addButton(), Qt::LeftButton);
-    QVERIFY(ran);
 }
 
 bool TestCabinetPackageE2E::newDesign(const QString &type, const QString &button)
@@ -204,10 +176,10 @@ bool TestCabinetPackageE2E::newDesign(const QString &type, const QString &button
     if (!online)
         return false;
     QTest::mouseClick(online, Qt::LeftButton);
-    if (!QTest::qWaitFor([&filled] { return filled; }, 20000))
+    if (!TestTime::waitUntil([&filled] { return filled; }, 20000))
         return false;
     m_window = m_program.window();
-    return QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000);
+    return TestTime::waitUntil([this] { return m_window && m_window->isVisible(); }, 20000);
 }
 
 void TestCabinetPackageE2E::editedTypeSendsItsPackage_data()
@@ -240,7 +212,7 @@ void TestCabinetPackageE2E::editedTypeSendsItsPackage()
 
     // The type with its first package, then edited.
     QStringList refused;
-    runLibrary([&](CabinetManageFrame *library) {
+    UserDriving::runCabinetLibrary(m_window, [&](CabinetManageFrame *library) {
         library->setEditorHook([&](CabinetEditFrame *editor) {
             if (editor->isEditCabinet()) {
                 if (rename) {
@@ -255,7 +227,7 @@ void TestCabinetPackageE2E::editedTypeSendsItsPackage()
                 editor->setFileChooser([oldPackage](QWidget *) { return oldPackage; });
                 QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
             }
-            onModal<CabinetEditFrame>([](CabinetEditFrame *open) { QTest::mouseClick(open->okButton(), Qt::LeftButton); });
+            UserDriving::whenModal<CabinetEditFrame>(editor, [](CabinetEditFrame *open) { QTest::mouseClick(open->okButton(), Qt::LeftButton); });
         });
         CustomMegBox::setAnswerHook([&refused](const QString &, const QString &text) {
             refused << text;
@@ -301,9 +273,9 @@ void TestCabinetPackageE2E::editedTypeSendsItsPackage()
     QVERIFY(area);
     QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
     m_window->slot_toolSendClicked();
-    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
+    WAIT_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
     QVERIFY2(finished.first().first().toBool(), qPrintable(boxes.join(QLatin1Char('|'))));
-    QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 10000);
     boxes.clear();
     auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
     QVERIFY(editor && editor->currentView());
@@ -321,7 +293,7 @@ void TestCabinetPackageE2E::editedTypeSendsItsPackage()
     });
     watch.start();
     scene->sceneAction(ScreenScene::SceneAction::UpdateParams)->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 30000);
+    WAIT_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 30000);
     watch.stop();
     QVERIFY2(!boxes.first().startsWith(QStringLiteral("no package")), qPrintable(boxes.first()));
     QCOMPARE(engine->memory(Receiver, 0, 0, 0, ConfigBlock, BlockBytes), rename ? before : after);

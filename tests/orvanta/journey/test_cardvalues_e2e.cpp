@@ -58,14 +58,6 @@ constexpr int ChainCards = 3;
 constexpr int GainChip = 0x1A;
 constexpr int StartStep = 43; // what the cards hold at first, the chip's default
 
-// The colour words of a gain step in the MBI5042B's layout.
-QByteArray gainWords(int step)
-{
-    const int code = 4 * step + 2;
-    const int word = 0x8400 | ((code >> 2) << 4);
-    return QByteArray(1, char(word & 0xFF)) + QByteArray(1, char(word >> 8));
-}
-
 struct Placed
 {
     int port;
@@ -139,7 +131,8 @@ void TestCardValuesE2E::initTestCase()
             const bool first = sender == 0 && port == 0;
             block[37] = char(first ? FirstBits : OtherBits);
             block[12] = char(GainChip);
-            block.replace(141, 8, gainWords(StartStep).repeated(3) + gainWords(0));
+            // The chip's colour words, as the parameter block keeps them.
+            block.replace(141, 8, chipGainImage(GainChip, StartStep, StartStep, StartStep, 0).mid(3));
             if (first)
                 block[179] = char(FirstMode << 4);
             sim()->setMemory(ReceivingCard, quint8(sender), quint8(port), 0, ParameterBlock, block);
@@ -153,7 +146,7 @@ void TestCardValuesE2E::initTestCase()
     m_window = m_program.window();
     auto *area = m_window->findChild<MainWindowDevices *>();
     QVERIFY(area);
-    QTRY_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 2, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 2, 20000);
     QVERIFY(firstCard());
     place({{0, 0, 0, 0, 128, 128}, {1, 0, 128, 0, 128, 128}});
     QVERIFY(sendAndSettle(m_window));
@@ -219,7 +212,7 @@ void TestCardValuesE2E::expectOnScreenCards(const ReceivingColour &wanted)
 {
     auto both = [this]() -> QString { return onCard(0, 0).describe() + QStringLiteral(" | ") + onCard(0, 1).describe(); };
     const QString expected = wanted.describe() + QStringLiteral(" | ") + wanted.describe();
-    QTRY_COMPARE_WITH_TIMEOUT(both(), expected, 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(both(), expected, 10000);
 }
 
 // The card keeps the brightness as it was set, 0 to 255, one byte.
@@ -279,7 +272,7 @@ void TestCardValuesE2E::gamma()
         return tableDifference(gammaTable(sim(), 0, 0, 0), curve) + QStringLiteral(" | ")
             + tableDifference(gammaTable(sim(), 0, 1, 0), curve);
     };
-    QTRY_COMPARE_WITH_TIMEOUT(tables(), QStringLiteral("same | same"), 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(tables(), QStringLiteral("same | same"), 10000);
     // The card of no screen keeps its table (none written).
     QCOMPARE(gammaTable(sim(), 0, 0, 1), QVector<int>(GammaEntries, 0));
 }
@@ -344,7 +337,7 @@ void TestCardValuesE2E::redGreenBlue()
     CustomAdjustBrightness *rgb = tab->brightnessPanel();
     if (!rgb->isVisible())
         QTest::mouseClick(panel->customColorTempButton(), Qt::LeftButton);
-    QTRY_VERIFY(rgb->isVisible());
+    WAIT_VERIFY(rgb->isVisible());
     CheckBoxEx *sync = rgb->synchronousCheckBox();
     if (sync->isChecked() != together)
         QTest::mouseClick(sync, Qt::LeftButton, {}, QPoint(6, sync->height() / 2)); // on its box
@@ -391,12 +384,12 @@ void TestCardValuesE2E::gain()
         const QList<CabinetControl *> cabinets = scene()->cabinets();
         QVERIFY(!cabinets.isEmpty());
         cabinets.first()->setSelected(true);
-        QTRY_COMPARE(gain->chipType(), GainChip);
+        WAIT_COMPARE(gain->chipType(), GainChip);
         scene()->clearSelection();
     }
     if (!tab->brightnessPanel()->isVisible())
         QTest::mouseClick(panel->customColorTempButton(), Qt::LeftButton);
-    QTRY_VERIFY(gain->isVisible());
+    WAIT_VERIFY(gain->isVisible());
     CheckBoxEx *sync = gain->synchronousCheckBox();
     if (sync->isChecked() != together)
         QTest::mouseClick(sync, Qt::LeftButton, {}, QPoint(6, sync->height() / 2)); // on its box
@@ -424,12 +417,9 @@ void TestCardValuesE2E::gain()
         return chipGain(sim(), 0, 0, 0).describe() + QStringLiteral(" | ") + chipGain(sim(), 0, 1, 0).describe();
     };
     const QString expected = wanted.describe() + QStringLiteral(" | ") + wanted.describe();
-    QTRY_COMPARE_WITH_TIMEOUT(both(), expected, 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(both(), expected, 10000);
     // The whole image as the chip's layout writes it.
-    QByteArray image = QByteArray::fromHex("1af003");
-    for (int c = 0; c < 3; ++c)
-        image += gainWords(m_gainSteps[c]);
-    image += QByteArray::fromHex("0084");
+    const QByteArray image = chipGainImage(GainChip, m_gainSteps[0], m_gainSteps[1], m_gainSteps[2], 0);
     QCOMPARE(sim()->memory(ReceivingCard, 0, 0, 0, GainImage, 11).toHex(), image.toHex());
     // The card of no screen keeps what it had.
     QCOMPARE(sim()->memory(ReceivingCard, 0, 0, 1, GainImage, 11), QByteArray(11, '\0'));
@@ -478,7 +468,7 @@ void TestCardValuesE2E::testPicture()
     };
     for (int sender = 0; sender < 2; ++sender) {
         for (int port = 0; port < 2; ++port) {
-            QTRY_COMPARE_WITH_TIMEOUT(held(sender, port),
+            WAIT_COMPARE_WITH_TIMEOUT(held(sender, port),
                                       QStringLiteral("%1/%2 test %3 kill %4 lock %5")
                                           .arg(sender)
                                           .arg(port)
@@ -616,7 +606,7 @@ void TestCardValuesE2E::dviOffset()
             n += f.op == 1 && f.deviceType == SendingCard && f.address == DviOffsetY ? 1 : 0;
         return n;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(writes(), 1, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(writes(), 1, 20000);
     QCOMPARE(dviOffsets(sim(), 0), offset);
 }
 
@@ -672,7 +662,7 @@ void TestCardValuesE2E::hotBackupPair()
     m_expected.global = 99;
     expectOnScreenCards(m_expected);
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(onCard(1, port).global, 99, 10000);
+        WAIT_COMPARE_WITH_TIMEOUT(onCard(1, port).global, 99, 10000);
 }
 
 QTEST_MAIN(TestCardValuesE2E)

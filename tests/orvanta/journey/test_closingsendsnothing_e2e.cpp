@@ -3,6 +3,7 @@
 // the start page, the assembled program, the real DeviceServer and a
 // simulated controller in a private network namespace.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -36,8 +37,8 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock;
 constexpr quint32 Global = CardBlock + 1; // a receiving card's global brightness
 // Written straight through the adapter after the close: every write the
 // close started reaches the controller before it.
@@ -61,7 +62,6 @@ private slots:
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
-    bool sendOnce();
     QAbstractSpinBox *focusBox(Box box);
     // The writes that reached the controller up to the marker.
     QList<SimFrame> writesBeforeMarker();
@@ -110,7 +110,7 @@ void TestClosingSendsNothingE2E::initTestCase()
     qDeleteAll(cabinets);
     // Sent once, so that the colour page and the brightness dialog reach the
     // screen's cards.
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
 
     m_answerer.setInterval(5);
     connect(&m_answerer, &QTimer::timeout, this, [this] {
@@ -120,29 +120,6 @@ void TestClosingSendsNothingE2E::initTestCase()
         m_answerer.stop();
         QTest::mouseClick(box->okButton(), Qt::LeftButton);
     });
-}
-
-bool TestClosingSendsNothingE2E::sendOnce()
-{
-    auto *send = m_window->findChild<ScreenSendArea *>();
-    if (!send)
-        return false;
-    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    m_window->slot_toolSendClicked();
-    QElapsedTimer clock;
-    clock.start();
-    while (finished.isEmpty() && answer.texts.isEmpty() && clock.elapsed() < 60000)
-        finished.wait(100);
-    if (finished.isEmpty() || !finished.first().first().toBool()) {
-        qWarning() << "send:" << answer.texts;
-        return false;
-    }
-    static_cast<void>(QTest::qWaitFor(
-        [this] { return !m_window->progressDialog() || !m_window->progressDialog()->isVisible(); },
-        int(qMax<qint64>(0, 80000 - clock.elapsed()))));
-    return true;
 }
 
 void TestClosingSendsNothingE2E::cleanupTestCase()
@@ -172,13 +149,13 @@ QAbstractSpinBox *TestClosingSendsNothingE2E::focusBox(Box box)
         ScreenBrightnessAdjustDialog *dialog = page->brightnessDialog();
         if (!dialog->isVisible())
             QTest::mouseClick(page->brightnessButton(), Qt::LeftButton);
-        if (!QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 5000))
+        if (!TestTime::waitUntil([dialog] { return dialog->isVisible(); }, 5000))
             return nullptr;
         QApplication::setActiveWindow(dialog);
         spin = dialog->spinBox();
     }
     spin->setFocus();
-    if (!QTest::qWaitFor([spin] { return spin->hasFocus(); }, 5000))
+    if (!TestTime::waitUntil([spin] { return spin->hasFocus(); }, 5000))
         return nullptr;
     return spin;
 }
@@ -199,7 +176,7 @@ QList<SimFrame> TestClosingSendsNothingE2E::writesBeforeMarker()
         }
         return false;
     };
-    if (!QTest::qWaitFor(markerArrived, 30000)) {
+    if (!TestTime::waitUntil(markerArrived, 30000)) {
         qWarning() << "the marker did not arrive";
         return writes;
     }

@@ -5,6 +5,7 @@
 // at send time, never a value of before the open; a colour value nobody set
 // reaches no card, and a click on a cabinet changes no value.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -65,8 +66,8 @@
 namespace {
 
 constexpr int Model = OnlineProgram::Model;
-constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock;
 constexpr quint32 Global = CardBlock + 1; // a receiving card's global brightness
 // Gamma, global, red, green and blue brightness, from the block's start.
 constexpr int ColourBytes = 5;
@@ -92,7 +93,6 @@ private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
     void setBrightness(int value);
     void save();
-    bool sendOnce();
     // The first cabinet with the given connect index (-1: any).
     void clickCabinet(int connect = -1);
     int onCard(bool gamma, int port) const
@@ -143,12 +143,7 @@ void TestColourFirstSendE2E::initTestCase()
     qDeleteAll(cabinets);
     QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 2);
     // Sent once, so that the colour page reaches the screen's cards.
-    QVERIFY(sendOnce());
-}
-
-bool TestColourFirstSendE2E::sendOnce()
-{
-    return sendAndSettle(m_window);
+    QVERIFY(sendAndSettle(m_window));
 }
 
 void TestColourFirstSendE2E::cleanupTestCase()
@@ -173,7 +168,7 @@ void TestColourFirstSendE2E::setBrightness(int value)
         before[port] = onCard(false, port);
     UserDriving::typeInto(colour->colourPanel()->brightnessSpinBox(), QString::number(value));
     for (int port : qAsConst(used))
-        QTRY_COMPARE_WITH_TIMEOUT(onCard(false, port), value, 20000);
+        WAIT_COMPARE_WITH_TIMEOUT(onCard(false, port), value, 20000);
     for (int port = 0; port < 2; ++port) {
         if (!used.contains(port))
             QCOMPARE(onCard(false, port), before[port]);
@@ -203,7 +198,7 @@ void TestColourFirstSendE2E::clickCabinet(int connect)
     // Off the centre, where the cabinet's number and the wiring line are.
     const QPoint at = view->view()->mapFromScene(cabinets.first()->sceneBoundingRect().topLeft() + QPointF(8, 8));
     QTest::mouseClick(view->view()->viewport(), Qt::LeftButton, {}, at);
-    QTRY_COMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 1);
+    WAIT_COMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 1);
 }
 
 // The value saved (-1: the colour page was never used), the value typed
@@ -240,13 +235,13 @@ void TestColourFirstSendE2E::firstSendWritesTheHeldBrightness()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(m_window->openShow(m_file));
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
     auto *colour = m_window->findChild<ColourTab *>();
     QVERIFY(colour);
     QSpinBox *shown = colour->colourPanel()->brightnessSpinBox();
     // The page shows what the cards hold.
     if (saved < 0)
-        QTRY_COMPARE_WITH_TIMEOUT(shown->value(), 200, 20000);
+        WAIT_COMPARE_WITH_TIMEOUT(shown->value(), 200, 20000);
     if (changedAfterOpen)
         setBrightness(changed);
     if (clicked) {
@@ -261,7 +256,7 @@ void TestColourFirstSendE2E::firstSendWritesTheHeldBrightness()
     auto *send = m_window->findChild<ScreenSendArea *>();
     QVERIFY(send);
     QVERIFY(send->sendColour());
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
 
     QList<int> written;
     QList<quint32> colourWrites;
@@ -336,18 +331,18 @@ void TestColourFirstSendE2E::pageShowsWhatTheCardsHold()
     setBrightness(changed);
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
     if (saved >= 0) {
         QVERIFY(m_window->openShow(m_file));
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+        WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
     }
     auto *colour = m_window->findChild<ColourTab *>();
     QVERIFY(colour);
     ColorAdjustFrame *panel = colour->colourPanel();
     m_window->rightTabWidget()->setCurrentIndex(1);
-    QTRY_COMPARE_WITH_TIMEOUT(panel->brightnessSpinBox()->value(), changed, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(panel->brightnessSpinBox()->value(), changed, 20000);
     if (then == QLatin1String("send")) {
-        QVERIFY(sendOnce());
+        QVERIFY(sendAndSettle(m_window));
     } else if (then == QLatin1String("selected")) {
         m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
         clickCabinet(1);
@@ -357,33 +352,33 @@ void TestColourFirstSendE2E::pageShowsWhatTheCardsHold()
         const int port = editor()->currentView()->scene()->getAllCabinetsInCurrScreen().first()->getUnPortID();
         const int otherPort = 1 - port;
         const int otherHeld = onCard(false, otherPort);
-        QVERIFY(sendOnce());
+        QVERIFY(sendAndSettle(m_window));
         // The screen's one card that answers took the saved value, and the page shows it.
-        QTRY_COMPARE_WITH_TIMEOUT(onCard(false, port), expected, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(panel->brightnessSpinBox()->value(), expected, 3000);
+        WAIT_COMPARE_WITH_TIMEOUT(onCard(false, port), expected, 20000);
+        WAIT_COMPARE_WITH_TIMEOUT(panel->brightnessSpinBox()->value(), expected, 3000);
         // The card on the output no cabinet of the screen uses is not the screen's.
         QCOMPARE(onCard(false, otherPort), otherHeld);
         return;
     } else if (then == QLatin1String("gamma")) {
         UserDriving::typeInto(panel->gammaSpinBox(), QString::number(value / 10.0, 'f', 1));
         for (int port = 0; port < 2; ++port)
-            QTRY_COMPARE_WITH_TIMEOUT(onCard(true, port), value, 20000);
-        QTRY_COMPARE(qRound(panel->gammaSpinBox()->value() * 10), value);
+            WAIT_COMPARE_WITH_TIMEOUT(onCard(true, port), value, 20000);
+        WAIT_COMPARE(qRound(panel->gammaSpinBox()->value() * 10), value);
     } else if (dialogFirst) {
         m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
         DeviceToolWidget *page = m_window->toolTabs()->devicePage();
         QTest::mouseClick(page->brightnessButton(), Qt::LeftButton);
         ScreenBrightnessAdjustDialog *dialog = page->brightnessDialog();
-        QTRY_VERIFY(dialog->isVisible());
+        WAIT_VERIFY(dialog->isVisible());
         UserDriving::typeInto(dialog->spinBox(), QString::number(value));
         QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
-        QTRY_VERIFY(!dialog->isVisible());
+        WAIT_VERIFY(!dialog->isVisible());
     }
     if (then == QLatin1String("wired")) {
         // The dialog's value on the cards first, then the whole screen wired
         // by the edit page's first pattern, sent to the cards as it changes.
         for (int port = 0; port < 2; ++port)
-            QTRY_COMPARE_WITH_TIMEOUT(onCard(false, port), expected, 20000);
+            WAIT_COMPARE_WITH_TIMEOUT(onCard(false, port), expected, 20000);
         // The user's window is the active one, as it is when the dialog closed.
         QApplication::setActiveWindow(m_window);
         m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
@@ -394,7 +389,7 @@ void TestColourFirstSendE2E::pageShowsWhatTheCardsHold()
         QVERIFY(row && row->count() > 0 && row->itemAt(0)->widget());
         QTest::mouseClick(row->itemAt(0)->widget(), Qt::LeftButton);
         // Both cabinets on one output now, one after the other.
-        QTRY_VERIFY_WITH_TIMEOUT(
+        WAIT_VERIFY_WITH_TIMEOUT(
             [scene] {
                 const QList<CabinetInfo *> cabinets = scene->getAllCabinetsInCurrScreen();
                 return cabinets.size() == 2 && cabinets.at(0)->getUnPortID() == cabinets.at(1)->getUnPortID();
@@ -402,13 +397,13 @@ void TestColourFirstSendE2E::pageShowsWhatTheCardsHold()
             5000);
     }
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(onCard(false, port), expected, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(panel->brightnessSpinBox()->value(), expected, 3000);
+        WAIT_COMPARE_WITH_TIMEOUT(onCard(false, port), expected, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(panel->brightnessSpinBox()->value(), expected, 3000);
     // It stays so once the cards are read again, the page reloading them.
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QTest::mouseClick(m_window->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(panel->brightnessSpinBox()->value(), expected, 3000);
+    WAIT_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(panel->brightnessSpinBox()->value(), expected, 3000);
     for (int port = 0; port < 2; ++port)
         QCOMPARE(onCard(false, port), expected);
 }

@@ -6,6 +6,7 @@
 // included, and the device tab's brightness dialog keeps its value for
 // every screen whose cards it wrote.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -34,8 +35,8 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock;
 
 // Gamma 2.2, brightness 200, red, green and blue 240, 230, 220: what the
 // cards hold before the program sets anything, and again once "replaced".
@@ -136,7 +137,7 @@ void TestColourKeptE2E::cleanupTestCase()
 void TestColourKeptE2E::compareScreenCards(int screen, const OnCard &wanted)
 {
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(onCard(screen, port), wanted, 20000);
+        WAIT_COMPARE_WITH_TIMEOUT(onCard(screen, port), wanted, 20000);
 }
 
 void TestColourKeptE2E::replaceCards()
@@ -180,10 +181,10 @@ void TestColourKeptE2E::dialogBrightness(int value)
     DeviceToolWidget *page = m_window->toolTabs()->devicePage();
     QTest::mouseClick(page->brightnessButton(), Qt::LeftButton);
     ScreenBrightnessAdjustDialog *dialog = page->brightnessDialog();
-    QTRY_VERIFY(dialog->isVisible());
+    WAIT_VERIFY(dialog->isVisible());
     UserDriving::typeInto(dialog->spinBox(), QString::number(value));
     QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
-    QTRY_VERIFY(!dialog->isVisible());
+    WAIT_VERIFY(!dialog->isVisible());
 }
 
 // Saved, the cards replaced by ones that hold their factory values, the
@@ -192,12 +193,12 @@ void TestColourKeptE2E::saveAndOpen()
 {
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-    QTRY_VERIFY(QFileInfo::exists(m_file));
-    QTRY_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
+    WAIT_VERIFY(QFileInfo::exists(m_file));
+    WAIT_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
     replaceCards();
     QVERIFY(m_window->openShow(m_file));
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(editor()->screenCount(), 2, 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(editor()->screenCount(), 2, 20000);
     QVERIFY(sendAndSettle(m_window));
 }
 
@@ -231,8 +232,8 @@ void TestColourKeptE2E::openedValuesReachReplacedCards()
     // The page shows what the file and the cards hold.
     clickTab(0);
     ColorAdjustFrame *page = colourPage();
-    QTRY_COMPARE_WITH_TIMEOUT(page->brightnessSpinBox()->value(), brightness1, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(qRound(page->gammaSpinBox()->value() * 10), gamma1, 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(page->brightnessSpinBox()->value(), brightness1, 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(qRound(page->gammaSpinBox()->value() * 10), gamma1, 10000);
 }
 
 // Each screen had its own brightness; the dialog sets one for all. Sent
@@ -267,10 +268,10 @@ void TestColourKeptE2E::brightnessDialogOpensWithTheShownCards()
     DeviceToolWidget *tools = m_window->toolTabs()->devicePage();
     QTest::mouseClick(tools->brightnessButton(), Qt::LeftButton);
     ScreenBrightnessAdjustDialog *dialog = tools->brightnessDialog();
-    QTRY_VERIFY(dialog->isVisible());
+    WAIT_VERIFY(dialog->isVisible());
     QCOMPARE(dialog->spinBox()->value(), 0);
     QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
-    QTRY_VERIFY(!dialog->isVisible());
+    WAIT_VERIFY(!dialog->isVisible());
     // Closing without a change writes nothing.
     compareScreenCards(0, OnCard{22, 200});
 }

@@ -48,8 +48,8 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +1
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock; // gamma at +0, global brightness at +1
 
 // What the cards hold before the program sets anything: gamma 2.2,
 // brightness 200.
@@ -128,8 +128,6 @@ private:
     // What cardsShown looks at, for a failure's message.
     QString pageState() const;
     void typeColour(int brightness, int gamma);
-    void save(const QString &file);
-    void closeWindow();
     // Opens the online project whose third cabinet names no card and
     // chooses that cabinet on the canvas as the open's read of the cards
     // ends; gives how many cabinets counted as online at the choice.
@@ -167,7 +165,7 @@ void TestColourShownE2E::cleanupTestCase()
 void TestColourShownE2E::cleanup()
 {
     if (window() && window()->isVisible())
-        closeWindow();
+        UserDriving::closeProject(window(), m_program.page());
 }
 
 // A click on the canvas far from the cabinets, which lie at its top left.
@@ -302,24 +300,6 @@ void TestColourShownE2E::typeColour(int brightness, int gamma)
     window()->screenTabWidget()->setFocus();
 }
 
-void TestColourShownE2E::save(const QString &file)
-{
-    QFile::remove(file);
-    window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
-    QTest::mouseClick(window()->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-    QTRY_VERIFY(QFileInfo::exists(file));
-}
-
-void TestColourShownE2E::closeWindow()
-{
-    // "不保存" is the box's first button.
-    MessageBoxAnswer answer;
-    if (window()->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok);
-    QVERIFY2(window()->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
-    QTRY_VERIFY(m_program.page()->isVisible());
-}
-
 void TestColourShownE2E::pageFollowsTheProject_data()
 {
     QTest::addColumn<Path>("path");
@@ -344,8 +324,8 @@ void TestColourShownE2E::pageFollowsTheProject()
         typeColour(offlineOwn.brightness, offlineOwn.gamma);
         QCOMPARE(shown(), offlineOwn);
         offlineFile = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
-        save(offlineFile);
-        closeWindow();
+        UserDriving::saveProject(window(), offlineFile);
+        UserDriving::closeProject(window(), m_program.page());
     }
 
     // An online project whose page shows its cards, some of them typed.
@@ -359,16 +339,16 @@ void TestColourShownE2E::pageFollowsTheProject()
         newOnline(onlineName);
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    WAIT_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     if (path == Path::OfflineOpenedAfterOnline || reopened) {
         typeColour(40, 19);
-        QTRY_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{40, 19}), 10000);
+        WAIT_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{40, 19}), 10000);
         QCOMPARE(shown(), (Shown{40, 19}));
     }
     const QString onlineFile = m_program.projectFolder() + QLatin1Char('/') + onlineName + QStringLiteral(".srcx");
     if (reopened)
-        save(onlineFile);
-    closeWindow();
+        UserDriving::saveProject(window(), onlineFile);
+    UserDriving::closeProject(window(), m_program.page());
 
     switch (path) {
     case Path::OfflineMadeAfterOnline:
@@ -377,7 +357,7 @@ void TestColourShownE2E::pageFollowsTheProject()
         break;
     case Path::OfflineOpenedAfterOnline:
         QVERIFY(window()->openShow(offlineFile));
-        QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
+        WAIT_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
         QVERIFY(!window()->getBOnlineModel());
         window()->rightTabWidget()->setCurrentIndex(1);
         QCOMPARE(shown(), offlineOwn);
@@ -386,12 +366,12 @@ void TestColourShownE2E::pageFollowsTheProject()
         QVERIFY(newOffline(QStringLiteral("Between%1").arg(++m_made)));
         typeColour(offlineOwn.brightness, offlineOwn.gamma);
         QCOMPARE(shown(), offlineOwn);
-        closeWindow();
+        UserDriving::closeProject(window(), m_program.page());
         // The cards hold what the online project before left on them.
         newOnline(QStringLiteral("Again%1").arg(++m_made));
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+        WAIT_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
         QVERIFY(!(shown() == offlineOwn));
         break;
     }
@@ -404,7 +384,7 @@ void TestColourShownE2E::pageFollowsTheProject()
         QCOMPARE(onCard(0), elsewhere);
         if (path == Path::OnlineOpenedCardsChanged) {
             QVERIFY(window()->openShow(onlineFile));
-            QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
+            WAIT_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
             QVERIFY(window()->getBOnlineModel());
             window()->rightTabWidget()->setCurrentIndex(1);
         } else {
@@ -414,7 +394,7 @@ void TestColourShownE2E::pageFollowsTheProject()
             int onlineWhenChosen = -1;
             for (int attempt = 0; attempt < 5 && onlineWhenChosen != 0; ++attempt) {
                 if (attempt > 0) {
-                    closeWindow();
+                    UserDriving::closeProject(window(), m_program.page());
                     // Values the page has not shown yet, once more.
                     for (int port = 0; port < 2; ++port)
                         sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock + 1,
@@ -426,7 +406,7 @@ void TestColourShownE2E::pageFollowsTheProject()
             }
             QCOMPARE(onlineWhenChosen, 0);
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+        WAIT_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
         break;
     }
     }
@@ -438,7 +418,7 @@ int TestColourShownE2E::openChoosingCabinetOfNoCard(const QString &file)
     // is set for the choice.
     sim()->injectFaultAt(CardBlock, 0, SimFault{SimFault::Hold, 0}, 1);
     auto release = qScopeGuard([this] { sim()->releaseHeld(); });
-    if (!window()->openShow(file) || !QTest::qWaitFor([this] { return window()->isVisible(); }, 20000)) {
+    if (!window()->openShow(file) || !TestTime::waitUntil([this] { return window()->isVisible(); }, 20000)) {
         QTest::qFail("the project opens", __FILE__, __LINE__);
         return -1;
     }
@@ -449,7 +429,7 @@ int TestColourShownE2E::openChoosingCabinetOfNoCard(const QString &file)
         return int(std::count_if(all.cbegin(), all.cend(), [](const CabinetInfo *c) { return c->isOnline(); }));
     };
     // Until the read brings the cards, no cabinet counts as online.
-    if (!QTest::qWaitFor([&] { return sim()->heldReplies() == 1 && online() == 0; }, 20000)) {
+    if (!TestTime::waitUntil([&] { return sim()->heldReplies() == 1 && online() == 0; }, 20000)) {
         QTest::qFail("the read waits for the first card with every cabinet offline", __FILE__, __LINE__);
         return -1;
     }
@@ -477,7 +457,7 @@ int TestColourShownE2E::openChoosingCabinetOfNoCard(const QString &file)
     auto stopChoosing = qScopeGuard([&chooser] { QObject::disconnect(chooser); });
     release.dismiss();
     sim()->releaseHeld();
-    if (!QTest::qWaitFor([&] { return onlineWhenChosen >= 0; }, 20000)) {
+    if (!TestTime::waitUntil([&] { return onlineWhenChosen >= 0; }, 20000)) {
         QTest::qFail("the read ends", __FILE__, __LINE__);
         return -1;
     }
@@ -498,7 +478,7 @@ void TestColourShownE2E::rewiredCabinetShowsNoUnreadCard()
     if (projectWithAnUnansweredCabinet(QStringLiteral("Chain")).isEmpty())
         return;
     typeColour(150, 33);
-    QTRY_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{150, 33}), 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{150, 33}), 10000);
     QCOMPARE(shown(), (Shown{150, 33}));
 
     ScreenScene *scene = editor()->currentView()->scene();
@@ -527,7 +507,7 @@ void TestColourShownE2E::rewiredCabinetShowsNoUnreadCard()
     clickBeside(graphics);
     window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QTest::mouseClick(window()->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
-    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    WAIT_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     QCOMPARE(shown(), (Shown{150, 33}));
 }
 
@@ -548,18 +528,18 @@ void TestColourShownE2E::temperatureTypedAfterAnOpenStays()
     const QList<int> warm = mixtureOf(5000);
     QVERIFY(cold != warm);
     UserDriving::typeInto(panel->colorTempSpinBox(), QStringLiteral("9500"));
-    QTRY_COMPARE_WITH_TIMEOUT(mixtureOnCard(0), cold, 10000);
-    save(file);
-    closeWindow();
+    WAIT_COMPARE_WITH_TIMEOUT(mixtureOnCard(0), cold, 10000);
+    UserDriving::saveProject(window(), file);
+    UserDriving::closeProject(window(), m_program.page());
 
     QVERIFY(window()->openShow(file));
-    QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
     window()->rightTabWidget()->setCurrentIndex(1);
     UserDriving::typeInto(panel->colorTempSpinBox(), QStringLiteral("5000"));
-    QTRY_COMPARE_WITH_TIMEOUT(mixtureOnCard(0), warm, 10000);
-    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(mixtureOnCard(0), warm, 10000);
+    WAIT_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     UserDriving::typeInto(panel->gammaSpinBox(), QStringLiteral("2.6"));
-    QTRY_COMPARE_WITH_TIMEOUT(onCard(0).gamma, 26, 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(onCard(0).gamma, 26, 10000);
     QCOMPARE(mixtureOnCard(0), warm);
     QCOMPARE(panel->colorTempSpinBox()->value(), 5000);
 }
@@ -670,7 +650,7 @@ void TestColourShownE2E::selectionWriteShownOnlyForItsCard()
     const auto settled = [&] {
         return allOnline() && !DeviceDataAdapter::getInstance()->isReadingBack() && shown() == screenCard();
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(pageState()), 20000);
+    WAIT_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(pageState()), 20000);
     const Shown first = onCard(0, 0);
     QCOMPARE(onCard(0, 1), first);
     const int gamma = first.gamma == 33 ? 34 : 33;
@@ -698,14 +678,14 @@ void TestColourShownE2E::selectionWriteShownOnlyForItsCard()
     // At once: nothing selected, the whole screen.
     clickBeside(graphics);
     QVERIFY(scene->getSelectedCabinetsInCurrScreen().isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(onCard(0, 1).gamma, gamma, 10000);
-    QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(pageState()), 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(onCard(0, 1).gamma, gamma, 10000);
+    WAIT_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(pageState()), 10000);
     QCOMPARE(onCard(0, 0), first);
     QCOMPARE(onCard(0, 2), first);
     // A read of the cards says the same.
     window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QTest::mouseClick(window()->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
-    QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(pageState()), 20000);
+    WAIT_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(pageState()), 20000);
 }
 
 // Ctrl+A on the canvas, then the edit page's reversal of the two cabinets'
@@ -732,7 +712,7 @@ QString TestColourShownE2E::newProjectShown(const QString &prefix, const QList<Q
     newOnline(name, cards);
     if (QTest::currentTestFailed())
         return {};
-    if (!QTest::qWaitFor([this] { return cardsShown(); }, 20000)) {
+    if (!TestTime::waitUntil([this] { return cardsShown(); }, 20000)) {
         QTest::qFail(qPrintable(QStringLiteral("the page shows the cards: %1").arg(pageState())), __FILE__, __LINE__);
         return {};
     }
@@ -756,17 +736,17 @@ void TestColourShownE2E::gammaTypedKeepsTheBrightnessShown()
     if (file.isEmpty())
         return;
     typeColour(131, 22);
-    QTRY_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{131, 22}), 10000);
-    save(file);
+    WAIT_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{131, 22}), 10000);
+    UserDriving::saveProject(window(), file);
     ColorAdjustFrame *panel = colour()->colourPanel();
     UserDriving::typeInto(panel->brightnessSpinBox(), QStringLiteral("79"));
-    QTRY_COMPARE_WITH_TIMEOUT(onCard(0).brightness, 79, 10000);
-    closeWindow();
+    WAIT_COMPARE_WITH_TIMEOUT(onCard(0).brightness, 79, 10000);
+    UserDriving::closeProject(window(), m_program.page());
 
     QVERIFY(window()->openShow(file));
-    QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
     window()->rightTabWidget()->setCurrentIndex(1);
-    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    WAIT_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     QCOMPARE(shown(), (Shown{79, 22}));
 
     ScreenScene *scene = editor()->currentView()->scene();
@@ -808,19 +788,19 @@ void TestColourShownE2E::restoredDefaultsReachTheCards()
     newOnline(QStringLiteral("Defaults%1").arg(++m_made));
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    WAIT_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     ColorAdjustFrame *panel = colour()->colourPanel();
     typeColour(200, 26);
-    QTRY_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{200, 26}), 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{200, 26}), 10000);
     QTest::mouseClick(panel->setDefaultButton(), Qt::LeftButton);
     QCOMPARE(defaults(), (Shown{200, 26}));
 
     typeColour(50, 15);
-    QTRY_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{50, 15}), 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{50, 15}), 10000);
     QTest::mouseClick(panel->restoreDefaultButton(), Qt::LeftButton);
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(onCard(port), (Shown{200, 26}), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(shown(), (Shown{200, 26}), 10000);
+        WAIT_COMPARE_WITH_TIMEOUT(onCard(port), (Shown{200, 26}), 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(shown(), (Shown{200, 26}), 10000);
 }
 
 void TestColourShownE2E::typeOneColour(CustomAdjustBrightness::Colour which, int value)
@@ -829,7 +809,7 @@ void TestColourShownE2E::typeOneColour(CustomAdjustBrightness::Colour which, int
     CustomAdjustBrightness *colours = colour()->brightnessPanel();
     if (!colours->isVisible())
         QTest::mouseClick(colour()->colourPanel()->customColorTempButton(), Qt::LeftButton);
-    QTRY_VERIFY(colours->isVisible());
+    WAIT_VERIFY(colours->isVisible());
     if (colours->getIsSynchronous())
         QTest::mouseClick(colours->synchronousCheckBox(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(6, colours->synchronousCheckBox()->height() / 2));
@@ -855,7 +835,7 @@ bool TestColourShownE2E::typeTemperature(int kelvin)
     window()->rightTabWidget()->setCurrentIndex(1);
     UserDriving::typeInto(colour()->colourPanel()->colorTempSpinBox(), QString::number(kelvin));
     window()->screenTabWidget()->setFocus();
-    return QTest::qWaitFor([&] { return mixtureOnCard(0) == wanted; }, 10000);
+    return TestTime::waitUntil([&] { return mixtureOnCard(0) == wanted; }, 10000);
 }
 
 void TestColourShownE2E::chooseAlone(CabinetInfo *cabinet)
@@ -882,14 +862,14 @@ void TestColourShownE2E::openedColoursSentShowOverATemperature()
     typeOneColour(CustomAdjustBrightness::Green, 116);
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE_WITH_TIMEOUT(mixtureOnCard(0).at(1), 116, 10000);
-    save(file);
-    closeWindow();
+    WAIT_COMPARE_WITH_TIMEOUT(mixtureOnCard(0).at(1), 116, 10000);
+    UserDriving::saveProject(window(), file);
+    UserDriving::closeProject(window(), m_program.page());
 
     QVERIFY(window()->openShow(file));
-    QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
     window()->rightTabWidget()->setCurrentIndex(1);
-    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    WAIT_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     CabinetInfo *silent = nullptr;
     for (CabinetInfo *c : editor()->currentView()->scene()->getAllCabinetsInCurrScreen()) {
         if (c->getUnConnectID() == 1)
@@ -904,8 +884,8 @@ void TestColourShownE2E::openedColoursSentShowOverATemperature()
     QVERIFY(mixtureOnCard(0).at(1) != 116);
 
     QVERIFY(sendAndSettle(window()));
-    QTRY_COMPARE_WITH_TIMEOUT(mixtureOnCard(0).at(1), 116, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(coloursShown(), mixtureOnCard(0), 5000);
+    WAIT_COMPARE_WITH_TIMEOUT(mixtureOnCard(0).at(1), 116, 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(coloursShown(), mixtureOnCard(0), 5000);
 }
 
 // A project opened and closed unsent; in a new one a blue is typed, then
@@ -916,22 +896,22 @@ void TestColourShownE2E::unsentOpenWritesNoColoursOfTheNextProject()
     const QString file = newProjectShown(QStringLiteral("Unsent"));
     if (file.isEmpty())
         return;
-    save(file);
-    closeWindow();
+    UserDriving::saveProject(window(), file);
+    UserDriving::closeProject(window(), m_program.page());
     QVERIFY(window()->openShow(file));
-    QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
     window()->rightTabWidget()->setCurrentIndex(1);
-    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
-    closeWindow();
+    WAIT_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    UserDriving::closeProject(window(), m_program.page());
 
     newOnline(QStringLiteral("Next%1").arg(++m_made));
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    WAIT_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     typeOneColour(CustomAdjustBrightness::Blue, 206);
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE_WITH_TIMEOUT(mixtureOnCard(0).at(2), 206, 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(mixtureOnCard(0).at(2), 206, 10000);
     QVERIFY(typeTemperature(5000));
     const QList<int> warm = mixtureOnCard(0);
     QVERIFY(warm.at(2) != 206);
@@ -953,7 +933,7 @@ void TestColourShownE2E::brightnessDialogAfterARewiringShowsTheCards()
         return;
     UserDriving::typeInto(colour()->colourPanel()->brightnessSpinBox(), QStringLiteral("161"));
     window()->screenTabWidget()->setFocus();
-    QTRY_COMPARE_WITH_TIMEOUT(onCard(0).brightness, 161, 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(onCard(0).brightness, 161, 10000);
 
     reverseTheChain();
     if (QTest::currentTestFailed())
@@ -964,7 +944,7 @@ void TestColourShownE2E::brightnessDialogAfterARewiringShowsTheCards()
     DeviceToolWidget *tools = window()->toolTabs()->devicePage();
     QTest::mouseClick(tools->brightnessButton(), Qt::LeftButton);
     ScreenBrightnessAdjustDialog *dialog = tools->brightnessDialog();
-    QTRY_VERIFY(dialog->isVisible());
+    WAIT_VERIFY(dialog->isVisible());
     const auto closed = qScopeGuard([dialog] { QTest::mouseClick(dialog->closeButton(), Qt::LeftButton); });
     QCOMPARE(dialog->spinBox()->value(), 161);
 }
@@ -995,7 +975,7 @@ void TestColourShownE2E::editEndsOnItsOwnScreen()
     newOnline(QStringLiteral("Typed%1").arg(++m_made), {{0, 0}});
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    WAIT_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     ColorAdjustFrame *panel = colour()->colourPanel();
     QList<int> mixture;
     if (box == QLatin1String("temperature")) {
@@ -1014,7 +994,7 @@ void TestColourShownE2E::editEndsOnItsOwnScreen()
         field = colour()->brightnessPanel()->spinBox(CustomAdjustBrightness::Red);
     if (box == QLatin1String("red")) {
         QTest::mouseClick(panel->customColorTempButton(), Qt::LeftButton);
-        QTRY_VERIFY(field->isVisible());
+        WAIT_VERIFY(field->isVisible());
     }
     const QByteArray otherBefore = sim()->memory(Receiver, 0, 1, 0, CardBlock, 5);
     const auto onFirst = [this, offset] {
@@ -1034,7 +1014,7 @@ void TestColourShownE2E::editEndsOnItsOwnScreen()
     TableWidgetEx *tabs = window()->screenTabWidget();
     const int screens = editor()->screenCount();
     QTest::mouseClick(tabs->addButton(), Qt::LeftButton);
-    QTRY_COMPARE(editor()->screenCount(), screens + 1);
+    WAIT_COMPARE(editor()->screenCount(), screens + 1);
     ScreenScene *added = editor()->currentView()->scene();
     placeCabinets({{1, 0}});
     // The user clicks elsewhere on the page.
@@ -1052,7 +1032,7 @@ void TestColourShownE2E::editEndsOnItsOwnScreen()
     }
     QVERIFY(sendAndSettle(window()));
     QCOMPARE(sim()->memory(Receiver, 0, 1, 0, CardBlock, 5), otherBefore);
-    QTRY_COMPARE_WITH_TIMEOUT(onFirst(), wanted, 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(onFirst(), wanted, 10000);
 }
 
 void TestColourShownE2E::correctionTypesShowWhole_data()
@@ -1077,7 +1057,7 @@ void TestColourShownE2E::correctionTypesShowWhole()
     ComboBoxEx *box = colour()->correctionComboBox();
     box->showPopup();
     const auto closed = qScopeGuard([box] { box->hidePopup(); });
-    QTRY_VERIFY(box->view()->isVisible());
+    WAIT_VERIFY(box->view()->isVisible());
     QCOMPARE(box->getWidgetItemList().size(), 3);
     for (QListWidgetItem *item : box->getWidgetItemList()) {
         auto *row = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(item));

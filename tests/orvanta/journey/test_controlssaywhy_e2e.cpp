@@ -94,9 +94,9 @@ void TestControlsSayWhyE2E::reconnectWithNoScreenInTheCards()
     // that follows.
     AnswerEveryBox answers;
     QTest::mouseClick(m_window->toolTabs()->devicePage()->reconnectButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!answers.texts.isEmpty(), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 60000);
-    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    WAIT_VERIFY_WITH_TIMEOUT(!answers.texts.isEmpty(), 60000);
+    WAIT_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 60000);
+    QVERIFY(TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
     QCOMPARE(answers.texts.size(), 2);
     QCOMPARE(answers.texts.first(), QStringLiteral("是否要更新硬件中的屏体数据到编辑区?"));
     // Not the question whether to save first, since nothing is replaced, but
@@ -116,14 +116,14 @@ void TestControlsSayWhyE2E::cabinetTypeOnALockedScreen()
     CabinetButton *cabinet = palette->buttons().first();
     QVERIFY(cabinet->isVisible());
     // The end of the cards' read says so in the status bar too.
-    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    QVERIFY(TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
 
     QGraphicsView *graphics = view()->view();
     // The canvas panel shows with a click on the empty canvas.
     QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->viewport()->rect().center());
     auto *canvas = m_window->findChild<CanvasPropertyFrame *>();
     QVERIFY(canvas);
-    QTRY_VERIFY(canvas->lockBox()->isVisible());
+    WAIT_VERIFY(canvas->lockBox()->isVisible());
     QTest::mouseClick(canvas->lockBox(), Qt::LeftButton, Qt::NoModifier, QPoint(6, canvas->lockBox()->height() / 2));
     QVERIFY(canvas->lockBox()->isChecked());
     QVERIFY(view()->scene()->isLockedMode());
@@ -166,13 +166,13 @@ void TestControlsSayWhyE2E::beaconOnACabinetNotWiredToACard()
     auto *panel = m_window->findChild<CabinetPropertyFrame *>();
     QVERIFY(panel);
     m_window->rightTabWidget()->setCurrentIndex(0);
-    QTRY_VERIFY(panel->beaconButton()->isVisible() && panel->beaconButton()->isEnabled());
+    WAIT_VERIFY(panel->beaconButton()->isVisible() && panel->beaconButton()->isEnabled());
     // The end of the cards' read says so in the status bar too.
-    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    QVERIFY(TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
     m_window->statusLabel()->clear();
     m_program.controller()->engine()->clearLog();
     QTest::mouseClick(panel->beaconButton(), Qt::LeftButton);
-    QTRY_COMPARE(m_window->statusLabel()->text(),
+    WAIT_COMPARE(m_window->statusLabel()->text(),
                  QStringLiteral("所选箱体没有连线到设备的输出口，无法打开维修模式。请先给箱体连线。"));
     auto *beacon = m_window->findChild<MainWindowBeacon *>();
     QVERIFY(beacon && !beacon->isBeaconOn());
@@ -254,7 +254,7 @@ void TestControlsSayWhyE2E::newScreenOffersNothingToCopyOrDelete()
     const int screens = editor->screenCount();
     QVERIFY(!view()->scene()->getCopiedItems().isEmpty());
     QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
-    QTRY_COMPARE(editor->screenCount(), screens + 1);
+    WAIT_COMPARE(editor->screenCount(), screens + 1);
     QCOMPARE(m_window->screenTabWidget()->currentIndex(), screens);
     QVERIFY(view()->scene()->getAllCabinetsInCurrScreen().isEmpty());
     for (const char *name : {"CopyToolButton", "DeleteToolButton", "SetGroupToolButton", "UnGroupToolButton"}) {
@@ -296,7 +296,7 @@ void TestControlsSayWhyE2E::offlineSendWithNoDeviceMatched()
         dialog->reject();
     });
     QTest::mouseClick(m_window->toolTabs()->editPage()->sendButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(after.texts.size(), 1, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(after.texts.size(), 1, 20000);
     QVERIFY(confirmed);
     QCOMPARE(question.texts, QStringList{QStringLiteral("是否进行设备匹配?")});
     QCOMPARE(after.texts.first(),

@@ -4,6 +4,7 @@
 // network namespace. What the cards hold afterwards is what the status line
 // may claim.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 #include "languagechoice.h"
 
 #include "firmware/receiverfirmwarecommands.h"
@@ -26,7 +27,7 @@
 namespace {
 
 constexpr int Model = OnlineProgram::Model;
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr int CabinetItemType = 65538;
 const QString FirstPort = QStringLiteral("127.0.0.2:5200");
 
@@ -90,13 +91,13 @@ void TestFirmwareUpgradeE2E::initTestCase()
     m_window = m_program.window();
     // The new design reads the cards behind the window's modal progress
     // dialog: a user lays cabinets out and upgrades once it has gone.
-    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
+    QVERIFY(TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    WAIT_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
 
     // One cabinet on the first output of each controller's sending card.
     auto *area = m_window->findChild<MainWindowDevices *>();
     QVERIFY(area);
-    QTRY_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 2, 30000);
+    WAIT_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 2, 30000);
     QList<DeviceBaseInfo *> devices = area->currentDevices();
     std::sort(devices.begin(), devices.end(), [](DeviceBaseInfo *a, DeviceBaseInfo *b) {
         return a->getCommPortName() < b->getCommPortName();
@@ -204,7 +205,7 @@ void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard()
     QCOMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), onCards ? 2 : 1);
     m_window->setStatusBarMsg(QString());
     cardInfo()->upgradeButton()->click();
-    QTRY_COMPARE_WITH_TIMEOUT(status(), expected, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(status(), expected, 20000);
     for (int c = 0; c < 2; ++c)
         engine(c)->clearFaults();
     // Ended: nothing keeps the window behind the progress dialog.
@@ -230,7 +231,7 @@ void TestFirmwareUpgradeE2E::versionsOfACabinetOnNoCard()
     QCOMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), 1);
     m_window->setStatusBarMsg(QString());
     cardInfo()->refreshButton()->click();
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("固件程序版本信息回读失败"), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("固件程序版本信息回读失败"), 20000);
     QVERIFY(!m_window->progressDialog()->isVisible());
 }
 

@@ -50,10 +50,10 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000;
-constexpr quint32 GamutSwitch = 0x02000130;
-constexpr quint32 RestoreBlock = 0x12009000;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock;
+constexpr quint32 GamutSwitch = CardDecoder::GamutRecord;
+constexpr quint32 RestoreBlock = CardDecoder::GamutBlock;
 
 // Gamma 2.2, brightness 200, red, green and blue 240, 230, 220.
 const QByteArray Held = QByteArray::fromHex("16c8f0e6dc");
@@ -229,9 +229,14 @@ private:
     // A new online project of one cabinet on the card's first output, its
     // colour page showing the card.
     void newProjectShowingTheCard(const QString &name, bool send);
-    bool sendOnce();
-    void closeWindow();
     ColourGamutWidget *gamutPanel() const;
+    // The gamut dialog reads the card of the screen's first online cabinet:
+    // a user opens it once the canvas shows the cabinet online again.
+    bool cabinetShownOnline() const
+    {
+        const QList<CabinetInfo *> cabinets = editor()->currentView()->scene()->getAllCabinetsInCurrScreen();
+        return !DeviceDataAdapter::getInstance()->isReadingBack() && !cabinets.isEmpty() && cabinets.first()->isOnline();
+    }
     // The screen's one cabinet clicked near its corner on the canvas.
     void clickTheCabinet();
 
@@ -288,26 +293,11 @@ void TestGamutPresetShownE2E::newProjectShowingTheCard(const QString &name, bool
     // The first project sends, so that the colour page reaches the card;
     // the next finds the screen on it.
     if (send)
-        QVERIFY(sendOnce());
+        QVERIFY(sendAndSettle(window()));
     window()->rightTabWidget()->setCurrentIndex(1);
     auto *colour = window()->findChild<ColourTab *>();
     QVERIFY(colour);
-    QTRY_COMPARE_WITH_TIMEOUT(colour->colourPanel()->brightnessSpinBox()->value(), 200, 20000);
-}
-
-bool TestGamutPresetShownE2E::sendOnce()
-{
-    return sendAndSettle(window());
-}
-
-void TestGamutPresetShownE2E::closeWindow()
-{
-    // Unsaved, the box's first button, "不保存".
-    MessageBoxAnswer answer;
-    if (window()->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok);
-    QVERIFY2(window()->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
-    QTRY_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(colour->colourPanel()->brightnessSpinBox()->value(), 200, 20000);
 }
 
 void TestGamutPresetShownE2E::presetShownInTheNextProject_data()
@@ -333,7 +323,7 @@ void TestGamutPresetShownE2E::presetShownInTheNextProject()
     QVERIFY(button);
     window()->statusLabel()->clear();
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(window()->statusLabel()->text(), QStringLiteral("色域调节设置成功！"), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(window()->statusLabel()->text(), QStringLiteral("色域调节设置成功！"), 20000);
     // What the card keeps: the switch on and the block naming the preset.
     QCOMPARE(sim()->memory(Receiver, 0, 0, 0, GamutSwitch, 1), QByteArray(1, char(0x02)));
     QCOMPARE(sim()->memory(Receiver, 0, 0, 0, RestoreBlock, 5), RestoreMagic + QByteArray(1, kind));
@@ -342,7 +332,7 @@ void TestGamutPresetShownE2E::presetShownInTheNextProject()
                                           CardDecoder::gamutSwitch(sim(), 0, 0, 0), quint8(kind)),
              QStringLiteral("same"));
     QCOMPARE(shownPreset(gamut), preset);
-    closeWindow();
+    UserDriving::closeProject(window(), m_program.page());
     if (QTest::currentTestFailed())
         return;
 
@@ -351,15 +341,15 @@ void TestGamutPresetShownE2E::presetShownInTheNextProject()
     newProjectShowingTheCard(QStringLiteral("Next%1").arg(++m_made), false);
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(!read.isEmpty(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(!read.isEmpty(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
     // The cabinet clicked near its corner shows its card anew.
     window()->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     window()->rightTabWidget()->setCurrentIndex(1);
     ScreenScene *scene = editor()->currentView()->scene();
     QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 1);
     CabinetInfo *shown = scene->getAllCabinetsInCurrScreen().first();
-    QTRY_VERIFY_WITH_TIMEOUT(shown->isOnline(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(shown->isOnline(), 20000);
     QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 0);
     QGraphicsView *graphics = editor()->currentView()->view();
     const QPointF corner(24, 24);
@@ -368,8 +358,8 @@ void TestGamutPresetShownE2E::presetShownInTheNextProject()
     QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 1);
     gamut = gamutPanel();
     QVERIFY(gamut);
-    QTRY_COMPARE_WITH_TIMEOUT(shownPreset(gamut), preset, 10000);
-    closeWindow();
+    WAIT_COMPARE_WITH_TIMEOUT(shownPreset(gamut), preset, 10000);
+    UserDriving::closeProject(window(), m_program.page());
 }
 
 void TestGamutPresetShownE2E::clickTheCabinet()
@@ -404,13 +394,13 @@ void TestGamutPresetShownE2E::sentPresetShownOverACardShownMeanwhile()
     const QString off = QStringLiteral("不启用");
     window()->statusLabel()->clear();
     QTest::mouseClick(presetButton(gamut, off), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(window()->statusLabel()->text(), QStringLiteral("色域调节设置成功！"), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(window()->statusLabel()->text(), QStringLiteral("色域调节设置成功！"), 20000);
     // The card keeps the switch at 0xFF for "off".
     QCOMPARE(sim()->memory(Receiver, 0, 0, 0, GamutSwitch, 1), QByteArray(1, char(0xFF)));
     QCOMPARE(shownPreset(gamut), off);
 
     ScreenScene *scene = editor()->currentView()->scene();
-    QTRY_VERIFY_WITH_TIMEOUT(scene->getAllCabinetsInCurrScreen().first()->isOnline(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(scene->getAllCabinetsInCurrScreen().first()->isOnline(), 20000);
     const int selected = scene->getSelectedCabinetsInCurrScreen().size();
     sim()->injectFaultAt(RestoreBlock, 1, SimFault{SimFault::Delay, 600}, 1);
     const QString done = QStringLiteral("色域调节设置成功！");
@@ -424,15 +414,15 @@ void TestGamutPresetShownE2E::sentPresetShownOverACardShownMeanwhile()
     window()->statusLabel()->clear();
     window()->rightTabWidget()->setCurrentIndex(1);
     QTest::mouseClick(presetButton(gamut, preset), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(clicked, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(window()->statusLabel()->text(), done, 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(clicked, 5000);
+    WAIT_COMPARE_WITH_TIMEOUT(window()->statusLabel()->text(), done, 20000);
     // The click selected the cabinet while the card was still taking the preset.
     QVERIFY(whileSending);
     QVERIFY(scene->getSelectedCabinetsInCurrScreen().size() != selected);
     QCOMPARE(sim()->memory(Receiver, 0, 0, 0, GamutSwitch, 1), QByteArray(1, char(0x02)));
     window()->rightTabWidget()->setCurrentIndex(1);
     QCOMPARE(shownPreset(gamut), preset);
-    closeWindow();
+    UserDriving::closeProject(window(), m_program.page());
 }
 
 // With PAL on the cards, the panel's custom button opens the gamut dialog;
@@ -448,10 +438,11 @@ void TestGamutPresetShownE2E::presetSentFromTheDialogShown()
     // The cards first take PAL from the panel, so that the dialog reads a gamut.
     window()->statusLabel()->clear();
     QTest::mouseClick(presetButton(gamut, QStringLiteral("PAL")), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(window()->statusLabel()->text(), QStringLiteral("色域调节设置成功！"), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(window()->statusLabel()->text(), QStringLiteral("色域调节设置成功！"), 20000);
     QCOMPARE(shownPreset(gamut), QStringLiteral("PAL"));
     bool sent = false;
     QStringList said;
+    WAIT_VERIFY_WITH_TIMEOUT(cabinetShownOnline(), 20000);
     UserDriving::whenModal<ColourGamutDialog>(this, [&](ColourGamutDialog *dialog) {
         // Closed however the steps end, so that the panel's wait returns.
         struct Closing
@@ -468,21 +459,21 @@ void TestGamutPresetShownE2E::presetSentFromTheDialogShown()
         MessageBoxAnswer answer;
         answer.answerNext(MessageBoxAnswer::Action::Ok);
         QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!answer.texts.isEmpty(), 20000);
+        WAIT_VERIFY_WITH_TIMEOUT(!answer.texts.isEmpty(), 20000);
         said = answer.texts;
         sent = true;
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), static_cast<QWidget *>(dialog), 5000);
+        WAIT_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), static_cast<QWidget *>(dialog), 5000);
     });
     QTest::mouseClick(gamut->customButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(sent, 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(sent, 30000);
     QCOMPARE(said, QStringList{QStringLiteral("色域调节设置成功！")});
     QCOMPARE(sim()->memory(Receiver, 0, 0, 0, GamutSwitch, 1), QByteArray(1, char(0x02)));
     QCOMPARE(sim()->memory(Receiver, 0, 0, 0, RestoreBlock, 5), RestoreMagic + QByteArray(1, char(0x01)));
     QCOMPARE(CardDecoder::gamutDifference(CardDecoder::gamutBlock(sim(), 0, 0, 0),
                                           CardDecoder::gamutSwitch(sim(), 0, 0, 0), 0x01),
              QStringLiteral("same"));
-    QTRY_COMPARE_WITH_TIMEOUT(shownPreset(gamut), QStringLiteral("NTSC"), 5000);
-    closeWindow();
+    WAIT_COMPARE_WITH_TIMEOUT(shownPreset(gamut), QStringLiteral("NTSC"), 5000);
+    UserDriving::closeProject(window(), m_program.page());
 }
 
 void TestGamutPresetShownE2E::presetValuesComeBackUnchanged_data()
@@ -516,7 +507,7 @@ void TestGamutPresetShownE2E::presetValuesComeBackUnchanged()
     QVERIFY(gamut);
     window()->statusLabel()->clear();
     QTest::mouseClick(presetButton(gamut, preset), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(window()->statusLabel()->text(), QStringLiteral("色域调节设置成功！"), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(window()->statusLabel()->text(), QStringLiteral("色域调节设置成功！"), 20000);
 
     const auto blockWrites = [this] {
         int writes = 0;
@@ -530,6 +521,7 @@ void TestGamutPresetShownE2E::presetValuesComeBackUnchanged()
         QStringList said;
         bool done = false;
         const int before = blockWrites();
+        WAIT_VERIFY_WITH_TIMEOUT(cabinetShownOnline(), 20000);
         UserDriving::whenModal<ColourGamutDialog>(this, [&](ColourGamutDialog *dialog) {
             struct Closing
             {
@@ -538,7 +530,12 @@ void TestGamutPresetShownE2E::presetValuesComeBackUnchanged()
             } closing{dialog};
             AnswerEveryBox boxes;
             // The dialog reads the card, then writes back what it read.
-            QTRY_VERIFY_WITH_TIMEOUT(!dialog->processingDialog()->isVisible() && blockWrites() > before, 20000);
+            WAIT_VERIFY2_WITH_TIMEOUT(!dialog->processingDialog()->isVisible() && blockWrites() > before,
+                                      qPrintable(when + QStringLiteral("processing shown %1, block writes %2 (before %3)")
+                                                            .arg(dialog->processingDialog()->isVisible())
+                                                            .arg(blockWrites())
+                                                            .arg(before)),
+                                      20000);
             opened = tableGamut(dialog->originalTable());
             QAbstractButton *chosen = nullptr;
             for (QAbstractButton *button : dialog->presetButtonGroup()->buttons())
@@ -551,15 +548,15 @@ void TestGamutPresetShownE2E::presetValuesComeBackUnchanged()
             const int sent = blockWrites();
             window()->statusLabel()->clear();
             QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(blockWrites() > sent
+            WAIT_VERIFY_WITH_TIMEOUT(blockWrites() > sent
                                          && window()->statusLabel()->text() == QStringLiteral("色域调节设置成功！"),
                                      20000);
             said = boxes.texts;
             done = true;
         });
         QTest::mouseClick(gamut->customButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+        WAIT_VERIFY_WITH_TIMEOUT(done, 60000);
+        WAIT_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
         QVERIFY2(said.isEmpty() || said == QStringList{QStringLiteral("色域调节设置成功！")}, qPrintable(said.join('|')));
 
         // The page: what the card held, then the preset as chosen.
@@ -576,30 +573,30 @@ void TestGamutPresetShownE2E::presetValuesComeBackUnchanged()
         QCOMPARE(block.left(5), RestoreMagic + QByteArray(1, preset == QLatin1String("NTSC") ? char(0x01) : char(0x00)));
         QCOMPARE(blockCodes(block, 16), PresetOriginalCodes);
         QCOMPARE(blockCodes(block, 40), targetCodes);
-        QTRY_COMPARE_WITH_TIMEOUT(shownPreset(gamut), preset, 5000);
+        WAIT_COMPARE_WITH_TIMEOUT(shownPreset(gamut), preset, 5000);
 
         // Saved, closed and opened again: the panel lights the preset the cards hold.
         QFile::remove(project);
         window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
         QTest::mouseClick(window()->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-        QTRY_VERIFY(QFileInfo::exists(project));
-        closeWindow();
+        WAIT_VERIFY(QFileInfo::exists(project));
+        UserDriving::closeProject(window(), m_program.page());
         if (QTest::currentTestFailed())
             return;
         QVERIFY(window()->openShow(project));
-        QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
+        WAIT_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
         QVERIFY(window()->getBOnlineModel());
         ScreenScene *scene = editor()->currentView()->scene();
-        QTRY_VERIFY_WITH_TIMEOUT(!scene->getAllCabinetsInCurrScreen().isEmpty()
+        WAIT_VERIFY_WITH_TIMEOUT(!scene->getAllCabinetsInCurrScreen().isEmpty()
                                      && scene->getAllCabinetsInCurrScreen().first()->isOnline()
                                      && !DeviceDataAdapter::getInstance()->isReadingBack(),
                                  20000);
         window()->rightTabWidget()->setCurrentIndex(1);
         gamut = gamutPanel();
         QVERIFY(gamut);
-        QTRY_COMPARE_WITH_TIMEOUT(shownPreset(gamut), preset, 10000);
+        WAIT_COMPARE_WITH_TIMEOUT(shownPreset(gamut), preset, 10000);
     }
-    closeWindow();
+    UserDriving::closeProject(window(), m_program.page());
 }
 
 QTEST_MAIN(TestGamutPresetShownE2E)

@@ -5,6 +5,7 @@
 // it was; and each screen comes with its own identity, so that what the
 // colour page sets is kept for that screen and saved with it.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -48,7 +49,7 @@
 
 namespace {
 
-constexpr quint32 CardBlock = 0x02000000;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock;
 
 QByteArray digest(const QString &path)
 {
@@ -96,7 +97,6 @@ private:
     void nameCurrentScreen(const QString &name);
     void clickTab(int tab);
     void clickSave();
-    bool sendOnce();
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -146,24 +146,6 @@ void TestHardwareScreensE2E::clickSave()
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
 }
 
-bool TestHardwareScreensE2E::sendOnce()
-{
-    auto *send = m_window->findChild<ScreenSendArea *>();
-    if (!send)
-        return false;
-    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    m_window->slot_toolSendClicked();
-    if (!QTest::qWaitFor([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
-        return false;
-    if (finished.isEmpty() || !finished.first().first().toBool()) {
-        qWarning() << "send:" << answer.texts;
-        return false;
-    }
-    return QTest::qWaitFor([this] { return !m_window->progressDialog()->isVisible(); }, 20000);
-}
-
 void TestHardwareScreensE2E::cardsScreensAfterAnotherProject()
 {
     // "First": two named screens, one cabinet on each output of the card.
@@ -185,10 +167,10 @@ void TestHardwareScreensE2E::cardsScreensAfterAnotherProject()
         delete cabinet;
         nameCurrentScreen(names.at(tab));
     }
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
     clickSave();
     const QString first = m_program.projectFolder() + QStringLiteral("/First.srcx");
-    QTRY_VERIFY(QFileInfo::exists(first));
+    WAIT_VERIFY(QFileInfo::exists(first));
     const QByteArray firstBytes = digest(first);
     QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
 
@@ -196,12 +178,12 @@ void TestHardwareScreensE2E::cardsScreensAfterAnotherProject()
     // opens them.
     QVERIFY(m_window->close());
     AppGuider *page = m_program.page();
-    QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
     QTest::mouseClick(page->equipListWidget()->titleWidget()->refreshButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(page->screenListWidget()->getItems().size(), 2, 30000);
+    WAIT_COMPARE_WITH_TIMEOUT(page->screenListWidget()->getItems().size(), 2, 30000);
     QTest::mouseDClick(page->screenListWidget()->getItems().first(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(editor()->screenCount(), 2, 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(editor()->screenCount(), 2, 20000);
     QVERIFY2(m_window->getProjectName() != QStringLiteral("First"), "the cards' screens took the last project's name");
 
     // The current screen comes with its own name to the canvas panel.
@@ -229,7 +211,7 @@ void TestHardwareScreensE2E::cardsScreensAfterAnotherProject()
     auto *colour = m_window->findChild<ColourTab *>();
     QVERIFY(colour);
     UserDriving::typeInto(colour->colourPanel()->brightnessSpinBox(), QStringLiteral("77"));
-    QTRY_COMPARE_WITH_TIMEOUT(int(quint8(sim()->memory(1, 0, port, 0, CardBlock + 1, 1).at(0))), 77, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(int(quint8(sim()->memory(1, 0, port, 0, CardBlock + 1, 1).at(0))), 77, 20000);
     clickTab(1);
     clickTab(0);
 
@@ -269,9 +251,9 @@ void TestHardwareScreensE2E::cardsScreensAfterAnotherProject()
 
     // Opened again, a value typed on the colour page is an edit of it.
     QVERIFY(m_window->close());
-    QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
     QVERIFY(m_window->openShow(chosen));
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
     QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
     m_window->rightTabWidget()->setCurrentIndex(1);
     UserDriving::typeInto(m_window->findChild<ColourTab *>()->colourPanel()->gammaSpinBox(), QStringLiteral("2.7"));
@@ -289,7 +271,7 @@ void TestHardwareScreensE2E::cardsScreenOfAnUnsavedProject()
         if (m_window->projectArea()->hasUnsavedEdits())
             answer.answerNext(MessageBoxAnswer::Action::Ok);
         QVERIFY(m_window->close());
-        QTRY_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
+        WAIT_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
     }
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Unsaved"), 1, 1));
     m_window = m_program.window();
@@ -303,7 +285,7 @@ void TestHardwareScreensE2E::cardsScreenOfAnUnsavedProject()
     cabinet->setHeight(128);
     editor()->currentView()->scene()->setCabinetDatas({cabinet}, true);
     delete cabinet;
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
     {
         // "不保存" is the box's first button.
         MessageBoxAnswer answer;
@@ -312,12 +294,12 @@ void TestHardwareScreensE2E::cardsScreenOfAnUnsavedProject()
         QVERIFY(m_window->close());
     }
     AppGuider *page = m_program.page();
-    QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
     QTest::mouseClick(page->equipListWidget()->titleWidget()->refreshButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(page->screenListWidget()->getItems().size(), 1, 30000);
+    WAIT_COMPARE_WITH_TIMEOUT(page->screenListWidget()->getItems().size(), 1, 30000);
     QTest::mouseDClick(page->screenListWidget()->getItems().first(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(editor()->screenCount(), 1, 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(editor()->screenCount(), 1, 20000);
     const QString uuid = editor()->currentView()->scene()->getSceneUuid().toString();
     auto entryName = [this, uuid] {
         QStringList names;
@@ -342,12 +324,12 @@ void TestHardwareScreensE2E::cardsScreenOfAnUnsavedProject()
     });
     dialogs.start();
     clickSave();
-    QTRY_VERIFY(QFileInfo::exists(chosen));
+    WAIT_VERIFY(QFileInfo::exists(chosen));
     dialogs.stop();
     QVERIFY(m_window->close());
-    QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
     QVERIFY(m_window->openShow(chosen));
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
     QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
     m_window->rightTabWidget()->setCurrentIndex(1);
     UserDriving::typeInto(m_window->findChild<ColourTab *>()->colourPanel()->gammaSpinBox(), QStringLiteral("2.7"));

@@ -5,6 +5,7 @@
 // set and sent before the apply are still what the page shows.
 #include "hotbackuppair.h"
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -53,8 +54,8 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock;
 // Red, green and blue brightness, from the block's start.
 constexpr quint32 Rgb = CardBlock + 2;
 
@@ -97,7 +98,6 @@ private slots:
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
-    bool sendOnce();
     bool restoreWrittenAsNtsc() const;
     void applyPair();
 
@@ -142,35 +142,12 @@ void TestHotBackupColourE2E::initTestCase()
     delete cabinet;
     QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 1);
     // Sent once, so that the colour page reaches the screen's card.
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
 }
 
 void TestHotBackupColourE2E::cleanupTestCase()
 {
     m_program.stop();
-}
-
-bool TestHotBackupColourE2E::sendOnce()
-{
-    auto *send = m_window->findChild<ScreenSendArea *>();
-    if (!send)
-        return false;
-    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    m_window->slot_toolSendClicked();
-    QElapsedTimer clock;
-    clock.start();
-    while (finished.isEmpty() && answer.texts.isEmpty() && clock.elapsed() < 60000)
-        finished.wait(100);
-    if (finished.isEmpty() || !finished.first().first().toBool()) {
-        qWarning() << "send:" << answer.texts;
-        return false;
-    }
-    static_cast<void>(QTest::qWaitFor(
-        [this] { return !m_window->progressDialog() || !m_window->progressDialog()->isVisible(); },
-        int(qMax<qint64>(0, 80000 - clock.elapsed()))));
-    return true;
 }
 
 // A colour restore block naming NTSC reached the screen's receiving card.
@@ -198,7 +175,7 @@ void TestHotBackupColourE2E::applyPair()
     // open, is the active window again, not left behind the main window.
     QVERIFY(editor->isVisible());
     QVERIFY(!editor->isMinimized());
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(editor), 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(editor), 10000);
     hotbackuppair::closeEditor(m_window, editor);
 }
 
@@ -211,7 +188,7 @@ void TestHotBackupColourE2E::applyKeepsTheColourShown()
     QVERIFY(gamut);
 
     // The page shows the card once the screen's cabinet is online.
-    QTRY_COMPARE_WITH_TIMEOUT(colour->colourPanel()->brightnessSpinBox()->value(), 200, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(colour->colourPanel()->brightnessSpinBox()->value(), 200, 20000);
     // As a user wires by hand: the first card's first output pressed in the
     // drawer.
     auto *devices = m_window->findChild<MainWindowDevices *>();
@@ -238,7 +215,7 @@ void TestHotBackupColourE2E::applyKeepsTheColourShown()
     // 6500 K typed into the colour page reaches the card at once.
     sim()->clearLog();
     UserDriving::typeInto(colour->colourPanel()->colorTempSpinBox(), QStringLiteral("6500"));
-    QTRY_VERIFY_WITH_TIMEOUT(sim()->memory(Receiver, 0, 0, 0, Rgb, 3) != Held.mid(2), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(sim()->memory(Receiver, 0, 0, 0, Rgb, 3) != Held.mid(2), 20000);
     const QByteArray rgb = sim()->memory(Receiver, 0, 0, 0, Rgb, 3);
     QCOMPARE(colour->colourPanel()->colorTempSpinBox()->value(), 6500);
 
@@ -246,8 +223,8 @@ void TestHotBackupColourE2E::applyKeepsTheColourShown()
     MultiFunctionButton *ntsc = presetButton(gamut, QStringLiteral("NTSC"));
     QVERIFY(ntsc);
     QTest::mouseClick(ntsc, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(restoreWrittenAsNtsc(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(), QStringLiteral("色域调节设置成功！"), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(restoreWrittenAsNtsc(), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(), QStringLiteral("色域调节设置成功！"), 20000);
     QCOMPARE(shownPreset(gamut), QStringLiteral("NTSC"));
 
     applyPair();

@@ -4,6 +4,7 @@
 // second controller holds no screen, as one never sent to. What each page
 // shows is what the simulated cards hold.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -49,7 +50,7 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr int Senders = 2;
 constexpr quint32 StatusBlock = 0x0A000000;
 constexpr quint32 ErrorCount = 0x0200014B;
@@ -260,7 +261,7 @@ void TestMonitorPagesE2E::initTestCase()
     answer.answerNext(MessageBoxAnswer::Action::Ok);
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     QTest::mouseClick(m_window->toolTabs()->editPage()->sendButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")}, 60000);
+    WAIT_COMPARE_WITH_TIMEOUT(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")}, 60000);
 
     // A second controller that holds no screen yet, found by the monitoring
     // server's own connection pass.
@@ -281,10 +282,10 @@ void TestMonitorPagesE2E::realTimeShowsTheSentScreensCards()
     QTest::mouseClick(monitorTab()->getRealTimeMonitorToolBtn(), Qt::LeftButton);
     QVERIFY(view());
     RealTimeMonitor *page = view()->realTimePage();
-    QTRY_VERIFY(page->isVisible());
+    WAIT_VERIFY(page->isVisible());
     QTest::mouseClick(page->hintLabel(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(page->tabWidget()->count() == 1, 90000);
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("实时监控刷新成功!"), 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(page->tabWidget()->count() == 1, 90000);
+    WAIT_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("实时监控刷新成功!"), 30000);
     m_screenName = page->tabWidget()->tabText(0);
     QVERIFY(!m_screenName.isEmpty());
 
@@ -304,13 +305,13 @@ void TestMonitorPagesE2E::realTimeShowsTheSentScreensCards()
 
     // The device panel lists both sending cards of the cascade and the
     // second controller's one.
-    QTRY_COMPARE_WITH_TIMEOUT(page->devicePanel()->infoWidget()->deviceButtons().size(), Senders + 1, 30000);
+    WAIT_COMPARE_WITH_TIMEOUT(page->devicePanel()->infoWidget()->deviceButtons().size(), Senders + 1, 30000);
 
     // A second refresh from the device panel keeps the screen.
     sim()->setMemory(Receiver, 0, 0, 0, StatusBlock, statusBlock(70));
     QSignalSpy reported(page, &RealTimeMonitor::signal_refreshNotifyResult);
     QTest::mouseClick(page->devicePanel()->refreshButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
+    WAIT_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
     QCOMPARE(outcomes(reported).first(), qMakePair(true, QStringLiteral("实时监控刷新成功!")));
     QCOMPARE(page->tabWidget()->count(), 1);
 }
@@ -319,7 +320,7 @@ void TestMonitorPagesE2E::backFromACabinetShowsTheWholeScreen()
 {
     QTest::mouseClick(monitorTab()->getRealTimeMonitorToolBtn(), Qt::LeftButton);
     RealTimeMonitor *page = view()->realTimePage();
-    QTRY_VERIFY(page->isVisible());
+    WAIT_VERIFY(page->isVisible());
     ScreenMonitorWidget *screen = page->screenViews().value(0);
     QVERIFY(screen);
     QGraphicsView *canvas = screen->canvasView()->view();
@@ -337,7 +338,7 @@ void TestMonitorPagesE2E::backFromACabinetShowsTheWholeScreen()
     // canvas. The click goes through the window, as a desktop delivers it.
     const QPoint at = canvas->mapFromScene(items.first()->sceneBoundingRect().center());
     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
-    QTRY_VERIFY(screen->cabinetPage()->isVisible());
+    WAIT_VERIFY(screen->cabinetPage()->isVisible());
     QToolButton *back = screen->cabinetPage()->returnButton();
     QWindow *window = m_window->window()->windowHandle();
     QVERIFY(window);
@@ -345,7 +346,7 @@ void TestMonitorPagesE2E::backFromACabinetShowsTheWholeScreen()
     QTest::mouseMove(back, back->rect().center());
     QTest::mouseMove(window, onBack);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onBack);
-    QTRY_VERIFY(screen->screenPage()->isVisible());
+    WAIT_VERIFY(screen->screenPage()->isVisible());
     QVERIFY2(shown().contains(cabinets), qPrintable(rectsText(shown(), cabinets)));
 }
 
@@ -356,12 +357,12 @@ void TestMonitorPagesE2E::errorRateShowsTheCardsCounts()
     sim()->setMemory(Receiver, 1, 0, 0, ErrorCount, QByteArray::fromHex("2000"));
     QTest::mouseClick(monitorTab()->getErrorRateTestToolBtn(), Qt::LeftButton);
     ErrorRateCheck *page = view()->errorRatePage();
-    QTRY_VERIFY(page->isVisible());
+    WAIT_VERIFY(page->isVisible());
     QCOMPARE(page->tabWidget()->count(), 1);
     QCOMPARE(page->tabWidget()->tabText(0), m_screenName);
     QSignalSpy reported(page, &ErrorRateCheck::signal_refreshNotifyResult);
     QTest::mouseClick(page->refreshButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
+    WAIT_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
     QCOMPARE(outcomes(reported).first(), qMakePair(true, QStringLiteral("误码率信息刷新成功！")));
 
     // Each cabinet's chart holds its card's count for both readings.
@@ -378,10 +379,10 @@ void TestMonitorPagesE2E::versionsShowTheCardsPrograms()
 {
     QTest::mouseClick(monitorTab()->getVersionInfoToolBtn(), Qt::LeftButton);
     VersionInfo *page = view()->versionPage();
-    QTRY_VERIFY(page->isVisible());
+    WAIT_VERIFY(page->isVisible());
     QSignalSpy reported(page, &VersionInfo::signal_refreshNotifyResult);
     QTest::mouseClick(page->refreshAllButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
+    WAIT_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
     QCOMPARE(outcomes(reported).first(), qMakePair(true, QStringLiteral("版本信息刷新成功！")));
 
     // Each sending card with both programs of its description, the second
@@ -445,10 +446,10 @@ void TestMonitorPagesE2E::workingCardsShowNormalCabinets()
     }
     QTest::mouseClick(monitorTab()->getRealTimeMonitorToolBtn(), Qt::LeftButton);
     RealTimeMonitor *page = view()->realTimePage();
-    QTRY_VERIFY(page->isVisible());
+    WAIT_VERIFY(page->isVisible());
     QSignalSpy reported(page, &RealTimeMonitor::signal_refreshNotifyResult);
     QTest::mouseClick(page->devicePanel()->refreshButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
+    WAIT_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
     QCOMPARE(outcomes(reported).first(), qMakePair(true, QStringLiteral("实时监控刷新成功!")));
 
     ScreenMonitorWidget *screen = page->screenViews().value(0);
@@ -485,7 +486,7 @@ void TestMonitorPagesE2E::workingCardsShowNormalCabinets()
         QTest::mouseDClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseRelease(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         CabinetMonitorWidget *details = screen->cabinetPage();
-        QTRY_VERIFY2(details->isVisible(), qPrintable(where));
+        WAIT_VERIFY2(details->isVisible(), qPrintable(where));
         QCOMPARE(details->cabinetItem(), item);
         ScrollWidgetContent *strip = details->sensorStrip();
         QCOMPARE(strip->tile(ScrollWidgetContent::TempTile)->valueLabel()->text(), wanted.temperature);
@@ -510,7 +511,7 @@ void TestMonitorPagesE2E::workingCardsShowNormalCabinets()
         QCOMPARE(supplyStates, repeated(wanted.supplies.size(), PowerMonitorWidget::MonitorNormal));
 
         QTest::mouseClick(details->returnButton(), Qt::LeftButton);
-        QTRY_VERIFY(screen->screenPage()->isVisible());
+        WAIT_VERIFY(screen->screenPage()->isVisible());
     }
 }
 

@@ -8,6 +8,7 @@
 // project is closed and another one opened: the monitoring of the first no
 // longer reaches the window.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -43,7 +44,7 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr quint32 StatusBlock = 0x0A000000;
 const QString CascadePort = QStringLiteral("127.0.0.2:5200");
 const QString SinglePort = QStringLiteral("127.0.0.3:5200");
@@ -201,12 +202,12 @@ void TestMonitorScreensE2E::initTestCase()
     QVERIFY(m_program.openStartPage(2));
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Halls"), 2, 1));
     m_window = m_program.window();
-    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
+    QVERIFY(TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    WAIT_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
 
     auto *area = m_window->findChild<MainWindowDevices *>();
     QVERIFY(area);
-    QTRY_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 3, 30000);
+    WAIT_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 3, 30000);
     DeviceBaseInfo *single = nullptr;
     QList<DeviceBaseInfo *> senders({nullptr, nullptr});
     for (DeviceBaseInfo *device : area->currentDevices()) {
@@ -240,16 +241,16 @@ void TestMonitorScreensE2E::initTestCase()
     answer.answerNext(MessageBoxAnswer::Action::Ok);
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     QTest::mouseClick(m_window->toolTabs()->editPage()->sendButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")}, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")}, 60000);
+    WAIT_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
 
     QTest::mouseClick(monitorTab()->getRealTimeMonitorToolBtn(), Qt::LeftButton);
     QVERIFY(view());
     RealTimeMonitor *page = view()->realTimePage();
-    QTRY_VERIFY(page->isVisible());
+    WAIT_VERIFY(page->isVisible());
     QTest::mouseClick(page->hintLabel(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(page->tabWidget()->count() == 2, 90000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(), QStringLiteral("实时监控刷新成功!"), 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(page->tabWidget()->count() == 2, 90000);
+    WAIT_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(), QStringLiteral("实时监控刷新成功!"), 30000);
 }
 
 void TestMonitorScreensE2E::cleanupTestCase()
@@ -316,7 +317,7 @@ void TestMonitorScreensE2E::closedProjectsRefreshesStayAway()
     // The server refreshes by itself every 30 s, as set on the configuration page.
     QTest::mouseClick(monitorTab()->getMonitorConfigureToolBtn(), Qt::LeftButton);
     MonitorConfigWidget *config = view()->configPage();
-    QTRY_VERIFY(config->isVisible());
+    WAIT_VERIFY(config->isVisible());
     QVERIFY(config->autoRefreshBox()->isChecked());
     config->periodBox()->setValue(30);
     emit config->periodBox()->editingFinished();
@@ -326,7 +327,7 @@ void TestMonitorScreensE2E::closedProjectsRefreshesStayAway()
     if (m_window->projectArea()->hasUnsavedEdits())
         answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
     QVERIFY(m_window->close());
-    QTRY_VERIFY(m_program.page()->isVisible());
+    WAIT_VERIFY(m_program.page()->isVisible());
     QVERIFY(m_program.newOfflineProject(this, QStringLiteral("Next")));
     m_window->slot_cancelStatusBar();
 
@@ -337,9 +338,9 @@ void TestMonitorScreensE2E::closedProjectsRefreshesStayAway()
         if (frame.address == StatusBlock && frame.op == 0)
             ++reads;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(reads > 0, 90000);
+    WAIT_VERIFY_WITH_TIMEOUT(reads > 0, 90000);
     // Its outcome would follow within a few of the link's ticks.
-    const bool posted = QTest::qWaitFor(
+    const bool posted = TestTime::waitUntil(
         [this] { return m_window->statusLabel()->text() == QStringLiteral("实时监控刷新成功!"); }, 15000);
     QVERIFY2(!posted, "the closed project's monitoring reported into the next project");
 }

@@ -94,14 +94,14 @@ private:
         if (!alive(pid))
             return false;
         ::kill(pid_t(pid), SIGKILL);
-        return QTest::qWaitFor([pid] { return !alive(pid); }, 20000);
+        return TestTime::waitUntil([pid] { return !alive(pid); }, 20000);
     }
     // A refresh that reports, and what it reported last.
     QPair<bool, QString> refresh()
     {
         QSignalSpy reported(page(), &RealTimeMonitor::signal_refreshNotifyResult);
         clickRefresh();
-        if (!QTest::qWaitFor([&] { return !reported.isEmpty() && !progressShown(); }, 120000))
+        if (!TestTime::waitUntil([&] { return !reported.isEmpty() && !progressShown(); }, 120000))
             return qMakePair(false, QStringLiteral("no report, progress %1").arg(progressShown()));
         return qMakePair(reported.last().at(0).toBool(), reported.last().at(1).toString());
     }
@@ -152,12 +152,12 @@ void TestMonitorServerLostE2E::initTestCase()
     answer.answerNext(MessageBoxAnswer::Action::Ok);
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     QTest::mouseClick(m_window->toolTabs()->editPage()->sendButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")}, 60000);
+    WAIT_COMPARE_WITH_TIMEOUT(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")}, 60000);
 
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::MonitorTab);
     QTest::mouseClick(m_window->toolTabs()->monitorPage()->getRealTimeMonitorToolBtn(), Qt::LeftButton);
     QVERIFY(page());
-    QTRY_VERIFY(page()->isVisible());
+    WAIT_VERIFY(page()->isVisible());
 }
 
 void TestMonitorServerLostE2E::cleanupTestCase()
@@ -187,7 +187,7 @@ void TestMonitorServerLostE2E::refreshAfterTheServerEnds()
         // starts one at the next refresh, which is killed once it is up.
         if (m_glue->isServiceStarted()) {
             QVERIFY(killServer());
-            QTRY_VERIFY_WITH_TIMEOUT(!m_glue->isServiceStarted(), 20000);
+            WAIT_VERIFY_WITH_TIMEOUT(!m_glue->isServiceStarted(), 20000);
         }
         bool killed = false;
         QMetaObject::Connection kill = connect(ProcessInitiation::instance(), &ProcessInitiation::signal_finished,
@@ -211,7 +211,7 @@ void TestMonitorServerLostE2E::refreshAfterTheServerEnds()
         clickRefresh();
         QVERIFY(progressShown());
         QVERIFY(killServer());
-        QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty() && !progressShown(), 60000);
+        WAIT_VERIFY_WITH_TIMEOUT(!reported.isEmpty() && !progressShown(), 60000);
         break;
     }
     }

@@ -138,7 +138,7 @@ MultiBatchAdjustMainWidget *TestMultiBatchJobE2E::openWindow()
     });
     QTest::mouseClick(button, Qt::LeftButton);
     MultiBatchAdjustMainWidget *found = nullptr;
-    const bool shown = QTest::qWaitFor(
+    const bool shown = TestTime::waitUntil(
         [&found] {
             for (QWidget *top : QApplication::topLevelWidgets())
                 if (auto *window = qobject_cast<MultiBatchAdjustMainWidget *>(top))
@@ -185,7 +185,7 @@ void TestMultiBatchJobE2E::startWithoutEverySampleSaysWhatIsMissing()
     addArea(2, false);
     m_boxes.clear();
     clickStart();
-    QTRY_COMPARE(m_boxes.size(), 1);
+    WAIT_COMPARE(m_boxes.size(), 1);
     const QString told = m_boxes.first();
     QVERIFY2(told.startsWith(QStringLiteral("提示/无法开始调整。\n")), qPrintable(told));
     // The batch that lacks its sample area, and the control that adds one.
@@ -214,7 +214,7 @@ void TestMultiBatchJobE2E::twoBatchesStart()
     BatchItemWidget *second = list->batchItems().last();
     QTest::mouseClick(second, Qt::LeftButton);
     BatchModelManager *model = BatchModelManager::instance();
-    QTRY_COMPARE(model->getSelectedBatch(), second->getUuid());
+    WAIT_COMPARE(model->getSelectedBatch(), second->getUuid());
 
     addArea(1, true);
     m_boxes.clear();
@@ -225,7 +225,7 @@ void TestMultiBatchJobE2E::twoBatchesStart()
     QVERIFY2(started.first().first().toBool(), qPrintable(m_boxes.join(QLatin1Char('|'))));
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char('|'))));
     MultiBatchCoefficientAdjustWidget *panel = m_adjustment->coefAdjustWidget();
-    QTRY_VERIFY(panel->rgbAdjustWidget()->isEnabled());
+    WAIT_VERIFY(panel->rgbAdjustWidget()->isEnabled());
     // Each sample card holds, over its whole cabinet, what the editor shows
     // for its batch (the cards started from the unit matrix).
     const QByteArray card1 = command(1);
@@ -286,9 +286,9 @@ void TestMultiBatchJobE2E::applySolidAndEnd()
 
     // Apply: the first batch's apply card gets that batch's working set.
     QTest::mouseClick(list->batchItems().first(), Qt::LeftButton);
-    QTRY_COMPARE(model->getSelectedBatch(), list->batchItems().first()->getUuid());
+    WAIT_COMPARE(model->getSelectedBatch(), list->batchItems().first()->getUuid());
     const QVector<int> firstSet = shown();
-    QTRY_VERIFY(panel->applyAdjustButton()->isEnabled());
+    WAIT_VERIFY(panel->applyAdjustButton()->isEnabled());
     QTest::mouseClick(panel->applyAdjustButton(), Qt::LeftButton);
     QVERIFY(updated.wait(60000));
     QVERIFY(updated.last().first().toBool());
@@ -299,7 +299,7 @@ void TestMultiBatchJobE2E::applySolidAndEnd()
     SimEngine *sim = m_program.controller()->engine();
     sim->clearLog();
     QTest::mouseClick(m_adjustment->solidButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{QStringLiteral("提示/固化成功！")}, 60000);
+    WAIT_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{QStringLiteral("提示/固化成功！")}, 60000);
     bool saved = false;
     for (const SimFrame &f : sim->frames())
         saved = saved || (f.address == 0x01000004 && f.op == 1 && f.card == 0xFFFF && f.data == QByteArray(1, '\0'));
@@ -308,15 +308,15 @@ void TestMultiBatchJobE2E::applySolidAndEnd()
 
     // Ending, confirmed: every card gets its original (the unit matrix) back.
     clickStart();
-    QTRY_VERIFY_WITH_TIMEOUT(!panel->startAdjustCheckBox()->isChecked() && !panel->processingWidget()->isVisible(),
+    WAIT_VERIFY_WITH_TIMEOUT(!panel->startAdjustCheckBox()->isChecked() && !panel->processingWidget()->isVisible(),
                              60000);
     for (int card = 0; card < 3; ++card)
-        QTRY_COMPARE_WITH_TIMEOUT(CardDecoder::coefficientBlock(command(card).mid(9)), Unit, 30000);
+        WAIT_COMPARE_WITH_TIMEOUT(CardDecoder::coefficientBlock(command(card).mid(9)), Unit, 30000);
 
     // Closing the window brings the main window back once the cards left
     // the correction.
     m_adjustment->close();
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 60000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 60000);
 }
 
 QTEST_MAIN(TestMultiBatchJobE2E)

@@ -6,6 +6,7 @@
 // close and an open.
 #include "languagechoice.h"
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -40,8 +41,8 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +1
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock; // gamma at +0, global brightness at +1
 
 // What the cards hold before the program sets anything: gamma 2.2,
 // brightness 200, red, green and blue 240, 230, 220; 128 x 128 pixels.
@@ -95,11 +96,8 @@ private:
     bool cabinetsOnline() const;
     // The screen's cabinets are online and no read of the cards runs.
     bool settled() const;
-    bool sendOnce();
-    void closeWindow();
     // Through the project page's language list: "(en)" or "(zh-cn)".
     void chooseLanguage(const QString &suffix);
-    void save(const QString &file);
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -172,45 +170,9 @@ bool TestNewProjectColourE2E::settled() const
     return cabinetsOnline() && !DeviceDataAdapter::getInstance()->isReadingBack();
 }
 
-bool TestNewProjectColourE2E::sendOnce()
-{
-    auto *send = m_window->findChild<ScreenSendArea *>();
-    if (!send)
-        return false;
-    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    m_window->slot_toolSendClicked();
-    if (!QTest::qWaitFor([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
-        return false;
-    if (finished.isEmpty() || !finished.first().first().toBool()) {
-        qWarning() << "send:" << answer.texts;
-        return false;
-    }
-    return QTest::qWaitFor([this] { return !m_window->progressDialog()->isVisible(); }, 20000);
-}
-
 void TestNewProjectColourE2E::chooseLanguage(const QString &suffix)
 {
     UserDriving::chooseLanguage(m_window, suffix);
-}
-
-void TestNewProjectColourE2E::save(const QString &file)
-{
-    QFile::remove(file);
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
-    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-    QTRY_VERIFY(QFileInfo::exists(file));
-}
-
-void TestNewProjectColourE2E::closeWindow()
-{
-    // "不保存" is the box's first button.
-    MessageBoxAnswer answer;
-    if (m_window->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok);
-    QVERIFY2(m_window->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
-    QTRY_VERIFY(m_program.page()->isVisible());
 }
 
 // A failed row leaves no window for the next one, and the language the
@@ -219,7 +181,7 @@ void TestNewProjectColourE2E::cleanup()
 {
     if (m_window && m_window->isVisible()) {
         chooseLanguage(QStringLiteral("(zh-cn)"));
-        closeWindow();
+        UserDriving::closeProject(m_window, m_program.page());
     }
 }
 
@@ -253,8 +215,8 @@ void TestNewProjectColourE2E::typedValueStays()
     // What the cards hold now: what the last row left on them.
     const int heldOther = onCard(!gamma, 0);
     if (moment != Moment::RightAway) {
-        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(shown(gamma), onCard(gamma, 0), 20000);
+        WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        WAIT_COMPARE_WITH_TIMEOUT(shown(gamma), onCard(gamma, 0), 20000);
         QCOMPARE(shown(!gamma), heldOther);
     }
     if (moment == Moment::WhileReading) {
@@ -269,10 +231,10 @@ void TestNewProjectColourE2E::typedValueStays()
     UserDriving::typeInto(box, gamma ? QString::number(value / 10.0, 'f', 1) : QString::number(value));
     // Online it reaches the screen's cards at once.
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(onCard(gamma, port), value, 10000);
+        WAIT_COMPARE_WITH_TIMEOUT(onCard(gamma, port), value, 10000);
     // The cabinets come online and the cards' values are shown: what was
     // typed, and the other value as the cards hold it.
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
     QCOMPARE(shown(gamma), value);
     QCOMPARE(shown(!gamma), heldOther);
     // Leaving the box ends its editing once more: nothing else is written.
@@ -284,7 +246,7 @@ void TestNewProjectColourE2E::typedValueStays()
     }
 
     // The send writes what was typed.
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
     for (int port = 0; port < 2; ++port) {
         QCOMPARE(onCard(gamma, port), value);
         QCOMPARE(onCard(!gamma, port), heldOther);
@@ -295,12 +257,12 @@ void TestNewProjectColourE2E::typedValueStays()
     // Saved, closed and opened again: the page shows it.
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-    QTRY_VERIFY(QFileInfo::exists(file));
-    closeWindow();
+    WAIT_VERIFY(QFileInfo::exists(file));
+    UserDriving::closeProject(m_window, m_program.page());
     QVERIFY(m_window->openShow(file));
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
     m_window->rightTabWidget()->setCurrentIndex(1);
-    QTRY_COMPARE_WITH_TIMEOUT(shown(gamma), value, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(shown(gamma), value, 20000);
     QCOMPARE(shown(!gamma), heldOther);
 }
 
@@ -337,7 +299,7 @@ void TestNewProjectColourE2E::otherPanelsKeepTheirTypedValue()
     CustomAdjustBrightness *colours = colour()->brightnessPanel();
     // The red, green and blue rows open under the custom colour temperature.
     QTest::mouseClick(temperature->customColorTempButton(), Qt::LeftButton);
-    QTRY_VERIFY(colours->isVisible());
+    WAIT_VERIFY(colours->isVisible());
     // Red, green and blue as the card on the first output holds them.
     const auto onCard = [this](int port) {
         QList<int> rgb;
@@ -386,7 +348,7 @@ void TestNewProjectColourE2E::otherPanelsKeepTheirTypedValue()
     if (QTest::currentTestFailed())
         return;
     if (moment == Moment::WhileReading) {
-        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
         m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
         QTest::mouseClick(m_window->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
         QVERIFY(DeviceDataAdapter::getInstance()->isReadingBack());
@@ -397,10 +359,10 @@ void TestNewProjectColourE2E::otherPanelsKeepTheirTypedValue()
             return;
     }
     // Once the cabinets are online and the cards read, both cards hold it.
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(onCard(port), wanted, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        WAIT_COMPARE_WITH_TIMEOUT(onCard(port), wanted, 10000);
+    WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
     // The page shows what was typed, not what the cards held.
     QCOMPARE(shownColours(), wanted);
     if (typed == Typed::Temperature)
@@ -408,11 +370,11 @@ void TestNewProjectColourE2E::otherPanelsKeepTheirTypedValue()
     // A later read of the cards shows the same.
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QTest::mouseClick(m_window->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
     QCOMPARE(shownColours(), wanted);
     for (int port = 0; port < 2; ++port)
         QCOMPARE(onCard(port), wanted);
-    closeWindow();
+    UserDriving::closeProject(m_window, m_program.page());
 }
 
 // A screen whose brightness was typed keeps the value through a switch of
@@ -440,12 +402,12 @@ void TestNewProjectColourE2E::typedValueAfterALanguageSwitch()
     m_window = m_program.window();
     const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
     placeCabinets();
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
     m_window->rightTabWidget()->setCurrentIndex(1);
     const int typed = onCard(false, 0) == 77 ? 78 : 77;
     UserDriving::typeInto(colour()->colourPanel()->brightnessSpinBox(), QString::number(typed));
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(onCard(false, port), typed, 10000);
+        WAIT_COMPARE_WITH_TIMEOUT(onCard(false, port), typed, 10000);
 
     const QString tabBefore = m_window->screenTabWidget()->tabText(0);
     if (!rename.isEmpty()) {
@@ -458,31 +420,31 @@ void TestNewProjectColourE2E::typedValueAfterALanguageSwitch()
     }
     if (beforeSave)
         chooseLanguage(QStringLiteral("(en)"));
-    save(file);
-    closeWindow();
+    UserDriving::saveProject(m_window, file);
+    UserDriving::closeProject(m_window, m_program.page());
     if (!beforeSave && rename.isEmpty()) {
         // From the start page's language list the switch is the same.
         QVERIFY(m_window->openShow(file));
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+        WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
         chooseLanguage(QStringLiteral("(en)"));
-        closeWindow();
+        UserDriving::closeProject(m_window, m_program.page());
     }
     QVERIFY(m_window->openShow(file));
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
     QVERIFY2(m_window->screenTabWidget()->tabText(0) != tabBefore, "the screen kept its name of before the switch");
 
     // The cards were changed meanwhile: the send writes the project's value.
     for (int port = 0; port < 2; ++port)
         sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock + 1, QByteArray(1, char(200)));
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
     auto *send = m_window->findChild<ScreenSendArea *>();
     QVERIFY(send && send->sendColour());
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
     for (int port = 0; port < 2; ++port)
         QCOMPARE(onCard(false, port), typed);
 
     // A value typed now is the project's: it is an edit, and the save keeps it.
-    save(file);
+    UserDriving::saveProject(m_window, file);
     QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
     m_window->rightTabWidget()->setCurrentIndex(1);
     UserDriving::typeInto(colour()->colourPanel()->brightnessSpinBox(), QStringLiteral("66"));

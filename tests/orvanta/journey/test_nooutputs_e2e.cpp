@@ -87,7 +87,7 @@ void TestNoOutputsE2E::cleanupTestCase()
 
 void TestNoOutputsE2E::wizardSaysWhyItWiredNothing()
 {
-    QTRY_COMPARE(m_wizardBox.texts.size(), 1);
+    WAIT_COMPARE(m_wizardBox.texts.size(), 1);
     QVERIFY2(isTheMessage(m_wizardBox.texts.first()), qPrintable(m_wizardBox.texts.first()));
 }
 
@@ -101,7 +101,7 @@ void TestNoOutputsE2E::chooseLanguage(const QString &entry, const QString &editT
             index = i;
     QVERIFY(index >= 0);
     languages->setCurrentIndex(index);
-    QTRY_COMPARE(m_window->menuTabWidget()->tabText(MainWindow::EditTab), editTab);
+    WAIT_COMPARE(m_window->menuTabWidget()->tabText(MainWindow::EditTab), editTab);
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
 }
 
@@ -138,14 +138,14 @@ void TestNoOutputsE2E::drawerShowsTheMessageInPlaceOfThePorts()
     QFETCH(QString, outputs);
     // The drawer may make its entries anew: the message is looked up each time.
     auto message = [this] { return m_window->findChild<QLabel *>(QStringLiteral("noOutputsLabel")); };
-    QTRY_VERIFY_WITH_TIMEOUT(message() && message()->isVisibleTo(m_window), 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(message() && message()->isVisibleTo(m_window), 30000);
     if (!language.isEmpty())
         chooseLanguage(language, editTab);
     // The texts follow the language once its change has reached them.
-    QTRY_VERIFY2(message() && isTheMessage(message()->text(), outputs),
+    WAIT_VERIFY2(message() && isTheMessage(message()->text(), outputs),
                  qPrintable(message() ? message()->text() : QStringLiteral("no message")));
     Drawer *column = m_window->deviceDrawer();
-    QTRY_VERIFY2(message() && shownWhole(message(), column),
+    WAIT_VERIFY2(message() && shownWhole(message(), column),
                  qPrintable(message() ? QStringLiteral("message %1 x %2 needs %3, column %4")
                                             .arg(message()->width())
                                             .arg(message()->height())
@@ -156,7 +156,7 @@ void TestNoOutputsE2E::drawerShowsTheMessageInPlaceOfThePorts()
     if (m_startedColumnHeight < 0)
         m_startedColumnHeight = column->height();
     else if (language == QStringLiteral("中文(zh-cn)"))
-        QTRY_COMPARE(column->height(), m_startedColumnHeight);
+        WAIT_COMPARE(column->height(), m_startedColumnHeight);
 }
 
 void TestNoOutputsE2E::wiringButtonSaysWhy()
@@ -188,7 +188,7 @@ void TestNoOutputsE2E::sendSaysWhy()
     KVToolButton *send = m_window->toolTabs()->editPage()->sendButton();
     QVERIFY(send->isVisible() && send->isEnabled());
     QTest::mouseClick(send, Qt::LeftButton);
-    QTRY_COMPARE(box.texts.size(), 1);
+    WAIT_COMPARE(box.texts.size(), 1);
     QVERIFY2(isTheMessage(box.texts.first()), qPrintable(box.texts.first()));
 }
 

@@ -96,12 +96,12 @@ void TestOnlineWindowE2E::initTestCase()
     fillWizard(QStringLiteral("Window"), 2, 1, &filled);
     QTest::mouseClick(UserDriving::buttonWithText(m_program.page(), QStringLiteral("新建在线设计")), Qt::LeftButton);
     QVERIFY(filled);
-    QTRY_VERIFY_WITH_TIMEOUT((m_window = m_program.window()) && m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT((m_window = m_program.window()) && m_window->isVisible(), 20000);
     m_projectFile = m_program.home().filePath(QStringLiteral("projects/Window.srcx"));
     QCOMPARE(scene()->cabinets().size(), 2);
     // The first read of the card has ended.
     QAbstractButton *refresh = m_window->toolTabs()->devicePage()->refreshButton();
-    QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 30000);
 }
 
 void TestOnlineWindowE2E::cleanupTestCase()
@@ -147,7 +147,7 @@ void TestOnlineWindowE2E::openFromTheProjectTab(const QString &file, QStringList
 {
     // A read-back runs behind the window's modal progress dialog: a user
     // opens once it has gone.
-    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    QVERIFY(TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
     QTimer answer;
     answer.setInterval(10);
     connect(&answer, &QTimer::timeout, this, [&] {
@@ -201,7 +201,7 @@ int TestOnlineWindowE2E::cabinetsInDrawer() const
 // The screen the wizard built is on the canvas without pressing "自适应".
 void TestOnlineWindowE2E::canvasShowsTheScreenJustBuilt()
 {
-    QTRY_VERIFY(cabinetsShown());
+    WAIT_VERIFY(cabinetsShown());
 }
 
 void TestOnlineWindowE2E::handWiringFollowsTheReportedInput_data()
@@ -229,9 +229,9 @@ void TestOnlineWindowE2E::handWiringFollowsTheReportedInput()
     // The device page's refresh reads the card again.
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QAbstractButton *refresh = m_window->toolTabs()->devicePage()->refreshButton();
-    QTRY_VERIFY(refresh->isVisible() && refresh->isEnabled());
+    WAIT_VERIFY(refresh->isVisible() && refresh->isEnabled());
     QTest::mouseClick(refresh, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 30000);
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
 
     EditToolWidget *edit = m_window->toolTabs()->editPage();
@@ -294,18 +294,18 @@ void TestOnlineWindowE2E::canvasShowsTheScreenJustOpened()
     QCOMPARE(cabinetsInDrawer(), 2);
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-    QTRY_VERIFY(QFileInfo::exists(m_projectFile));
+    WAIT_VERIFY(QFileInfo::exists(m_projectFile));
     // Scrolled away from the screen, as after some work elsewhere.
     editor()->currentView()->view()->centerOn(20000, 20000);
     QVERIFY(!cabinetsShown());
     QStringList texts;
     openFromTheProjectTab(m_projectFile, &texts);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible() && editor()->currentView()
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible() && editor()->currentView()
                                  && scene()->cabinets().size() == 2,
                              20000);
-    QTRY_VERIFY(cabinetsShown());
+    WAIT_VERIFY(cabinetsShown());
     QVERIFY(m_window->getBOnlineModel());
-    QTRY_COMPARE_WITH_TIMEOUT(cabinetsInDrawer(), 2, 30000);
+    WAIT_COMPARE_WITH_TIMEOUT(cabinetsInDrawer(), 2, 30000);
 }
 
 void TestOnlineWindowE2E::openedProjectShowsTheFirstPage_data()
@@ -327,7 +327,7 @@ void TestOnlineWindowE2E::openedProjectShowsTheFirstPage()
     QVERIFY(!firstRightPageShown());
     QStringList texts;
     openFromTheProjectTab(m_projectFile, &texts);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible() && editor()->currentView()
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible() && editor()->currentView()
                                  && scene()->cabinets().size() == 2,
                              20000);
     QVERIFY2(firstRightPageShown(), qPrintable(QString::number(m_window->rightTabWidget()->currentIndex())));
@@ -359,9 +359,9 @@ void TestOnlineWindowE2E::languageSwitchAfterTheFirstMonitoringRefresh()
     const int english = indexOf(QStringLiteral("English(en)"));
     QVERIFY(english >= 0);
     languages->setCurrentIndex(english);
-    QTRY_COMPARE(m_window->menuTabWidget()->tabText(MainWindow::EditTab), QStringLiteral("Edit"));
+    WAIT_COMPARE(m_window->menuTabWidget()->tabText(MainWindow::EditTab), QStringLiteral("Edit"));
     languages->setCurrentIndex(indexOf(QStringLiteral("中文(zh-cn)")));
-    QTRY_COMPARE(m_window->menuTabWidget()->tabText(MainWindow::EditTab), QStringLiteral("编辑"));
+    WAIT_COMPARE(m_window->menuTabWidget()->tabText(MainWindow::EditTab), QStringLiteral("编辑"));
 }
 
 // The window's own new command, after all that: the next screen is built
@@ -382,11 +382,11 @@ void TestOnlineWindowE2E::canvasShowsTheNextProjectBuiltFromTheWindow()
     });
     answer.start();
     QTest::mouseClick(m_window->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
-    QTRY_VERIFY(filled);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->getProjectName() == QStringLiteral("Next") && editor()->currentView()
+    WAIT_VERIFY(filled);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->getProjectName() == QStringLiteral("Next") && editor()->currentView()
                                  && scene()->cabinets().size() == 8,
                              20000);
-    QTRY_VERIFY(cabinetsShown());
+    WAIT_VERIFY(cabinetsShown());
     QVERIFY2(firstRightPageShown(), qPrintable(QString::number(m_window->rightTabWidget()->currentIndex())));
 }
 
@@ -396,7 +396,7 @@ void TestOnlineWindowE2E::wiringWithNothingChosenIsNoEdit()
 {
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-    QTRY_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
+    WAIT_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
 
     CabinetButton *output = firstOutputButton(m_window);
@@ -428,7 +428,7 @@ void TestOnlineWindowE2E::canvasShowsTheScreenJustReadBack()
         if (m_window->projectArea()->hasUnsavedEdits())
             answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
         QVERIFY(m_window->close());
-        QTRY_VERIFY(m_program.page()->isVisible());
+        WAIT_VERIFY(m_program.page()->isVisible());
     }
     AppGuider *page = m_program.page();
     // The list follows the card's software space after the send.
@@ -436,12 +436,12 @@ void TestOnlineWindowE2E::canvasShowsTheScreenJustReadBack()
         const QList<CustomListWidgetMulItem *> items = page->screenListWidget()->getItems();
         return items.size() == 1 && items.first()->getLabelList().last()->text() == QStringLiteral("512x256");
     };
-    QTRY_VERIFY_WITH_TIMEOUT(listed(), 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(listed(), 30000);
     QTest::mouseDClick(page->screenListWidget()->getItems().first(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT((m_window = m_program.window()) && m_window->isVisible() && editor()->currentView()
+    WAIT_VERIFY_WITH_TIMEOUT((m_window = m_program.window()) && m_window->isVisible() && editor()->currentView()
                                  && scene()->cabinets().size() == 8,
                              20000);
-    QTRY_VERIFY(cabinetsShown());
+    WAIT_VERIFY(cabinetsShown());
 }
 
 QTEST_MAIN(TestOnlineWindowE2E)

@@ -7,6 +7,7 @@
 // cards' own display mode written back.
 #include "hotbackuppair.h"
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -52,7 +53,7 @@
 namespace {
 
 constexpr quint8 Sender = 0;
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr quint32 HoldTime = 0x02000021;
 constexpr quint32 DisplayMode = 0x02000053;
 constexpr quint32 HdMode = 0x03100109;
@@ -76,7 +77,6 @@ private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
     SimEngine *sim() const { return m_program.controller()->engine(); }
     PrestorePictureSettingFrame *frame() const { return m_window->findChild<PrestorePictureSettingFrame *>(); }
-    bool sendOnce();
     void applyPair();
     // The function section as a user sets it, applied; the status texts of
     // the run, once its progress dialog has closed.
@@ -120,7 +120,7 @@ void TestPrestoredWindowE2E::initTestCase()
     scene->setCabinetDatas({cabinet}, true);
     delete cabinet;
     QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 1);
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
     QVERIFY(frame());
     // The cards' own display mode, which a store puts back.
     sim()->setMemory(Sender, 0, 0, 0, HdMode, QByteArray(1, char(3)));
@@ -130,15 +130,6 @@ void TestPrestoredWindowE2E::cleanupTestCase()
 {
     PrestorePictureSettingFrame::setFileChooser({});
     m_program.stop();
-}
-
-bool TestPrestoredWindowE2E::sendOnce()
-{
-    bool ok = false;
-    const QStringList texts = sendFromWindow(m_window, &ok);
-    if (!ok)
-        qWarning() << "send:" << texts;
-    return ok && QTest::qWaitFor([this] { return !m_window->progressDialog()->isVisible(); }, 20000);
 }
 
 int TestPrestoredWindowE2E::writesTo(quint32 address) const
@@ -179,7 +170,7 @@ QStringList TestPrestoredWindowE2E::applyFunctions(bool startUp, int seconds, en
         f, &PrestorePictureSettingFrame::signal_prestorePic, f,
         [&texts](const QString &text, bool) { texts << text; });
     QTest::mouseClick(f->functionApplyButton(), Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return texts.size() >= 2 && !f->progressDialog()->isVisible(); }, 30000))
+    if (!TestTime::waitUntil([&] { return texts.size() >= 2 && !f->progressDialog()->isVisible(); }, 30000))
         texts << QStringLiteral("the run did not end");
     QObject::disconnect(watch);
     return texts;
@@ -207,7 +198,7 @@ void TestPrestoredWindowE2E::settingsReachTheCards()
     QCOMPARE(texts, (QStringList{QStringLiteral("Sent!"), QStringLiteral("Saved to the hardware!")}));
     for (quint8 card = 0; card < 2; ++card) {
         QCOMPARE(sim()->memory(Sender, card, 0, 0, HoldTime, 1), QByteArray(1, char(9)));
-        QTRY_COMPARE_WITH_TIMEOUT(sim()->memory(Receiver, card, 0, 0, DisplayMode, 1), QByteArray(1, char(0x04)),
+        WAIT_COMPARE_WITH_TIMEOUT(sim()->memory(Receiver, card, 0, 0, DisplayMode, 1), QByteArray(1, char(0x04)),
                                   10000);
     }
     // The start-up picture switched off sends no time, whatever the box holds.
@@ -225,16 +216,16 @@ void TestPrestoredWindowE2E::settingsReachTheCards()
     PrestorePictureSettingFrame::setFileChooser([picture](QWidget *, const QString &, const QString &) { return picture; });
     PrestorePictureSettingFrame *f = frame();
     QTest::mouseClick(f->browseButton(), Qt::LeftButton);
-    QTRY_COMPARE(f->pathEdit()->text(), picture);
+    WAIT_COMPARE(f->pathEdit()->text(), picture);
     sim()->clearLog();
     QStringList stored;
     QObject::connect(f, &PrestorePictureSettingFrame::signal_prestorePic, f,
                      [&stored](const QString &text, bool) { stored << text; });
     QTest::mouseClick(f->pictureApplyButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!stored.isEmpty() && !f->progressDialog()->isVisible(), 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(!stored.isEmpty() && !f->progressDialog()->isVisible(), 30000);
     QCOMPARE(stored, QStringList{QStringLiteral("The picture was stored!")});
     QVERIFY(writesTo(StorePicture) >= 1);
-    QTRY_COMPARE_WITH_TIMEOUT(sim()->memory(Sender, 0, 0, 0, HdMode, 1), QByteArray(1, char(3)), 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(sim()->memory(Sender, 0, 0, 0, HdMode, 1), QByteArray(1, char(3)), 10000);
 }
 
 // The view button: the receiving cards of the screen's output, and those of
@@ -248,12 +239,12 @@ void TestPrestoredWindowE2E::viewShowsTheStoredPicture()
         sim()->setMemory(Receiver, card, 0, 0, SelfTest, QByteArray(1, char(0x05)));
     QTest::mouseClick(f->viewButton(), Qt::LeftButton);
     for (quint8 card = 0; card < 2; ++card)
-        QTRY_COMPARE_WITH_TIMEOUT(sim()->memory(Receiver, card, 0, 0, SelfTest, 1), QByteArray(1, char(0x10)), 10000);
+        WAIT_COMPARE_WITH_TIMEOUT(sim()->memory(Receiver, card, 0, 0, SelfTest, 1), QByteArray(1, char(0x10)), 10000);
     // The card's second output holds no cabinet of the screen.
     QCOMPARE(sim()->memory(Receiver, 0, 1, 0, SelfTest, 1), QByteArray(1, '\0'));
     QTest::mouseClick(f->viewButton(), Qt::LeftButton);
     for (quint8 card = 0; card < 2; ++card)
-        QTRY_COMPARE_WITH_TIMEOUT(sim()->memory(Receiver, card, 0, 0, SelfTest, 1), QByteArray(1, '\0'), 10000);
+        WAIT_COMPARE_WITH_TIMEOUT(sim()->memory(Receiver, card, 0, 0, SelfTest, 1), QByteArray(1, '\0'), 10000);
 }
 
 QTEST_MAIN(TestPrestoredWindowE2E)

@@ -114,20 +114,6 @@ QStringList setFields(const QList<Cabinet> &cabinets)
     return lines;
 }
 
-// Runs `act` on the dialog of type T once it runs modally.
-template<typename T>
-void onModal(std::function<void(T *)> act, int tries = 3000)
-{
-    QTimer::singleShot(20, [act, tries] {
-        if (T *modal = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            act(modal);
-            return;
-        }
-        if (tries > 0)
-            onModal<T>(act, tries - 1);
-    });
-}
-
 } // namespace
 Q_DECLARE_METATYPE(QList<Cabinet>)
 
@@ -152,7 +138,6 @@ private:
     // chosen make the frame's offset. The frame, or null.
     DeviceControl *moveInFrame(const QPoint &steps);
     DeviceControl *frame() const;
-    void closeWindow();
     // What the window holds now, in the test's terms.
     QList<Cabinet> shownCabinetRecords() const;
     QStringList shownRelations() const;
@@ -162,8 +147,6 @@ private:
 
     // A 128 x 128 package as the program writes one.
     QString makePackage(const QString &name);
-    // The library dialog from the edit page's palette: `act` runs on it.
-    void runLibrary(const std::function<void(CabinetManageFrame *)> &act);
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -183,7 +166,7 @@ void TestProjectFieldsE2E::initTestCase()
 void TestProjectFieldsE2E::cleanupTestCase()
 {
     if (m_window && m_window->isVisible())
-        closeWindow();
+        UserDriving::closeProject(m_window, m_program.page());
     m_program.stop();
 }
 
@@ -237,12 +220,12 @@ void TestProjectFieldsE2E::rename(const QString &name)
     auto *canvas = m_window->findChild<CanvasPropertyFrame *>();
     QVERIFY(canvas);
     LineEditEx *field = canvas->screenNameField();
-    QTRY_VERIFY(field->isVisible() && field->isEnabled());
+    WAIT_VERIFY(field->isVisible() && field->isEnabled());
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, name);
     QTest::keyClick(field, Qt::Key_Return);
-    QTRY_COMPARE(editor()->tabText(0), name);
+    WAIT_COMPARE(editor()->tabText(0), name);
 }
 
 DeviceControl *TestProjectFieldsE2E::frame() const
@@ -289,15 +272,6 @@ DeviceControl *TestProjectFieldsE2E::moveInFrame(const QPoint &steps)
     QTest::mouseClick(view->operateSceneButton(), Qt::LeftButton);
     s->clearSelection();
     return s->isInEditMode() ? nullptr : shown;
-}
-
-void TestProjectFieldsE2E::closeWindow()
-{
-    MessageBoxAnswer answer;
-    if (m_window->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
-    QVERIFY2(m_window->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
-    QTRY_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
 }
 
 QList<Cabinet> TestProjectFieldsE2E::shownCabinetRecords() const
@@ -446,14 +420,14 @@ void TestProjectFieldsE2E::savedAndOpened()
     QFETCH(bool, paired);
     QFETCH(QPoint, frameSteps);
     if (m_window && m_window->isVisible())
-        closeWindow();
+        UserDriving::closeProject(m_window, m_program.page());
     const QString project = QStringLiteral("Fields%1").arg(++m_projects);
     QVERIFY(m_program.newOnlineProject(this, project, 1, 1));
     m_window = m_program.window();
     auto *area = m_window->findChild<MainWindowDevices *>();
     QVERIFY(area);
-    QTRY_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 2, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 2, 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
     place(cabinets);
     if (!screenName.isEmpty())
         rename(screenName);
@@ -492,8 +466,8 @@ void TestProjectFieldsE2E::savedAndOpened()
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
     const QString file = m_program.projectFolder() + QLatin1Char('/') + project + QStringLiteral(".srcx");
-    QTRY_VERIFY(QFileInfo::exists(file));
-    QTRY_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
+    WAIT_VERIFY(QFileInfo::exists(file));
+    WAIT_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
     // The file keeps a rotated cabinet's corner as if it were not rotated:
     // where the row put it; the canvas shows the corner of its rotated outline.
     QList<Cabinet> asStored = placed;
@@ -509,7 +483,7 @@ void TestProjectFieldsE2E::savedAndOpened()
     if (QTest::currentTestFailed())
         return;
 
-    closeWindow();
+    UserDriving::closeProject(m_window, m_program.page());
     if (QTest::currentTestFailed())
         return;
     // The card forgets the offset it was sent, so that only the file can
@@ -517,8 +491,8 @@ void TestProjectFieldsE2E::savedAndOpened()
     SimEngine *sim = m_program.controller()->engine();
     sim->setMemory(0, 0, 0, 0, 0x02000028, QByteArray(4, '\0'));
     QVERIFY(m_window->openShow(file));
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
     QCOMPARE(cabinetTexts(shownCabinetRecords()), cabinetTexts(placed));
     if (!frameSteps.isNull()) {
         QVERIFY(frame());
@@ -570,27 +544,13 @@ QString TestProjectFieldsE2E::makePackage(const QString &name)
     return package;
 }
 
-void TestProjectFieldsE2E::runLibrary(const std::function<void(CabinetManageFrame *)> &act)
-{
-    bool ran = false;
-    onModal<CabinetManageFrame>([&](CabinetManageFrame *library) {
-        act(library);
-        ran = true;
-        QTest::mouseClick(library->okButton(), Qt::LeftButton);
-    });
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
-    WidgetControllBoard *board = m_window->toolTabs()->editPage()->getControlBoardCabinetsWidget();
-    QTest::mouseClick(board->strip()->addButton(), Qt::LeftButton);
-    QVERIFY(ran);
-}
-
 // A cabinet type made in the library and renamed there, used by a design
 // of two cabinets: the archive names the type and its maker in every
 // cabinet, and the opened project gives both back.
 void TestProjectFieldsE2E::cabinetTypeName()
 {
     if (m_window && m_window->isVisible())
-        closeWindow();
+        UserDriving::closeProject(m_window, m_program.page());
     QVERIFY(m_files.isValid());
     const QString maker = QStringLiteral("Fabrik");
     const QString made = QStringLiteral("Wall");
@@ -612,7 +572,7 @@ void TestProjectFieldsE2E::cabinetTypeName()
             }
         }
     };
-    runLibrary([&](CabinetManageFrame *library) {
+    UserDriving::runCabinetLibrary(m_window, [&](CabinetManageFrame *library) {
         library->setEditorHook([&](CabinetEditFrame *editor) {
             if (editor->isEditCabinet()) {
                 editor->nameEdit()->setText(renamed);
@@ -622,7 +582,7 @@ void TestProjectFieldsE2E::cabinetTypeName()
                 editor->setFileChooser([package](QWidget *) { return package; });
                 QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
             }
-            onModal<CabinetEditFrame>([](CabinetEditFrame *open) { QTest::mouseClick(open->okButton(), Qt::LeftButton); });
+            UserDriving::whenModal<CabinetEditFrame>(editor, [](CabinetEditFrame *open) { QTest::mouseClick(open->okButton(), Qt::LeftButton); });
         });
         CustomMegBox::setAnswerHook([&refused](const QString &, const QString &text) {
             refused << text;
@@ -634,7 +594,7 @@ void TestProjectFieldsE2E::cabinetTypeName()
         CustomMegBox::setAnswerHook(nullptr);
     });
     QCOMPARE(refused, QStringList());
-    closeWindow();
+    UserDriving::closeProject(m_window, m_program.page());
 
     // A new design of two cabinets of the renamed type.
     const QString project = QStringLiteral("Library%1").arg(++m_projects);
@@ -663,10 +623,10 @@ void TestProjectFieldsE2E::cabinetTypeName()
     ToolButtonCombine *online = UserDriving::buttonWithText(m_program.page(), QStringLiteral("新建在线设计"));
     QVERIFY(online);
     QTest::mouseClick(online, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(filled, 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(filled, 20000);
     m_window = m_program.window();
-    QTRY_VERIFY_WITH_TIMEOUT(m_window && m_window->isVisible(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window && m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
     auto shownTypes = [this] {
         QStringList types;
         for (CabinetInfo *c : scene() ? scene()->getAllCabinetsInCurrScreen() : QList<CabinetInfo *>())
@@ -679,8 +639,8 @@ void TestProjectFieldsE2E::cabinetTypeName()
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
     const QString file = folder + QLatin1Char('/') + project + QStringLiteral(".srcx");
-    QTRY_VERIFY(QFileInfo::exists(file));
-    QTRY_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
+    WAIT_VERIFY(QFileInfo::exists(file));
+    WAIT_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
     ProjectArchiveReader archive;
     QString error;
     QVERIFY2(archive.open(file, &error), qPrintable(error));
@@ -700,10 +660,10 @@ void TestProjectFieldsE2E::cabinetTypeName()
     QVERIFY2(archive.hasMember(QStringLiteral("Cabinets/%1_%2_128x128.rcfgx").arg(maker, renamed)),
              qPrintable(archive.members().join(QLatin1Char(' '))));
 
-    closeWindow();
+    UserDriving::closeProject(m_window, m_program.page());
     QVERIFY(m_window->openShow(file));
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
     QCOMPARE(shownTypes(), wanted);
     QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
 }

@@ -103,16 +103,16 @@ void TestReadBackEditE2E::readBack(const QString &size)
         answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
     QVERIFY(m_window->close());
     AppGuider *page = m_program.page();
-    QTRY_VERIFY(page->isVisible());
+    WAIT_VERIFY(page->isVisible());
     // The list follows the card's software space after the send.
     auto listed = [page, size] {
         const QList<CustomListWidgetMulItem *> items = page->screenListWidget()->getItems();
         return items.size() == 1 && items.first()->getLabelList().last()->text() == size;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(listed(), 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(listed(), 30000);
     QTest::mouseDClick(page->screenListWidget()->getItems().first(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(chain().size(), 2, 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(chain().size(), 2, 20000);
 }
 
 QPoint TestReadBackEditE2E::stored(int port, int index) const

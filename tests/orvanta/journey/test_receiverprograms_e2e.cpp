@@ -5,6 +5,7 @@
 // network namespace. What lands in the folder is what the card holds, and
 // what the card holds afterwards is what the package carried.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "editor/cabinetcontrol.h"
 #include "editor/sceneview.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr int CabinetItemType = 65538;
 
 // The image as a read-back keeps it: the bytes, then a 16-bit sum of them
@@ -108,8 +109,8 @@ void TestReceiverProgramsE2E::initTestCase()
     QVERIFY(m_program.openStartPage());
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Programs"), 2, 1));
     m_window = m_program.window();
-    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
+    QVERIFY(TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    WAIT_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
 
     // A cabinet of the cards' size on each output, as the user lays them
     // out; their card model is what the cards report.
@@ -177,7 +178,7 @@ void TestReceiverProgramsE2E::readBackKeepsTheCardsPrograms()
     });
     m_window->setStatusBarMsg(QString());
     cardInfo()->readBackButton()->click();
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("接收卡固件程序回读成功"), 30000);
+    WAIT_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("接收卡固件程序回读成功"), 30000);
     QCOMPARE(asked, 1);
     QVERIFY(!m_window->progressDialog()->isVisible());
 
@@ -214,7 +215,7 @@ void TestReceiverProgramsE2E::upgradeWritesThePackageToTheCard()
     commands->setFolderChooser([package] { return package; });
     m_window->setStatusBarMsg(QString());
     cardInfo()->upgradeButton()->click();
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("接收卡固件程序更新成功"), 30000);
+    WAIT_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("接收卡固件程序更新成功"), 30000);
     QVERIFY(!m_window->progressDialog()->isVisible());
     QCOMPARE(sim()->memory(Receiver, 0, 0, 0, ReceiverPackage::ProgramAddress, program.size()), program);
     QCOMPARE(sim()->memory(Receiver, 0, 0, 0, ReceiverPackage::SaveAddress, 1), QByteArray(1, '\1'));

@@ -7,6 +7,7 @@
 // cards and is sent again.
 #include "languagechoice.h"
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -45,8 +46,8 @@
 
 namespace {
 
-constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +1
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock; // gamma at +0, global brightness at +1
 
 // What an archive holds of its screens and colour entries.
 struct Archived
@@ -108,10 +109,8 @@ private:
     }
     void placeCabinets();
     bool settled() const;
-    bool sendOnce();
     // Through the project page's language list: "(en)" or "(zh-cn)".
     void chooseLanguage(const QString &suffix);
-    void closeWindow();
     // The current colour entry's stored brightness for the screen, or -1.
     int entryBrightness(const QString &uuid, QString *name) const;
 
@@ -173,37 +172,9 @@ bool TestScreenNameLanguageE2E::settled() const
     return !DeviceDataAdapter::getInstance()->isReadingBack();
 }
 
-bool TestScreenNameLanguageE2E::sendOnce()
-{
-    auto *send = m_window->findChild<ScreenSendArea *>();
-    if (!send)
-        return false;
-    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    m_window->slot_toolSendClicked();
-    if (!QTest::qWaitFor([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
-        return false;
-    if (finished.isEmpty() || !finished.first().first().toBool()) {
-        qWarning() << "send:" << answer.texts;
-        return false;
-    }
-    return QTest::qWaitFor([this] { return !m_window->progressDialog()->isVisible(); }, 20000);
-}
-
 void TestScreenNameLanguageE2E::chooseLanguage(const QString &suffix)
 {
     UserDriving::chooseLanguage(m_window, suffix);
-}
-
-void TestScreenNameLanguageE2E::closeWindow()
-{
-    // "不保存" is the box's first button.
-    MessageBoxAnswer answer;
-    if (m_window->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok);
-    QVERIFY2(m_window->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
-    QTRY_VERIFY(m_program.page()->isVisible());
 }
 
 int TestScreenNameLanguageE2E::entryBrightness(const QString &uuid, QString *name) const
@@ -226,7 +197,7 @@ void TestScreenNameLanguageE2E::cleanup()
 {
     if (m_window && m_window->isVisible()) {
         chooseLanguage(QStringLiteral("(zh-cn)"));
-        closeWindow();
+        UserDriving::closeProject(m_window, m_program.page());
     } else {
         m_program.page()->changedCurrentLang(SYS_LANG_ZH_CN);
     }
@@ -255,18 +226,18 @@ void TestScreenNameLanguageE2E::defaultNameKept()
     const QString shown = m_window->screenTabWidget()->tabText(0);
     QCOMPARE(shown, madeInEnglish ? QStringLiteral("Screen 1") : QStringLiteral("屏幕 1"));
     placeCabinets();
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
     const QString uuid = editor()->currentView()->scene()->getSceneUuid().toString();
     m_window->rightTabWidget()->setCurrentIndex(1);
     UserDriving::typeInto(colour()->colourPanel()->brightnessSpinBox(), QStringLiteral("91"));
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(brightnessOnCard(port), 91, 10000);
+        WAIT_COMPARE_WITH_TIMEOUT(brightnessOnCard(port), 91, 10000);
 
     // Nothing selected: the first property page is the canvas's.
     m_window->rightTabWidget()->setCurrentIndex(0);
     QWidget *canvas = editor()->currentView()->view()->viewport();
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(canvas->width() - 5, canvas->height() - 5));
-    QTRY_COMPARE(m_window->rightTabWidget()->tabText(0), QCoreApplication::translate("PropertyBinding", "画布"));
+    WAIT_COMPARE(m_window->rightTabWidget()->tabText(0), QCoreApplication::translate("PropertyBinding", "画布"));
     chooseLanguage(madeInEnglish ? QStringLiteral("(zh-cn)") : QStringLiteral("(en)"));
     // The switch renames no screen, and the page keeps its name in the new
     // language.
@@ -276,19 +247,19 @@ void TestScreenNameLanguageE2E::defaultNameKept()
         MessageBoxAnswer answer;
         answer.answerNext(MessageBoxAnswer::Action::Return); // Return saves
         QVERIFY(m_window->close());
-        QTRY_VERIFY(m_program.page()->isVisible());
+        WAIT_VERIFY(m_program.page()->isVisible());
         QCOMPARE(answer.texts.size(), 1);
     } else {
         m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
         QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-        QTRY_VERIFY(QFileInfo::exists(file));
-        closeWindow();
+        WAIT_VERIFY(QFileInfo::exists(file));
+        UserDriving::closeProject(m_window, m_program.page());
     }
 
     // On disk: the screen under the name its tab showed and its identity,
     // and its colour entry under the same name (an open finds its screen by
     // the name).
-    QTRY_VERIFY(QFileInfo::exists(file));
+    WAIT_VERIFY(QFileInfo::exists(file));
     const Archived archived = readArchive(file);
     QCOMPARE(archived.screens, QStringList{shown + QLatin1Char(' ') + uuid});
     QCOMPARE(archived.colour.keys(), QStringList{shown});
@@ -302,7 +273,7 @@ void TestScreenNameLanguageE2E::defaultNameKept()
     }
     QVERIFY(recent);
     QTest::mouseClick(recent, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
     QCOMPARE(editor()->screenCount(), 1);
     QCOMPARE(m_window->screenTabWidget()->tabText(0), shown);
     ScreenScene *scene = editor()->viewAt(0)->scene();
@@ -315,16 +286,16 @@ void TestScreenNameLanguageE2E::defaultNameKept()
 
     // A value typed now belongs to that screen: an edit of the project, on
     // the cards at once, and written again by the send.
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(settled(), 20000);
     m_window->rightTabWidget()->setCurrentIndex(1);
     UserDriving::typeInto(colour()->colourPanel()->brightnessSpinBox(), QStringLiteral("57"));
     QVERIFY(m_window->projectArea()->hasUnsavedEdits());
     QCOMPARE(entryBrightness(uuid, &entryName), 57);
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(brightnessOnCard(port), 57, 10000);
+        WAIT_COMPARE_WITH_TIMEOUT(brightnessOnCard(port), 57, 10000);
     for (int port = 0; port < 2; ++port)
         sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock + 1, QByteArray(1, char(200)));
-    QVERIFY(sendOnce());
+    QVERIFY(sendAndSettle(m_window));
     for (int port = 0; port < 2; ++port)
         QCOMPARE(brightnessOnCard(port), 57);
 }

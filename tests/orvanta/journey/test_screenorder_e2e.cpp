@@ -94,10 +94,10 @@ void TestScreenOrderE2E::saveAndClose(const QString &file)
     QFile::remove(file);
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-    QTRY_VERIFY(QFileInfo::exists(file));
+    WAIT_VERIFY(QFileInfo::exists(file));
     QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
     QVERIFY(m_window->close());
-    QTRY_VERIFY(m_program.page()->isVisible());
+    WAIT_VERIFY(m_program.page()->isVisible());
 }
 
 void TestScreenOrderE2E::openRecent(const QString &file)
@@ -109,7 +109,7 @@ void TestScreenOrderE2E::openRecent(const QString &file)
     }
     QVERIFY(recent);
     QTest::mouseClick(recent, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
 }
 
 void TestScreenOrderE2E::chooseLanguage(const QString &suffix)
@@ -153,7 +153,7 @@ void TestScreenOrderE2E::savedOrderKept()
         auto *panel = m_window->findChild<CanvasPropertyFrame *>();
         LineEditEx *field = panel ? panel->screenNameField() : nullptr;
         QVERIFY(field);
-        QTRY_VERIFY(field->isVisible() && field->isEnabled());
+        WAIT_VERIFY(field->isVisible() && field->isEnabled());
         // As a user does it: a click into the field, Ctrl+A, the new name.
         QApplication::setActiveWindow(m_window);
         QTest::mouseClick(field, Qt::LeftButton);

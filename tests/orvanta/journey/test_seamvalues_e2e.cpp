@@ -94,7 +94,7 @@ SeamAdjustMainWidget *TestSeamValuesE2E::openSeamWindow()
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QTest::mouseClick(m_window->toolTabs()->devicePage()->apertureButton(), Qt::LeftButton);
     SeamAdjustMainWidget *found = nullptr;
-    (void)QTest::qWaitFor(
+    (void)TestTime::waitUntil(
         [&found] {
             for (QWidget *top : QApplication::topLevelWidgets())
                 if (auto *window = qobject_cast<SeamAdjustMainWidget *>(top))
@@ -104,7 +104,7 @@ SeamAdjustMainWidget *TestSeamValuesE2E::openSeamWindow()
         },
         30000);
     SeamDataControl *control = found ? found->currentControl() : nullptr;
-    if (!control || !QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 30000))
+    if (!control || !TestTime::waitUntil([control] { return control->gammaTablesRead() && !control->isBusy(); }, 30000))
         return nullptr;
     return found;
 }
@@ -124,7 +124,7 @@ QString TestSeamValuesE2E::held(int card) const
 {
     QStringList areas;
     for (const SeamArea &a : CardDecoder::seamAreas(sim(), 0, 0, quint16(card)))
-        areas << seamAreaKey(a.area) + QLatin1Char('=') + QString::number(a.word);
+        areas << seamAreaKey(a.area) + QLatin1Char('=') + a.wordsText();
     return areas.join(QLatin1Char(' '));
 }
 
@@ -183,7 +183,7 @@ void TestSeamValuesE2E::seamAreas()
     edit->selectAll();
     QTest::keyClicks(edit, typed);
     QTest::keyClick(box, Qt::Key_Enter);
-    QVERIFY(QTest::qWaitFor([this] { return settled(); }, 30000));
+    QVERIFY(TestTime::waitUntil([this] { return settled(); }, 30000));
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char('|'))));
 
     // Released again by the right button, so that the next row sets its
@@ -214,7 +214,7 @@ void TestSeamValuesE2E::seamAreas()
     for (int c = 0; c < 2; ++c) {
         QStringList wanted;
         for (auto it = m_expected[c].cbegin(); it != m_expected[c].cend(); ++it)
-            wanted << it.key() + QLatin1Char('=') + QString::number(it.value());
+            wanted << it.key() + QLatin1Char('=') + QStringLiteral("%1/%1/%1").arg(it.value());
         QCOMPARE(held(c), wanted.join(QLatin1Char(' ')));
     }
     // Each record of the send carries the word three times, the seam tag

@@ -123,7 +123,7 @@ SeamAdjustMainWidget *TestSeamWiringE2E::openSeamWindow()
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QTest::mouseClick(m_window->toolTabs()->devicePage()->apertureButton(), Qt::LeftButton);
     SeamAdjustMainWidget *found = nullptr;
-    QTest::qWaitFor(
+    TestTime::waitUntil(
         [&found] {
             for (QWidget *top : QApplication::topLevelWidgets())
                 if (auto *window = qobject_cast<SeamAdjustMainWidget *>(top))
@@ -133,7 +133,7 @@ SeamAdjustMainWidget *TestSeamWiringE2E::openSeamWindow()
         },
         30000);
     SeamDataControl *control = found ? found->currentControl() : nullptr;
-    if (!control || !QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 30000))
+    if (!control || !TestTime::waitUntil([control] { return control->gammaTablesRead() && !control->isBusy(); }, 30000))
         return nullptr;
     return found;
 }
@@ -164,7 +164,7 @@ void TestSeamWiringE2E::setSeam(int card, const QString &value)
     edit->selectAll();
     QTest::keyClicks(edit, value);
     QTest::keyClick(box, Qt::Key_Enter);
-    QVERIFY(QTest::qWaitFor([this] { return settled(); }, 30000));
+    QVERIFY(TestTime::waitUntil([this] { return settled(); }, 30000));
 }
 
 void TestSeamWiringE2E::sendNamesTheCabinetsWithoutACard()
@@ -183,7 +183,7 @@ void TestSeamWiringE2E::sendNamesTheCabinetsWithoutACard()
     SimEngine *sim = m_program.controller()->engine();
     sim->clearLog();
     m_boxes.clear();
-    const QMap<QString, quint16> held = sim->seamGains(0, 0, 0);
+    const QMap<QString, SeamGains> held = sim->seamGains(0, 0, 0);
     setSeam(1, QStringLiteral("0.95"));
     // The request reached the card chain and no card took it.
     QVERIFY(framesAt(AreaRegister) > 0);
@@ -207,7 +207,7 @@ void TestSeamWiringE2E::fixOfNothingFailsAndSendsNothing()
     sim->clearLog();
     m_boxes.clear();
     QTest::mouseClick(m_seam->solidButton(), Qt::LeftButton);
-    QTRY_COMPARE(m_boxes.size(), 1);
+    WAIT_COMPARE(m_boxes.size(), 1);
     QVERIFY2(m_boxes.first().startsWith(QStringLiteral("固化失败")), qPrintable(m_boxes.first()));
     QVERIFY(!m_seam->processingDialog()->isVisible());
     QCOMPARE(framesAt(SaveRegister), 0);
@@ -219,7 +219,7 @@ void TestSeamWiringE2E::saveOfNothingSaysSoBeforeAskingForAName()
     m_named.clear();
     m_saveAs = m_program.home().filePath(QStringLiteral("nothing.saj"));
     QTest::mouseClick(m_seam->saveButton(), Qt::LeftButton);
-    QTRY_COMPARE(m_boxes.size(), 1);
+    WAIT_COMPARE(m_boxes.size(), 1);
     QVERIFY2(m_boxes.first().startsWith(QStringLiteral("保存失败")), qPrintable(m_boxes.first()));
     QVERIFY(m_named.isEmpty());
     QVERIFY(!QFile::exists(m_saveAs));
@@ -234,27 +234,27 @@ void TestSeamWiringE2E::restoreShowsItRunsWithItsActionsOff()
     QVERIFY(m_seam);
     SimEngine *sim = m_program.controller()->engine();
     setSeam(0, QStringLiteral("0.95"));
-    QTRY_VERIFY(!sim->seamGains(0, 0, 0).isEmpty());
+    WAIT_VERIFY(!sim->seamGains(0, 0, 0).isEmpty());
     const quint16 set = quint16(0.95f * 2048);
-    for (quint16 gain : sim->seamGains(0, 0, 0))
-        QCOMPARE(gain, set);
+    for (const SeamGains &gain : sim->seamGains(0, 0, 0))
+        QCOMPARE(gain, SeamGains::all(set));
     m_boxes.clear();
     QTest::mouseClick(m_seam->solidButton(), Qt::LeftButton);
-    QTRY_VERIFY2_WITH_TIMEOUT(m_boxes.contains(QStringLiteral("固化成功！")), qPrintable(m_boxes.join(QLatin1Char('|'))),
+    WAIT_VERIFY2_WITH_TIMEOUT(m_boxes.contains(QStringLiteral("固化成功！")), qPrintable(m_boxes.join(QLatin1Char('|'))),
                               30000);
     m_saveAs = m_program.home().filePath(QStringLiteral("seams.saj"));
     QTest::mouseClick(m_seam->saveButton(), Qt::LeftButton);
-    QTRY_VERIFY(m_boxes.contains(QStringLiteral("亮暗线调节数据保存成功。")));
+    WAIT_VERIFY(m_boxes.contains(QStringLiteral("亮暗线调节数据保存成功。")));
     QVERIFY(QFile::exists(m_saveAs));
     QPointer<SeamAdjustMainWidget> seam(m_seam);
     m_seam->close();
-    QTRY_VERIFY_WITH_TIMEOUT(!seam || !seam->isVisible(), 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(!seam || !seam->isVisible(), 30000);
     m_seam = nullptr;
 
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QTest::mouseClick(m_window->toolTabs()->devicePage()->apertureRecoverButton(), Qt::LeftButton);
     SeamAdjustRestoreDialog *restore = nullptr;
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(TestTime::waitUntil(
         [&restore] {
             for (QWidget *top : QApplication::topLevelWidgets())
                 if (auto *dialog = qobject_cast<SeamAdjustRestoreDialog *>(top))
@@ -265,7 +265,7 @@ void TestSeamWiringE2E::restoreShowsItRunsWithItsActionsOff()
         10000));
     SeamAdjustRestoreDialog::setFileChooser([this](QWidget *, const QString &, const QString &) { return m_saveAs; });
     QTest::mouseClick(restore->browseButton(), Qt::LeftButton);
-    QTRY_VERIFY(restore->restoreButton()->isEnabled());
+    WAIT_VERIFY(restore->restoreButton()->isEnabled());
     m_boxes.clear();
     bool seenBusy = false;
     QTimer watch;
@@ -279,14 +279,15 @@ void TestSeamWiringE2E::restoreShowsItRunsWithItsActionsOff()
     });
     watch.start();
     QTest::mouseClick(restore->restoreButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_boxes.contains(QStringLiteral("还原亮暗线成功.")), 60000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_boxes.contains(QStringLiteral("还原亮暗线成功.")), 60000);
     watch.stop();
     QVERIFY(seenBusy);
     QVERIFY(!restore->progressDialog()->isVisible());
     QVERIFY(restore->repealButton()->isEnabled());
     // The card's seam is back to 1.0: the restore multiplied it by 1 / 0.95.
-    for (quint16 gain : sim->seamGains(0, 0, 0))
-        QVERIFY2(qAbs(int(gain) - 2048) <= 2, qPrintable(QString::number(gain)));
+    for (const SeamGains &gains : sim->seamGains(0, 0, 0))
+        for (quint16 gain : gains.words)
+            QVERIFY2(qAbs(int(gain) - 2048) <= 2, qPrintable(gains.text()));
     restore->close();
 }
 

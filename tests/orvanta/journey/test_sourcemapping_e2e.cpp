@@ -128,7 +128,7 @@ QPoint TestSourceMappingE2E::stored(int port, int index) const
 // design's screen where the card shows it; a user goes on once it has.
 bool TestSourceMappingE2E::shownWhereTheCardIs() const
 {
-    return QTest::qWaitFor(
+    return TestTime::waitUntil(
         [this] { return QPoint(int(chain().at(0)->getOffsetX()), int(chain().at(0)->getOffsetY())) == window(); },
         30000);
 }
@@ -168,9 +168,9 @@ void TestSourceMappingE2E::reportInput(const QSize &input)
         card->setMemory(0, 0, 0, 0, 0x08000000, QByteArray(256, '\0'));
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QAbstractButton *refresh = m_window->toolTabs()->devicePage()->refreshButton();
-    QTRY_VERIFY(refresh->isVisible() && refresh->isEnabled());
+    WAIT_VERIFY(refresh->isVisible() && refresh->isEnabled());
     QTest::mouseClick(refresh, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 30000);
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
 }
 
@@ -183,7 +183,7 @@ QStringList TestSourceMappingE2E::mapSources(QPoint *shown, const QPoint &place)
     if (!item)
         return {QStringLiteral("no drawer entry")};
     // A read-back runs behind the window's modal progress dialog.
-    if (!QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000))
+    if (!TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000))
         return {QStringLiteral("the read-back did not end")};
     MessageBoxAnswer answer;
     if (!place.isNull())
@@ -222,13 +222,13 @@ QStringList TestSourceMappingE2E::mapSources(QPoint *shown, const QPoint &place)
         dialog->yField()->setValue(place.y());
         QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
     });
-    if (!QTest::qWaitFor([&] { return ran && !qobject_cast<sourceMapDialog *>(QApplication::activeModalWidget()); },
+    if (!TestTime::waitUntil([&] { return ran && !qobject_cast<sourceMapDialog *>(QApplication::activeModalWidget()); },
                          20000))
         return {QStringLiteral("the dialog did not run")};
     if (place.isNull())
         return {};
     // The send's report.
-    if (!QTest::qWaitFor([&] { return !answer.texts.isEmpty(); }, 60000))
+    if (!TestTime::waitUntil([&] { return !answer.texts.isEmpty(); }, 60000))
         return {QStringLiteral("the send reported nothing")};
     return answer.texts;
 }
@@ -302,13 +302,13 @@ void TestSourceMappingE2E::placeReachesTheCard()
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
     const QString archive = QDir(m_program.projectFolder()).filePath(name + QStringLiteral(".srcx"));
-    QTRY_VERIFY2(QFileInfo::exists(archive), qPrintable(archive));
+    WAIT_VERIFY2(QFileInfo::exists(archive), qPrintable(archive));
     {
         MessageBoxAnswer answer;
         if (m_window->projectArea()->hasUnsavedEdits())
             answer.answerNext(MessageBoxAnswer::Action::Ok);
         QVERIFY(m_window->close());
-        QTRY_VERIFY(m_program.page()->isVisible());
+        WAIT_VERIFY(m_program.page()->isVisible());
     }
     const QString button = english ? QStringLiteral("New online design") : QStringLiteral("新建在线设计");
     QVERIFY(m_program.newOnlineProject(this, name + QStringLiteral("b"), 1, 1, button, true));
@@ -320,7 +320,7 @@ void TestSourceMappingE2E::placeReachesTheCard()
     QCOMPARE(chain().size(), 1);
     QCOMPARE(shown, QPoint(int(chain().at(0)->getOffsetX()), int(chain().at(0)->getOffsetY())));
     QVERIFY(m_window->openShow(archive));
-    QTRY_COMPARE(chain().size(), 2);
+    WAIT_COMPARE(chain().size(), 2);
     texts = mapSources(&shown, QPoint());
     QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QLatin1Char('|'))));
     QCOMPARE(shown, place);

@@ -125,9 +125,9 @@ void TestTwoControllerScreensE2E::sendAndClose(const QString &name, const QStrin
 {
     QVERIFY(m_program.newOnlineProject(this, name, 1, 1));
     m_window = m_program.window();
-    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(deviceAt(port), 30000);
+    QVERIFY(TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    WAIT_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(deviceAt(port), 30000);
     QList<CabinetInfo *> laid;
     for (int i = 0; i < cabinets; ++i)
         laid << cabinetOn(deviceAt(port), i, 128.0 * i);
@@ -145,7 +145,7 @@ QStringList TestTwoControllerScreensE2E::seamTabs()
         return {QStringLiteral("no seam button")};
     QTest::mouseClick(open, Qt::LeftButton);
     SeamAdjustMainWidget *seams = nullptr;
-    if (!QTest::qWaitFor(
+    if (!TestTime::waitUntil(
             [&seams] { return (seams = qobject_cast<SeamAdjustMainWidget *>(QApplication::activeModalWidget())); },
             10000))
         return {QStringLiteral("no seam window")};
@@ -157,10 +157,10 @@ QStringList TestTwoControllerScreensE2E::seamTabs()
     }
     // Closed once it has read the cards, as a user who changed nothing.
     SeamDataControl *control = seams->currentControl();
-    if (!control || !QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000))
+    if (!control || !TestTime::waitUntil([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000))
         return {QStringLiteral("the seam window did not read the cards")};
     seams->close();
-    if (!QTest::qWaitFor([guard] { return !guard || !guard->isVisible(); }, 20000))
+    if (!TestTime::waitUntil([guard] { return !guard || !guard->isVisible(); }, 20000))
         return {QStringLiteral("the seam window stayed open")};
     return shown;
 }
@@ -170,7 +170,7 @@ void TestTwoControllerScreensE2E::startPageListsEveryController()
     sendAndClose(QStringLiteral("Left"), FirstPort, 2);
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE_WITH_TIMEOUT(listedScreens().size(), 1, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(listedScreens().size(), 1, 20000);
     const QString first = listedScreens().first();
     QVERIFY2(first.endsWith(QStringLiteral(" 256x128")), qPrintable(first));
     sendAndClose(QStringLiteral("Right"), SecondPort, 1);
@@ -186,13 +186,13 @@ void TestTwoControllerScreensE2E::startPageListsEveryController()
     // A refresh reads the same from the cards.
     AppGuider *page = m_program.page();
     QTest::mouseClick(page->equipListWidget()->titleWidget()->refreshButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(page->screenListWidget()->isRefreshAnimationShown(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!page->screenListWidget()->isRefreshAnimationShown(), 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(page->screenListWidget()->isRefreshAnimationShown(), 10000);
+    WAIT_VERIFY_WITH_TIMEOUT(!page->screenListWidget()->isRefreshAnimationShown(), 30000);
     QCOMPARE(listedScreens(), listed);
 
     // Opened from the list, the window shows them in the list's order.
     QTest::mouseDClick(page->screenListWidget()->getItems().first(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
     QCOMPARE(editor()->screenCount(), 2);
     QStringList ports;
     for (int tab = 0; tab < 2; ++tab) {
@@ -207,9 +207,9 @@ void TestTwoControllerScreensE2E::seamTabsKeepTheProjectsOrder()
 {
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Seams"), 1, 1));
     m_window = m_program.window();
-    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(deviceAt(FirstPort) && deviceAt(SecondPort), 30000);
+    QVERIFY(TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    WAIT_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(deviceAt(FirstPort) && deviceAt(SecondPort), 30000);
     // The first screen on the second controller, the second on the first.
     QList<CabinetInfo *> laid{cabinetOn(deviceAt(SecondPort), 0, 0)};
     editor()->currentView()->scene()->setCabinetDatas(laid, true);
@@ -235,10 +235,10 @@ void TestTwoControllerScreensE2E::seamTabsKeepTheProjectsOrder()
     // The project stays as it is: the cards hold what it sent.
     MessageBoxAnswer keep;
     keep.answerNext(MessageBoxAnswer::Action::Cancel);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->progressDialog()->isVisible(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 60000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->progressDialog()->isVisible(), 10000);
+    WAIT_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 60000);
     QCOMPARE(keep.texts, QStringList{QStringLiteral("是否要更新硬件中的屏体数据到编辑区?")});
-    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    QVERIFY(TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
     QCOMPARE(seamTabs(), project);
     m_program.closeWindowInChinese();
 }

@@ -80,7 +80,7 @@ void TestWindowLifecycleE2E::initTestCase()
     QVERIFY(m_program.startController(2));
     QVERIFY(m_program.openStartPage());
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Life"), 2, 1));
-    QTRY_COMPARE(devices()->currentDevices().size(), 2);
+    WAIT_COMPARE(devices()->currentDevices().size(), 2);
     // One 128 x 128 cabinet on each output of the first card.
     DeviceBaseInfo *device = devices()->currentDevices().first();
     QList<CabinetInfo *> cabinets;
@@ -115,7 +115,7 @@ void TestWindowLifecycleE2E::closeWindow()
         answer.answerNext(MessageBoxAnswer::Action::Ok);
     const bool closed = m_program.window()->close();
     QVERIFY2(closed, qPrintable(answer.texts.join(QLatin1Char('|'))));
-    QTRY_VERIFY(m_program.page()->isVisible());
+    WAIT_VERIFY(m_program.page()->isVisible());
     QVERIFY(!m_program.window()->isVisible());
 }
 
@@ -142,7 +142,7 @@ void TestWindowLifecycleE2E::portLoadShowsEveryCardWhole()
     for (PortLoadItem *item : items) {
         ui->scrollArea_loadPortInfo->ensureWidgetVisible(item->titleLabel(), 0, 0);
         QLabel *title = item->titleLabel();
-        QTRY_COMPARE(title->visibleRegion().boundingRect().height(), title->height());
+        WAIT_COMPARE(title->visibleRegion().boundingRect().height(), title->height());
         QVERIFY2(title->fontMetrics().height() <= title->height(), qPrintable(item->getTitleText()));
         // Nothing of the item is laid over the title.
         QWidget *content = item->content() ? item->content()->parentWidget() : nullptr;
@@ -159,7 +159,7 @@ void TestWindowLifecycleE2E::portLoadShowsEveryCardWhole()
         PortRowLineItemInfos *line = item->content()->lines().first();
         QCOMPARE(line->infos().size(), 2);
         ui->scrollArea_loadPortInfo->ensureWidgetVisible(line, 0, 0);
-        QTRY_COMPARE(line->visibleRegion().boundingRect().height(), line->height());
+        WAIT_COMPARE(line->visibleRegion().boundingRect().height(), line->height());
         QVERIFY2(item->rect().contains(line->mapTo(item, QPoint(0, line->height() - 1))),
                  qPrintable(item->getTitleText()));
         for (QLabel *label : line->findChildren<QLabel *>()) {
@@ -187,8 +187,8 @@ void TestWindowLifecycleE2E::portLoadFollowsTheWindowsWidth()
     window->showNormal();
     for (int width : {1300, 1800, 1400}) {
         window->resize(width, 900);
-        QTRY_COMPARE(window->width(), width);
-        QTRY_COMPARE(portLoad()->width(), workspace->width() - 20);
+        WAIT_COMPARE(window->width(), width);
+        WAIT_COMPARE(portLoad()->width(), workspace->width() - 20);
         for (PortLoadItem *item : portLoad()->items())
             QCOMPARE(item->width(), workspace->width() - 20);
     }
@@ -215,30 +215,30 @@ void TestWindowLifecycleE2E::toolBarUndoShowsThePositionAgain()
     const QRectF face = cabinets.first()->sceneBoundingRect();
     const QPoint at = canvas->mapFromScene(face.topLeft() + QPointF(face.width() / 5, face.height() / 5));
     QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTRY_VERIFY(cabinets.first()->isSelected());
+    WAIT_VERIFY(cabinets.first()->isSelected());
     auto *panel = window->findChild<CabinetPropertyFrame *>();
     QVERIFY(panel);
     SpinBoxEx *x = panel->positionXField();
-    QTRY_VERIFY(x->isVisible());
+    WAIT_VERIFY(x->isVisible());
     const int before = int(cabinets.first()->scenePos().x());
     QCOMPARE(x->value(), before);
     // An arrow key moves the selection by one undoable step.
     canvas->setFocus();
     QTest::keyClick(canvas->viewport(), Qt::Key_Right);
-    QTRY_VERIFY(int(cabinets.first()->scenePos().x()) != before);
+    WAIT_VERIFY(int(cabinets.first()->scenePos().x()) != before);
     const int moved = int(cabinets.first()->scenePos().x());
-    QTRY_COMPARE(x->value(), moved);
+    WAIT_COMPARE(x->value(), moved);
 
     auto *undo = view->findChild<QToolButton *>(QStringLiteral("UndoToolButton"));
     auto *redo = view->findChild<QToolButton *>(QStringLiteral("RedoToolButton"));
     QVERIFY(undo && redo);
-    QTRY_VERIFY(undo->isEnabled());
+    WAIT_VERIFY(undo->isEnabled());
     QTest::mouseClick(undo, Qt::LeftButton);
-    QTRY_COMPARE(int(cabinets.first()->scenePos().x()), before);
+    WAIT_COMPARE(int(cabinets.first()->scenePos().x()), before);
     QCOMPARE(x->value(), before);
-    QTRY_VERIFY(redo->isEnabled());
+    WAIT_VERIFY(redo->isEnabled());
     QTest::mouseClick(redo, Qt::LeftButton);
-    QTRY_COMPARE(int(cabinets.first()->scenePos().x()), moved);
+    WAIT_COMPARE(int(cabinets.first()->scenePos().x()), moved);
     QCOMPARE(x->value(), moved);
 }
 
@@ -250,7 +250,7 @@ void TestWindowLifecycleE2E::addedScreenTakesTheNextName()
     const QString first = tabs->tabText(0);
     QVERIFY(tabs->addButton());
     QTest::mouseClick(tabs->addButton(), Qt::LeftButton);
-    QTRY_COMPARE(tabs->count(), 2);
+    WAIT_COMPARE(tabs->count(), 2);
     const QString prefix = QCoreApplication::translate("ScreenEditorArea", "屏幕");
     QCOMPARE(tabs->tabText(1), prefix + QStringLiteral(" 2"));
     QVERIFY(tabs->tabText(1) != first);
@@ -267,7 +267,7 @@ void TestWindowLifecycleE2E::colourPageShowsTheDialogsBrightness()
     QTest::mouseClick(page->brightnessButton(), Qt::LeftButton);
     auto *dialog = window->findChild<ScreenBrightnessAdjustDialog *>();
     QVERIFY(dialog);
-    QTRY_VERIFY(dialog->isVisible());
+    WAIT_VERIFY(dialog->isVisible());
     auto *colour = window->findChild<ColourTab *>();
     QVERIFY(colour);
     SpinBoxEx *shown = colour->colourPanel()->brightnessSpinBox();
@@ -280,9 +280,9 @@ void TestWindowLifecycleE2E::colourPageShowsTheDialogsBrightness()
     QTest::keyClick(box, Qt::Key_Enter);
     QCOMPARE(dialog->slider()->value(), value);
     QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
-    QTRY_VERIFY(!dialog->isVisible());
+    WAIT_VERIFY(!dialog->isVisible());
     window->rightTabWidget()->setCurrentIndex(1);
-    QTRY_COMPARE(shown->value(), value);
+    WAIT_COMPARE(shown->value(), value);
     QCOMPARE(colour->colourPanel()->brightnessSlider()->value(), value);
     window->rightTabWidget()->setCurrentIndex(0);
 }
@@ -299,7 +299,7 @@ void TestWindowLifecycleE2E::closingTakesTheProjectsWindows()
     QVERIFY(hotBackup);
     QPointer<GraphicalHotBackup> graphical = hotBackup->editors()->graphicalEditor();
     QVERIFY(graphical);
-    QTRY_VERIFY(graphical->isVisible());
+    WAIT_VERIFY(graphical->isVisible());
 
     window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     auto *align = editor()->currentView()->findChild<QToolButton *>(QStringLiteral("AlignmentToolButton"));
@@ -312,10 +312,10 @@ void TestWindowLifecycleE2E::closingTakesTheProjectsWindows()
             alignment = dialog;
     }
     QVERIFY(alignment);
-    QTRY_VERIFY(alignment->isVisible());
+    WAIT_VERIFY(alignment->isVisible());
 
     closeWindow();
-    QTRY_VERIFY(!graphical);
+    WAIT_VERIFY(!graphical);
     QVERIFY(!hotBackup->editors()->graphicalEditor());
     QVERIFY(!alignment || !alignment->isVisible());
     for (QWidget *top : QApplication::topLevelWidgets())
@@ -349,10 +349,10 @@ void TestWindowLifecycleE2E::advancedPageKeysDriveThePreview()
     QTest::keyClick(window, Qt::Key_F1, Qt::ShiftModifier);
     QVERIFY(!preview->getIsVisibleLabelText());
     QTest::keyClick(window, Qt::Key_H, Qt::ShiftModifier);
-    QTRY_VERIFY(preview->isVisible());
+    WAIT_VERIFY(preview->isVisible());
     QVERIFY(preview->getIsWidgetShow());
     QTest::keyClick(window, Qt::Key_H, Qt::ShiftModifier);
-    QTRY_VERIFY(!preview->isVisible());
+    WAIT_VERIFY(!preview->isVisible());
 
     // Elsewhere the keys do nothing.
     window->rightTabWidget()->setCurrentIndex(0);
@@ -361,9 +361,9 @@ void TestWindowLifecycleE2E::advancedPageKeysDriveThePreview()
 
     window->rightTabWidget()->setCurrentIndex(2);
     QTest::keyClick(window, Qt::Key_H, Qt::ShiftModifier);
-    QTRY_VERIFY(preview->isVisible());
+    WAIT_VERIFY(preview->isVisible());
     closeWindow();
-    QTRY_VERIFY(!preview->isVisible());
+    WAIT_VERIFY(!preview->isVisible());
     QVERIFY(!preview->getIsWidgetShow());
 }
 
@@ -375,7 +375,7 @@ void TestWindowLifecycleE2E::nextOnlineProjectHasOnlyItsCards()
     QVERIFY(newOfflineProject(QStringLiteral("Desk")));
     MainWindow *window = m_program.window();
     QVERIFY(!window->getBOnlineModel());
-    QTRY_COMPARE(devices()->currentDevices().size(), 1);
+    WAIT_COMPARE(devices()->currentDevices().size(), 1);
     QVERIFY(!devices()->currentDevices().first()->getDevOnlineState());
     for (const char *placeholder : {"状态栏", "Status bar"})
         QVERIFY(window->statusLabel()->text() != QString::fromUtf8(placeholder));
@@ -391,7 +391,7 @@ void TestWindowLifecycleE2E::nextOnlineProjectHasOnlyItsCards()
 
     closeWindow();
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Hall"), 2, 1));
-    QTRY_COMPARE(devices()->currentDevices().size(), 2);
+    WAIT_COMPARE(devices()->currentDevices().size(), 2);
     for (const DeviceBaseInfo *device : devices()->currentDevices())
         QVERIFY2(device->getDevOnlineState(), qPrintable(device->getCommPortName()));
     QCOMPARE(window->deviceDrawer()->drawerItemList().size(), 2);

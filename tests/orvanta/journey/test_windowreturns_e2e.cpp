@@ -80,7 +80,7 @@ void TestWindowReturnsE2E::cleanupTestCase()
 void TestWindowReturnsE2E::oneSendOneReport()
 {
     auto *drawer = m_window->findChild<MainWindowDevices *>();
-    QTRY_COMPARE(drawer->currentDevices().size(), 3);
+    WAIT_COMPARE(drawer->currentDevices().size(), 3);
     QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
     QCOMPARE(editor()->screenCount(), 2);
     for (int tab = 0; tab < 2; ++tab) {
@@ -96,7 +96,7 @@ void TestWindowReturnsE2E::oneSendOneReport()
         delete cabinet;
     }
     QVERIFY(!DeviceDataAdapter::getInstance()->isReadingBack()
-            || QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+            || TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
 
     auto *area = m_window->findChild<ScreenSendArea *>();
     QVERIFY(area);
@@ -104,12 +104,12 @@ void TestWindowReturnsE2E::oneSendOneReport()
     AnswerEveryBox answers;
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     QTest::mouseClick(m_window->toolTabs()->editPage()->sendButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
+    WAIT_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
     QVERIFY(finished.first().first().toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(!answers.texts.isEmpty(), 10000);
+    WAIT_VERIFY_WITH_TIMEOUT(!answers.texts.isEmpty(), 10000);
     // Everything the send does after its report has run once the cards'
     // screens are published and the window is free again.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible()
+    WAIT_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible()
                                  && !DeviceDataAdapter::getInstance()->isReadingBack(),
                              20000);
     QCOMPARE(answers.texts, QStringList{QStringLiteral("屏体信息发送成功!")});
@@ -128,7 +128,7 @@ MultiBatchAdjustMainWidget *TestWindowReturnsE2E::enterAdjustment()
     });
     QTest::mouseClick(button, Qt::LeftButton);
     MultiBatchAdjustMainWidget *shown = nullptr;
-    const bool came = QTest::qWaitFor(
+    const bool came = TestTime::waitUntil(
         [&shown] {
             for (QWidget *window : QApplication::topLevelWidgets()) {
                 auto *adjustment = qobject_cast<MultiBatchAdjustMainWidget *>(window);
@@ -166,7 +166,7 @@ void TestWindowReturnsE2E::closedAdjustmentWindowGivesTheWindowBack()
     QVERIFY(!m_window->isVisible());
     QVERIFY(!m_program.page()->isVisible());
     // The user waits until nothing is busy any more.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
 
     // Run as the program runs, in the application's own loop: an end of the
     // program leaves it with 0, the test with its own code.
@@ -219,12 +219,12 @@ void TestWindowReturnsE2E::cardsScreensHaveNoFileUntilSaved()
         QVERIFY(m_window->close());
     }
     AppGuider *page = m_program.page();
-    QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
     QTest::mouseClick(page->equipListWidget()->titleWidget()->refreshButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!page->screenListWidget()->getItems().isEmpty(), 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(!page->screenListWidget()->getItems().isEmpty(), 30000);
     QTest::mouseDClick(page->screenListWidget()->getItems().first(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(editor()->screenCount() > 0, 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(editor()->screenCount() > 0, 20000);
     const QString product = m_window->productTitle();
     QCOMPARE(m_window->windowTitle(), product);
 
@@ -257,7 +257,7 @@ void TestWindowReturnsE2E::refusalBoxSitsOverItsDialog()
     QVERIFY(open && open->isVisible());
     QTest::mouseClick(open, Qt::LeftButton);
     SeamAdjustRestoreDialog *dialog = nullptr;
-    QTRY_VERIFY((dialog = window->findChild<SeamAdjustRestoreDialog *>()) && dialog->isVisible());
+    WAIT_VERIFY((dialog = window->findChild<SeamAdjustRestoreDialog *>()) && dialog->isVisible());
     // Dragged half beyond the screen's left edge.
     const QRect screen = dialog->screen()->availableGeometry();
     dialog->move(screen.left() - dialog->width() / 2, screen.top() + 20);
@@ -280,7 +280,7 @@ void TestWindowReturnsE2E::refusalBoxSitsOverItsDialog()
     SeamAdjustRestoreDialog::setFileChooser([junk](QWidget *, const QString &, const QString &) { return junk; });
     const auto unset = qScopeGuard([] { SeamAdjustRestoreDialog::setFileChooser({}); });
     QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
-    QTRY_VERIFY(!text.isEmpty());
+    WAIT_VERIFY(!text.isEmpty());
     QCOMPARE(text, QStringLiteral("请选择正确的亮暗线调节文件."));
     const QString where = QStringLiteral("dialog %1,%2 %3x%4, box %5,%6 %7x%8")
                               .arg(dialogAt.x()).arg(dialogAt.y()).arg(dialogAt.width()).arg(dialogAt.height())

@@ -160,7 +160,7 @@ void TestWiringPastLoadE2E::send()
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     QTest::mouseClick(m_window->toolTabs()->editPage()->sendButton(), Qt::LeftButton);
     // No question about the output's load: the chain on it fits.
-    QTRY_COMPARE_WITH_TIMEOUT(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")}, 60000);
+    WAIT_COMPARE_WITH_TIMEOUT(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")}, 60000);
 }
 
 void TestWiringPastLoadE2E::pressPattern(int pattern)
@@ -226,7 +226,7 @@ void TestWiringPastLoadE2E::cabinetsLeftOutStayUnwired()
     QVERIFY(scene());
     auto *area = m_window->findChild<MainWindowDevices *>();
     QVERIFY(area);
-    QTRY_VERIFY_WITH_TIMEOUT(!area->currentDevices().isEmpty(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(!area->currentDevices().isEmpty(), 20000);
     DeviceBaseInfo *device = area->currentDevices().first();
     // The screen as a read-back places it: one chain on the first output, in
     // reading order.
@@ -290,10 +290,10 @@ void TestWiringPastLoadE2E::cabinetsLeftOutStayUnwired()
         const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
         m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
         QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-        QTRY_VERIFY(QFileInfo::exists(file));
-        QTRY_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
+        WAIT_VERIFY(QFileInfo::exists(file));
+        WAIT_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
         QVERIFY(m_window->close());
-        QTRY_VERIFY(m_program.page()->isVisible());
+        WAIT_VERIFY(m_program.page()->isVisible());
         CustomListWidgetItem *recent = nullptr;
         for (CustomListWidgetItem *item : m_program.page()->findChildren<CustomListWidgetItem *>()) {
             if (QFileInfo(item->getProjectPath()) == QFileInfo(file))
@@ -301,8 +301,8 @@ void TestWiringPastLoadE2E::cabinetsLeftOutStayUnwired()
         }
         QVERIFY(recent);
         QTest::mouseClick(recent, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(canvas(), shown, 10000);
+        WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+        WAIT_COMPARE_WITH_TIMEOUT(canvas(), shown, 10000);
         // What the open built is the archive's, not an edit: the canvas
         // offers no step to undo or redo.
         SceneView *view = dynamic_cast<ScreenEditorArea *>(m_window->editorArea())->currentView();

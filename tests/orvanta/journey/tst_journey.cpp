@@ -4,6 +4,7 @@
 // namespace. Each step builds on the one before; a step that breaks says
 // which one it was.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 #include "userdriving.h"
 
 #include "mainwindow/devicearea.h"
@@ -94,9 +95,9 @@ using UserDriving::whenModal;
 namespace {
 
 constexpr int Model = 0x6101; // described below with two output ports
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr quint8 Sender = 0;
-constexpr quint32 CardBlock = 0x02000000; // gamma, brightness, ... of a receiving card
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock; // gamma, brightness, ... of a receiving card
 constexpr quint32 RoleFlag = 0x0200009D;  // a sending card's master / backup state
 constexpr quint32 BackupArea = 0x05065000; // the hot-backup relations in the software space
 const QString ServerKey = QStringLiteral("THISISVESSASERVER");
@@ -310,7 +311,7 @@ void tst_Journey::step1_startPageListsBothControllers()
 
     // One row per controller port, with its number of sending cards.
     EquipListWidget *devices = m_page->equipListWidget();
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getItems().size(), 2, 30000);
+    WAIT_COMPARE_WITH_TIMEOUT(devices->getItems().size(), 2, 30000);
     QStringList rows;
     for (CustomListWidgetMulItem *item : devices->getItems())
         rows << item->getLabelList().at(0)->text() + QLatin1Char(' ') + item->getLabelList().at(2)->text();
@@ -380,7 +381,7 @@ void tst_Journey::step2_screenFromAnImportedPackageThroughTheWizard()
     m_projectFile = folder + QStringLiteral("/Journey.srcx");
 
     QVERIFY2(m_window, "step 2: no main window after the wizard");
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
     QVERIFY(!m_page->isVisible());
     ScreenScene *scene = currentScene();
     QVERIFY2(scene, "step 2: no screen after the wizard");
@@ -411,7 +412,7 @@ void tst_Journey::step2_secondScreenOnTheSecondController()
     QVERIFY(editor);
     // A new screen tab.
     QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(editor->views().size(), 2, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(editor->views().size(), 2, 20000);
     m_window->screenTabWidget()->setCurrentIndex(1);
     SceneView *view = editor->currentView();
     QVERIFY(view && view != editor->views().first());
@@ -454,7 +455,7 @@ void tst_Journey::step2_secondScreenOnTheSecondController()
                      Qt::NoModifier);
     QApplication::sendEvent(canvas->viewport(), &move);
     QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, spot);
-    QTRY_COMPARE_WITH_TIMEOUT(scene->cabinets().size(), 8, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(scene->cabinets().size(), 8, 20000);
 
     // All of it wired in the first pattern on that output.
     QTest::keyClick(canvas->viewport(), Qt::Key_A, Qt::ControlModifier);
@@ -482,10 +483,10 @@ void tst_Journey::step3_sendReachesTheCards()
     answer.answerNext(MessageBoxAnswer::Action::Ok);
     m_window->slot_toolSendClicked();
     // Ends with the send's report, or with a refusal before anything is sent.
-    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() || !answer.texts.isEmpty(), 60000);
+    WAIT_VERIFY_WITH_TIMEOUT(!finished.isEmpty() || !answer.texts.isEmpty(), 60000);
     QVERIFY2(!finished.isEmpty() && finished.first().first().toBool(),
              qPrintable(QStringLiteral("step 3: the send failed: ") + answer.texts.join(QLatin1Char('|'))));
-    QTRY_COMPARE_WITH_TIMEOUT(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")}, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")}, 20000);
 
     // The cascade's software space holds the screen as sent.
     SoftSpaceScreenMap map;
@@ -617,7 +618,7 @@ void tst_Journey::step3_sentScreensAreTheCardsScreens()
     });
     poll.start();
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty() || !told.isEmpty(), 10000);
+    WAIT_VERIFY_WITH_TIMEOUT(!opened.isEmpty() || !told.isEmpty(), 10000);
     poll.stop();
     QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('|'))));
     QCOMPARE(opened, QStringLiteral("MultiBatchAdjustDialog"));
@@ -633,7 +634,7 @@ void tst_Journey::step4_brightnessAndGammaOfTheFirstScreen()
     scene->clearSelection();
     // The whole first screen is the cascade's first card, as its cards
     // reported after the send.
-    QTRY_VERIFY2_WITH_TIMEOUT(colour->deviceTargets().size() == 1,
+    WAIT_VERIFY2_WITH_TIMEOUT(colour->deviceTargets().size() == 1,
                               qPrintable(QStringLiteral("step 4: the colour page targets %1 cards, %2 cabinets")
                                              .arg(colour->deviceTargets().size())
                                              .arg(colour->cabinetTargets().size())),
@@ -651,12 +652,12 @@ void tst_Journey::step4_brightnessAndGammaOfTheFirstScreen()
     ColorAdjustFrame *panel = colour->colourPanel();
     UserDriving::typeInto(panel->brightnessSpinBox(), QStringLiteral("200"));
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(int(quint8(cascade->memory(Receiver, 0, quint8(port), 0, CardBlock + 1, 1).at(0))),
+        WAIT_COMPARE_WITH_TIMEOUT(int(quint8(cascade->memory(Receiver, 0, quint8(port), 0, CardBlock + 1, 1).at(0))),
                                   200, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(), QStringLiteral("设置全局亮度-成功！"), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(), QStringLiteral("设置全局亮度-成功！"), 20000);
     UserDriving::typeInto(panel->gammaSpinBox(), QStringLiteral("2.6"));
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(int(quint8(cascade->memory(Receiver, 0, quint8(port), 0, CardBlock, 1).at(0))), 26,
+        WAIT_COMPARE_WITH_TIMEOUT(int(quint8(cascade->memory(Receiver, 0, quint8(port), 0, CardBlock, 1).at(0))), 26,
                                   20000);
     // Nothing reached the cards of the other screen or the idle card.
     QCOMPARE(cascade->memory(Receiver, 1, 0, 0, CardBlock, 2), secondCard);
@@ -690,17 +691,17 @@ void tst_Journey::step4_testPatternAndBrightnessFromTheDevicePage()
         return int(quint8(engine->memory(Receiver, quint8(device), 0, 0, SelfTestRegister, 1).at(0)));
     };
     pickPattern(1); // red
-    QTRY_COMPARE_WITH_TIMEOUT(selfTest(cascade, 0), 2, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(selfTest(cascade, 1), 2, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(selfTest(single, 0), 2, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(selfTest(cascade, 0), 2, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(selfTest(cascade, 1), 2, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(selfTest(single, 0), 2, 20000);
     pickPattern(0); // normal display again
-    QTRY_COMPARE_WITH_TIMEOUT(selfTest(cascade, 0), 0, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(selfTest(single, 0), 0, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(selfTest(cascade, 0), 0, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(selfTest(single, 0), 0, 20000);
 
     // The dialog gets the cards of both screens and the current screen.
     QTest::mouseClick(page->brightnessButton(), Qt::LeftButton);
     ScreenBrightnessAdjustDialog *dialog = page->brightnessDialog();
-    QTRY_VERIFY(dialog->isVisible());
+    WAIT_VERIFY(dialog->isVisible());
     QVERIFY2(!dialog->colorAdjustDevList().isEmpty(), "step 4: the brightness dialog has no cards");
     ScreenScene *scene = currentScene();
     QVERIFY(scene);
@@ -710,8 +711,8 @@ void tst_Journey::step4_testPatternAndBrightnessFromTheDevicePage()
         return int(quint8(engine->memory(Receiver, 0, quint8(port), 0, CardBlock + 1, 1).at(0)));
     };
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(brightness(cascade, port), 150, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(brightness(single, 0), 150, 20000);
+        WAIT_COMPARE_WITH_TIMEOUT(brightness(cascade, port), 150, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(brightness(single, 0), 150, 20000);
     bool kept = false;
     for (ColorParamConfig *entry : m_window->findChild<ColourTab *>()->screenColorConfig()->getColorParams())
         kept = kept || (entry->getUuidText() == scene->getSceneUuid().toString() && entry->getGlobalBrightness() == 150);
@@ -744,7 +745,7 @@ void tst_Journey::step4_cabinetMenuOffersTheParameterCommands()
     const QPoint at = view->view()->mapFromScene(cabinet->sceneBoundingRect().topLeft() + QPointF(8, 8));
     QMap<QString, bool> enabled;
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 10000);
+        WAIT_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 10000);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         for (QAction *action : menu->actions())
             enabled.insert(action->text(), action->isEnabled());
@@ -771,7 +772,7 @@ void tst_Journey::step4_hotBackupPairInTheCascade()
         editors->guide()->tipCheck()->setChecked(true);
         QTest::mouseClick(editors->guide()->closeButton(), Qt::LeftButton);
     }
-    QTRY_VERIFY2_WITH_TIMEOUT(editors->graphicalEditor() && editors->graphicalEditor()->isVisible(),
+    WAIT_VERIFY2_WITH_TIMEOUT(editors->graphicalEditor() && editors->graphicalEditor()->isVisible(),
                               "step 4: the hot-backup editor did not open", 10000);
     GraphicalHotBackup *editor = editors->graphicalEditor();
     QVERIFY(QTest::qWaitForWindowExposed(editor));
@@ -809,7 +810,7 @@ void tst_Journey::step4_hotBackupPairInTheCascade()
     MessageBoxAnswer done;
     done.answerNext(MessageBoxAnswer::Action::Ok);
     QTest::mouseClick(editor->confirmButton(), Qt::LeftButton);
-    QTRY_VERIFY2_WITH_TIMEOUT(!done.texts.isEmpty(), "step 4: the hot-backup write reported nothing", 30000);
+    WAIT_VERIFY2_WITH_TIMEOUT(!done.texts.isEmpty(), "step 4: the hot-backup write reported nothing", 30000);
     QCOMPARE(done.texts, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")});
     // A pair lives in the relations; neither card takes a role of its own,
     // so both backup-flag bytes say "none".
@@ -834,7 +835,7 @@ QStringList tst_Journey::cascadeRelations()
     QSignalSpy stored(&reader, &HotBackupSendWorkflow::readBackStored);
     reader.loadSoftSpaceBkInfo();
     // Relations, then both state reads.
-    if (!QTest::qWaitFor([&] { return stored.count() >= 3; }, 30000))
+    if (!TestTime::waitUntil([&] { return stored.count() >= 3; }, 30000))
         return {QStringLiteral("no read-back")};
     QStringList relations;
     if (const QList<BackInfo *> *list = reader.getBackInfoMap().value(cascadePort, nullptr)) {
@@ -855,12 +856,12 @@ void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
     const QMap<QUuid, QStringList> sent = screens(editor);
     QCOMPARE(sent.size(), 2);
     m_window->slot_fileSaveAction();
-    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(m_projectFile),
+    WAIT_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(m_projectFile),
                               qPrintable(QStringLiteral("step 5: not saved: ") + m_projectFile), 20000);
 
     // Closing the window brings the start page back; the run then ends.
     QVERIFY(m_window->close());
-    QTRY_VERIFY2_WITH_TIMEOUT(m_page->isVisible(), "step 5: the start page did not come back after the window closed",
+    WAIT_VERIFY2_WITH_TIMEOUT(m_page->isVisible(), "step 5: the start page did not come back after the window closed",
                               20000);
     delete m_page;
     m_page = nullptr;
@@ -872,13 +873,13 @@ void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
     m_page->show();
     QVERIFY2(m_page->serverConnected(), "step 5: the fresh start page did not reach the DeviceServer");
     QVERIFY2(m_window, "step 5: no fresh main window");
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->equipListWidget()->getItems().size(), 2, 30000);
+    WAIT_COMPARE_WITH_TIMEOUT(m_page->equipListWidget()->getItems().size(), 2, 30000);
     // The screens stored in the cards, from the start page's screen list.
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->screenListWidget()->getItems().size(), 2, 30000);
+    WAIT_COMPARE_WITH_TIMEOUT(m_page->screenListWidget()->getItems().size(), 2, 30000);
     QTest::mouseDClick(m_page->screenListWidget()->getItems().first(), Qt::LeftButton);
-    QTRY_VERIFY2_WITH_TIMEOUT(m_window->isVisible(), "step 5: the cards' screens did not open", 20000);
+    WAIT_VERIFY2_WITH_TIMEOUT(m_window->isVisible(), "step 5: the cards' screens did not open", 20000);
     editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
-    QTRY_COMPARE_WITH_TIMEOUT(screens(editor), sent, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(screens(editor), sent, 20000);
     // Back to the start page, without saving them.
     std::unique_ptr<MessageBoxAnswer> dontSave;
     if (m_window->projectArea() && m_window->projectArea()->hasUnsavedEdits()) {
@@ -886,7 +887,7 @@ void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
         dontSave->answerNext(MessageBoxAnswer::Action::Ok);
     }
     QVERIFY(m_window->close());
-    QTRY_VERIFY2_WITH_TIMEOUT(m_page->isVisible(), "step 5: the start page did not come back", 20000);
+    WAIT_VERIFY2_WITH_TIMEOUT(m_page->isVisible(), "step 5: the start page did not come back", 20000);
     // The project from the recent list.
     CustomListWidgetItem *recent = nullptr;
     for (CustomListWidgetItem *item : m_page->findChildren<CustomListWidgetItem *>()) {
@@ -895,7 +896,7 @@ void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
     }
     QVERIFY2(recent, "step 5: the saved project is not in the recent list");
     QTest::mouseClick(recent, Qt::LeftButton);
-    QTRY_VERIFY2_WITH_TIMEOUT(m_window->isVisible(), "step 5: the project did not open", 20000);
+    WAIT_VERIFY2_WITH_TIMEOUT(m_window->isVisible(), "step 5: the project did not open", 20000);
     editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
     QList<QStringList> opened = screens(editor).values();
     QList<QStringList> expected = sent.values();
@@ -904,7 +905,7 @@ void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
     QVERIFY2(opened == expected, "step 5: the opened project differs from what was sent");
 
     // Refresh: the screens stored in the cards replace the editor's, unsaved.
-    QTRY_COMPARE_WITH_TIMEOUT(m_publisher->getScreenData()->size(), 2, 30000);
+    WAIT_COMPARE_WITH_TIMEOUT(m_publisher->getScreenData()->size(), 2, 30000);
     auto *devices = m_window->findChild<MainWindowDevices *>();
     QVERIFY(devices);
     // "Yes" to the update, "No" to saving the editor's screens first.
@@ -921,11 +922,11 @@ void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
     });
     next.start();
     devices->refreshDevice();
-    QTRY_VERIFY_WITH_TIMEOUT(!save.texts.isEmpty(), 10000);
+    WAIT_VERIFY_WITH_TIMEOUT(!save.texts.isEmpty(), 10000);
     QCOMPARE(update.texts, QStringList{QStringLiteral("是否要更新硬件中的屏体数据到编辑区?")});
     QCOMPARE(save.texts, QStringList{QStringLiteral("是否保存编辑区的数据到文件？")});
     // The screens as sent, under the identities the cards hold.
-    QTRY_COMPARE_WITH_TIMEOUT(screens(editor), sent, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(screens(editor), sent, 20000);
     m_reloaded = true;
 }
 
@@ -992,8 +993,8 @@ void tst_Journey::step6_deviceServerRestarted()
     MessageBoxAnswer save;
     save.answerNext(MessageBoxAnswer::Action::Cancel);
     QVERIFY(SingleInstance::requestQuit(ServerKey, 10000));
-    QTRY_VERIFY2_WITH_TIMEOUT(!m_window->getServerState(), "step 6: the window did not go offline", 20000);
-    QTRY_VERIFY2_WITH_TIMEOUT(m_page->isVisible(), "step 6: the start page did not come back", 20000);
+    WAIT_VERIFY2_WITH_TIMEOUT(!m_window->getServerState(), "step 6: the window did not go offline", 20000);
+    WAIT_VERIFY2_WITH_TIMEOUT(m_page->isVisible(), "step 6: the start page did not come back", 20000);
     QCOMPARE(save.texts, QStringList{QStringLiteral("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？")});
 
     // Meanwhile the single controller is moved to another address; the
@@ -1006,8 +1007,8 @@ void tst_Journey::step6_deviceServerRestarted()
 
     // The start page's refresh starts the server again.
     QTest::mouseClick(m_page->equipListWidget()->titleWidget()->refreshButton(), Qt::LeftButton);
-    QTRY_VERIFY2_WITH_TIMEOUT(m_window->getServerState(), "step 6: the window did not come online again", 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->equipListWidget()->getItems().size(), 2, 30000);
+    WAIT_VERIFY2_WITH_TIMEOUT(m_window->getServerState(), "step 6: the window did not come online again", 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(m_page->equipListWidget()->getItems().size(), 2, 30000);
 
     // The project again: only the cascade's cards are where it says, so it
     // is opened offline.
@@ -1020,10 +1021,10 @@ void tst_Journey::step6_deviceServerRestarted()
     MessageBoxAnswer how;
     how.answerNext(MessageBoxAnswer::Action::Cancel);
     QTest::mouseClick(recent, Qt::LeftButton);
-    QTRY_VERIFY2_WITH_TIMEOUT(m_window->isVisible(), "step 6: the project did not open", 20000);
+    WAIT_VERIFY2_WITH_TIMEOUT(m_window->isVisible(), "step 6: the project did not open", 20000);
     QCOMPARE(how.texts, QStringList{QStringLiteral("选择打开方式")});
     QVERIFY2(!m_window->getBOnlineModel(), "step 6: the project did not open offline");
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<MainWindowDevices *>()->onlinePublishedDevices().size() == 3, 30000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->findChild<MainWindowDevices *>()->onlinePublishedDevices().size() == 3, 30000);
 
     // The second send matches the project's devices to the controllers
     // found, then asks whether the receiving-card packages go too: "是" to
@@ -1063,11 +1064,11 @@ void tst_Journey::step6_deviceServerRestarted()
     m_single->engine()->clearLog();
     BoxesInTurn boxes({MessageBoxAnswer::Action::Apply, MessageBoxAnswer::Action::Ok, MessageBoxAnswer::Action::Ok});
     m_window->slot_toolSendClicked();
-    QTRY_VERIFY2_WITH_TIMEOUT(!finished.isEmpty() || boxes.finished(),
+    WAIT_VERIFY2_WITH_TIMEOUT(!finished.isEmpty() || boxes.finished(),
                               qPrintable(QStringLiteral("step 6: the second send did not end: ")
                                          + boxes.texts().join(QLatin1Char('|'))),
                               60000);
-    QTRY_VERIFY2_WITH_TIMEOUT(boxes.finished(), "step 6: the second send reported no result", 10000);
+    WAIT_VERIFY2_WITH_TIMEOUT(boxes.finished(), "step 6: the second send reported no result", 10000);
     QVERIFY2(matched, "step 6: the device matching did not take the controllers found");
     QVERIFY2(!finished.isEmpty() && finished.first().first().toBool(),
              qPrintable(QStringLiteral("step 6: the second send failed: ") + boxes.texts().join(QLatin1Char('|'))));

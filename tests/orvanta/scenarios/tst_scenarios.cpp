@@ -13,8 +13,11 @@
 #include "orvantatestpaths.h"
 #include "../adapter/serverlaunch.h"
 #include "../journey/onlineprogram.h"
-#include "../startup/userdriving.h"
+#include "userdriving.h"
 #include "scenario.h"
+
+#include "monitorstoredataset.h"
+#include "sensorrecords.h"
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
@@ -103,6 +106,7 @@
 
 #include <QDeadlineTimer>
 #include "testtime.h"
+#include "testwait.h"
 #include <QDirIterator>
 #include <QMap>
 #include <QPointer>
@@ -124,35 +128,13 @@ using namespace Scenario;
 
 namespace {
 
-// Waits until `done` holds, at most `timeout` ms, running the event loop the
-// whole time: an answer of the server is taken as it arrives, as the
-// program takes it, instead of after a sleep of the waiting thread, which
-// made every request of a chain wait for the one before to be seen. A short
-// timer looks again at what other threads change (the simulated cards).
-template <typename Predicate>
-bool waitFor(Predicate done, int timeout)
-{
-    if (done())
-        return true;
-    const QDeadlineTimer deadline(TestTime::bound(timeout), Qt::PreciseTimer);
-    QTimer look;
-    look.start(5);
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (done())
-            return true;
-    } while (!deadline.hasExpired());
-    return done();
-}
-
-constexpr quint8 Receiver = 1;
+constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 // Receiving cards behind each output of the simulated controllers (as
 // startSimulatedController builds them): a chain's further cabinets
 // address cards that refuse, as on a controller wired with fewer cards than
 // the project has.
 constexpr int ReceiversPerOutput = 1;
-constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +1
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock; // gamma at +0, global brightness at +1
 // What a new colour entry holds; a value nobody set is never sent.
 constexpr int EntryBrightness = 0;
 constexpr int EntryGamma = 0;
@@ -570,11 +552,15 @@ struct Model
     QString wiringDevice;
     bool backupPaired = false; // the project holds the hot-backup pair the scenario applied
     bool backupOnCards = false; // a pair was applied in this run: the second card backs the first
+    // Since the pair was applied, the second card of the cascade takes what
+    // is written to the first card's backed output, until a write for the
+    // cascade screen's own cards comes after it.
+    bool backupCopies = false;
     bool backupRead = false;    // the project made or opened in this step takes the pair from the cards
     // The seam areas of the first controller's cards, "output/card area",
     // with the gain the seams sent in this run left there: closing the seam
     // window without fixing keeps them until the cards restart.
-    QMap<QString, quint16> seamGains;
+    QMap<QString, SeamGains> seamGains;
     // The screen on the other controller: the open project has it, its
     // colour entry, what that controller's first card holds, and whether a
     // program wrote that card or stored a screen in it in this run.
@@ -781,7 +767,7 @@ private:
         m_model.wiringDevice = devices.value(0).section(QLatin1Char(' '), 0, 0);
         m_model.backupRead = online && m_model.backupOnCards && !paired;
         if (m_model.backupRead) {
-            const bool read = waitFor([this] { return !programRelations().isEmpty(); }, opened ? 3000 : 10000);
+            const bool read = TestTime::waitUntil([this] { return !programRelations().isEmpty(); }, opened ? 3000 : 10000);
             m_model.backupRead = read || !opened;
         }
         m_model.backupPaired = paired || m_model.backupRead;
@@ -923,10 +909,18 @@ bool TestScenarios::freshProgram()
             SimEngine *engine = sim.first->engine();
             engine->clearMemory();
             for (int card = 0; card < sim.second; ++card) {
-                for (int port = 0; port < 2; ++port)
+                for (int port = 0; port < 2; ++port) {
+                    SimReceiverCard::load(engine, quint8(card), quint8(port), 0);
                     engine->setMemory(Receiver, quint8(card), quint8(port), 0, CardBlock, cardBlock());
+                }
             }
         }
+    }
+    // Every card reports readings of its own to the monitoring.
+    for (const auto &sim : {std::make_pair(m_cascade.get(), 2), std::make_pair(m_single.get(), 1)}) {
+        for (int card = 0; card < sim.second; ++card)
+            for (int port = 0; port < 2; ++port)
+                SimReceiverCard::loadHealthyStatus(sim.first->engine(), quint8(card), quint8(port), 0);
     }
     QElapsedTimer clock;
     clock.start();
@@ -945,7 +939,7 @@ bool TestScenarios::freshProgram()
     const qint64 built = clock.elapsed();
     if (!m_page->serverConnected())
         return false;
-    if (!waitFor([this] { return m_page->equipListWidget()->getItems().size() == 2; }, 30000))
+    if (!TestTime::waitUntil([this] { return m_page->equipListWidget()->getItems().size() == 2; }, 30000))
         return false;
     m_serverUp = true;
     if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
@@ -1213,7 +1207,7 @@ Failure TestScenarios::doNewProject(bool online, int columns, int rows)
             form->reject();
     });
     QTest::mouseClick(start, Qt::LeftButton);
-    if (!filled || !waitFor([this] { return m_window && m_window->isVisible(); }, 20000))
+    if (!filled || !TestTime::waitUntil([this] { return m_window && m_window->isVisible(); }, 20000))
         return broken(QStringLiteral("the wizard makes the window"), QStringLiteral("the window shown"),
                       filled ? QStringLiteral("no window") : QStringLiteral("no wizard"));
     ++m_model.made;
@@ -1333,7 +1327,7 @@ Failure TestScenarios::doColourTemperature(int which)
                       !box ? QStringLiteral("none") : box->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
     const Temperature &t = Temperatures[qBound(0, which, temperatureCount - 1)];
     typeInto(box, QString::number(t.kelvin));
-    (void)waitFor([&] { return mixtureOnCards() == t.mixture; }, CardWait);
+    (void)TestTime::waitUntil([&] { return mixtureOnCards() == t.mixture; }, CardWait);
     if (mixtureOnCards() != t.mixture)
         return broken(QStringLiteral("the screen's receiving card holds the temperature's mixture"),
                       QString::fromLatin1(t.mixture.toHex()) + QStringLiteral(" for %1 K").arg(t.kelvin),
@@ -1365,7 +1359,7 @@ Failure TestScenarios::doRgb(int colour, int value)
             return broken(QStringLiteral("the colour page offers the custom temperature"), QStringLiteral("a button"),
                           QStringLiteral("none"));
         QTest::mouseClick(open, Qt::LeftButton);
-        if (!waitFor([panel] { return panel->isVisible(); }, 2000))
+        if (!TestTime::waitUntil([panel] { return panel->isVisible(); }, 2000))
             return broken(QStringLiteral("the custom temperature's button shows the red, green and blue panel"),
                           QStringLiteral("shown"), QStringLiteral("hidden"));
     }
@@ -1423,10 +1417,10 @@ Failure TestScenarios::doSend()
         return broken(QStringLiteral("the edit page offers the send"), QStringLiteral("a visible, enabled button"),
                       send->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
     QTest::mouseClick(send, Qt::LeftButton);
-    if (!waitFor([&] { return !finished.isEmpty() || answer.answered(); }, 60000))
+    if (!TestTime::waitUntil([&] { return !finished.isEmpty() || answer.answered(); }, 60000))
         return broken(QStringLiteral("the send ends"), QStringLiteral("a report"), QStringLiteral("nothing"));
     // The check below says what was shown instead.
-    (void)waitFor([&] { return answer.answered(); }, 10000);
+    (void)TestTime::waitUntil([&] { return answer.answered(); }, 10000);
     // Anything else the send shows.
     QTest::qWait(0);
     const QString question = say("超出带载能力，是否继续？", "exceeds the load capacity. Continue?");
@@ -1528,7 +1522,7 @@ Failure TestScenarios::doClose(bool save)
     if (m_model.unsaved)
         answer.reset(new BoxAnswer(save ? say("保存", "Save") : say("不保存", "Don't Save"), &said));
     m_window->close();
-    if (!waitFor([this] { return m_page->isVisible() && !m_window->isVisible(); }, 20000))
+    if (!TestTime::waitUntil([this] { return m_page->isVisible() && !m_window->isVisible(); }, 20000))
         return broken(QStringLiteral("closing the window brings the start page back"), QStringLiteral("start page"),
                       QStringLiteral("window still shown; asked: ") + said.join(QStringLiteral(" | ")));
     if (m_model.unsaved && save) {
@@ -1557,7 +1551,7 @@ Failure TestScenarios::doOpenRecent(int index)
     // Opened online, should it ask.
     BoxAnswer how(say("在线打开", "Open online"), &said);
     QTest::mouseClick(recent, Qt::LeftButton);
-    if (!waitFor([this] { return m_window && m_window->isVisible(); }, 20000))
+    if (!TestTime::waitUntil([this] { return m_window && m_window->isVisible(); }, 20000))
         return broken(QStringLiteral("a recent project opens"), project.file, QStringLiteral("no window"));
     m_model.inWindow = true;
     m_model.online = project.online;
@@ -1647,7 +1641,7 @@ Failure TestScenarios::doOpenCards()
     // The devices list's refresh reads the cards again, their screens too.
     QTest::mouseClick(m_page->equipListWidget()->titleWidget()->refreshButton(), Qt::LeftButton);
     EquipListWidget *screens = m_page->screenListWidget();
-    if (!waitFor(
+    if (!TestTime::waitUntil(
             [this, screens] {
                 return m_page->equipListWidget()->getItems().size() == 2 && !screens->getItems().isEmpty();
             },
@@ -1655,11 +1649,11 @@ Failure TestScenarios::doOpenCards()
         return broken(QStringLiteral("the start page lists the screens the cards hold"), QStringLiteral("one"),
                       QStringLiteral("none"));
     QTest::mouseDClick(screens->getItems().first(), Qt::LeftButton);
-    if (!waitFor([this] { return m_window && m_window->isVisible(); }, 20000))
+    if (!TestTime::waitUntil([this] { return m_window && m_window->isVisible(); }, 20000))
         return broken(QStringLiteral("the cards' screens open"), QStringLiteral("the window"),
                       QStringLiteral("no window"));
     const int cabinets = m_model.sentCabinets;
-    if (!waitFor([this, cabinets] { return currentScene() && currentScene()->cabinets().size() == cabinets; },
+    if (!TestTime::waitUntil([this, cabinets] { return currentScene() && currentScene()->cabinets().size() == cabinets; },
                          10000))
         return broken(QStringLiteral("the cards' screen has the cabinets sent"), QString::number(cabinets),
                       QString::number(currentScene() ? currentScene()->cabinets().size() : -1));
@@ -1723,7 +1717,7 @@ Failure TestScenarios::doMonitorRefresh()
     m_awaited = page->progressDialog();
     QElapsedTimer waited;
     waited.start();
-    const bool ended = waitFor([page] { return !page->progressDialog()->isVisible(); }, 30000);
+    const bool ended = TestTime::waitUntil([page] { return !page->progressDialog()->isVisible(); }, 30000);
     m_awaited = nullptr;
     if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
         qInfo("monitoring progress shown %lld ms", waited.elapsed());
@@ -1861,6 +1855,45 @@ Failure TestScenarios::checkMonitoring()
             return broken(QStringLiteral("the real-time page draws every screen of the project sent"),
                           text({wanted.value(sent)}), text(drawn));
     }
+    // Every cabinet drawn, on either controller and on every card of the
+    // cascade: online where its card answers, with the temperature and the
+    // voltage the card's status block gives (a sign bit and half degrees;
+    // tenths of a volt in bits 0 to 6).
+    for (ScreenMonitorWidget *screen : page ? page->screenViews() : QList<ScreenMonitorWidget *>()) {
+        for (CabinetBaseItem *item : screen->cabinetItems()) {
+            const CabinetInScreenModelData *c = item->getCabinetInfo();
+            if (!c)
+                continue;
+            SimEngine *engine = c->getStrComName().startsWith(QLatin1String("127.0.0.3")) ? m_single->engine()
+                                                                                          : m_cascade->engine();
+            const quint8 card = quint8(c->getDeviceID());
+            const quint8 port = quint8(c->getNetPortID());
+            const quint16 chain = quint16(c->getConnnectID());
+            const QString where = QStringLiteral("%1/%2/%3/%4").arg(c->getStrComName()).arg(card).arg(port).arg(chain);
+            const bool answers = engine->hasReceiverCard(card, port, chain);
+            QString wantedState = answers ? QStringLiteral("online") : QStringLiteral("offline");
+            if (answers) {
+                const QByteArray status = engine->memory(Receiver, card, port, chain, SimReceiverCard::StatusArea, 82);
+                float degrees = float(quint8(status.at(1))) * 0.5f;
+                if (quint8(status.at(0)) & 1)
+                    degrees = -degrees;
+                const float volts = float(quint8(status.at(3)) & 0x7F) * 0.1f;
+                wantedState += QStringLiteral(", %1 °C, %2 V").arg(double(degrees)).arg(double(volts), 0, 'g', 6);
+            }
+            QString shownState = c->getIsOnline() ? QStringLiteral("online") : QStringLiteral("offline");
+            const MonitorStoreDataSet *data = c->getMonitorDataModel();
+            const MonitorDataModel *readings = data ? data->scannerMonitorData() : nullptr;
+            if (c->getIsOnline() && readings && readings->getTemperatureModelData() && readings->getVoltageModelData())
+                shownState += QStringLiteral(", %1 °C, %2 V")
+                                  .arg(double(float(readings->getTemperatureModelData()->getDTempearature())))
+                                  .arg(double(float(readings->getVoltageModelData()->getDVoltage())), 0, 'g', 6);
+            if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+                qInfo("%s: shown %s, on the card %s", qPrintable(where), qPrintable(shownState), qPrintable(wantedState));
+            if (shownState != wantedState)
+                return broken(QStringLiteral("the real-time page shows each cabinet's state and readings as its card gives them"),
+                              where + QLatin1Char(' ') + wantedState, shownState);
+        }
+    }
     return {};
 }
 
@@ -1877,7 +1910,7 @@ Failure TestScenarios::doSeam(int first, int second)
                       QStringLiteral("none"));
     QTest::mouseClick(open, Qt::LeftButton);
     SeamAdjustMainWidget *window = nullptr;
-    if (!waitFor(
+    if (!TestTime::waitUntil(
             [&window] {
                 window = qobject_cast<SeamAdjustMainWidget *>(QApplication::activeModalWidget());
                 return window != nullptr;
@@ -1892,7 +1925,7 @@ Failure TestScenarios::doSeam(int first, int second)
     } release{&m_awaited};
     SeamDataControl *control = window->currentControl();
     const auto settled = [window, control] { return window->slider()->isEnabled() && !control->isBusy(); };
-    if (!control || !waitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000))
+    if (!control || !TestTime::waitUntil([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000))
         return broken(QStringLiteral("the seam window reads the cards"), QStringLiteral("read"),
                       QStringLiteral("not read"));
     if (!window->realTimeBox()->isChecked())
@@ -1934,7 +1967,7 @@ Failure TestScenarios::doSeam(int first, int second)
     bool refusalTold = false;
     for (int value : {first, second}) {
         SeamSpinBox *box = window->spinBox();
-        if (!waitFor([box] { return box->isEnabled(); }, 5000))
+        if (!TestTime::waitUntil([box] { return box->isEnabled(); }, 5000))
             return broken(QStringLiteral("the seam value can be typed once seams are chosen"),
                           QStringLiteral("enabled"), QStringLiteral("disabled"));
         // Typing the value the box already shows sends nothing, as for a user.
@@ -1944,16 +1977,16 @@ Failure TestScenarios::doSeam(int first, int second)
         if (refused && !same && !refusalTold)
             closeRefusal.reset(new BoxAnswer(QCoreApplication::translate("SeamAdjustMainWidget", "关闭"), &refusal));
         typeInto(box, QString::number(value / 100.0, 'f', 2));
-        if (!waitFor(settled, 20000))
+        if (!TestTime::waitUntil(settled, 20000))
             return broken(QStringLiteral("a seam value is sent in real time"), QStringLiteral("sent"),
                           QStringLiteral("still busy"));
         // The gain word is the factor in 2048ths, its fraction cut.
         const int wanted = CardDecoder::seamWord(float(value / 100.0));
         auto onCard = [this] {
-            QMap<QString, quint16> all;
+            QMap<QString, SeamGains> all;
             for (quint8 port = 0; port < 2; ++port) {
                 for (int card = 0; card < ReceiversPerOutput; ++card) {
-                    const QMap<QString, quint16> gains = m_cascade->engine()->seamGains(0, port, quint16(card));
+                    const QMap<QString, SeamGains> gains = m_cascade->engine()->seamGains(0, port, quint16(card));
                     for (auto it = gains.cbegin(); it != gains.cend(); ++it)
                         all.insert(QStringLiteral("%1/%2 ").arg(port).arg(card) + it.key(), it.value());
                 }
@@ -1975,12 +2008,12 @@ Failure TestScenarios::doSeam(int first, int second)
         const QString sendFailed = QCoreApplication::translate("SeamAdjustMainWidget", "提示：发送失败。");
         auto told = [out, &sendFailed] { return out && out->tipTextLabel()->text() == sendFailed; };
         auto allWanted = [&] {
-            const QMap<QString, quint16> gains = onCard();
+            const QMap<QString, SeamGains> gains = onCard();
             if (refused)
                 return gains == m_model.seamGains && told() && (refusalTold || !refusal.isEmpty());
             bool there = false;
             for (auto it = gains.cbegin(); it != gains.cend(); ++it) {
-                const bool now = it.value() == wanted;
+                const bool now = it.value() == SeamGains::all(quint16(wanted));
                 const auto before = m_model.seamGains.constFind(it.key());
                 if (!now && (before == m_model.seamGains.cend() || before.value() != it.value()))
                     return false;
@@ -1992,12 +2025,12 @@ Failure TestScenarios::doSeam(int first, int second)
             }
             return there && !told();
         };
-        (void)waitFor(allWanted, CardWait);
+        (void)TestTime::waitUntil(allWanted, CardWait);
         if (!allWanted()) {
             QStringList seen;
-            const QMap<QString, quint16> gains = onCard();
+            const QMap<QString, SeamGains> gains = onCard();
             for (auto it = gains.cbegin(); it != gains.cend(); ++it)
-                seen << it.key() + QLatin1Char('=') + QString::number(it.value());
+                seen << it.key() + QLatin1Char('=') + it.value().text();
             if (told())
                 seen << sendFailed;
             if (refused && !refusalTold && refusal.isEmpty())
@@ -2006,7 +2039,7 @@ Failure TestScenarios::doSeam(int first, int second)
             window->deleteLater();
             QStringList kept;
             for (auto it = m_model.seamGains.cbegin(); it != m_model.seamGains.cend(); ++it)
-                kept << it.key() + QLatin1Char('=') + QString::number(it.value());
+                kept << it.key() + QLatin1Char('=') + it.value().text();
             const QString before = kept.isEmpty() ? QStringLiteral("none") : kept.join(QLatin1Char(' '));
             QString expected;
             if (onCabinet.isEmpty())
@@ -2028,7 +2061,7 @@ Failure TestScenarios::doSeam(int first, int second)
     BoxAnswer answer(QCoreApplication::translate("SeamAdjustMainWidget", "关闭不固化"), &said);
     QPointer<SeamAdjustMainWidget> guard(window);
     window->close();
-    if (!waitFor([guard] { return !guard || !guard->isVisible(); }, 20000))
+    if (!TestTime::waitUntil([guard] { return !guard || !guard->isVisible(); }, 20000))
         return broken(QStringLiteral("the seam window closes"), QStringLiteral("closed"),
                       QStringLiteral("open; asked: ") + said.join(QStringLiteral(" | ")));
     return {};
@@ -2051,16 +2084,16 @@ Failure TestScenarios::doDeviceBrightness(int value)
         const QList<CabinetInfo *> cabinets = scene ? scene->getAllCabinetsInCurrScreen() : QList<CabinetInfo *>();
         return std::any_of(cabinets.cbegin(), cabinets.cend(), [](const CabinetInfo *c) { return c->isOnline(); });
     };
-    const bool online = waitFor(cabinetOnline, 3000);
+    const bool online = TestTime::waitUntil(cabinetOnline, 3000);
     QTest::mouseClick(open, Qt::LeftButton);
     ScreenBrightnessAdjustDialog *dialog = page->brightnessDialog();
-    if (!waitFor([dialog] { return dialog->isVisible(); }, 5000))
+    if (!TestTime::waitUntil([dialog] { return dialog->isVisible(); }, 5000))
         return broken(QStringLiteral("the brightness dialog opens"), QStringLiteral("shown"), QStringLiteral("hidden"));
     const int before = m_model.colour.value.brightness;
     // It opens with what the current screen's cards hold.
     if (m_model.cardsKnown && online) {
         const int held = onCards().brightness;
-        (void)waitFor([&] { return dialog->spinBox()->value() == held; }, PageWait);
+        (void)TestTime::waitUntil([&] { return dialog->spinBox()->value() == held; }, PageWait);
         if (dialog->spinBox()->value() != held) {
             const int shown = dialog->spinBox()->value();
             QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
@@ -2072,7 +2105,7 @@ Failure TestScenarios::doDeviceBrightness(int value)
     const bool same = dialog->spinBox()->value() == value;
     typeInto(dialog->spinBox(), QString::number(value));
     QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
-    if (!waitFor([dialog] { return !dialog->isVisible(); }, 5000))
+    if (!TestTime::waitUntil([dialog] { return !dialog->isVisible(); }, 5000))
         return broken(QStringLiteral("the brightness dialog closes"), QStringLiteral("hidden"), QStringLiteral("shown"));
     if (same)
         return {};
@@ -2100,6 +2133,7 @@ Failure TestScenarios::doDeviceBrightness(int value)
         for (Colour &cards : m_model.cascadeCards)
             cards.brightness = value;
         m_model.cascadeUsed = true;
+        m_model.backupCopies = false;
     }
     return {};
 }
@@ -2321,7 +2355,7 @@ Failure TestScenarios::doTestPattern(int row)
     m_model.selfTest = row == 0 ? 0 : 2;
     const QString wanted = QStringLiteral("%1 %1 %1").arg(m_model.selfTest);
     // Each device is written in turn, the slower under load.
-    (void)waitFor([&] { return selfTests() == wanted; }, 20000);
+    (void)TestTime::waitUntil([&] { return selfTests() == wanted; }, 20000);
     if (selfTests() != wanted)
         return broken(QStringLiteral("every card shows the test picture chosen"), wanted, selfTests());
     return {};
@@ -2755,12 +2789,12 @@ Failure TestScenarios::doGamutPreset(int preset)
         look();
         return blocks > 0 && gamutHeld(gamutText(m_cascade->engine(), 0, 0), preset, &wanted);
     };
-    (void)waitFor(held, 20000);
+    (void)TestTime::waitUntil(held, 20000);
     disconnect(watch);
     if (!held())
         return broken(QStringLiteral("the screen's receiving card holds the gamut preset clicked"), wanted,
                       gamutText(m_cascade->engine(), 0, 0) + (blocks ? QString() : QStringLiteral(" (no block written)")));
-    const bool seen = waitFor([&] { look(); return reported; }, 5000);
+    const bool seen = TestTime::waitUntil([&] { look(); return reported; }, 5000);
     disconnect(told);
     if (!seen)
         return broken(QStringLiteral("the gamut preset's send is reported"), done, m_window->statusLabel()->text());
@@ -2877,7 +2911,7 @@ Failure TestScenarios::doRemoveDevice(int index)
                       item ? item->getDevicePortName() + QLatin1Char('/') + QString::number(item->getSenderIndex())
                            : QStringLiteral("no entry"));
     // A new entry is shown once the window's events have run.
-    (void)waitFor([item] { return item->isVisible(); }, 5000);
+    (void)TestTime::waitUntil([item] { return item->isVisible(); }, 5000);
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), item->headerFrame()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(item->headerFrame(), &enter);
     QToolButton *remove = item->deleteButton();
@@ -2922,7 +2956,7 @@ Failure TestScenarios::doHotBackup()
     QTest::mouseClick(open, Qt::LeftButton);
     if (editors->guide() && editors->guide()->isVisible())
         QTest::mouseClick(editors->guide()->closeButton(), Qt::LeftButton);
-    if (!waitFor([editors] { return editors->graphicalEditor() && editors->graphicalEditor()->isVisible(); },
+    if (!TestTime::waitUntil([editors] { return editors->graphicalEditor() && editors->graphicalEditor()->isVisible(); },
                          10000))
         return broken(QStringLiteral("the hot-backup editor opens"), QStringLiteral("shown"), QStringLiteral("not shown"));
     GraphicalHotBackup *editor = editors->graphicalEditor();
@@ -2972,17 +3006,18 @@ Failure TestScenarios::doHotBackup()
     QStringList said;
     BoxAnswer answer(say("确定", "OK"), &said);
     QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
-    (void)waitFor([&] { return answer.answered(); }, 30000);
+    (void)TestTime::waitUntil([&] { return answer.answered(); }, 30000);
     const QString success = QCoreApplication::translate("HotBackup", "发送并固化备份信息到硬件成功!");
     if (said.size() != 1 || said.first() != success)
         return leave(QStringLiteral("the hot-backup apply reports success once"), success, said.join(QStringLiteral(" | ")));
     if (guard)
         QTest::mouseClick(guard->cancelButton(), Qt::LeftButton);
-    if (!waitFor([editors] { return !editors->graphicalEditor() || !editors->graphicalEditor()->isVisible(); },
+    if (!TestTime::waitUntil([editors] { return !editors->graphicalEditor() || !editors->graphicalEditor()->isVisible(); },
                          10000))
         return broken(QStringLiteral("the hot-backup editor closes"), QStringLiteral("closed"), QStringLiteral("open"));
     m_model.backupPaired = true;
     m_model.backupOnCards = true;
+    m_model.backupCopies = true;
     m_model.unsaved = true;
     return {};
 }
@@ -3124,7 +3159,7 @@ Failure TestScenarios::wireOnScreen(SceneView *view, const QString &controller, 
         }
         return true;
     };
-    if (!waitFor(onOutput, 3000))
+    if (!TestTime::waitUntil(onOutput, 3000))
         return broken(QStringLiteral("the added screen's cabinets are wired to the output pressed"),
                       QStringLiteral("%1/%2 output %3").arg(controller).arg(device).arg(output + 1),
                       QStringLiteral("not so"));
@@ -3205,8 +3240,10 @@ void TestScenarios::sentCascadeScreen()
         if (m_model.cascadeColour.gammaSet)
             cards.gamma = m_model.cascadeColour.value.gamma;
     }
-    if (m_model.cascadeColour.brightnessSet || m_model.cascadeColour.gammaSet)
+    if (m_model.cascadeColour.brightnessSet || m_model.cascadeColour.gammaSet) {
         m_model.cascadeUsed = true;
+        m_model.backupCopies = false;
+    }
 }
 
 // The cascade screen's two cards hold what was set and sent for it, its
@@ -3231,10 +3268,14 @@ Failure TestScenarios::checkCascadeScreen(const Action &action, int step)
             continue;
         }
         const Colour wanted = m_model.cascadeCards[which];
-        (void)waitFor([&] { return held(which) == wanted; }, CardWait);
-        // Before anything was written there, a backup pair's copies may be.
-        if (!m_model.cascadeUsed && which == 1 && m_model.backupOnCards)
+        (void)TestTime::waitUntil([&] { return held(which) == wanted; }, CardWait);
+        // A backup pair's copies may be there: before anything was written
+        // for the cascade screen, and after the pair was applied until the
+        // cascade screen's next write. Later writes start from them.
+        if (which == 1 && m_model.backupOnCards && (!m_model.cascadeUsed || m_model.backupCopies)) {
+            m_model.cascadeCards[1] = held(1);
             continue;
+        }
         if (!(held(which) == wanted)) {
             const Failure f = fail(QStringLiteral("the cascade screen's card %1 holds what was set and sent for it").arg(which + 1),
                                    describe(wanted), describe(held(which)));
@@ -3305,7 +3346,7 @@ Failure TestScenarios::checkSecondScreen(int step)
         return Colour{int(quint8(b.at(1))), int(quint8(b.at(0)))};
     };
     const Colour wanted = m_model.secondCards;
-    (void)waitFor([&] { return held() == wanted; }, CardWait);
+    (void)TestTime::waitUntil([&] { return held() == wanted; }, CardWait);
     if (!(held() == wanted))
         return fail(QStringLiteral("the other controller's card holds what was set and sent for its screen"),
                     describe(wanted), describe(held()));
@@ -3394,7 +3435,7 @@ Failure TestScenarios::checkColourAgreement(const Action &action, int step)
         return parted;
     };
     QStringList parted;
-    (void)waitFor([&] { return (parted = agreement()).isEmpty(); }, PageWait);
+    (void)TestTime::waitUntil([&] { return (parted = agreement()).isEmpty(); }, PageWait);
     if (!parted.isEmpty()) {
         Failure f = broken(QStringLiteral("the colour page, the screen's entry and its cards agree"),
                            QStringLiteral("one value each"), parted.join(QStringLiteral("; ")));
@@ -3434,7 +3475,7 @@ Failure TestScenarios::checkGamutAndDevices(int step)
     // After a read of the cards the panel learns the preset from the card's
     // restore block, which answers a moment later.
     if (m_model.online && gamut && m_model.gamutShown >= 0 && shownPreset(gamut) != m_model.gamutShown)
-        (void)waitFor([this, gamut] { return shownPreset(gamut) == m_model.gamutShown; }, 3000);
+        (void)TestTime::waitUntil([this, gamut] { return shownPreset(gamut) == m_model.gamutShown; }, 3000);
     if (m_model.online && gamut && m_model.gamutShown >= 0 && shownPreset(gamut) != m_model.gamutShown)
         return fail(QStringLiteral("the gamut panel shows the preset the cards hold"), presetName(m_model.gamutShown),
                     shownPreset(gamut) == -1 ? QStringLiteral("none") : shownPreset(gamut) == -2 ? QStringLiteral("several")
@@ -3553,11 +3594,11 @@ Failure TestScenarios::checkDecodedCards(int step)
     SimEngine *engine = m_cascade->engine();
     QString expected;
     QString held;
-    (void)waitFor(
+    (void)TestTime::waitUntil(
         [&] { return (held = scenariocards::gammaCurveBroken(engine, 0, 0, 0, &expected)).isEmpty(); }, CardWait);
     if (!held.isEmpty())
         return fail(QStringLiteral("the screen's receiving card holds the gamma curve of its gamma"), expected, held);
-    (void)waitFor(
+    (void)TestTime::waitUntil(
         [&] { return (held = scenariocards::backupBroken(engine, m_model.backupOnCards, 2, &expected)).isEmpty(); },
         CardWait);
     if (!held.isEmpty())
@@ -3581,12 +3622,12 @@ Failure TestScenarios::check(const Action &action, int step)
                     seen);
     }
     // No box or progress dialog outlives its action.
-    (void)waitFor([] { return !QApplication::activeModalWidget(); }, 3000);
+    (void)TestTime::waitUntil([] { return !QApplication::activeModalWidget(); }, 3000);
     if (QWidget *modal = QApplication::activeModalWidget())
         return fail(QStringLiteral("no dialog stays open"), QStringLiteral("none"),
                     QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') + modal->windowTitle());
     if (m_window && m_window->progressDialog() && m_window->progressDialog()->isVisible()
-        && !waitFor([this] { return !m_window->progressDialog()->isVisible(); }, 5000))
+        && !TestTime::waitUntil([this] { return !m_window->progressDialog()->isVisible(); }, 5000))
         return fail(QStringLiteral("no progress dialog stays open"), QStringLiteral("hidden"),
                     QStringLiteral("shown"));
     if (m_model.inWindow != (m_window && m_window->isVisible()))
@@ -3597,7 +3638,7 @@ Failure TestScenarios::check(const Action &action, int step)
     // The cards hold what the user set and sent.
     if (m_model.cardsKnown) {
         const Colour wanted = m_model.cards;
-        (void)waitFor([&] { return onCards() == wanted; }, CardWait);
+        (void)TestTime::waitUntil([&] { return onCards() == wanted; }, CardWait);
         if (!(onCards() == wanted)) {
             Failure f = fail(QStringLiteral("the screen's receiving card holds what was set and sent"),
                              describe(wanted), describe(onCards()));
@@ -3647,7 +3688,7 @@ Failure TestScenarios::check(const Action &action, int step)
             };
             const Colour wanted = m_model.page();
             // The page shows the cards' values once they are read.
-            (void)waitFor([&] { return shownNow() == wanted; }, PageWait);
+            (void)TestTime::waitUntil([&] { return shownNow() == wanted; }, PageWait);
             const Colour shown = shownNow();
             if (!(shown == wanted)) {
                 Failure f = fail(QStringLiteral("the colour page shows the screen's values"), describe(wanted),

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "testwait.h"
+
 #include <QtTest>
 
 namespace {
@@ -105,7 +107,7 @@ void tst_StartupE2E::startsServerAndListsDevicesAndScreens()
 
     // The first connect pass lists the cascade as one port of three devices.
     EquipListWidget *devices = m_page->equipListWidget();
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getItems().size(), 1, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(devices->getItems().size(), 1, 20000);
     const QList<LabelEx *> labels = devices->getItems().first()->getLabelList();
     const QString port = m_sim->networkPortName();
     QCOMPARE(labels.at(0)->text(), port);
@@ -156,7 +158,7 @@ void tst_StartupE2E::lostServerBringsTheStartPageBack()
 {
     QVERIFY(m_page);
     QVERIFY(SingleInstance::requestQuit(ServerKey, 10000));
-    QTRY_COMPARE_WITH_TIMEOUT(stateText(), QStringLiteral("服务已退出"), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(stateText(), QStringLiteral("服务已退出"), 20000);
     QVERIFY(!m_page->serverConnected());
     QVERIFY(!m_mainWindow->serverState);
     QVERIFY(m_page->equipListWidget()->getItems().isEmpty());

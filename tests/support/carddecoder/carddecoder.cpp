@@ -370,6 +370,35 @@ ChipGain chipGain(const QByteArray &image)
     return g;
 }
 
+QByteArray chipGainImage(int chip, int red, int green, int blue, int secondRed)
+{
+    const ChipLayout *layout = chipLayout(chip);
+    if (!layout)
+        return QByteArray();
+    QByteArray image(1, char(chip));
+    image += char(layout->fixedWord & 0xFF);
+    image += char(layout->fixedWord >> 8);
+    for (int step : {red, green, blue, secondRed}) {
+        int word = layout->highFixed << 8;
+        switch (layout->layout) {
+        case GainLayout::Low6:
+            word |= step & 0x3F;
+            break;
+        case GainLayout::Bits4To9:
+            word |= (step & 0x3F) << 4;
+            break;
+        case GainLayout::Bits1To6:
+            word |= (step & 0x3F) << 1;
+            break;
+        case GainLayout::None:
+            break;
+        }
+        image += char(word & 0xFF);
+        image += char(word >> 8);
+    }
+    return image;
+}
+
 ChipGain chipGain(const SimEngine *engine, quint8 sender, quint8 port, quint16 card)
 {
     return chipGain(engine->memory(ReceivingCard, sender, port, card, GainImage, 11));
@@ -397,17 +426,24 @@ QString seamAreaKey(const QRect &area)
 QList<SeamArea> seamAreas(const SimEngine *engine, quint8 sender, quint8 port, quint16 card)
 {
     QList<SeamArea> areas;
-    const QMap<QString, quint16> held = engine->seamGains(sender, port, card);
+    const QMap<QString, QByteArray> held = engine->seamRecords(sender, port, card);
     for (auto it = held.cbegin(); it != held.cend(); ++it) {
         const QStringList parts = it.key().split(QRegularExpression(QStringLiteral("[, x]")));
-        if (parts.size() != 4)
+        if (parts.size() != 4 || it.value().size() < 31)
             continue;
         SeamArea a;
         a.area = QRect(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(), parts.at(3).toInt());
-        a.word = it.value();
+        a.words[0] = u16(it.value(), 9);
+        a.words[1] = u16(it.value(), 19);
+        a.words[2] = u16(it.value(), 29);
         areas << a;
     }
     return areas;
+}
+
+QString SeamArea::wordsText() const
+{
+    return QStringLiteral("%1/%2/%3").arg(words[0]).arg(words[1]).arg(words[2]);
 }
 
 int seamWord(float factor)

@@ -232,6 +232,10 @@ struct ChipGain
     QString describe() const;
 };
 ChipGain chipGain(const QByteArray &image);
+// The image a card of a known chip keeps for the four colours' steps, by the
+// chip's layout: its fixed word and, in each colour word, the step in its
+// place beside the layout's fixed bits. Empty for a chip of no known layout.
+QByteArray chipGainImage(int chip, int red, int green, int blue, int secondRed);
 ChipGain chipGain(const SimEngine *engine, quint8 sender, quint8 port, quint16 card);
 // The register code the chips' step tables give step `step`: 4 × step + 2.
 int gainCode(int step);
@@ -241,15 +245,18 @@ double gainFactor(int chip, int step);
 
 // --- seam correction ---
 
-// One area of a cabinet's seam correction with its gain word (2048 is 1.0).
+// One area of a cabinet's seam correction with the gain words of its
+// record, one per colour at bytes 9, 19 and 29 (2048 is 1.0).
 struct SeamArea
 {
     QRect area;
-    int word = 0;
-    double factor() const { return word / 2048.0; }
+    int words[3] = {0, 0, 0};
+    double factor(int colour) const { return words[colour] / 2048.0; }
+    // "w1/w2/w3".
+    QString wordsText() const;
 };
-// The gains the simulated receiving card holds per area, in the area
-// order the simulator keeps (by its text "x,y wxh").
+// The areas the simulated receiving card holds, with their records' gain
+// words, in the area order the simulator keeps (by its text "x,y wxh").
 QList<SeamArea> seamAreas(const SimEngine *engine, quint8 sender, quint8 port, quint16 card);
 // The area text the simulator files an area under.
 QString seamAreaKey(const QRect &area);

@@ -129,7 +129,7 @@ void SimEngine::clearMemory()
     {
         QMutexLocker locker(&m_lock);
         m_memory.clear();
-        m_seamGains.clear();
+        m_seamRecords.clear();
     }
     for (int i = 0; i < count; ++i) {
         setMemory(0, quint8(i), 0, 0, ModelAddress, probes.at(3 * i));
@@ -203,6 +203,12 @@ void SimEngine::setReceiverCards(quint8 dest, quint8 port, int count)
     QMutexLocker locker(&m_lock);
     m_receiverDests.insert(dest);
     m_receiverCards.insert(quint16((dest << 8) | port), count);
+}
+
+bool SimEngine::hasReceiverCard(quint8 dest, quint8 port, quint16 card) const
+{
+    QMutexLocker locker(&m_lock);
+    return !m_receiverDests.contains(dest) || int(card) < m_receiverCards.value(quint16((dest << 8) | port), 0);
 }
 
 void SimEngine::addWriteObserver(const WriteObserver &observer)
@@ -440,6 +446,9 @@ quint16 seamWord(const QByteArray &d, int at)
     return quint16(quint8(d.at(at)) | (quint8(d.at(at + 1)) << 8));
 }
 
+// Where an area record keeps its gain words.
+constexpr int SeamGainOffsets[3] = {9, 19, 29};
+
 } // namespace
 
 void SimEngine::takeSeamArea(const SimFrame &f)
@@ -452,17 +461,30 @@ void SimEngine::takeSeamArea(const SimFrame &f)
                              .arg(seamWord(d, 3))
                              .arg(seamWord(d, 5))
                              .arg(seamWord(d, 7));
-    const quint16 factor = seamWord(d, 9);
     QMutexLocker locker(&m_lock);
+    QMap<QString, QByteArray> &records = m_seamRecords[seamCardKey(f.dest, f.port, f.card)];
     if (d.size() == 41) {
-        QMap<QString, quint16> &gains = m_seamGains[seamCardKey(f.dest, f.port, f.card)];
-        const quint16 old = gains.value(area, 2048);
-        gains.insert(area, quint16(qBound(0.0, std::round(double(old) * factor / 2048.0), 65535.0)));
+        // An area never set holds 1.0 in each word.
+        QByteArray record = records.value(area);
+        if (record.isEmpty()) {
+            record = d + QByteArray(4, '\0');
+            for (int at : SeamGainOffsets) {
+                record[at] = char(0x00);
+                record[at + 1] = char(0x08);
+            }
+        }
+        for (int at : SeamGainOffsets) {
+            const double product = std::round(double(seamWord(record, at)) * seamWord(d, at) / 2048.0);
+            const quint16 word = quint16(qBound(0.0, product, 65535.0));
+            record[at] = char(word & 0xFF);
+            record[at + 1] = char(word >> 8);
+        }
+        records.insert(area, record);
         return;
     }
     const int mode = seamWord(d, 42) >> 12;
     if (mode == 0xF) {
-        for (auto it = m_seamGains.begin(); it != m_seamGains.end(); ++it) {
+        for (auto it = m_seamRecords.begin(); it != m_seamRecords.end(); ++it) {
             const quint64 key = it.key();
             if (quint8(key >> 32) == f.dest && quint8(key >> 16) == f.port
                 && (f.card == 0xFFFF || quint16(key) == f.card))
@@ -470,13 +492,26 @@ void SimEngine::takeSeamArea(const SimFrame &f)
         }
         return;
     }
-    m_seamGains[seamCardKey(f.dest, f.port, f.card)].insert(area, factor);
+    records.insert(area, d);
 }
 
-QMap<QString, quint16> SimEngine::seamGains(quint8 dest, quint8 port, quint16 card) const
+QMap<QString, QByteArray> SimEngine::seamRecords(quint8 dest, quint8 port, quint16 card) const
 {
     QMutexLocker locker(&m_lock);
-    return m_seamGains.value(seamCardKey(dest, port, card));
+    return m_seamRecords.value(seamCardKey(dest, port, card));
+}
+
+QMap<QString, SeamGains> SimEngine::seamGains(quint8 dest, quint8 port, quint16 card) const
+{
+    QMap<QString, SeamGains> gains;
+    const QMap<QString, QByteArray> records = seamRecords(dest, port, card);
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        SeamGains g;
+        for (int i = 0; i < 3; ++i)
+            g.words[i] = seamWord(it.value(), SeamGainOffsets[i]);
+        gains.insert(it.key(), g);
+    }
+    return gains;
 }
 
 void SimEngine::sendReply(int stream, QByteArray bytes, const SimFault &fault)

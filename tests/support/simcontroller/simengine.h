@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QSet>
+#include <QString>
 
 #include <array>
 #include <functional>
@@ -53,6 +54,28 @@ struct SimFault
     int value = 0;
 };
 
+// The three gain words of a seam area record (bytes 9, 19 and 29, one per
+// colour; 2048 is 1.0).
+struct SeamGains
+{
+    std::array<quint16, 3> words{{2048, 2048, 2048}};
+    static SeamGains all(quint16 word) { return SeamGains{{{word, word, word}}}; }
+    bool operator==(const SeamGains &o) const { return words == o.words; }
+    bool operator!=(const SeamGains &o) const { return words != o.words; }
+    // "w" when the three agree, else "w1/w2/w3".
+    QString text() const
+    {
+        if (words[0] == words[1] && words[1] == words[2])
+            return QString::number(words[0]);
+        return QStringLiteral("%1/%2/%3").arg(words[0]).arg(words[1]).arg(words[2]);
+    }
+};
+
+inline char *toString(const SeamGains &gains)
+{
+    return qstrdup(gains.text().toUtf8().constData());
+}
+
 // The protocol engine of the simulated controller: parses request frames
 // from byte streams, keeps a sparse register memory and builds the replies.
 // Configuration and the frame log may be used from any thread; streams are
@@ -88,18 +111,24 @@ public:
     // fresh from the factory; the cascade and receiving cards stay as set
     // and their probe registers are written again.
     void clearMemory();
-    // Seam area gains of a receiving card as its area register (0x01000024)
+    // Seam areas of a receiving card as its area register (0x01000024)
     // leaves them, by area "x,y wxh": an area record (45 bytes) with mode 5
-    // sets the gain word of its area, one with mode 0xF clears every area of
-    // the cards it reaches, a restore record (41 bytes) multiplies the gain
-    // of its area by its factor (2048 is 1.0).
+    // is kept whole for its area, one with mode 0xF clears every area of the
+    // cards it reaches, a restore record (41 bytes) multiplies each gain
+    // word of its area by the word at the same place in it (2048 is 1.0).
     static constexpr quint32 SeamAreaAddress = 0x01000024;
-    QMap<QString, quint16> seamGains(quint8 dest, quint8 port, quint16 card) const;
+    // The 45-byte record each area holds.
+    QMap<QString, QByteArray> seamRecords(quint8 dest, quint8 port, quint16 card) const;
+    // Of each record, its three gain words.
+    QMap<QString, SeamGains> seamGains(quint8 dest, quint8 port, quint16 card) const;
     // Receiving cards behind sending card `dest`: once any count is set for a
     // sending card, its port `port` has `count` cards (ports not set: none),
     // and a device-type-1 request to a card beyond them (except 0xFFFF) is
     // refused with acknowledgement 1, which ends a card walk on that port.
     void setReceiverCards(quint8 dest, quint8 port, int count);
+    // Whether receiving card `card` behind output `port` of sending card
+    // `dest` answers, by the counts above.
+    bool hasReceiverCard(quint8 dest, quint8 port, quint16 card) const;
     // Writes to these addresses get no reply (the address-arranging write is one).
     void setSilentWrite(quint32 address, bool silent);
     // Called on the engine's thread after each accepted write has reached the
@@ -197,7 +226,7 @@ private:
     SimFault m_persistent;
     QList<QPair<int, QByteArray>> m_held;
     QList<SimFrame> m_log;
-    QHash<quint64, QMap<QString, quint16>> m_seamGains; // dest << 32 | port << 16 | card
+    QHash<quint64, QMap<QString, QByteArray>> m_seamRecords; // dest << 32 | port << 16 | card
     int m_badFrames = 0;
 };
 

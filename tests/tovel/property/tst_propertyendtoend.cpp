@@ -23,11 +23,128 @@
 #include "inputcontrols.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace Tovel;
 using namespace PropertyTest;
+
+namespace {
+
+// The first detailed timing of an EDID base block (bytes 54 to 71 of the
+// VESA E-EDID layout), as this test reads and builds it.
+struct Timing
+{
+    int clock = 0; // 10 kHz
+    int hActive = 0;
+    int hBlank = 0;
+    int vActive = 0;
+    int vBlank = 0;
+    int hFront = 0;
+    int hSync = 0;
+    int vFront = 0;
+    int vSync = 0;
+    int flags = 0; // byte 71: bits 4-3 the sync type, bit 2 vertical +, bit 1 horizontal +
+
+    QString describe() const
+    {
+        const int hTotal = hActive + hBlank, vTotal = vActive + vBlank;
+        const double rate = hTotal * vTotal ? clock * 10000.0 / (double(hTotal) * vTotal) : 0.0;
+        return QStringLiteral("clock %1, h %2 front %3 sync %4 back %5, v %6 front %7 sync %8 back %9, "
+                              "polarity h%10 v%11 (byte 71 %12), %13 Hz")
+            .arg(clock)
+            .arg(hActive)
+            .arg(hFront)
+            .arg(hSync)
+            .arg(hBlank - hFront - hSync)
+            .arg(vActive)
+            .arg(vFront)
+            .arg(vSync)
+            .arg(vBlank - vFront - vSync)
+            .arg(flags & 0x02 ? '+' : '-')
+            .arg(flags & 0x04 ? '+' : '-')
+            .arg(flags, 2, 16, QLatin1Char('0'))
+            .arg(rate, 0, 'f', 2);
+    }
+};
+
+Timing decodeTiming(const QByteArray &edid)
+{
+    auto at = [&edid](int i) { return int(quint8(edid.at(54 + i))); };
+    Timing t;
+    t.clock = at(0) | at(1) << 8;
+    t.hActive = at(2) | (at(4) >> 4) << 8;
+    t.hBlank = at(3) | (at(4) & 0x0F) << 8;
+    t.vActive = at(5) | (at(7) >> 4) << 8;
+    t.vBlank = at(6) | (at(7) & 0x0F) << 8;
+    t.hFront = at(8) | ((at(11) >> 6) & 3) << 8;
+    t.hSync = at(9) | ((at(11) >> 4) & 3) << 8;
+    t.vFront = (at(10) >> 4) | ((at(11) >> 2) & 3) << 4;
+    t.vSync = (at(10) & 0x0F) | (at(11) & 3) << 4;
+    t.flags = at(17);
+    return t;
+}
+
+// Each 128-byte block sums to 0 modulo 256.
+bool checksumsHold(const QByteArray &edid)
+{
+    for (int block = 0; block < edid.size() / 128; ++block) {
+        int sum = 0;
+        for (int i = 0; i < 128; ++i)
+            sum += quint8(edid.at(block * 128 + i));
+        if (sum % 256 != 0)
+            return false;
+    }
+    return true;
+}
+
+// What the controller announces on its DVI input before any write: every
+// field a value of its own, the front porches and sync widths past 8 and
+// 4 bits, horizontal sync +, vertical -.
+const Timing Announced{14850, 1920, 720, 1080, 90, 300, 280, 20, 6, 0x1A};
+
+QByteArray announcedEdid()
+{
+    const Timing &t = Announced;
+    QByteArray e = QByteArray::fromHex("00ffffffffffff004c2d320c010000002c1a0103803c22782a5295a556549d25"
+                                       "0e5054bfef80714f81c0810081809500a9c0b3000101");
+    e.resize(54);
+    QByteArray d(18, '\0');
+    d[0] = char(t.clock & 0xFF);
+    d[1] = char(t.clock >> 8);
+    d[2] = char(t.hActive & 0xFF);
+    d[3] = char(t.hBlank & 0xFF);
+    d[4] = char((t.hActive >> 8) << 4 | t.hBlank >> 8);
+    d[5] = char(t.vActive & 0xFF);
+    d[6] = char(t.vBlank & 0xFF);
+    d[7] = char((t.vActive >> 8) << 4 | t.vBlank >> 8);
+    d[8] = char(t.hFront & 0xFF);
+    d[9] = char(t.hSync & 0xFF);
+    d[10] = char((t.vFront & 0x0F) << 4 | (t.vSync & 0x0F));
+    d[11] = char((t.hFront >> 8) << 6 | (t.hSync >> 8) << 4 | (t.vFront >> 4) << 2 | t.vSync >> 4);
+    d[12] = char(0x58); // image size and border bytes, which the write keeps
+    d[13] = char(0x54);
+    d[14] = char(0x21);
+    d[15] = char(0x01);
+    d[16] = char(0x02);
+    d[17] = char(t.flags);
+    e += d;
+    e += QByteArray(128 - e.size(), '\0');
+    int sum = 0;
+    for (int i = 0; i < 127; ++i)
+        sum += quint8(e.at(i));
+    e[127] = char((256 - sum % 256) % 256);
+    QByteArray extension(128, '\0');
+    extension[0] = char(0x02);
+    extension[1] = char(0x03);
+    extension[127] = char((256 - 5) % 256);
+    return e + extension;
+}
+
+} // namespace
 
 // The input and output pages and the mirror and threshold dialogs against
 // the real device server and a simulated six-port controller, in a private
@@ -44,6 +161,8 @@ private slots:
     void thresholdsLandInTheController();
     void colourApplyLandsInTheController();
     void customResolutionWithoutOfferedRates();
+    void inputTimingReachesTheEdid_data();
+    void inputTimingReachesTheEdid();
 
 private:
     bool waitForEnd(enum_TagApply tag, int timeoutMs);
@@ -85,6 +204,10 @@ void TestPropertyEndToEnd::initTestCase()
     const int model = SimTovelProfile::modelId(SimTovelProfile::Model::Tr498);
     m_sim->engine()->setCascade(1, quint16(model), 1024);
     SimTovelProfile::load(m_sim->engine(), 0, SimTovelProfile::Model::Tr498);
+    // The DVI input announces a timing of its own, which the page reads as
+    // it shows the device.
+    SimTovelProfile::installEdidPerInput(m_sim->engine(), 0, {{0x10, announcedEdid()}});
+    m_sim->engine()->setMemory(0, 0, 0, 0, 0x08000000, announcedEdid());
 
     m_capability = makeCapability(model, 1);
     m_capability->setParent(this);
@@ -315,6 +438,92 @@ void TestPropertyEndToEnd::customResolutionWithoutOfferedRates()
     QCOMPARE(timing.hActive, 1280);
     QCOMPARE(timing.vActive, 720);
     QVERIFY(timing.pixelClock > 0);
+}
+
+// The timing applied on the input page goes into the first detailed timing
+// of the EDID the controller announced, every other byte kept: width,
+// height and the rate's pixel clock, trunc((w + h blanking) × (h + v
+// blanking) × rate / 10000), are the user's; the blanking is the
+// controller's; the front porches, sync widths and polarities are what the
+// page read from the controller's EDID; both checksums are made again.
+void TestPropertyEndToEnd::inputTimingReachesTheEdid_data()
+{
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<QString>("resolution"); // a preset's text, or width*height typed
+    QTest::addColumn<QString>("rate");
+    QTest::newRow("preset 1280*720 at 50") << false << QStringLiteral("1280*720") << QStringLiteral("50");
+    QTest::newRow("preset 1920*1080 at 60") << false << QStringLiteral("1920*1080") << QStringLiteral("60");
+    QTest::newRow("preset 1366*768 at 59.94") << false << QStringLiteral("1366*768") << QStringLiteral("59.94");
+    QTest::newRow("preset 1280*720 at 30") << false << QStringLiteral("1280*720") << QStringLiteral("30");
+    QTest::newRow("custom 1600*900 at 60") << true << QStringLiteral("1600*900") << QStringLiteral("60");
+    QTest::newRow("custom 1200*1600 at 30, past 8 bits each") << true << QStringLiteral("1200*1600")
+                                                               << QStringLiteral("30");
+}
+
+void TestPropertyEndToEnd::inputTimingReachesTheEdid()
+{
+    QFETCH(bool, custom);
+    QFETCH(QString, resolution);
+    QFETCH(QString, rate);
+    const int width = resolution.section(QLatin1Char('*'), 0, 0).toInt();
+    const int height = resolution.section(QLatin1Char('*'), 1, 1).toInt();
+
+    const QByteArray announced = announcedEdid();
+    // The description offers several rates; the page takes them as it shows the device.
+    const QString offered = m_capability->m_resolutionParam->RefresRate;
+    m_capability->m_resolutionParam->RefresRate = QStringLiteral("60|50|59.94|30");
+    const auto restore = qScopeGuard([this, offered] { m_capability->m_resolutionParam->RefresRate = offered; });
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->settingThread()->isBusy(); }, 30000));
+    emit m_pane->sigCurrentDeviceChange(&m_selection);
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->settingThread()->isBusy(); }, 30000));
+
+    BrowsePropertyInputWidget *page = m_pane->inputPage();
+    QComboBox *rates = nullptr;
+    if (custom) {
+        QTest::mouseClick(page->customRadio(), Qt::LeftButton);
+        QVERIFY(page->customRadio()->isChecked());
+        CustomWidget *widget = page->customWidget();
+        widget->widthBox()->setValue(width);
+        widget->heightBox()->setValue(height);
+        rates = widget->refreshList();
+    } else {
+        QTest::mouseClick(page->presetRadio(), Qt::LeftButton);
+        QVERIFY(page->presetRadio()->isChecked());
+        QComboBox *list = page->presetWidget()->resolutionList();
+        const int index = list->findText(resolution);
+        QStringList offered;
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->itemText(i);
+        QVERIFY2(index >= 0, qPrintable(resolution + QStringLiteral(" not in ") + offered.join(QLatin1Char(' '))));
+        list->setCurrentIndex(index);
+        rates = page->presetWidget()->refreshList();
+    }
+    const int rateIndex = rates->findText(rate);
+    QStringList offeredRates;
+    for (int i = 0; i < rates->count(); ++i)
+        offeredRates << rates->itemText(i);
+    QVERIFY2(rateIndex >= 0, qPrintable(rate + QStringLiteral(" not in ") + offeredRates.join(QLatin1Char(' '))));
+    rates->setCurrentIndex(rateIndex);
+    m_results.clear();
+    m_sim->engine()->clearLog();
+    QTest::mouseClick(page->applyButton(), Qt::LeftButton);
+    QVERIFY(waitForEnd(TagApply_SetInputParas, 30000));
+    QVERIFY2(m_results.last().m_bSuccess, qPrintable(m_results.last().m_strMessage));
+
+    Timing wanted = Announced;
+    wanted.hActive = width;
+    wanted.vActive = height;
+    wanted.clock = int(std::trunc(double((width + Announced.hBlank) * (height + Announced.vBlank)) * rate.toDouble()
+                                  / 10000.0));
+    const QByteArray written = writtenEdid();
+    QCOMPARE(decodeTiming(written).describe(), wanted.describe());
+    // Every byte outside the timing and the checksums as announced.
+    for (int i = 0; i < announced.size(); ++i) {
+        if ((i >= 54 && i <= 65) || i == 71 || i == 127 || i == 255)
+            continue;
+        QVERIFY2(written.at(i) == announced.at(i), qPrintable(QStringLiteral("byte %1").arg(i)));
+    }
+    QVERIFY(checksumsHold(written));
 }
 
 QTEST_MAIN(TestPropertyEndToEnd)

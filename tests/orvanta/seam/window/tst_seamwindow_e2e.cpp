@@ -245,9 +245,9 @@ void tst_SeamWindowE2E::cardsAndFileHoldTheValueSet()
         }
         QVERIFY2(QTest::qWaitFor(settled, 20000), qPrintable(step));
     }
-    const QMap<QString, quint16> gains = sim->seamGains(0, 0, 0);
-    QCOMPARE(gains.value(QStringLiteral("0,1 1x62")), quint16(gain));
-    QCOMPARE(gains.value(QStringLiteral("1,0 62x1")), quint16(gain));
+    const QMap<QString, SeamGains> gains = sim->seamGains(0, 0, 0);
+    QCOMPARE(gains.value(QStringLiteral("0,1 1x62")), SeamGains::all(quint16(gain)));
+    QCOMPARE(gains.value(QStringLiteral("1,0 62x1")), SeamGains::all(quint16(gain)));
 
     // Fixed and saved: the file holds the same values.
     window->slot_Solid();
@@ -304,9 +304,9 @@ void tst_SeamWindowE2E::reopenedWindowShowsWhatTheCardsHold()
     }
     QList<ScreenDataInEditZone *> screens{&screen.data};
     const auto cardGains = [sim] {
-        QMap<QString, quint16> all;
+        QMap<QString, SeamGains> all;
         for (quint16 card : {0, 1}) {
-            const QMap<QString, quint16> gains = sim->seamGains(0, 0, card);
+            const QMap<QString, SeamGains> gains = sim->seamGains(0, 0, card);
             for (auto it = gains.cbegin(); it != gains.cend(); ++it)
                 all.insert(QString::number(card) + QLatin1Char('/') + it.key(), it.value());
         }
@@ -356,15 +356,15 @@ void tst_SeamWindowE2E::reopenedWindowShowsWhatTheCardsHold()
         // Every seam area of the cards holds the value typed.
         const int wanted = int(typed.toFloat() * 2048);
         const auto allWanted = [&] {
-            const QMap<QString, quint16> gains = cardGains();
+            const QMap<QString, SeamGains> gains = cardGains();
             return !gains.isEmpty()
-                && std::all_of(gains.cbegin(), gains.cend(), [wanted](quint16 gain) { return gain == wanted; });
+                && std::all_of(gains.cbegin(), gains.cend(), [wanted](const SeamGains &gain) { return gain == SeamGains::all(quint16(wanted)); });
         };
         if (!QTest::qWaitFor(allWanted, 5000)) {
             QStringList seen;
-            const QMap<QString, quint16> gains = cardGains();
+            const QMap<QString, SeamGains> gains = cardGains();
             for (auto it = gains.cbegin(); it != gains.cend(); ++it)
-                seen << it.key() + QLatin1Char('=') + QString::number(it.value());
+                seen << it.key() + QLatin1Char('=') + it.value().text();
             QFAIL(qPrintable(typed + QStringLiteral(" on the cards: ") + seen.join(QLatin1Char(' '))));
         }
         QPointer<SeamDataControl> guard(control);
@@ -522,12 +522,13 @@ void tst_SeamWindowE2E::refusedSeamShowsWhatTheCardHolds()
     };
     const auto areaWrites = [this] { return writesAt(0x01000024).size(); };
     const auto cardHolds = [sim, clicked](const QString &value) {
-        const QMap<QString, quint16> gains = sim->seamGains(0, 0, quint16(clicked));
+        const QMap<QString, SeamGains> gains = sim->seamGains(0, 0, quint16(clicked));
         if (value.isEmpty())
             return gains.isEmpty();
         const quint16 wanted = quint16(value.toFloat() * 2048);
         return !gains.isEmpty()
-            && std::all_of(gains.cbegin(), gains.cend(), [wanted](quint16 g) { return g == wanted; });
+            && std::all_of(gains.cbegin(), gains.cend(),
+                           [wanted](const SeamGains &g) { return g == SeamGains::all(wanted); });
     };
     // The line, the box and the stored model, as shown and as a value
     // (none: untouched) would show them.
@@ -689,9 +690,9 @@ void tst_SeamWindowE2E::clickedSideIsTaken()
     QCOMPARE(window->currentPreviewer()->getSeamDataWidget()->tipTextLabel()->text().trimmed(), QString());
     const quint16 wanted = quint16(0.95f * 2048);
     QTRY_VERIFY_WITH_TIMEOUT(!sim->seamGains(0, 0, 1).isEmpty(), 5000);
-    const QMap<QString, quint16> gains = sim->seamGains(0, 0, 1);
+    const QMap<QString, SeamGains> gains = sim->seamGains(0, 0, 1);
     for (auto it = gains.cbegin(); it != gains.cend(); ++it)
-        QCOMPARE(it.value(), wanted);
+        QCOMPARE(it.value(), SeamGains::all(wanted));
 
     QPointer<SeamDataControl> guard(control);
     hooks.answers.insert(QStringLiteral("发送数据未固化，固化至用户区还是工厂区？"), 0);

@@ -1,0 +1,240 @@
+#pragma once
+
+// What the whole-program tests do in the main window as a user: send,
+// save, close, open, and the cabinet library from the edit page's palette.
+// For tests that link the main program's areas; the widget steps are in
+// userdriving.h.
+
+#include "userdriving.h"
+
+#include "cabinetlib/cabinetmanageframe.h"
+#include "editor/cabinetcontrol.h"
+#include "editor/deviceframeediting.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "mainwindow/mainwindowediting.h"
+#include "panels/cabinetpropertyframe.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+#include "mainwindow/tabs/widgetcontrollboard.h"
+#include "send/screensendarea.h"
+#include "startup/appguider.h"
+
+#include "adapter/devicedataadapter.h"
+#include "cabinetbutton.h"
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+#include "elidingcontrols.h"
+#include "inputcontrols.h"
+#include "dialogprocessing.h"
+#include "kvtabwidget.h"
+#include "messageboxanswer.h"
+#include "testwait.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+// The window's send, as its button starts it: the texts of the boxes that
+// report it; ok tells whether it reported success. It ends with the send's
+// report, or with a refusal before anything is sent.
+inline QStringList sendFromWindow(MainWindow *window, bool *ok)
+{
+    *ok = false;
+    auto *area = window->findChild<ScreenSendArea *>();
+    if (!area)
+        return {QStringLiteral("no sending area")};
+    // A read-back runs behind the window's modal progress dialog, so a user
+    // sends only after it.
+    if (!TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000))
+        return {QStringLiteral("the read-back did not end")};
+    QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    window->slot_toolSendClicked();
+    if (!TestTime::waitUntil([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
+        return {QStringLiteral("the send did not end")};
+    // The report box follows the signal.
+    if (!TestTime::waitUntil([&] { return !answer.texts.isEmpty(); }, 10000))
+        return {QStringLiteral("the send reported no result")};
+    *ok = !finished.isEmpty() && finished.first().first().toBool();
+    return answer.texts;
+}
+
+// The shown window closed without saving what it holds.
+inline void closeWithoutSaving(MainWindow *window)
+{
+    if (!window || !window->isVisible())
+        return;
+    MessageBoxAnswer answer;
+    if (window->projectArea()->hasUnsavedEdits())
+        answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
+    window->close();
+}
+
+// A send as above that also waits for the progress dialog to go, so that
+// the next step finds the window free.
+inline bool sendAndSettle(MainWindow *window)
+{
+    bool ok = false;
+    const QStringList texts = sendFromWindow(window, &ok);
+    if (!ok) {
+        qWarning() << "send:" << texts;
+        return false;
+    }
+    static_cast<void>(TestTime::waitUntil(
+        [window] { return !window->progressDialog() || !window->progressDialog()->isVisible(); }, 20000));
+    return true;
+}
+
+namespace UserDriving {
+
+// The project page's save into `file`, which the project was made to be
+// saved in: it is on disk afterwards and the window holds no unsaved edit.
+inline void saveProject(MainWindow *window, const QString &file)
+{
+    QFile::remove(file);
+    window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    WAIT_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file), 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(!window->projectArea()->hasUnsavedEdits(), 20000);
+}
+
+// The window closed ("不保存", the box's first button, for unsaved edits),
+// back on the start page.
+inline void closeProject(MainWindow *window, AppGuider *page)
+{
+    if (!window || !window->isVisible())
+        return;
+    MessageBoxAnswer answer;
+    if (window->projectArea()->hasUnsavedEdits())
+        answer.answerNext(MessageBoxAnswer::Action::Ok);
+    QVERIFY2(window->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
+    WAIT_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
+}
+
+// A saved project opened again; the window shows it.
+inline void openProject(MainWindow *window, const QString &file)
+{
+    QVERIFY(window->openShow(file));
+    WAIT_VERIFY_WITH_TIMEOUT(window->isVisible(), 20000);
+}
+
+// The cabinet library from the edit page's palette: `act` runs on it, then
+// its OK.
+inline void runCabinetLibrary(MainWindow *window, const std::function<void(CabinetManageFrame *)> &act)
+{
+    bool ran = false;
+    whenModal<CabinetManageFrame>(window, [&](CabinetManageFrame *library) {
+        act(library);
+        ran = true;
+        QTest::mouseClick(library->okButton(), Qt::LeftButton);
+    });
+    window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    WidgetControllBoard *board = window->toolTabs()->editPage()->getControlBoardCabinetsWidget();
+    QTest::mouseClick(board->strip()->addButton(), Qt::LeftButton);
+    QVERIFY(ran);
+}
+
+// The current screen's canvas.
+inline ScreenScene *currentScene(MainWindow *window)
+{
+    auto *editor = dynamic_cast<ScreenEditorArea *>(window->editorArea());
+    SceneView *view = editor ? editor->currentView() : nullptr;
+    return view ? view->scene() : nullptr;
+}
+
+// A cabinet of the current screen as a read-back of the cards places it:
+// its output, chain place, exact position and size.
+struct PlacedCabinet
+{
+    int port;
+    int index;
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// The current screen emptied, then given `cabinets` on the sending card `card`.
+inline void placeCabinets(MainWindow *window, DeviceBaseInfo *card, const QList<PlacedCabinet> &cabinets)
+{
+    ScreenScene *scene = currentScene(window);
+    QVERIFY(scene);
+    scene->deleteAll();
+    QList<CabinetInfo *> infos;
+    for (const PlacedCabinet &p : cabinets) {
+        auto *c = new CabinetInfo;
+        c->setDeviceinfo(card);
+        c->setUnPortID(qint8(p.port));
+        c->setUnConnectID(p.index);
+        c->setPositionX(double(p.x));
+        c->setPositionY(double(p.y));
+        c->setWidth(p.width);
+        c->setHeight(p.height);
+        infos << c;
+    }
+    scene->setCabinetDatas(infos, true);
+    qDeleteAll(infos);
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), cabinets.size());
+}
+
+// The sending card's frame on the canvas in its edit mode, where the
+// cabinets of a card that turns them take angles; left again with `enter`
+// false.
+inline void frameEditMode(MainWindow *window, DeviceBaseInfo *card, bool enter)
+{
+    window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *editor = dynamic_cast<ScreenEditorArea *>(window->editorArea());
+    QVERIFY(editor);
+    SceneView *view = editor->currentView();
+    ScreenScene *scene = view->scene();
+    if (scene->isInEditMode() == enter)
+        return;
+    scene->clearSelection();
+    if (enter) {
+        auto *editing = window->findChild<MainWindowEditing *>();
+        QVERIFY(editing);
+        StructCabinet port;
+        port.commPortName = card->getCommPortName();
+        port.deviceId = card->getDeviceID();
+        port.portId = 0;
+        port.modelId = card->getDevModelID();
+        port.online = 1;
+        scene->setCurrDeviceInfo(port, true);
+        editing->frames()->showDeviceControl(false, false);
+        QVERIFY(scene->getCurrDeviceItem());
+    }
+    QTest::mouseClick(view->operateSceneButton(), Qt::LeftButton);
+    QCOMPARE(scene->isInEditMode(), enter);
+}
+
+// In the frame's edit mode: every cabinet of the frame selected, and the
+// angle typed into the cabinet panel's common angle field, taken with Return.
+inline void turnAllCabinets(MainWindow *window, const QString &typed)
+{
+    ScreenScene *scene = currentScene(window);
+    QVERIFY(scene);
+    scene->clearSelection();
+    for (CabinetControl *c : scene->cabinets())
+        c->setSelected(true);
+    WAIT_COMPARE(scene->getSelectedCabinetsInCurrScreen().size(), scene->getAllCabinetsInCurrScreen().size());
+    window->rightTabWidget()->setCurrentIndex(0);
+    auto *panel = window->findChild<CabinetPropertyFrame *>();
+    QVERIFY(panel);
+    LineEditEx *field = panel->cabinetAngleOverlay();
+    WAIT_VERIFY(field->isVisible() && field->isEnabled());
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    WAIT_COMPARE(field->text(), typed);
+}
+
+} // namespace UserDriving
