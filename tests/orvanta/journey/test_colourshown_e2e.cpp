@@ -583,21 +583,21 @@ void TestColourShownE2E::temperatureShownAsTyped()
     if (file.isEmpty())
         return;
     if (opened) {
-        save(file);
-        closeWindow();
+        UserDriving::saveProject(window(), file);
+        UserDriving::closeProject(window(), m_program.page());
         QVERIFY(window()->openShow(file));
-        QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
+        WAIT_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
         window()->rightTabWidget()->setCurrentIndex(1);
-        QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+        WAIT_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(coloursShown(), mixture, 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(coloursShown(), mixture, 10000);
     ColorAdjustFrame *panel = colour()->colourPanel();
     const QString read = panel->colorTempSpinBox()->text();
 
     // The same mixture typed: red moved away and back.
     typeOneColour(CustomAdjustBrightness::Red, mixture.at(0) > 0 ? mixture.at(0) - 1 : 1);
     typeOneColour(CustomAdjustBrightness::Red, mixture.at(0));
-    QTRY_COMPARE_WITH_TIMEOUT(mixtureOnCard(0), mixture, 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(mixtureOnCard(0), mixture, 10000);
     QCOMPARE(coloursShown(), mixture);
     QCOMPARE(read, panel->colorTempSpinBox()->text());
     if (kelvin < 0) {

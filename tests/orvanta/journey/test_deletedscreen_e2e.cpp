@@ -149,7 +149,7 @@ void TestDeletedScreenE2E::twoScreensWithValues(const QString &name)
         UserDriving::typeInto(page->gammaSpinBox(), QString::number(Values[screen].gamma / 10.0, 'f', 1));
         UserDriving::typeInto(page->brightnessSpinBox(), QString::number(Values[screen].brightness));
         for (quint8 port = 0; port < 2; ++port) {
-            QTRY_COMPARE_WITH_TIMEOUT(CardDecoder::receivingColour(sim(), quint8(screen), port, 0).global,
+            WAIT_COMPARE_WITH_TIMEOUT(CardDecoder::receivingColour(sim(), quint8(screen), port, 0).global,
                                       Values[screen].brightness, 20000);
             QCOMPARE(CardDecoder::receivingColour(sim(), quint8(screen), port, 0).gammaTenths, Values[screen].gamma);
         }
@@ -166,7 +166,7 @@ void TestDeletedScreenE2E::deleteScreen(int tab)
     QWidget *close = bar->tabButton(tab, QTabBar::RightSide);
     QVERIFY(close);
     QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
-    QTRY_COMPARE(editor()->screenCount(), before - 1);
+    WAIT_COMPARE(editor()->screenCount(), before - 1);
     QCOMPARE(answer.texts.size(), 1);
 }
 
@@ -174,8 +174,8 @@ void TestDeletedScreenE2E::save()
 {
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-    QTRY_VERIFY(QFileInfo::exists(m_file));
-    QTRY_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
+    WAIT_VERIFY(QFileInfo::exists(m_file));
+    WAIT_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
 }
 
 // The deleted screen current or not when its close button is clicked.
@@ -249,11 +249,11 @@ void TestDeletedScreenE2E::renamedScreenKeepsItsOwnValues()
 
     replaceCards();
     QVERIFY(m_window->openShow(m_file));
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(editor()->screenCount(), 1, 20000);
+    WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(editor()->screenCount(), 1, 20000);
     QVERIFY(sendAndSettle(m_window));
     for (quint8 port = 0; port < 2; ++port) {
-        QTRY_COMPARE_WITH_TIMEOUT(CardDecoder::receivingColour(sim(), 1, port, 0).global, Values[1].brightness, 20000);
+        WAIT_COMPARE_WITH_TIMEOUT(CardDecoder::receivingColour(sim(), 1, port, 0).global, Values[1].brightness, 20000);
         QCOMPARE(CardDecoder::receivingColour(sim(), 1, port, 0).gammaTenths, Values[1].gamma);
     }
 }

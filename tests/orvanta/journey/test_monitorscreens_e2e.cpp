@@ -355,10 +355,10 @@ void TestMonitorScreensE2E::nextProjectsPageShowsOnlyItsOwn()
     if (m_window->projectArea()->hasUnsavedEdits())
         closing.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
     QVERIFY(m_window->close());
-    QTRY_VERIFY(m_program.page()->isVisible());
+    WAIT_VERIFY(m_program.page()->isVisible());
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Lobby"), 2, 1));
-    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
+    QVERIFY(TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    WAIT_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
     auto *area = m_window->findChild<MainWindowDevices *>();
     QVERIFY(area);
     DeviceBaseInfo *single = nullptr;
@@ -373,9 +373,9 @@ void TestMonitorScreensE2E::nextProjectsPageShowsOnlyItsOwn()
 
     QTest::mouseClick(monitorTab()->getRealTimeMonitorToolBtn(), Qt::LeftButton);
     RealTimeMonitor *page = view()->realTimePage();
-    QTRY_VERIFY(page->isVisible());
+    WAIT_VERIFY(page->isVisible());
     QCOMPARE(monitorTabs(), QStringList());
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(), QStringLiteral("实时监控刷新成功!"), 90000);
+    WAIT_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(), QStringLiteral("实时监控刷新成功!"), 90000);
     QVERIFY(!monitorScreens().isEmpty());
     QCOMPARE(monitorScreens().first(), SinglePort);
 }

@@ -122,7 +122,7 @@ void TestRotationValuesE2E::initTestCase()
     m_window = m_program.window();
     auto *area = m_window->findChild<MainWindowDevices *>();
     QVERIFY(area);
-    QTRY_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 1, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 1, 20000);
     QVERIFY(card());
     QCOMPARE(card()->getDevModelID(), RotatingModel);
     place(Screen);
@@ -213,11 +213,11 @@ void TestRotationValuesE2E::selectAll()
     // Every cabinet of the frame, as a rubber band over the frame picks them.
     for (CabinetControl *c : scene()->cabinets())
         c->setSelected(true);
-    QTRY_COMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), Screen.size());
+    WAIT_COMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), Screen.size());
     m_window->rightTabWidget()->setCurrentIndex(0);
     CabinetPropertyFrame *p = panel();
     QVERIFY(p);
-    QTRY_VERIFY(p->cabinetAngleOverlay()->isVisible() && p->cabinetAngleOverlay()->isEnabled());
+    WAIT_VERIFY(p->cabinetAngleOverlay()->isVisible() && p->cabinetAngleOverlay()->isEnabled());
 }
 
 void TestRotationValuesE2E::typeAngle(const QString &typed)
@@ -227,7 +227,7 @@ void TestRotationValuesE2E::typeAngle(const QString &typed)
     field->selectAll();
     QTest::keyClicks(field, typed);
     QTest::keyClick(field, Qt::Key_Return);
-    QTRY_COMPARE(field->text(), typed);
+    WAIT_COMPARE(field->text(), typed);
 }
 
 // In the card frame's edit mode a click picks every cabinet of the frame.
@@ -281,7 +281,7 @@ void TestRotationValuesE2E::turnedCabinet()
     QCOMPARE(upright.size(), Screen.size());
     QTest::mouseClick(p->cabinetPointButtons().at(button), Qt::LeftButton);
     typeAngle(typed);
-    QTRY_COMPARE(p->cabinetAngleOverlay()->text(), QString::number(angle));
+    WAIT_COMPARE(p->cabinetAngleOverlay()->text(), QString::number(angle));
     // Leaving the edit mode moves the frame's cabinets back to where their
     // outline began, all by one offset, which changes nothing relative to
     // an output's origin.

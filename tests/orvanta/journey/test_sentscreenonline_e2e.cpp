@@ -137,7 +137,7 @@ void TestSentScreenOnlineE2E::newScreenShownAfterItsSend()
         return;
     QVERIFY(sendAndSettle(m_window));
     ColorAdjustFrame *page = m_window->findChild<ColourTab *>()->colourPanel();
-    QTRY_COMPARE_WITH_TIMEOUT(page->brightnessSpinBox()->value(), 150, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(page->brightnessSpinBox()->value(), 150, 20000);
 
     QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
     QCOMPARE(editor()->screenCount(), 2);
@@ -146,9 +146,9 @@ void TestSentScreenOnlineE2E::newScreenShownAfterItsSend()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(sendAndSettle(m_window));
-    QTRY_COMPARE_WITH_TIMEOUT(offlineCabinets(), QStringList(), 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(offlineCabinets(), QStringList(), 20000);
     const CardDecoder::ReceivingColour held = CardDecoder::receivingColour(sim(), 1, 0, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(page->brightnessSpinBox()->value(), held.global, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(page->brightnessSpinBox()->value(), held.global, 20000);
     QCOMPARE(qRound(page->gammaSpinBox()->value() * 10), held.gammaTenths);
     QCOMPARE(held.global, 90);
 }

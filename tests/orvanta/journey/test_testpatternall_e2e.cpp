@@ -78,7 +78,7 @@ void TestTestPatternAllE2E::initTestCase()
     // places them; the second card drives no cabinet of the screen.
     auto *area = m_window->findChild<MainWindowDevices *>();
     QVERIFY(area);
-    QTRY_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 2, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 2, 20000);
     DeviceBaseInfo *device = nullptr;
     for (DeviceBaseInfo *candidate : area->currentDevices()) {
         if (candidate->getDeviceID() == 0)
@@ -157,7 +157,7 @@ void TestTestPatternAllE2E::everyCardShowsThePicture()
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     // As large as on a user's desktop, so that the canvas shows the drag.
     m_window->resize(1600, 1000);
-    QTRY_VERIFY(m_window->size() == QSize(1600, 1000));
+    WAIT_VERIFY(m_window->size() == QSize(1600, 1000));
     QGraphicsView *view = dynamic_cast<ScreenEditorArea *>(m_window->editorArea())->currentView()->view();
     QWidget *viewport = view->viewport();
     CabinetControl *first = nullptr;
@@ -194,11 +194,11 @@ void TestTestPatternAllE2E::everyCardShowsThePicture()
     // Red at once, then the normal display again, the card as slow.
     pickPattern(1);
     const QString red = QStringLiteral("0/0=2 0/1=2 1/0=2 1/1=2");
-    QTRY_COMPARE_WITH_TIMEOUT(pictures(), red, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(pictures(), red, 20000);
     engine->injectFaultAt(MappingSwitch, 1, SimFault{SimFault::Delay, 400}, 1);
     pickPattern(0);
     const QString normal = QStringLiteral("0/0=0 0/1=0 1/0=0 1/1=0");
-    QTRY_COMPARE_WITH_TIMEOUT(pictures(), normal, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(pictures(), normal, 20000);
 }
 
 // The device tab's Mapping button: the first press switches the mapping
@@ -214,7 +214,7 @@ void TestTestPatternAllE2E::mappingButtonSwitchesEveryCard()
         for (const QString &card : {"0/0", "0/1", "1/0", "1/1"})
             wanted << QStringLiteral("%1=%2").arg(card).arg(expected);
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(cardBytes(MappingSwitch), wanted.join(QLatin1Char(' ')), 20000);
+        WAIT_COMPARE_WITH_TIMEOUT(cardBytes(MappingSwitch), wanted.join(QLatin1Char(' ')), 20000);
     }
 }
 
