@@ -396,6 +396,27 @@ void ColourGamutWidget::slot_completedSendSetColorRestoreInfo(void *, bool res)
     sendFailed();
 }
 
+void ColourGamutWidget::setColorAdjustDevList(const QList<DeviceBaseInfo *> &list)
+{
+    m_colorAdjustDevList = list;
+    if (m_colourGamutDialog)
+        m_colourGamutDialog->setColorAdjustDevList(list);
+}
+
+void ColourGamutWidget::setColorAdjustPortList(const QList<PortInfo *> &list)
+{
+    m_colorAdjustPortList = list;
+    if (m_colourGamutDialog)
+        m_colourGamutDialog->setColorAdjustPortList(list);
+}
+
+void ColourGamutWidget::setColorAdjustCabList(const QList<CabinetInfo *> &list)
+{
+    m_colorAdjustCabList = list;
+    if (m_colourGamutDialog)
+        m_colourGamutDialog->setColorAdjustCabList(list);
+}
+
 void ColourGamutWidget::slot_customBtnClicked()
 {
     m_presetReadPending = false;

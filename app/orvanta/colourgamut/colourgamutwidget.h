@@ -33,9 +33,11 @@ public:
 
     void setCurrScreenName(const QString &name);
     void initAddColorRestorInfo();
-    void setColorAdjustDevList(const QList<DeviceBaseInfo *> &list) { m_colorAdjustDevList = list; }
-    void setColorAdjustPortList(const QList<PortInfo *> &list) { m_colorAdjustPortList = list; }
-    void setColorAdjustCabList(const QList<CabinetInfo *> &list) { m_colorAdjustCabList = list; }
+    // The dialog, also while it is open, writes to the targets given last:
+    // the page frees the port records it gave before.
+    void setColorAdjustDevList(const QList<DeviceBaseInfo *> &list);
+    void setColorAdjustPortList(const QList<PortInfo *> &list);
+    void setColorAdjustCabList(const QList<CabinetInfo *> &list);
     void setColorSelectCabList(const QList<CabinetInfo *> &list) { m_colorSelectCabList = list; }
     QList<DeviceBaseInfo *> colorAdjustDevList() const { return m_colorAdjustDevList; }
     QList<PortInfo *> colorAdjustPortList() const { return m_colorAdjustPortList; }

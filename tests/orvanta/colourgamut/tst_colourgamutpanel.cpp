@@ -84,6 +84,7 @@ private slots:
     void unknownPresetReadFromTheCard();
     void clickBeforeTheCardAnswersStays();
     void customButtonOpensTheDialog();
+    void targetsReplacedWhileTheDialogIsOpenReachIt();
     void picture();
 
 private:
@@ -556,6 +557,29 @@ void tst_ColourGamutPanel::customButtonOpensTheDialog()
     QVERIFY(m_boxes->texts.isEmpty());
     QCOMPARE(m_panel->records().size(), 2);
     QVERIFY(m_panel->records().first() != m_panel->colourGamutDialog()->getLsAddColorRestoreInfo().first());
+}
+
+// The page frees the port records it gave the panel once it gives new
+// ones, also while the dialog is open: the dialog's send must use the new.
+void tst_ColourGamutPanel::targetsReplacedWhileTheDialogIsOpenReachIt()
+{
+    makePanel();
+    auto first = std::make_unique<PortInfo>();
+    auto second = std::make_unique<PortInfo>();
+    m_panel->setColorAdjustPortList({first.get()});
+    QList<PortInfo *> held;
+    m_boxes->other = [&](QWidget *modal) -> bool {
+        auto *dialog = qobject_cast<ColourGamutDialog *>(modal);
+        if (!dialog)
+            return false;
+        m_panel->setColorAdjustPortList({second.get()});
+        first.reset();
+        held = dialog->getColorAdjustPortList();
+        dialog->reject();
+        return true;
+    };
+    QTest::mouseClick(m_panel->customButton(), Qt::LeftButton);
+    QCOMPARE(held, QList<PortInfo *>{second.get()});
 }
 
 // With COLOURGAMUT_PICTURES set to a folder, the panel with two rows is
