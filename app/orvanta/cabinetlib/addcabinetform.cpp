@@ -150,29 +150,29 @@ void AddCabinetImportForm::on_accept()
     const QString maker = m_makerBox->currentText().trimmed();
     if (maker.isEmpty()) {
         m_makerBox->removeItem(m_makerBox->currentIndex());
-        CabinetDialogs::information(this, tr("请选择制造商!"));
+        CabinetDialogs::warning(this, tr("请选择制造商!"));
         return;
     }
     if (!matchesNameRule(maker)) {
         m_makerBox->removeItem(m_makerBox->currentIndex());
-        CabinetDialogs::information(this, tr("制造商名称只能为数字、字母、下划线、空格!"));
+        CabinetDialogs::warning(this, tr("制造商名称只能为数字、字母、下划线、空格!"));
         return;
     }
     const QString name = m_nameEdit->text().trimmed();
     if (name.isEmpty()) {
-        CabinetDialogs::information(this, tr("箱体名称不能为空!"));
+        CabinetDialogs::warning(this, tr("箱体名称不能为空!"));
         return;
     }
     if (!matchesNameRule(name)) {
-        CabinetDialogs::information(this, tr("箱体名称只能为数字、字母、下划线、空格!"));
+        CabinetDialogs::warning(this, tr("箱体名称只能为数字、字母、下划线、空格!"));
         return;
     }
     if (m_fileEdit->text().isEmpty()) {
-        CabinetDialogs::information(this, tr("箱体文件不能为空!"));
+        CabinetDialogs::warning(this, tr("箱体文件不能为空!"));
         return;
     }
     if (!QFileInfo(m_fileEdit->text()).isFile()) {
-        CabinetDialogs::information(this, tr("箱体文件不存在!"));
+        CabinetDialogs::warning(this, tr("箱体文件不存在!"));
         return;
     }
     emit notifyCabinetData(m_makerBox->currentText(), m_nameEdit->text(), m_fileEdit->text());
@@ -283,13 +283,13 @@ void AddCabinetForm::on_notifyCabinetData(const QString &makerName, const QStrin
             m_import->accept();
         return;
     case 1:
-        CabinetDialogs::information(this, tr("参数错误！"));
+        CabinetDialogs::warning(this, tr("参数错误！"));
         return;
     case 2:
-        CabinetDialogs::information(this, tr("文件错误！"));
+        CabinetDialogs::warning(this, tr("文件错误！"));
         return;
     default:
-        CabinetDialogs::information(this, tr("制造商和箱体名称不能相同"));
+        CabinetDialogs::warning(this, tr("制造商和箱体名称不能相同"));
         return;
     }
 }
@@ -305,7 +305,7 @@ void AddCabinetForm::accept()
 {
     m_ticked = CabinetDialogs::checkedRecords(m_tree);
     if (m_ticked.isEmpty()) {
-        CabinetDialogs::information(this, tr("请添加箱体!"));
+        CabinetDialogs::warning(this, tr("请添加箱体!"));
         return;
     }
     emit signal_notifyAddCabine(m_ticked);

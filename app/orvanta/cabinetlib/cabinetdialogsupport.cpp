@@ -47,14 +47,14 @@ void setButtonClass(QPushButton *button, const QString &cls)
     button->setProperty("class", cls);
 }
 
-int information(QWidget *parent, const QString &text)
+int warning(QWidget *parent, const QString &text)
 {
-    return information(parent, text, tr("确定"));
+    return warning(parent, text, tr("确定"));
 }
 
-int information(QWidget *parent, const QString &text, const QString &buttonText)
+int warning(QWidget *parent, const QString &text, const QString &buttonText)
 {
-    return CustomMegBox::informationMessageBox(parent, tr("提示"), text, buttonText);
+    return CustomMegBox::waringMessageBox(parent, tr("提示"), text, buttonText);
 }
 
 int question(QWidget *parent, const QString &text)

@@ -28,9 +28,10 @@ void setupTitleBar(KV::Widgets::BareDialog *dialog, const QString &closeTip);
 // Dynamic property "class" the style sheet selects buttons by.
 void setButtonClass(QPushButton *button, const QString &cls);
 
-// Styled boxes titled "提示".
-int information(QWidget *parent, const QString &text);
-int information(QWidget *parent, const QString &text, const QString &buttonText);
+// Styled boxes titled "提示"; every box of these dialogs is a refusal, so
+// they carry the warning icon.
+int warning(QWidget *parent, const QString &text);
+int warning(QWidget *parent, const QString &text, const QString &buttonText);
 // 1 for "是", 0 for "否" or Escape.
 int question(QWidget *parent, const QString &text);
 

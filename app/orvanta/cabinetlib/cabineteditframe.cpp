@@ -313,12 +313,12 @@ void CabinetEditFrame::setCabinetData(CabinetData *record)
 bool CabinetEditFrame::cabinetProductIslegal(const QString &maker)
 {
     if (maker.isEmpty()) {
-        CabinetDialogs::information(this, tr("制造商不能为空!"));
+        CabinetDialogs::warning(this, tr("制造商不能为空!"));
         return false;
     }
     static const QRegularExpression rule(QStringLiteral("^[a-zA-Z0-9_\\x{4e00}-\\x{9fa5}\\-. ]+$"));
     if (!rule.match(maker).hasMatch()) {
-        CabinetDialogs::information(this, tr("制造商只能为数字、字母、下划线、汉字!"));
+        CabinetDialogs::warning(this, tr("制造商只能为数字、字母、下划线、汉字!"));
         return false;
     }
     return true;
@@ -327,7 +327,7 @@ bool CabinetEditFrame::cabinetProductIslegal(const QString &maker)
 bool CabinetEditFrame::cabinetNameIsIegal(const QString &name)
 {
     if (name.isEmpty()) {
-        CabinetDialogs::information(this, tr("名称不能为空!"));
+        CabinetDialogs::warning(this, tr("名称不能为空!"));
         return false;
     }
     return true;
@@ -385,14 +385,14 @@ void CabinetEditFrame::slotReadRCFGFile()
     }
     ManageCabinets *library = ManageCabinets::getInstance();
     if (!library->parseRcfgxFile(m_packagePath)) {
-        CabinetDialogs::information(this, tr("文件错误!"));
+        CabinetDialogs::warning(this, tr("文件错误!"));
         return;
     }
     const int width = library->getCurrentCabinet()->getWidth();
     const int height = library->getCurrentCabinet()->getHeight();
     if (m_edit) {
         if (!m_record || width != m_record->getWidth() || height != m_record->getHeight()) {
-            CabinetDialogs::information(this, tr("箱体规格与当前箱体不符"));
+            CabinetDialogs::warning(this, tr("箱体规格与当前箱体不符"));
             return;
         }
     } else {
@@ -432,7 +432,7 @@ void CabinetEditFrame::accept()
         return;
     emit signal_currentName(maker, name);
     if (m_duplicate) {
-        CabinetDialogs::information(this, tr("箱体名称重复！"));
+        CabinetDialogs::warning(this, tr("箱体名称重复！"));
         return;
     }
     auto *record = new CabinetData(this);
@@ -448,7 +448,7 @@ void CabinetEditFrame::accept()
     record->setCabinet(m_nameEdit->text());
     if (m_switch->isChecked()) {
         if (m_pathEdit->text().isEmpty()) {
-            CabinetDialogs::information(this, tr("请选择.rcfgx文件"), tr("关闭"));
+            CabinetDialogs::warning(this, tr("请选择.rcfgx文件"), tr("关闭"));
             return;
         }
         record->setFilePath(m_pathEdit->text());
@@ -460,12 +460,12 @@ void CabinetEditFrame::accept()
             const QString fileName = CabinetLib::packageFileName(record->getFactory(), record->getCabinet(),
                                                                  record->getWidth(), record->getHeight());
             if (fileName.isEmpty()) {
-                CabinetDialogs::information(this, tr("制造商和名称不能包含“/”、“\\”或“..”!"));
+                CabinetDialogs::warning(this, tr("制造商和名称不能包含“/”、“\\”或“..”!"));
                 return;
             }
             const QString copied = ManageCabinets::getInstance()->copyIntoLibrary(record->getFilePath(), fileName);
             if (copied.isEmpty()) {
-                CabinetDialogs::information(this, tr("箱体文件复制失败!"));
+                CabinetDialogs::warning(this, tr("箱体文件复制失败!"));
                 return;
             }
             record->setFilePath(copied);

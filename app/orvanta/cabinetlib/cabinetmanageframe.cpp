@@ -207,11 +207,11 @@ void CabinetManageFrame::slotEditCabinet()
 {
     const QList<CabinetData *> checked = CabinetDialogs::checkedRecords(m_tree);
     if (checked.size() >= 2) {
-        CabinetDialogs::information(this, tr("不支持多个箱体同时修改"));
+        CabinetDialogs::warning(this, tr("不支持多个箱体同时修改"));
         return;
     }
     if (checked.isEmpty()) {
-        CabinetDialogs::information(this, tr("请选择需要修改的箱体"));
+        CabinetDialogs::warning(this, tr("请选择需要修改的箱体"));
         return;
     }
     CabinetData *target = checked.first();
@@ -259,11 +259,11 @@ void CabinetManageFrame::slotDeleteCabinet()
     m_library = ManageCabinets::getInstance()->getCabinets();
     const QList<CabinetData *> checked = CabinetDialogs::checkedRecords(m_tree);
     if (checked.isEmpty()) {
-        CabinetDialogs::information(this, tr("请选择需要删除的箱体"));
+        CabinetDialogs::warning(this, tr("请选择需要删除的箱体"));
         return;
     }
     if (checked.size() >= m_library.size()) {
-        CabinetDialogs::information(this, tr("箱体不能全部删除"));
+        CabinetDialogs::warning(this, tr("箱体不能全部删除"));
         return;
     }
     if (CabinetDialogs::question(this, tr("是否删除选中箱体")) != 1)
@@ -310,7 +310,7 @@ bool CabinetManageFrame::checkExportCabinetList(const QList<CabinetData *> &reco
         if (!record->getFilePath().isEmpty())
             return true;
     }
-    CabinetDialogs::information(this, tr("导出的箱体未包含配置文件"));
+    CabinetDialogs::warning(this, tr("导出的箱体未包含配置文件"));
     return false;
 }
 

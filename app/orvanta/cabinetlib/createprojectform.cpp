@@ -692,12 +692,12 @@ void CreateProjectForm::updateLanguage()
 bool CreateProjectForm::fileNameIslegal(const QString &name)
 {
     if (name.isEmpty()) {
-        CabinetDialogs::information(this, tr("名称不能为空!"));
+        CabinetDialogs::warning(this, tr("名称不能为空!"));
         return false;
     }
     static const QRegularExpression rule(QStringLiteral("^[a-zA-Z0-9_\\x{4e00}-\\x{9fa5}]+$"));
     if (!rule.match(name).hasMatch()) {
-        CabinetDialogs::information(this, tr("名称只能为数字、字母、下划线、汉字!"));
+        CabinetDialogs::warning(this, tr("名称只能为数字、字母、下划线、汉字!"));
         return false;
     }
     return true;
@@ -706,11 +706,11 @@ bool CreateProjectForm::fileNameIslegal(const QString &name)
 bool CreateProjectForm::filePathIslegal(const QString &path)
 {
     if (path.isEmpty()) {
-        CabinetDialogs::information(this, tr("路径不能为空!"));
+        CabinetDialogs::warning(this, tr("路径不能为空!"));
         return false;
     }
     if (!QFileInfo(path).isDir()) {
-        CabinetDialogs::information(this, tr("路径不存在!"));
+        CabinetDialogs::warning(this, tr("路径不存在!"));
         return false;
     }
     return true;

@@ -184,7 +184,7 @@ void ParametricUpdate::slot_openFileDialog()
 void ParametricUpdate::accept()
 {
     if (m_filePath.isEmpty()) {
-        CabinetDialogs::information(this, tr("文件路径不能为空!"));
+        CabinetDialogs::warning(this, tr("文件路径不能为空!"));
         return;
     }
     emit sendUpdateParam(m_cabinets, m_filePath);

@@ -461,9 +461,8 @@ void ScreenEditorArea::tellModelsWithoutOutputs(const ScreenCreateParam &param, 
         QPointer<QTabWidget> tabs(m_tabs);
         QTimer::singleShot(0, tabs, [tabs, text] {
             if (tabs)
-                CustomMegBox::informationMessageBox(tabs->window(),
-                                                    QCoreApplication::translate("ScreenEditorArea", "提示"), text,
-                                                    QCoreApplication::translate("ScreenEditorArea", "确定"));
+                CustomMegBox::waringMessageBox(tabs->window(), QCoreApplication::translate("ScreenEditorArea", "提示"),
+                                               text, QCoreApplication::translate("ScreenEditorArea", "确定"));
         });
         return;
     }

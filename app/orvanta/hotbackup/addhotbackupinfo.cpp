@@ -145,15 +145,15 @@ bool AddHotBackUpInfo::getHotBackUpInfo(BackUpParam *param)
     const int sb = m_backupSenderBox->value();
     const int pb = m_backupPortBox->value();
     if (sm == sb && pm == pb) {
-        HotBackup::information(this, tr("主网口信息不能与备份网口信息相同!"));
+        HotBackup::warning(this, tr("主网口信息不能与备份网口信息相同!"));
         return false;
     }
     if (pm > portCountOf(m_cards, QString::number(sm))) {
-        HotBackup::information(this, tr("主网口序号已超过主发送卡网口总数!"));
+        HotBackup::warning(this, tr("主网口序号已超过主发送卡网口总数!"));
         return false;
     }
     if (pb > portCountOf(m_cards, QString::number(sb))) {
-        HotBackup::information(this, tr("备份网口序号已超过备份发送卡网口总数!"));
+        HotBackup::warning(this, tr("备份网口序号已超过备份发送卡网口总数!"));
         return false;
     }
     const QString msText = QString::number(sm);
@@ -161,7 +161,7 @@ bool AddHotBackUpInfo::getHotBackUpInfo(BackUpParam *param)
     const QString ssText = QString::number(sb);
     const QString spText = QString::number(pb);
     if (sm == 0 || pm == 0 || sb == 0 || pb == 0) {
-        HotBackup::information(this, tr("不能为0!"));
+        HotBackup::warning(this, tr("不能为0!"));
         return false;
     }
     if (!checkSenderPortNum(msText, ssText) || !checkSportWithScreen(ssText, spText)
@@ -183,7 +183,7 @@ bool AddHotBackUpInfo::checkSenderPortNum(const QString &mainSender, const QStri
     if (m_cards.isEmpty())
         return true;
     if (portCountOf(m_cards, mainSender) == 1 || portCountOf(m_cards, backupSender) == 1) {
-        HotBackup::information(this, tr("网口数为1的发送卡不能备份!"));
+        HotBackup::warning(this, tr("网口数为1的发送卡不能备份!"));
         return false;
     }
     return true;
@@ -194,7 +194,7 @@ bool AddHotBackUpInfo::checkSportWithScreen(const QString &backupSender, const Q
     const QString key = HotBackup::screenPortKey(m_currentCom, HotBackup::textValue(backupSender) - 1,
                                                  HotBackup::textValue(backupPort) - 1);
     if (m_lsWithScreen.contains(key)) {
-        HotBackup::information(this, tr("备份网口已配屏!"));
+        HotBackup::warning(this, tr("备份网口已配屏!"));
         return false;
     }
     return true;
@@ -205,7 +205,7 @@ bool AddHotBackUpInfo::checkMportAndSPortIsSame(const QString &mainSender, const
 {
     for (const BackUpParam &pair : qAsConst(m_pairs)) {
         if (samePair(pair, mainSender, mainPort, backupSender, backupPort)) {
-            HotBackup::information(this, tr("该冗余信息已存在，请重新填写!"));
+            HotBackup::warning(this, tr("该冗余信息已存在，请重新填写!"));
             return false;
         }
     }
@@ -217,11 +217,11 @@ bool AddHotBackUpInfo::checkMportHasExisted(const QString &mainSender, const QSt
 {
     for (const BackUpParam &pair : qAsConst(m_pairs)) {
         if (sameText(pair.backupSenderNumber, mainSender) && !sameText(mainSender, backupSender)) {
-            HotBackup::information(this, tr("备份发送卡不能作为主发送卡!"));
+            HotBackup::warning(this, tr("备份发送卡不能作为主发送卡!"));
             return false;
         }
         if (holdsPort(pair, mainSender, mainPort)) {
-            HotBackup::information(this, tr("主网口信息已在列表中!"));
+            HotBackup::warning(this, tr("主网口信息已在列表中!"));
             return false;
         }
     }
@@ -233,11 +233,11 @@ bool AddHotBackUpInfo::checkSportHasExisted(const QString &backupSender, const Q
 {
     for (const BackUpParam &pair : qAsConst(m_pairs)) {
         if (sameText(pair.mainSenderNumber, backupSender) && !sameText(mainSender, backupSender)) {
-            HotBackup::information(this, tr("主发送卡不能作为备份发送卡!"));
+            HotBackup::warning(this, tr("主发送卡不能作为备份发送卡!"));
             return false;
         }
         if (holdsPort(pair, backupSender, backupPort)) {
-            HotBackup::information(this, tr("备份网口信息已在列表中!"));
+            HotBackup::warning(this, tr("备份网口信息已在列表中!"));
             return false;
         }
     }

@@ -513,7 +513,7 @@ void GraphicalHotBackup::slot_clearDeviceBtnClicked()
 {
     HotBackupScene *scene = m_view->getScene();
     if (scene->lsDeviceItem().isEmpty()) {
-        HotBackup::information(this, tr("编辑区无设备！"));
+        HotBackup::warning(this, tr("编辑区无设备！"));
         return;
     }
     if (!HotBackup::question(this, tr("是否删除所有设备？")))
@@ -527,7 +527,7 @@ void GraphicalHotBackup::slot_clearDataBtnClicked()
     HotBackupScene *scene = m_view->getScene();
     const QList<HotBackupDeviceitem *> items = scene->lsDeviceItem();
     if (items.isEmpty()) {
-        HotBackup::information(this, tr("编辑区无设备！"));
+        HotBackup::warning(this, tr("编辑区无设备！"));
         return;
     }
     bool anyRole = false;
@@ -537,7 +537,7 @@ void GraphicalHotBackup::slot_clearDataBtnClicked()
     }
     if (scene->mapBackupInfoOuter().isEmpty() && netportTransportData::getInstance()->getNetPortBackUpList().isEmpty()
         && !anyRole) {
-        HotBackup::information(this, tr("设备未备份，无备份数据！"));
+        HotBackup::warning(this, tr("设备未备份，无备份数据！"));
         return;
     }
     if (!HotBackup::question(this, tr("是否清除所有备份数据？")))

@@ -321,7 +321,7 @@ int HotBackUpDialog::checkIsSelected()
 void HotBackUpDialog::on_delHotBackUpInfo()
 {
     if (checkIsSelected() == 0) {
-        HotBackup::information(this, tr("无选中项！"));
+        HotBackup::warning(this, tr("无选中项！"));
         return;
     }
     if (!HotBackup::question(this, tr("是否删除选中项？")))
@@ -423,7 +423,7 @@ void HotBackUpDialog::getSendDatas()
         const DeviceBaseInfo *mainCard = HotBackupRules::cardOf(cards, pair.mainSenderNumber);
         const DeviceBaseInfo *backupCard = HotBackupRules::cardOf(cards, pair.backupSenderNumber);
         if (!mainCard || !backupCard) {
-            HotBackup::information(this, tr("设备序号已超过设备总数！"));
+            HotBackup::warning(this, tr("设备序号已超过设备总数！"));
             discard();
             return;
         }
@@ -433,7 +433,7 @@ void HotBackUpDialog::getSendDatas()
         const int backupPort = HotBackup::textValue(pair.backupPortNumber);
         if (mainPort < 1 || backupPort < 1 || mainPort > mainCard->getPortCount()
             || backupPort > backupCard->getPortCount()) {
-            HotBackup::information(this, tr("网口序号已超过网口总数！"));
+            HotBackup::warning(this, tr("网口序号已超过网口总数！"));
             discard();
             return;
         }

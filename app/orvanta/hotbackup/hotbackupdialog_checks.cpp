@@ -36,11 +36,11 @@ bool HotBackUpDialog::portIndexIsLegal(const QString &sender, const QString &por
 {
     const DeviceBaseInfo *card = cardOf(currentCards(), sender);
     if (!card) {
-        HotBackup::information(this, tr("该设备已经不存在!"));
+        HotBackup::warning(this, tr("该设备已经不存在!"));
         return false;
     }
     if (HotBackup::textValue(port) > card->getPortCount()) {
-        HotBackup::information(this, mainSide ? tr("主网口序号已超过主发送卡网口总数!")
+        HotBackup::warning(this, mainSide ? tr("主网口序号已超过主发送卡网口总数!")
                                               : tr("备份网口序号已超过备份发送卡网口总数!"));
         return false;
     }
@@ -111,7 +111,7 @@ void HotBackUpDialog::refuse(int row, int column, QTableWidgetItem *item, const 
     m_table->blockSignals(true);
     resetNum(column, row, item);
     if (!message.isEmpty())
-        HotBackup::information(this, message);
+        HotBackup::warning(this, message);
     m_table->blockSignals(false);
 }
 

@@ -109,12 +109,12 @@ void HotBackupSendWorkflow::SendBkData(const HotBackupRelationMap &map, QWidget 
     }
     if (m_curDevList.isEmpty()) {
         freeMap(handed);
-        HotBackup::information(m_messageParent, QCoreApplication::translate("HotBackup", "设备不存在!"));
+        HotBackup::warning(m_messageParent, QCoreApplication::translate("HotBackup", "设备不存在!"));
         return;
     }
     if (handed.isEmpty()) {
         if (m_isOnline)
-            HotBackup::information(m_messageParent, QCoreApplication::translate("HotBackup", "无数据发送!"));
+            HotBackup::warning(m_messageParent, QCoreApplication::translate("HotBackup", "无数据发送!"));
         return;
     }
     m_sendBackInfoMap = handed;
@@ -508,7 +508,7 @@ bool HotBackupSendWorkflow::CheckBkPortWithScreen(const QList<CabinetInfo *> &ca
     const QString message = HotBackupSending::backupPortConflict(m_backInfoMap, cabinets);
     if (message.isEmpty())
         return true;
-    HotBackup::information(m_messageParent, message);
+    HotBackup::warning(m_messageParent, message);
     return false;
 }
 

@@ -79,6 +79,15 @@ void information(QWidget *parent, const QString &text)
     CustomMegBox::informationMessageBox(parent, tipTitle(), text, QCoreApplication::translate("HotBackup", "确定"));
 }
 
+void warning(QWidget *parent, const QString &text)
+{
+    if (s_information) {
+        s_information(parent, tipTitle(), text);
+        return;
+    }
+    CustomMegBox::waringMessageBox(parent, tipTitle(), text, QCoreApplication::translate("HotBackup", "确定"));
+}
+
 void error(QWidget *parent, const QString &text)
 {
     const QString title = QCoreApplication::translate("HotBackup", "错误");

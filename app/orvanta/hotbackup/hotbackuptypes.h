@@ -60,6 +60,8 @@ using InformationHook = std::function<void(QWidget *parent, const QString &title
 using QuestionHook = std::function<bool(QWidget *parent, const QString &title, const QString &text)>;
 void setMessageHooks(InformationHook information, QuestionHook question);
 void information(QWidget *parent, const QString &text);
+// A refusal or failure: the warning icon; through the information hook in tests.
+void warning(QWidget *parent, const QString &text);
 // An error box with the title "错误"; through the information hook in tests.
 void error(QWidget *parent, const QString &text);
 // True for the accepting button.

@@ -199,14 +199,14 @@ void MainWindowProject::exportImages()
     const QString title = QCoreApplication::translate("MainWindow", "提示");
     const QString ok = QCoreApplication::translate("MainWindow", "确定");
     if (conflict) {
-        showInformation(title,
-                        QCoreApplication::translate("MainWindow",
-                                                    "设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
-                        ok);
+        showWarning(title,
+                    QCoreApplication::translate("MainWindow",
+                                                "设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
+                    ok);
         return;
     }
     if (screens.isEmpty()) {
-        showInformation(title, QCoreApplication::translate("MainWindow", "请配置显示屏"), ok);
+        showWarning(title, QCoreApplication::translate("MainWindow", "请配置显示屏"), ok);
         return;
     }
     if (!m_export) {

@@ -425,13 +425,14 @@ bool PrestorePictureSettingFrame::screenValid() const
     return m_screen && !m_screen->cabinets.isEmpty() && !m_screen->devicePoints.isEmpty();
 }
 
+// Every box of this frame is a refusal.
 void PrestorePictureSettingFrame::message(const QString &text, const QString &button)
 {
     QWidget *parent = QApplication::activeWindow();
     if (messageHook())
         messageHook()(parent, tr("提示"), text, button);
     else
-        CustomMegBox::informationMessageBox(parent, tr("提示"), text, button);
+        CustomMegBox::waringMessageBox(parent, tr("提示"), text, button);
 }
 
 void PrestorePictureSettingFrame::invalidScreenDataTip()

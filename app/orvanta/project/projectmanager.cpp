@@ -311,7 +311,7 @@ bool ProjectManager::getProjectDeviceStatus(const QList<DeviceBaseInfo *> &proje
     if (!m_host)
         return false;
     if (!m_host->deviceServiceConnected()) {
-        m_host->showInformation(tr("提示"), tr("底层通讯服务未正常连接，只允许离线设计."), tr("确定"));
+        m_host->showWarning(tr("提示"), tr("底层通讯服务未正常连接，只允许离线设计."), tr("确定"));
         return false;
     }
     const QList<DeviceBaseInfo *> online = m_host->onlineDevices();

@@ -95,8 +95,7 @@ void CabinetParamUpdate::on_setCabinetsPara(const QList<CabinetInfo *> &cabinets
             m_updatePorts << device->getCommPortName();
     }
     if (!checkCabinetsUuidSame(cabinets)) {
-        if (m_hooks.information)
-            m_hooks.information(tr("提示"), tr("规格不同不支持参数更新"));
+        warn(tr("规格不同不支持参数更新"));
         return;
     }
     if (checkCabinetFilePathExist(cabinets)) {
@@ -154,8 +153,7 @@ void CabinetParamUpdate::slot_saveFinished(const QStringList &failedPorts)
             // The package is written but not kept by the cards of these ports.
             if (m_hooks.status)
                 m_hooks.status(tr("更新参数失败！"), true);
-            if (m_hooks.information)
-                m_hooks.information(tr("提示"), tr("以下通信口的接收卡未能保存参数：%1").arg(failedPorts.join(QStringLiteral(", "))));
+            warn(tr("以下通信口的接收卡未能保存参数：%1").arg(failedPorts.join(QStringLiteral(", "))));
         }
         if (m_hooks.hideProgress)
             m_hooks.hideProgress();
@@ -169,4 +167,12 @@ void CabinetParamUpdate::hideDialog()
 {
     if (m_dialog)
         m_dialog->hide();
+}
+
+void CabinetParamUpdate::warn(const QString &text)
+{
+    if (m_hooks.warning)
+        m_hooks.warning(tr("提示"), text);
+    else if (m_hooks.information)
+        m_hooks.information(tr("提示"), text);
 }

@@ -24,6 +24,8 @@ public:
     struct Hooks
     {
         std::function<void(const QString &title, const QString &text)> information;
+        // A refusal or failure; the information hook when not set.
+        std::function<void(const QString &title, const QString &text)> warning;
         std::function<void(const QString &text, bool failed)> status;
         // Whether a screen send is writing its packages now.
         std::function<bool()> sendingFiles;
@@ -64,6 +66,7 @@ public:
 
 private:
     void runParametricDialog(const QList<CabinetInfo *> &cabinets);
+    void warn(const QString &text);
 
     QPointer<ReceivingCardFiles> m_files;
     QPointer<QWidget> m_dialogParent;

@@ -243,6 +243,9 @@ void CardChainWiring::wireUpdate()
     hooks.information = [this](const QString &title, const QString &text) {
         CustomMegBox::informationMessageBox(windowWidget(), title, text, tr("确定"));
     };
+    hooks.warning = [this](const QString &title, const QString &text) {
+        CustomMegBox::waringMessageBox(windowWidget(), title, text, tr("确定"));
+    };
     hooks.status = [this](const QString &text, bool failed) { status(text, failed); };
     QPointer<ScreenSendArea> send(m_send);
     hooks.sendingFiles = [send] { return send && send->isSending(); };

@@ -23,6 +23,9 @@ FactoryResetWorkflow::Dialogs FactoryResetWorkflow::messageBoxes(QWidget *parent
     d.inform = [owner](const QString &title, const QString &text) {
         CustomMegBox::informationMessageBox(owner, title, text, tr("确定"));
     };
+    d.refuse = [owner](const QString &title, const QString &text) {
+        CustomMegBox::waringMessageBox(owner, title, text, tr("确定"));
+    };
     d.fail = [owner](const QString &title, const QString &text) {
         CustomMegBox::criticalMessageBox(owner, title, text, tr("确定"));
     };
@@ -72,8 +75,9 @@ bool FactoryResetWorkflow::slot_toolFactoryClicked(const QList<DeviceBaseInfo *>
     if (m_running)
         return false;
     if (projectDevices.isEmpty() || !selected) {
-        if (m_dialogs.inform)
-            m_dialogs.inform(tr("提示"), tr("无在线设备或未选择设备。"));
+        const auto &refuse = m_dialogs.refuse ? m_dialogs.refuse : m_dialogs.inform;
+        if (refuse)
+            refuse(tr("提示"), tr("无在线设备或未选择设备。"));
         return false;
     }
     if (!m_dialogs.ask || !m_dialogs.ask(tr("提示"), questionText(*selected)))

@@ -31,6 +31,8 @@ public:
     {
         std::function<bool(const QString &title, const QString &text)> ask; // true for "是"
         std::function<void(const QString &title, const QString &text)> inform;
+        // A refusal; inform when not set.
+        std::function<void(const QString &title, const QString &text)> refuse;
         std::function<void(const QString &title, const QString &text)> fail;
         std::function<void(const QString &text)> showProgress;
         std::function<void()> hideProgress;

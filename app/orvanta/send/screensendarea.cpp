@@ -873,7 +873,7 @@ void ScreenSendArea::reloadScreenDataInDevice()
         if (stored.isEmpty()) {
             // Nothing in the editor changes, so there is nothing to save
             // first; the user learns why the tabs stay.
-            CustomMegBox::informationMessageBox(
+            CustomMegBox::waringMessageBox(
                 parent, tr("提示"), tr("设备中没有读到屏体数据，编辑区保持不变。发送屏体后，设备会保存它。"),
                 tr("确定"));
         } else if (CustomMegBox::questionMessageBox(parent, tr("提示"), tr("是否保存编辑区的数据到文件？"),

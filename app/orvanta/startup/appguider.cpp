@@ -505,8 +505,8 @@ int AppGuider::refusedStartMessageBox(const QString &reason)
     QString lines = reason;
     lines.replace(QStringLiteral(" is refused: "), QStringLiteral(" is refused:\n"))
         .replace(QStringLiteral("; "), QStringLiteral(";\n"));
-    return CustomMegBox::informationMessageBox(nullptr, tr("提示"), tr("程序无法启动：%1").arg(QLatin1Char('\n') + lines),
-                                               tr("确定"));
+    return CustomMegBox::criticalMessageBox(nullptr, tr("提示"), tr("程序无法启动：%1").arg(QLatin1Char('\n') + lines),
+                                            tr("确定"));
 }
 
 bool AppGuider::requireMainWindow()

@@ -283,10 +283,10 @@ void MonitorDevSourceCfg::accept()
             faulty.append(entry.label());
     }
     if (!faulty.isEmpty()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"),
-                                            tr("设备") + QStringLiteral(" ") + faulty.join(QStringLiteral("、"))
-                                                + QStringLiteral(" ") + tr("信号源选择错误！"),
-                                            tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"),
+                                       tr("设备") + QStringLiteral(" ") + faulty.join(QStringLiteral("、"))
+                                           + QStringLiteral(" ") + tr("信号源选择错误！"),
+                                       tr("确定"));
         return;
     }
     emit signal_sourceSignalChanged();

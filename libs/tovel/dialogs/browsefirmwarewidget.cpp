@@ -178,13 +178,13 @@ bool BrowseFirmwareWidget::moduleFits(const QString &moduleId, int modelId)
 void BrowseFirmwareWidget::slot_confirmBtnClicked()
 {
     if (!m_pFirmware) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("设备参数异常，请重新连接设备！"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("设备参数异常，请重新连接设备！"), tr("确定"));
         return;
     }
     if (!m_pParas)
         return;
     if (m_pPath->text().isEmpty()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("请先选择程序包路径！"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("请先选择程序包路径！"), tr("确定"));
         return;
     }
     const int model = int(m_pParas->m_deviceInfo.getDevModelID());
@@ -195,8 +195,8 @@ void BrowseFirmwareWidget::slot_confirmBtnClicked()
         accept();
         return;
     }
-    CustomMegBox::informationMessageBox(this, tr("提示"), tr("升级包与设备不匹配，请选择正确的程序包路径！"),
-                                        tr("确定"));
+    CustomMegBox::waringMessageBox(this, tr("提示"), tr("升级包与设备不匹配，请选择正确的程序包路径！"),
+                                   tr("确定"));
 }
 
 void BrowseFirmwareWidget::updateLanguage()

@@ -272,8 +272,8 @@ void BrowseRestoreWidget::slot_restoreBtnClicked()
     if (m_pPath->text().isEmpty() || !file.open(QIODevice::ReadOnly))
         return;
     if (file.size() > MaxBackupFileSize) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("文件过大，不是备份文件，请选择正确的备份文件！"),
-                                            tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("文件过大，不是备份文件，请选择正确的备份文件！"),
+                                       tr("确定"));
         return;
     }
     m_pSystem->setBackupData(file.readAll());

@@ -202,7 +202,7 @@ void BrowseSourceWidget::slot_currentTextChanged(const QString &text)
     int count = 0;
     for (InputSourceOnceWidget *row : qAsConst(m_rows)) {
         if (row->getBackSourceCombbCurrentText() == text && ++count == 2) {
-            CustomMegBox::informationMessageBox(this, tr("提示"), tr("该源已备份！"), tr("确定"));
+            CustomMegBox::waringMessageBox(this, tr("提示"), tr("该源已备份！"), tr("确定"));
             return;
         }
     }

@@ -166,7 +166,7 @@ void BrowseThresholdWidget::updateOfflineUI()
 
 bool BrowseThresholdWidget::refuse(const QString &text)
 {
-    CustomMegBox::informationMessageBox(this, tr("提示"), text, tr("确定"));
+    CustomMegBox::waringMessageBox(this, tr("提示"), text, tr("确定"));
     return false;
 }
 

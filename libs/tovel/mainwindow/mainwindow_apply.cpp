@@ -27,6 +27,15 @@ QString tagTitle(enum_TagApply tag)
         return QString();
     return ApplyTr::title(tag);
 }
+
+// The ending of an operation: a failure carries the warning icon.
+void showEnding(QWidget *parent, const ST_OperationRes &res, const QString &text)
+{
+    if (res.m_bSuccess)
+        CustomMegBox::informationMessageBox(parent, MainWindow::tr("提示"), text, MainWindow::tr("确定"));
+    else
+        CustomMegBox::waringMessageBox(parent, MainWindow::tr("提示"), text, MainWindow::tr("确定"));
+}
 } // namespace
 
 bool MainWindow::windowVisible() const
@@ -59,8 +68,7 @@ void MainWindow::slot_NotifyCompletedApply(ST_OperationRes res)
             if (dialog) {
                 dialog->hide();
                 if (!res.m_bQuiet)
-                    CustomMegBox::informationMessageBox(this, tr("提示"), title + res.m_strMessage + QStringLiteral("..."),
-                                                        tr("确定"));
+                    showEnding(this, res, title + res.m_strMessage + QStringLiteral("..."));
             }
             break;
         case TagApply_OneKeyBackup:
@@ -128,8 +136,7 @@ void MainWindow::slot_NotifyCompletedApply(ST_OperationRes res)
         const bool ownEnding = tag == TagApply_OneKeyBackup || tag == TagApply_RestoreConfig;
         if (!res.m_bQuiet && !ownEnding) {
             qCDebug(lcTovel) << "提示" << title << res.m_strMessage << "...";
-            CustomMegBox::informationMessageBox(this, tr("提示"), title + res.m_strMessage + QStringLiteral("..."),
-                                                tr("确定"));
+            showEnding(this, res, title + res.m_strMessage + QStringLiteral("..."));
         }
     }
 

@@ -1,3 +1,4 @@
+#include "../../orvanta/mainwindow/shownboxes.h"
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
 #include "monitorconfigbuilder.h"
@@ -204,10 +205,15 @@ void TestMonitorDevSourceCfg::sourceTwiceOnOneDevice()
     dialog->show();
     choose(dialog, 1, 0, "DVI1");
     QString text;
-    whenModal([&text](CustomMessageBox *box) { text = box->form()->labelTips->text(); });
+    QString icon;
+    whenModal([&text, &icon](CustomMessageBox *box) {
+        text = box->form()->labelTips->text();
+        icon = ShownBoxes::iconOf(box);
+    });
     QSignalSpy changed(dialog, &MonitorDevSourceCfg::signal_sourceSignalChanged);
     dialog->okButton()->click();
     QCOMPARE(text, QStringLiteral("设备 Pro-2 信号源选择错误！"));
+    QCOMPARE(icon, QStringLiteral("warning")); // a refusal
     QCOMPARE(changed.count(), 0);
     QVERIFY(dialog->isVisible());
     QVERIFY(records().isEmpty());

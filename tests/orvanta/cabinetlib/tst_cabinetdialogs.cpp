@@ -238,6 +238,7 @@ void tst_CabinetDialogs::editorMakerAndNameRules()
         answer.answerNext(Action::Ok);
     editor.accept();
     QCOMPARE(answer.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(answer.icons, message.isEmpty() ? QStringList() : QStringList{QStringLiteral("warning")});
     QCOMPARE(editor.result() == QDialog::Accepted, message.isEmpty());
     if (message.isEmpty())
         QCOMPARE(editor.getCabinet()->getFactory(), maker); // stored as typed
@@ -433,23 +434,27 @@ void tst_CabinetDialogs::managerDeleteAndExport()
     answer.answerNext(Action::Ok);
     manager.exportSelectedButton()->click();
     QCOMPARE(answer.texts.last(), QStringLiteral("导出的箱体未包含配置文件"));
+    QCOMPARE(answer.icons.last(), QStringLiteral("warning"));
     manager.exportAllButton()->click();
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/N.rcfgx")));
 
     answer.answerNext(Action::Ok);
     manager.deleteButton()->click();
     QCOMPARE(answer.texts.last(), QStringLiteral("请选择需要删除的箱体"));
+    QCOMPARE(answer.icons.last(), QStringLiteral("warning"));
     check(manager.tree(), QStringLiteral("A"));
     check(manager.tree(), QStringLiteral("B"));
     answer.answerNext(Action::Ok);
     manager.deleteButton()->click();
     QCOMPARE(answer.texts.last(), QStringLiteral("箱体不能全部删除"));
+    QCOMPARE(answer.icons.last(), QStringLiteral("warning"));
     QCOMPARE(ManageCabinets::getInstance()->getCabinets().size(), 2);
 
     manager.tree()->topLevelItem(0)->child(0)->setCheckState(0, Qt::Unchecked);
     answer.answerNext(Action::Cancel);
     manager.deleteButton()->click();
     QCOMPARE(answer.texts.last(), QStringLiteral("是否删除选中箱体"));
+    QCOMPARE(answer.icons.last(), QStringLiteral("question"));
     QCOMPARE(ManageCabinets::getInstance()->getCabinets().size(), 2);
     answer.answerNext(Action::Ok);
     manager.deleteButton()->click();
@@ -461,6 +466,7 @@ void tst_CabinetDialogs::managerDeleteAndExport()
     answer.answerNext(Action::Ok);
     manager.editButton()->click();
     QCOMPARE(answer.texts.last(), QStringLiteral("请选择需要修改的箱体"));
+    QCOMPARE(answer.icons.last(), QStringLiteral("warning"));
 }
 
 void tst_CabinetDialogs::managerAddAndDuplicate()
@@ -541,6 +547,8 @@ void tst_CabinetDialogs::importFormChecks()
         answer.answerNext(Action::Ok);
     QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
     QCOMPARE(answer.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    // Each refusal carries the warning icon.
+    QCOMPARE(answer.icons, message.isEmpty() ? QStringList() : QStringList{QStringLiteral("warning")});
     QCOMPARE(handed.size(), message.isEmpty() ? 1 : 0);
     if (message.isEmpty()) {
         QCOMPARE(handed.first().at(0).toString(), maker); // handed on untrimmed

@@ -210,6 +210,8 @@ void tst_CreateProjectForm::namesAndFolders()
         answer.answerNext(Action::Ok);
     QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
     QCOMPARE(answer.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    // A refusal carries the warning icon.
+    QCOMPARE(answer.icons, message.isEmpty() ? QStringList() : QStringList{QStringLiteral("warning")});
     QCOMPARE(form.result() == QDialog::Accepted, message.isEmpty());
     QCOMPARE(form.getcreateParam().projectFile, file.isEmpty() ? QString() : env.root.path() + QLatin1Char('/') + file);
 }
@@ -227,6 +229,7 @@ void tst_CreateProjectForm::existingProjectFile()
     answer.answerNext(Action::Escape);
     QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
     QCOMPARE(answer.texts, QStringList{QStringLiteral("工程文件 ") + existing + QStringLiteral(" 已存在，是否替换？")});
+    QCOMPARE(answer.icons, QStringList{QStringLiteral("question")});
     QCOMPARE(form.result(), 0);
     QCOMPARE(form.nameEdit()->selectedText(), QStringLiteral("old"));
     QVERIFY(form.getcreateParam().projectFile.isEmpty());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../mainwindow/shownboxes.h"
 #include "devicebaseinfo.h"
 #include "hotbackup/hotbackuptypes.h"
 #include "hotbackup/netporttransportdata.h"
@@ -17,23 +18,29 @@ struct HotBackupFixture
     std::vector<std::unique_ptr<QList<BackInfo *>>> lists;
     std::vector<std::unique_ptr<BackInfo>> records;
     QStringList informations;
+    QStringList icons; // the icon of each of the informations
     QStringList questions;
     bool answer = true;
 
     HotBackupFixture()
     {
-        HotBackup::setMessageHooks(
-            [this](QWidget *, const QString &, const QString &text) { informations << text; },
-            [this](QWidget *, const QString &, const QString &text) {
-                questions << text;
-                return answer;
-            });
+        // The one-button boxes are built as shown, so that their icons count.
+        CustomMegBox::setShownBoxHook([this](const CustomMegBox::ShownBox &box) {
+            informations << box.text;
+            icons << ShownBoxes::iconName(box.kind);
+            return box.returnCode;
+        });
+        HotBackup::setMessageHooks({}, [this](QWidget *, const QString &, const QString &text) {
+            questions << text;
+            return answer;
+        });
         netportTransportData::getInstance()->clearDataFromList();
         netportTransportData::getInstance()->setWithsSreenList({});
     }
     ~HotBackupFixture()
     {
         HotBackup::setMessageHooks({}, {});
+        CustomMegBox::setShownBoxHook({});
         netportTransportData::getInstance()->clearDataFromList();
         netportTransportData::getInstance()->setWithsSreenList({});
     }

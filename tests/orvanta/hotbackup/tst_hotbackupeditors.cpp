@@ -117,6 +117,7 @@ private slots:
         QVERIFY(editor->saveButton()->isVisible());
         QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
         QCOMPARE(f.informations, QStringList{QStringLiteral("保存成功!")});
+        QCOMPARE(f.icons, QStringList{QStringLiteral("information")});
         QList<BackInfo> stored;
         for (const BackInfo *r : *workflow.getBackInfoMap().value(kCom))
             stored << *r;

@@ -301,11 +301,13 @@ private slots:
         QTest::mouseClick(editor.clearDevicesButton(), Qt::LeftButton);
         QTest::mouseClick(editor.clearDataButton(), Qt::LeftButton);
         QCOMPARE(f.informations, (QStringList{"编辑区无设备！", "编辑区无设备！"}));
+        QCOMPARE(f.icons, (QStringList{QStringLiteral("warning"), QStringLiteral("warning")}));
 
         editor.setDeviceData(f.all(), f.map({HotBackupFixture::relation(kCom, 0, 0, 1, 1)}), &m_capability, false);
         HotBackupScene *scene = editor.view()->getScene();
         QCOMPARE(scene->lsDeviceItem().size(), 2);
         f.informations.clear();
+        f.icons.clear();
         f.answer = false;
         QTest::mouseClick(editor.clearDataButton(), Qt::LeftButton);
         QCOMPARE(netportTransportData::getInstance()->getNetPortBackUpList().size(), 1);
@@ -316,6 +318,7 @@ private slots:
         QCOMPARE(scene->lsDeviceItem().size(), 2);
         QTest::mouseClick(editor.clearDataButton(), Qt::LeftButton);
         QCOMPARE(f.informations, QStringList{"设备未备份，无备份数据！"});
+        QCOMPARE(f.icons, QStringList{QStringLiteral("warning")});
 
         QSignalSpy deleted(scene->lsDeviceItem().first()->getDeviceWidget(), &HotBackupDeviceWidget::signal_deleteDevice);
         QTest::mouseClick(editor.clearDevicesButton(), Qt::LeftButton);

@@ -132,6 +132,7 @@ private slots:
         QCOMPARE(finished.at(0).at(0).toBool(), true);
         QCOMPARE(busyDialogs(), 0);
         QCOMPARE(f.informations, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")});
+        QCOMPARE(f.icons, QStringList{QStringLiteral("information")});
         QCOMPARE(m_calls, (QStringList{"relations", "ports", "montage 1", "save"}));
         QCOMPARE(m_consumed, relations);
         QCOMPARE(valuesOf(flow.getBackInfoMap().value(kCom1)), relations);
@@ -165,6 +166,7 @@ private slots:
         QCOMPARE(finished.at(0).at(0).toBool(), false);
         QCOMPARE(busyDialogs(), 0);
         QCOMPARE(f.informations, QStringList{QStringLiteral("发送并固化备份信息到硬件失败!")});
+        QCOMPARE(f.icons, QStringList{QStringLiteral("error")});
         QVERIFY(!m_calls.contains(QStringLiteral("save")));
         QCOMPARE(m_calls.count(QStringLiteral("montage 1")), 1);
         QCOMPARE(m_proxy->memory().bytes(SimulatedCardMemory::sender(kCom1, 0), AreaAddress, 4), QByteArray("REDU"));
@@ -182,11 +184,12 @@ private slots:
         QTest::addColumn<bool>("cardsOnline");
         QTest::addColumn<bool>("relations");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no device") << false << true << true << true << "设备不存在!";
-        QTest::newRow("nothing to send") << true << true << true << false << "无数据发送!";
-        QTest::newRow("nothing to store") << true << false << true << false << "";
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("no device") << false << true << true << true << "设备不存在!" << "warning";
+        QTest::newRow("nothing to send") << true << true << true << false << "无数据发送!" << "warning";
+        QTest::newRow("nothing to store") << true << false << true << false << "" << "";
         QTest::newRow("every card of the port offline") << true << true << false << true
-                                                        << "发送并固化备份信息到硬件失败!";
+                                                        << "发送并固化备份信息到硬件失败!" << "error";
     }
 
     void refusalsEndWithOneMessage()
@@ -196,6 +199,7 @@ private slots:
         QFETCH(bool, cardsOnline);
         QFETCH(bool, relations);
         QFETCH(QString, message);
+        QFETCH(QString, icon);
         HotBackupFixture f;
         if (devices)
             card(f, kCom1, 0, cardsOnline);
@@ -209,6 +213,7 @@ private slots:
         flow.slot_backInfoData(map, {});
         QTRY_VERIFY(!flow.isRunning());
         QCOMPARE(f.informations, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(f.icons, message.isEmpty() ? QStringList() : QStringList{icon});
         QCOMPARE(busyDialogs(), 0);
         QVERIFY(!m_calls.contains(QStringLiteral("save")));
     }
@@ -235,6 +240,7 @@ private slots:
         QCOMPARE(f.informations, QStringList());
         flow.slot_backInfoData(map, {});
         QCOMPARE(f.informations, QStringList{QStringLiteral("保存成功!")});
+        QCOMPARE(f.icons, QStringList{QStringLiteral("information")});
         QCOMPARE(m_calls.count(QStringLiteral("ports")), 3);
         QCOMPARE(m_proxy->requestCount(), 0);
         QCOMPARE(flow.getBackInfoMap().value(kCom1), kept);
@@ -366,6 +372,7 @@ private slots:
         cabinet.setUnPortID(3);
         QVERIFY(!flow.CheckBkPortWithScreen({&cabinet}));
         QCOMPARE(f.informations, QStringList{QStringLiteral("发送卡1,网口4 已被配置为备份网口")});
+        QCOMPARE(f.icons, QStringList{QStringLiteral("warning")});
         cabinet.setUnPortID(2);
         QVERIFY(flow.CheckBkPortWithScreen({&cabinet}));
     }

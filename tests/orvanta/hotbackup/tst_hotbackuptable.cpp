@@ -174,6 +174,7 @@ private slots:
             QVERIFY(!emitted.selected);
         } else {
             QCOMPARE(f.informations, QStringList{message});
+            QCOMPARE(f.icons, QStringList{QStringLiteral("warning")}); // a refusal
             QCOMPARE(added.count(), 0);
             QVERIFY(dialog.isVisible());
         }
@@ -205,6 +206,7 @@ private slots:
         QTest::mouseClick(add->okButton(), Qt::LeftButton);
         QTest::mouseClick(add->okButton(), Qt::LeftButton);
         QCOMPARE(f.informations, QStringList{QStringLiteral("该冗余信息已存在，请重新填写!")});
+        QCOMPARE(f.icons, QStringList{QStringLiteral("warning")});
         QCOMPARE(dialog.table()->rowCount(), 1);
         QCOMPARE(dialog.table()->item(0, 3)->text(), QStringLiteral("2"));
         QCOMPARE(dialog.pairsByPort().value(QStringLiteral("COM3")).size(), 1);
@@ -287,6 +289,7 @@ private slots:
         QVERIFY(!dialog.applyButton()->isVisible());
         QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
         QCOMPARE(f.informations, QStringList{message});
+        QCOMPARE(f.icons, QStringList{QStringLiteral("warning")}); // a refusal
         QCOMPARE(handed.count(), 0);
     }
 
@@ -339,6 +342,7 @@ private slots:
         dialog.show();
         QTest::mouseClick(dialog.deleteButton(), Qt::LeftButton);
         QCOMPARE(f.informations, QStringList{QStringLiteral("无选中项！")});
+        QCOMPARE(f.icons, QStringList{QStringLiteral("warning")});
         TableWidgetCustom *table = dialog.table();
         for (int row : {0, 2, 4})
             QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier,
@@ -454,6 +458,7 @@ private slots:
         } else {
             // Exactly one message: the revert does not come back as a change.
             QCOMPARE(f.informations, QStringList{message});
+            QCOMPARE(f.icons, QStringList{QStringLiteral("warning")}); // a refusal
         }
         const BackUpParam after = dialog.pairsByPort().value(QStringLiteral("COM3")).at(row);
         const QString stored[] = {after.mainSenderNumber, after.mainPortNumber, after.backupSenderNumber,

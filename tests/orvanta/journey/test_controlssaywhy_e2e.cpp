@@ -103,6 +103,8 @@ void TestControlsSayWhyE2E::reconnectWithNoScreenInTheCards()
     // why nothing was loaded and what makes the cards keep a screen.
     QCOMPARE(answers.texts.last(),
              QStringLiteral("设备中没有读到屏体数据，编辑区保持不变。发送屏体后，设备会保存它。"));
+    // Nothing was read: the warning icon.
+    QCOMPARE(answers.icons, (QStringList{QStringLiteral("question"), QStringLiteral("warning")}));
     QCOMPARE(editor->screenCount(), 1);
     QCOMPARE(view()->scene()->getSceneUuid(), uuid);
     QCOMPARE(view()->scene()->getAllCabinetsInCurrScreen().size(), cabinets);

@@ -2,6 +2,7 @@
 
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
+#include "shownboxes.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -30,6 +31,7 @@ public:
             timer->deleteLater();
             texts << box->form()->labelTips->text();
             titles << box->form()->labelTitle->text();
+            icons << ShownBoxes::iconOf(box);
             switch (action) {
             case Action::Ok: QTest::mouseClick(box->okButton(), Qt::LeftButton); break;
             case Action::Cancel: QTest::mouseClick(box->cancelButton(), Qt::LeftButton); break;
@@ -44,6 +46,7 @@ public:
 
     QStringList texts;
     QStringList titles;
+    QStringList icons; // "warning", "error", "question" or "information" per box
 
 private:
     QObject m_waiting; // parent of the pending timers
@@ -62,12 +65,14 @@ public:
             if (!box || !box->isVisible())
                 return;
             texts << box->form()->labelTips->text();
+            icons << ShownBoxes::iconOf(box);
             QTest::mouseClick(box->okButton(), Qt::LeftButton);
         });
         m_timer.start();
     }
 
     QStringList texts;
+    QStringList icons;
 
 private:
     QTimer m_timer;

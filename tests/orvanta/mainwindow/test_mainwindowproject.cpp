@@ -521,6 +521,7 @@ private slots:
             } else {
                 QCOMPARE(runs, 0);
                 QCOMPARE(box.texts, QStringList{c.message});
+                QCOMPARE(box.icons, QStringList{QStringLiteral("warning")}); // a refusal
             }
         }
         // The one dialog is kept for the window's life.

@@ -2,6 +2,7 @@
 #include "prestored/prestoreimage.h"
 #include "prestored/prestorepicdatawidget.h"
 #include "prestored/prestorepicturesettingframe.h"
+#include "../mainwindow/shownboxes.h"
 
 #include "fakelinkproxy.h"
 
@@ -48,6 +49,7 @@ private slots:
 
 private:
     QStringList messages;
+    QStringList icons; // the icon of each message
     std::unique_ptr<FakeLinkProxy> m_proxy;
     std::unique_ptr<SystemConfig> m_config;
     std::unique_ptr<PrestorePictureSettingFrame> m_frame;
@@ -63,8 +65,13 @@ private:
 void tst_PrestorePictureSettingFrame::init()
 {
     messages.clear();
-    PrestorePictureSettingFrame::setMessageHook(
-        [this](QWidget *, const QString &, const QString &text, const QString &) { messages << text; });
+    icons.clear();
+    // The boxes are built as shown, so that their icons count.
+    CustomMegBox::setShownBoxHook([this](const CustomMegBox::ShownBox &box) {
+        messages << box.text;
+        icons << ShownBoxes::iconName(box.kind);
+        return box.returnCode;
+    });
     m_proxy.reset(new FakeLinkProxy);
     m_proxy->start();
     m_proxy->memory().addCard(SimulatedCardMemory::sender(Com, 0));
@@ -113,7 +120,7 @@ void tst_PrestorePictureSettingFrame::cleanup()
     m_frame.reset();
     m_proxy.reset();
     m_config.reset();
-    PrestorePictureSettingFrame::setMessageHook({});
+    CustomMegBox::setShownBoxHook({});
     PrestorePictureSettingFrame::setFileChooser({});
 }
 
@@ -201,6 +208,7 @@ void tst_PrestorePictureSettingFrame::pictureChecksBeforeAnyRequest()
     }
     QTest::mouseClick(m_frame->pictureApplyButton(), Qt::LeftButton);
     QCOMPARE(messages, QStringList{text});
+    QCOMPARE(icons, QStringList{QStringLiteral("warning")}); // a refusal
     QVERIFY(!m_frame->progressDialog()->isVisible());
     QTest::qWait(20);
     QCOMPARE(m_proxy->requestCount(), 0);
@@ -216,6 +224,7 @@ void tst_PrestorePictureSettingFrame::invalidScreenIsRefused()
     QTest::mouseClick(m_frame->viewButton(), Qt::LeftButton);
     QCOMPARE(messages.size(), 3);
     QCOMPARE(messages.first(), QStringLiteral("当前未获取到硬件中的配屏数据，请配屏或执行重连操作."));
+    QCOMPARE(icons, (QStringList{QStringLiteral("warning"), QStringLiteral("warning"), QStringLiteral("warning")}));
     QCOMPARE(m_frame->viewButton()->text(), QStringLiteral("开启"));
     QCOMPARE(m_proxy->requestCount(), 0);
 }

@@ -185,6 +185,12 @@ public:
     {
         messages.append(title + QLatin1Char('|') + text + QLatin1Char('|') + button);
     }
+    // Kept with the other messages, and apart as a warning.
+    void showWarning(const QString &title, const QString &text, const QString &button) override
+    {
+        showInformation(title, text, button);
+        warnings.append(messages.last());
+    }
     int askQuestion(const QString &, const QString &text, const QString &, const QString &) override
     {
         questions.append(text);
@@ -249,6 +255,7 @@ public:
     }
 
     QStringList messages;
+    QStringList warnings; // those of messages told with the warning icon
     QStringList questions;
     QStringList dialogs;
     QStringList titles;

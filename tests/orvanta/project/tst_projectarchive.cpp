@@ -326,6 +326,7 @@ private slots:
         QCOMPARE(manager.getProjectDeviceStatus(project), online);
         QCOMPARE(host.questions, asked.isEmpty() ? QStringList() : QStringList{asked});
         QCOMPARE(host.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(host.warnings, host.messages); // each a refusal
         qDeleteAll(project);
     }
 

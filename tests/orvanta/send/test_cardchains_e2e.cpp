@@ -55,7 +55,7 @@ constexpr quint32 Recalculate = 0x01000012;
 // What the dialogs of the reset were asked to do.
 struct DialogLog
 {
-    QStringList questions, informations, failures, progress;
+    QStringList questions, informations, refusals, failures, progress;
     int hides = 0;
     bool answer = true;
 };
@@ -259,6 +259,7 @@ FactoryResetWorkflow::Dialogs TestCardChainsE2E::dialogs(DialogLog *log)
         return log->answer;
     };
     d.inform = [log](const QString &, const QString &text) { log->informations << text; };
+    d.refuse = [log](const QString &, const QString &text) { log->refusals << text; };
     d.fail = [log](const QString &, const QString &text) { log->failures << text; };
     d.showProgress = [log](const QString &text) { log->progress << text; };
     d.hideProgress = [log] { ++log->hides; };
@@ -374,6 +375,9 @@ void TestCardChainsE2E::parameterUpdateWritesAndSavesThePort()
     QStringList statuses;
     int refreshes = 0;
     hooks.information = [&informations](const QString &, const QString &text) { informations << text; };
+    hooks.warning = [&informations](const QString &, const QString &text) {
+        informations << QStringLiteral("warning ") + text; // a failure
+    };
     hooks.status = [&statuses](const QString &text, bool failed) {
         statuses << (failed ? QStringLiteral("failed: ") : QString()) + text;
     };
@@ -390,7 +394,7 @@ void TestCardChainsE2E::parameterUpdateWritesAndSavesThePort()
     update.on_setCabinetsPara({first, second});
     QTRY_COMPARE_WITH_TIMEOUT(informations.size(), 1, 30000);
     if (refused) {
-        QCOMPARE(informations.first(), QStringLiteral("以下通信口的接收卡未能保存参数：") + m_port);
+        QCOMPARE(informations.first(), QStringLiteral("warning 以下通信口的接收卡未能保存参数：") + m_port);
         QCOMPARE(statuses, QStringList{QStringLiteral("failed: 更新参数失败！")});
     } else {
         QCOMPARE(informations.first(), QStringLiteral("更新参数成功。"));
@@ -590,7 +594,9 @@ void TestCardChainsE2E::refusalsOfTheResetQuestion()
 
     QVERIFY(!reset.slot_toolFactoryClicked({}, device));
     QVERIFY(!reset.slot_toolFactoryClicked({device}, nullptr));
-    QCOMPARE(log.informations, QStringList(repeated(2, QStringLiteral("无在线设备或未选择设备。"))));
+    // Refusals, told with the warning icon.
+    QCOMPARE(log.refusals, QStringList(repeated(2, QStringLiteral("无在线设备或未选择设备。"))));
+    QVERIFY(log.informations.isEmpty());
     QVERIFY(log.questions.isEmpty());
 
     log.answer = false;

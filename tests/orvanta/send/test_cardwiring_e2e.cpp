@@ -1,4 +1,5 @@
 #include "onlineprogram.h"
+#include "../mainwindow/shownboxes.h"
 #include "send/beaconrotation.h"
 #include "send/cardchainwiring.h"
 #include "send/colourcabinetchain.h"
@@ -137,6 +138,7 @@ private:
     DeviceSupportConfig m_support;
     DeviceSupportConfig *m_ownSupport = nullptr;
     QStringList m_boxes;
+    QStringList m_icons; // the icon of each of m_boxes
     QStringList m_monitorTexts;
 };
 
@@ -171,8 +173,9 @@ void TestCardWiringE2E::initTestCase()
         m_monitorTexts << text;
         return MonitorConfig::writeMonitorConfig(path, text);
     });
-    CustomMegBox::setAnswerHook([this](const QString &, const QString &text) {
-        m_boxes << text;
+    CustomMegBox::setShownBoxHook([this](const CustomMegBox::ShownBox &box) {
+        m_boxes << box.text;
+        m_icons << ShownBoxes::iconName(box.kind);
         return 1;
     });
 
@@ -193,7 +196,7 @@ void TestCardWiringE2E::initTestCase()
 
 void TestCardWiringE2E::cleanupTestCase()
 {
-    CustomMegBox::setAnswerHook(nullptr);
+    CustomMegBox::setShownBoxHook({});
     if (m_ownSupport)
         DeviceSupportControl::instance()->setDeviceSupport(m_ownSupport);
     m_program.stop();
@@ -209,6 +212,7 @@ void TestCardWiringE2E::init()
     m_sim->engine()->clearLog();
     m_monitorTexts.clear();
     m_boxes.clear();
+    m_icons.clear();
 }
 
 // The writes to receiving cards.
@@ -422,6 +426,7 @@ void TestCardWiringE2E::sendGoesOnWithColoursInformationAndPackages()
     // reads no devices.
     m_sim->engine()->clearLog();
     m_boxes.clear();
+    m_icons.clear();
     read.clear();
     sendFromTheEditPage();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, TestTime::bound(60000));
@@ -498,6 +503,7 @@ void TestCardWiringE2E::pluginReportStartsTheColourValues()
 
     // The plug-in sent its parameters: the project's colour values follow.
     m_boxes.clear();
+    m_icons.clear();
     QVERIFY(TovelConfig::writeTovelConfig(pluginFile, QString::fromLatin1(TovelConfig::ResumeText)));
     QVERIFY(OrvantaConfig::writeOrvantaConfig(hostFile, QString::fromLatin1(OrvantaConfig::DoneText)));
     QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{SendOk}, TestTime::bound(10000));
@@ -593,12 +599,16 @@ void TestCardWiringE2E::parameterUpdateFromTheScene()
     select(scene, {{0, 1}, {1, 0}});
     scene->updateCabinetPara();
     QCOMPARE(m_boxes, QStringList{QStringLiteral("规格不同不支持参数更新")});
+    QCOMPARE(m_icons, QStringList{QStringLiteral("warning")}); // a refusal
     QVERIFY(writes().isEmpty());
 
     m_boxes.clear();
+
+    m_icons.clear();
     select(scene, {{0, 0}, {0, 1}});
     scene->updateCabinetPara();
     QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{QStringLiteral("更新参数成功。")}, TestTime::bound(30000));
+    QCOMPARE(m_icons, QStringList{QStringLiteral("information")});
     // The devices are read again after the save; that read ends its own progress.
     QTRY_VERIFY_WITH_TIMEOUT(progressHidden() && !m_adapter->isReadingBack(), TestTime::bound(30000));
     // The package to both cards of port 0, then one save command to every

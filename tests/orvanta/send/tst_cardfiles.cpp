@@ -298,8 +298,9 @@ void TestCardFiles::parameterUpdate_data()
     QTest::addColumn<QString>("information");
     QTest::addColumn<bool>("dialog");
     QTest::addColumn<bool>("written");
-    QTest::newRow("two types") << QStringList{"u", "v"} << true << "规格不同不支持参数更新" << false << false;
-    QTest::newRow("all packages") << QStringList{"u", "u"} << true << "更新参数成功。" << false << true;
+    // The box as "<icon> <text>": a refusal is a warning.
+    QTest::newRow("two types") << QStringList{"u", "v"} << true << "warning 规格不同不支持参数更新" << false << false;
+    QTest::newRow("all packages") << QStringList{"u", "u"} << true << "information 更新参数成功。" << false << true;
     QTest::newRow("one package missing") << QStringList{"u", "u"} << false << "" << true << false;
 }
 
@@ -323,7 +324,12 @@ void TestCardFiles::parameterUpdate()
     QList<QStringList> saves;
     int dialogs = 0;
     CabinetParamUpdate::Hooks hooks;
-    hooks.information = [&informations](const QString &, const QString &text) { informations << text; };
+    hooks.information = [&informations](const QString &, const QString &text) {
+        informations << QStringLiteral("information ") + text;
+    };
+    hooks.warning = [&informations](const QString &, const QString &text) {
+        informations << QStringLiteral("warning ") + text;
+    };
     hooks.runDialog = [&dialogs](const QList<CabinetInfo *> &) { ++dialogs; };
     hooks.saveReceivers = [&saves](const QStringList &ports) { saves << ports; };
     update.setHooks(hooks);

@@ -1,6 +1,7 @@
 #include "orvantatestpaths.h"
 #include "fakemainwindow.h"
 #include "startuptestsupport.h"
+#include "../mainwindow/shownboxes.h"
 
 #include "cabinetinfo.h"
 #include "elidingcontrols.h"
@@ -86,6 +87,7 @@ private slots:
     void draggingTheWindow();
     void withoutMainWindowNothingEnters();
     void screenshot();
+    void startBoxesCarryTheirIcons();
 
 private:
     AppGuider *makePage(bool withMainWindow = true);
@@ -634,6 +636,18 @@ void tst_AppGuider::screenshot()
     // Pending layouts first, as the event loop would do before painting.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QVERIFY(page->grab().save(QString::fromLocal8Bit(target)));
+}
+
+// A start that cannot happen is an error; another start of a running
+// program is a notice, since the running one comes to the front.
+void tst_AppGuider::startBoxesCarryTheirIcons()
+{
+    ShownBoxes shown;
+    AppGuider::refusedStartMessageBox(QStringLiteral("/tmp/x is refused: mode 0777; owner 5"));
+    AppGuider::informationMessageBox();
+    QCOMPARE(shown.boxes,
+             (QStringList{QStringLiteral("error 程序无法启动：\n/tmp/x is refused:\nmode 0777;\nowner 5"),
+                          QStringLiteral("information 程序已启动。")}));
 }
 
 QTEST_MAIN(tst_AppGuider)

@@ -153,16 +153,21 @@ struct BoxRecorder
 {
     QStringList titles;
     QStringList texts;
+    QStringList icons; // "warning", "error", "question" or "information" per box
     int answer = 1;
     BoxRecorder()
     {
-        CustomMegBox::setAnswerHook([this](const QString &title, const QString &text) {
-            titles << title;
-            texts << text;
+        CustomMegBox::setShownBoxHook([this](const CustomMegBox::ShownBox &box) {
+            titles << box.title;
+            texts << box.text;
+            icons << (box.kind == CustomMegBox::BoxKind::Warning    ? QStringLiteral("warning")
+                      : box.kind == CustomMegBox::BoxKind::Critical ? QStringLiteral("error")
+                      : box.kind == CustomMegBox::BoxKind::Question ? QStringLiteral("question")
+                                                                    : QStringLiteral("information"));
             return answer;
         });
     }
-    ~BoxRecorder() { CustomMegBox::setAnswerHook(nullptr); }
+    ~BoxRecorder() { CustomMegBox::setShownBoxHook({}); }
 };
 
 inline void useTestFont()

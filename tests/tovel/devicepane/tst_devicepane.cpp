@@ -181,6 +181,7 @@ private slots:
             BoxRecorder boxes;
             QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
             QCOMPARE(boxes.texts, QStringList{QStringLiteral("无选中项！")});
+            QCOMPARE(boxes.icons, QStringList{QStringLiteral("warning")}); // a refusal
             QCOMPARE(boxes.titles, QStringList{QStringLiteral("提示")});
         }
         QCOMPARE(emitted.count(), 0);

@@ -25,6 +25,7 @@
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace Tovel;
@@ -365,6 +366,52 @@ private slots:
         m_main->slot_NotifyCompletedApply(res(TagApply_None, false));
         QCOMPARE(traceText(), before);
         QVERIFY(!dialog->isVisible());
+    }
+
+    // The box at an operation's end: a failure carries the warning icon, a
+    // success the information icon; its text is the title, the reason and "...".
+    void applyEndingCarriesItsIcon_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("colour timed out") << int(TagApply_Color) << false << false << QStringLiteral("超时")
+                                          << QStringLiteral("warning 设置颜色超时...");
+        QTest::newRow("colour, device gone") << int(TagApply_Color) << false << false << QStringLiteral("设备未连接")
+                                             << QStringLiteral("warning 设置颜色设备未连接...");
+        QTest::newRow("colour set") << int(TagApply_Color) << false << true << QStringLiteral("成功")
+                                    << QStringLiteral("information 设置颜色成功...");
+        QTest::newRow("threshold refused at its start")
+            << int(TagApply_Threshold) << true << false << QStringLiteral("超时")
+            << QStringLiteral("warning 设置监控阈值超时...");
+        QTest::newRow("threshold told at its start") << int(TagApply_Threshold) << true << true
+                                                     << QStringLiteral("完成") << QStringLiteral("information 设置监控阈值完成...");
+    }
+
+    void applyEndingCarriesItsIcon()
+    {
+        QFETCH(int, tag);
+        QFETCH(bool, running);
+        QFETCH(bool, success);
+        QFETCH(QString, reason);
+        QFETCH(QString, shown);
+        const auto apply = enum_TagApply(tag);
+        m_main->slot_NotifyCompletedApply(res(apply, true)); // the progress dialog is up
+        QStringList boxes;
+        CustomMegBox::setShownBoxHook([&boxes](const CustomMegBox::ShownBox &box) {
+            const char *icon = box.kind == CustomMegBox::BoxKind::Warning       ? "warning"
+                               : box.kind == CustomMegBox::BoxKind::Information ? "information"
+                                                                                 : "other";
+            boxes << QString::fromLatin1(icon) + QLatin1Char(' ') + box.text;
+            return 1;
+        });
+        const auto restore = qScopeGuard([] { CustomMegBox::setShownBoxHook({}); });
+        m_main->slot_NotifyCompletedApply(res(apply, running, success, false, reason));
+        QCOMPARE(boxes, QStringList{shown});
+        if (running)
+            m_main->slot_NotifyCompletedApply(res(apply, false));
     }
 
     void applyWhileMinimised()

@@ -123,6 +123,7 @@ private slots:
             (page.*slotsInOrder[i])();
             if (refused[i] == QLatin1Char('1')) {
                 QCOMPARE(boxes.texts, QStringList{QStringLiteral("屏体小于128*64，不支持") + names[i] + QStringLiteral("!")});
+                QCOMPARE(boxes.icons, QStringList{QStringLiteral("warning")});
                 QCOMPARE(boxes.titles.first(), QStringLiteral("提示"));
                 QCOMPARE(adapter.callCount(), 0);
             } else {

@@ -153,9 +153,7 @@ bool MultiBatchCoefficientAdjustWidget::computeTemperature(int temperature, bool
     // A result that cannot be inverted is found before anything is written.
     const Coefficient result = out.value(batch->getBatchIndex());
     if (!isCoefficientInvertible(result)) {
-        MultiBatchViews::informationBox(window(), tr("提示"),
-                                        tr("当前调整参数不符合要求，请重新调整。"),
-                                        tr("是"));
+        MultiBatchViews::warningBox(window(), tr("提示"), tr("当前调整参数不符合要求，请重新调整。"), tr("是"));
         return false;
     }
     MultiBatchController::convertToBatchCoefficient(result, *batch->getColorTemperatureResultBatchCoef());

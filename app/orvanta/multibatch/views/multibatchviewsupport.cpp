@@ -190,7 +190,7 @@ int questionBox(QWidget *parent, const QString &title, const QString &text, cons
 int informationBox(QWidget *parent, const QString &title, const QString &text, const QString &okText)
 {
     if (boxHook())
-        return boxHook()(parent, WarningBox, title, text);
+        return boxHook()(parent, InformationBox, title, text);
     return CustomMegBox::informationMessageBox(parent, title, text, okText);
 }
 

@@ -73,10 +73,11 @@ bool acceptBatchName(QWidget *boxParent, const QString &name, const QStringList 
 const QList<int> &previewColourCycle();
 
 // Test seams for the modal parts. A box hook gets (parent, kind, title, text)
-// with kind 0 warning, 1 question, 2 three-button question, and returns the box's result; a dialog
+// with kind 0 warning, 1 question, 2 three-button question, 3 save question,
+// 4 information (a success or a notice), and returns the box's result; a dialog
 // hook runs the dialog instead of exec() and returns its result. An empty
 // function restores the real boxes and exec().
-enum BoxKind { WarningBox = 0, QuestionBox = 1, ThreeButtonBox = 2, SaveQuestionBox = 3 };
+enum BoxKind { WarningBox = 0, QuestionBox = 1, ThreeButtonBox = 2, SaveQuestionBox = 3, InformationBox = 4 };
 using MessageBoxHook = std::function<int(QWidget *, int, const QString &, const QString &)>;
 using DialogExecHook = std::function<int(QDialog *)>;
 void setMessageBoxHook(const MessageBoxHook &hook);
@@ -84,8 +85,8 @@ void setDialogExecHook(const DialogExecHook &hook);
 int warningBox(QWidget *parent, const QString &title, const QString &text, const QString &okText);
 int questionBox(QWidget *parent, const QString &title, const QString &text, const QString &okText,
                 const QString &cancelText);
-// The three-button question: 2 for the first button, 1 the second, 0 the third.
 int informationBox(QWidget *parent, const QString &title, const QString &text, const QString &okText);
+// The three-button question: 2 for the first button, 1 the second, 0 the third.
 int questionBox3(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
                  const QString &noText, const QString &cancelText);
 // The save question: 2 saves, 1 discards, 0 (or Escape) keeps all; Return saves.

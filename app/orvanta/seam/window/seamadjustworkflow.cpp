@@ -419,7 +419,7 @@ bool SeamAdjustMainWidget::saveWorkingFile(const QByteArray &payload, const QStr
     // Told once until that file is written again, not at every step.
     if (!m_failedWorkingFiles.contains(path)) {
         m_failedWorkingFiles.insert(path);
-        information(tr("亮暗线调节数据未能写入工作文件：%1").arg(reason), tr("关闭"));
+        warning(tr("亮暗线调节数据未能写入工作文件：%1").arg(reason), tr("关闭"));
     }
     return false;
 }
@@ -1098,7 +1098,7 @@ bool SeamAdjustMainWidget::saveSendFile()
     QByteArray bytes;
     QString reason;
     if (!SafeFile::readFile(fixed, &bytes, &reason) || !SafeFile::writeFile(target, bytes, &reason)) {
-        information(tr("亮暗线调节数据保存失败：%1").arg(reason), tr("关闭"));
+        warning(tr("亮暗线调节数据保存失败：%1").arg(reason), tr("关闭"));
         return false;
     }
     return true;

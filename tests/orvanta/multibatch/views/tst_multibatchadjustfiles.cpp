@@ -19,6 +19,7 @@ class TestMultiBatchAdjustFiles : public QObject
 
     FakeLinkProxy m_link;
     QStringList m_boxes;
+    QList<int> m_kinds; // the box kind of each of m_boxes
     QString m_path;
     QTemporaryDir m_dir;
 
@@ -51,8 +52,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        MultiBatchViews::setMessageBoxHook([this](QWidget *, int, const QString &title, const QString &text) {
+        MultiBatchViews::setMessageBoxHook([this](QWidget *, int kind, const QString &title, const QString &text) {
             m_boxes << title + QLatin1Char('/') + text;
+            m_kinds << kind;
             return 0;
         });
         MultiBatchAdjustMainWidget::setFileChooser([this](bool, const QString &, const QString &) { return m_path; });
@@ -65,6 +67,7 @@ private slots:
     void init()
     {
         m_boxes.clear();
+        m_kinds.clear();
         freshSession(0);
     }
 
@@ -85,11 +88,13 @@ private slots:
         m_path = m_dir.filePath(QStringLiteral("session.xml"));
         window.slot_exportToolBtnClicked();
         QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/保存成功！")});
+        QCOMPARE(m_kinds, QList<int>{MultiBatchViews::InformationBox}); // a success
         QVERIFY(QFile::exists(m_path));
 
         for (SingleBatchData *batch : batches())
             batch->BatchName = QStringLiteral("changed");
         m_boxes.clear();
+        m_kinds.clear();
         window.slot_importToolBtnClicked();
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
         QCOMPARE(names(), before);
@@ -100,13 +105,16 @@ private slots:
         // A path that cannot be written is not reported as saved; the
         // message says why and names the file.
         m_boxes.clear();
+        m_kinds.clear();
         m_path = m_dir.filePath(QStringLiteral("missing/folder/session.xml"));
         window.slot_exportToolBtnClicked();
         QCOMPARE(m_boxes.size(), 1);
         QVERIFY2(m_boxes.first().startsWith(QStringLiteral("提示/导出失败：")), qPrintable(m_boxes.first()));
+        QCOMPARE(m_kinds, QList<int>{MultiBatchViews::WarningBox}); // a failure
         QVERIFY2(m_boxes.first().contains(QDir::toNativeSeparators(m_path)), qPrintable(m_boxes.first()));
         // A folder in the file's place is not replaced.
         m_boxes.clear();
+        m_kinds.clear();
         m_path = m_dir.filePath(QStringLiteral("taken.xml"));
         QVERIFY(QDir().mkpath(m_path));
         window.slot_exportToolBtnClicked();
@@ -116,6 +124,7 @@ private slots:
 
         // The import lists only XML files: a name typed bare gets the ending.
         m_boxes.clear();
+        m_kinds.clear();
         m_path = m_dir.filePath(QStringLiteral("bare"));
         window.slot_exportToolBtnClicked();
         QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/保存成功！")});
@@ -123,6 +132,7 @@ private slots:
         m_path += QStringLiteral(".xml");
         QVERIFY(QFile::exists(m_path));
         m_boxes.clear();
+        m_kinds.clear();
         window.slot_importToolBtnClicked();
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
         QCOMPARE(names(), before);
@@ -170,12 +180,14 @@ private slots:
             window.slot_exportToolBtnClicked();
             QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/保存成功！")});
             m_boxes.clear();
+            m_kinds.clear();
             fillSession(s); // nothing more
         }
         const QList<SingleBatchData *> live = batches();
         const QStringList before = names();
         window.slot_importToolBtnClicked();
         QCOMPARE(m_boxes, QStringList{message});
+        QCOMPARE(m_kinds, QList<int>{MultiBatchViews::WarningBox}); // a refusal
         QCOMPARE(batches(), live);
         QCOMPARE(names(), before);
     }

@@ -1,5 +1,6 @@
 #include "orvantatestpaths.h"
 #include "windowfixture.h"
+#include "../../mainwindow/shownboxes.h"
 
 #include "seam/data/seamdataserializer.h"
 #include "seam/preview/seamdatapreviewer.h"
@@ -629,14 +630,16 @@ void tst_SeamAdjustWindow::saveTheDiskRefusesSaysWhy()
         QVERIFY(QFile::link(pipe, target));
     }
     m_hooks->nextFile = target;
-    const int shown = m_hooks->boxes.size();
+    QString told;
     {
+        ShownBoxes seen;
         SaveFault::FileSizeLimit limit(kind == QLatin1String("limit") ? 16 : RLIM_INFINITY);
         QTest::mouseClick(m_window->saveButton(), Qt::LeftButton);
+        QCOMPARE(seen.boxes.size(), 1);
+        told = seen.boxes.last();
     }
-    QCOMPARE(m_hooks->boxes.size(), shown + 1);
-    const QString told = m_hooks->boxes.last();
-    QVERIFY2(told.startsWith(QStringLiteral("亮暗线调节数据保存失败：")), qPrintable(told));
+    // A failure: the warning icon.
+    QVERIFY2(told.startsWith(QStringLiteral("warning 亮暗线调节数据保存失败：")), qPrintable(told));
     QVERIFY2(told.contains(QDir::toNativeSeparators(target)), qPrintable(told));
     QVERIFY(!m_window->currentView()->bSaveSuccess());
     if (kind == QLatin1String("limit"))
@@ -655,14 +658,15 @@ void tst_SeamAdjustWindow::workingFileThatCannotBeWrittenIsTold()
     QVERIFY(open({&m_screens[0]->data}));
     const QString working = m_window->hwDataDir() + '/' + m_screens[0]->uid() + ".saj";
     QVERIFY(QDir().mkpath(working));
-    const int shown = m_hooks->boxes.size();
+    ShownBoxes seen;
     targetSides(m_window->currentModel(), 2);
     m_window->spinBox()->setValue(1.1);
     QTRY_VERIFY(m_window->slider()->isEnabled());
     m_window->spinBox()->setValue(1.2);
     QTRY_VERIFY(m_window->slider()->isEnabled());
-    const QStringList told = m_hooks->boxes.mid(shown).filter(QStringLiteral("亮暗线调节数据未能写入工作文件："));
+    const QStringList told = seen.boxes.filter(QStringLiteral("亮暗线调节数据未能写入工作文件："));
     QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().startsWith(QStringLiteral("warning ")), qPrintable(told.first())); // a failure
     QVERIFY2(told.first().contains(QDir::toNativeSeparators(working)), qPrintable(told.first()));
     QVERIFY(QFileInfo(working).isDir());
 }

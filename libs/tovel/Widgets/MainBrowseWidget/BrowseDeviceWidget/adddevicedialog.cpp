@@ -229,7 +229,7 @@ void addDeviceDialog::accept()
             ports.append(item->text());
     }
     if (ports.isEmpty()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("无选中项！"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("无选中项！"), tr("确定"));
         return;
     }
     emit signals_addDevice(ports);

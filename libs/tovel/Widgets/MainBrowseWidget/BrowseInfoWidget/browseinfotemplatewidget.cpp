@@ -349,7 +349,7 @@ void BrowseInfoTemplateWidget::slot_templateClicked()
             m_templateParas->loadTemplate(index);
         return;
     }
-    CustomMegBox::informationMessageBox(QApplication::activeWindow(), tr("提示"), tr("模板参数不正确！"), tr("确定"));
+    CustomMegBox::waringMessageBox(QApplication::activeWindow(), tr("提示"), tr("模板参数不正确！"), tr("确定"));
 }
 
 void BrowseInfoTemplateWidget::slot_saveBtnClicked(int index)

@@ -384,8 +384,8 @@ void BrowseViewPipWidget::layout(int code, int button, bool refused)
 {
     if (refused) {
         const QString name = m_pToolBar->button(BrowseViewPipBtnWidget::Button(button))->toolTip();
-        CustomMegBox::informationMessageBox(nullptr, tr("提示"), tr("屏体小于128*64，不支持") + name + tr("!"),
-                                            tr("确定"));
+        CustomMegBox::waringMessageBox(nullptr, tr("提示"), tr("屏体小于128*64，不支持") + name + tr("!"),
+                                       tr("确定"));
         return;
     }
     if (!m_pMainRect || !m_pPipRect)
