@@ -614,7 +614,12 @@ void CabinetControl::slot_sysLanguageChanged(void *, QString language)
 
 void CabinetControl::slot_updateItemCallapse(bool moving)
 {
-    prepareGeometryChange();
+    // The margin paints nothing; it only widens the outline the move
+    // rectangle's snapping meets. A canvas without Qt's index reads every
+    // outline afresh when asked and need not be told, which on a big canvas
+    // was most of what starting and ending a move cost.
+    if (!scene() || scene()->itemIndexMethod() != QGraphicsScene::NoIndex)
+        prepareGeometryChange();
     m_movingMargin = moving ? 20 : 0;
 }
 
