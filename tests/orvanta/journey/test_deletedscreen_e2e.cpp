@@ -28,6 +28,8 @@
 #include <QTabBar>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // Gamma 2.2, brightness 200, red, green and blue 240, 230, 220: what the
@@ -60,6 +62,11 @@ private:
     SimEngine *sim() const { return m_program.controller()->engine(); }
     void replaceCards();
     void clickTab(int tab);
+    // The colour page shows the screen's own cards: every cabinet of the
+    // current screen online, no read of the cards running, and the boxes
+    // holding what the screen's first card holds.
+    bool cardsShown(int screen) const;
+    QString pageState(int screen) const;
     // A new online project with screen 1 on the first sending card and
     // screen 2 on the second, sent, and the values typed on each.
     void twoScreensWithValues(const QString &name);
@@ -107,6 +114,37 @@ void TestDeletedScreenE2E::clickTab(int tab)
     QCOMPARE(m_window->screenTabWidget()->currentIndex(), tab);
 }
 
+bool TestDeletedScreenE2E::cardsShown(int screen) const
+{
+    const QList<CabinetInfo *> cabinets = editor()->currentView()->scene()->getAllCabinetsInCurrScreen();
+    const bool online = !cabinets.isEmpty()
+                        && std::all_of(cabinets.cbegin(), cabinets.cend(), [](const CabinetInfo *c) { return c->isOnline(); });
+    const CardDecoder::ReceivingColour card = CardDecoder::receivingColour(sim(), quint8(screen), 0, 0);
+    ColorAdjustFrame *page = m_window->findChild<ColourTab *>()->colourPanel();
+    return online && !DeviceDataAdapter::getInstance()->isReadingBack()
+           && page->brightnessSpinBox()->value() == card.global
+           && qRound(page->gammaSpinBox()->value() * 10) == card.gammaTenths;
+}
+
+QString TestDeletedScreenE2E::pageState(int screen) const
+{
+    QStringList cabinets;
+    for (const CabinetInfo *c : editor()->currentView()->scene()->getAllCabinetsInCurrScreen())
+        cabinets << QStringLiteral("%1-%2 %3")
+                        .arg(c->getUnPortID())
+                        .arg(c->getUnConnectID())
+                        .arg(c->isOnline() ? "online" : "offline");
+    const CardDecoder::ReceivingColour card = CardDecoder::receivingColour(sim(), quint8(screen), 0, 0);
+    ColorAdjustFrame *page = m_window->findChild<ColourTab *>()->colourPanel();
+    return QStringLiteral("cabinets: %1; reading: %2; page %3 / %4; card %5 / %6")
+        .arg(cabinets.join(QStringLiteral(", ")))
+        .arg(DeviceDataAdapter::getInstance()->isReadingBack())
+        .arg(page->brightnessSpinBox()->value())
+        .arg(page->gammaSpinBox()->value())
+        .arg(card.global)
+        .arg(card.gamma());
+}
+
 void TestDeletedScreenE2E::twoScreensWithValues(const QString &name)
 {
     replaceCards();
@@ -141,11 +179,15 @@ void TestDeletedScreenE2E::twoScreensWithValues(const QString &name)
     }
     QVERIFY(sendAndSettle(m_window));
 
-    // Online, the screen's cards take what is typed at once.
+    // Online, the screen's cards take what is typed at once. Typed as the
+    // user does, once the page shows that screen's cards: right after the
+    // send the cabinets come online again, and until then the page still
+    // shows the values of before.
     for (int screen = 0; screen < 2; ++screen) {
         clickTab(screen);
         m_window->rightTabWidget()->setCurrentIndex(1);
         ColorAdjustFrame *page = m_window->findChild<ColourTab *>()->colourPanel();
+        WAIT_VERIFY2_WITH_TIMEOUT(cardsShown(screen), qPrintable(pageState(screen)), 20000);
         UserDriving::typeInto(page->gammaSpinBox(), QString::number(Values[screen].gamma / 10.0, 'f', 1));
         UserDriving::typeInto(page->brightnessSpinBox(), QString::number(Values[screen].brightness));
         for (quint8 port = 0; port < 2; ++port) {
