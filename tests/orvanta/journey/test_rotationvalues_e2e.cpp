@@ -8,7 +8,7 @@
 // output's places are read back from the simulator's bytes by the card
 // decoder and compared with what the card's layout gives for the turn
 // worked out here.
-#include "onlineprogram.h"
+#include "rotatingprogram.h"
 
 #include "carddecoder.h"
 
@@ -37,9 +37,6 @@
 using namespace CardDecoder;
 
 namespace {
-
-// The model that turns its cabinets, described with two outputs.
-constexpr int RotatingModel = 0x1104;
 
 using Placed = UserDriving::PlacedCabinet;
 
@@ -102,18 +99,10 @@ void TestRotationValuesE2E::initTestCase()
 {
     if (!OnlineProgram::inPrivateNamespace())
         QSKIP("needs a private network namespace");
-    QVERIFY(m_program.prepare());
-    QVERIFY(m_program.startController(1, RotatingModel));
-    sim()->setReceiverCards(0, 0, 2);
-    SimReceiverCard::load(sim(), 0, 0, 1);
-    QVERIFY(m_program.openStartPage());
-    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Turned"), 2, 1));
+    openRotatingProject(m_program, this, QStringLiteral("Turned"));
     m_window = m_program.window();
-    auto *area = m_window->findChild<MainWindowDevices *>();
-    QVERIFY(area);
-    WAIT_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 1, 20000);
-    QVERIFY(card());
-    QCOMPARE(card()->getDevModelID(), RotatingModel);
+    if (QTest::currentTestFailed())
+        return;
     place(Screen);
 }
 
@@ -130,9 +119,7 @@ ScreenScene *TestRotationValuesE2E::scene() const
 
 DeviceBaseInfo *TestRotationValuesE2E::card() const
 {
-    auto *area = m_window->findChild<MainWindowDevices *>();
-    const QList<DeviceBaseInfo *> devices = area ? area->currentDevices() : QList<DeviceBaseInfo *>();
-    return devices.isEmpty() ? nullptr : devices.first();
+    return firstSendingCard(m_window);
 }
 
 // The cabinets of the screen, unturned, as a read-back places them.
