@@ -36,6 +36,20 @@ inline void useFolders(const QString &base)
     Tovel::MainWindow::setServerStarterForTesting([](const QString &, bool) {});
 }
 
+// The description of the QS13 X sending card (model 4359) in
+// the resource folder below `base`; `more` is written after its name and
+// model.
+inline bool writeQs13Description(const QString &base, const QByteArray &more)
+{
+    QFile cap(base + QStringLiteral("/TovelRC/Devices/QS13X.xml"));
+    if (!cap.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability>\n  <Version>4</Version>\n"
+                            "  <Name>QS13 X</Name>\n  <ModelID>4359</ModelID>\n"
+                            + more + "</DeviceCapability>\n";
+    return cap.write(text) == text.size();
+}
+
 // Closes the next modal box with its first push button, or rejects it.
 inline void answerNextModal(bool accept)
 {
