@@ -39,11 +39,8 @@ private slots:
     {
         if (qgetenv("KIVO_NETNS") != "private")
             QSKIP("needs a private network namespace");
-        ShellRig::useFolders(m_dir.path());
-        MainWindow::setServerStarterForTesting(nullptr);
-        QVERIFY(ShellRig::writeQs13Description(m_dir.path(),
-                                               "  <Country>2</Country>\n"
-                                               "  <sendProperty>\n    <NetPortCount>4</NetPortCount>\n  </sendProperty>\n"));
+        ShellRig::useFoldersWithServer(m_dir.path());
+        QVERIFY(ShellRig::writeQs13Description(m_dir.path(), "  <Country>2</Country>\n", QByteArray()));
         DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
         connect(adapter, &IDeviceDataAdapter::sig_completeConnectAllControllerUpdate, this,
                 [this](const QList<DeviceBaseInfo> &list) { m_finds << list; });

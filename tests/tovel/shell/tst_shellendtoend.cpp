@@ -36,11 +36,10 @@ private slots:
     {
         if (qgetenv("KIVO_NETNS") != "private")
             QSKIP("needs a private network namespace");
-        ShellRig::useFolders(m_dir.path());
-        MainWindow::setServerStarterForTesting(nullptr);
-        QVERIFY(ShellRig::writeQs13Description(m_dir.path(),
-                                               "  <sendProperty>\n    <NetPortCount>4</NetPortCount>\n  </sendProperty>\n"
-                                               "  <SystemProperty>\n    <MirrorMode>true</MirrorMode>\n  </SystemProperty>\n"));
+        ShellRig::useFoldersWithServer(m_dir.path());
+        QVERIFY(ShellRig::writeQs13Description(
+            m_dir.path(), QByteArray(),
+            "  <SystemProperty>\n    <MirrorMode>true</MirrorMode>\n  </SystemProperty>\n"));
 
         // In a thread of its own, as a controller is apart: the window's
         // painting (many times slower under the sanitizers) must not hold
