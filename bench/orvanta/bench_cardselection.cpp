@@ -28,6 +28,8 @@
 #include "systemconfigloader.h"
 #include "tablewidgetex.h"
 
+#include "procstatus.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -55,14 +57,7 @@ long currentKiB()
 
 long residentKiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
+    return procStatusKiB("VmRSS");
 }
 
 DeviceBaseInfo card(const QString &port, int id)

@@ -21,6 +21,8 @@
 #include "editor/selectrectcontrol.h"
 #include "shell/itemcursor.h"
 
+#include "procstatus.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -40,14 +42,7 @@ namespace {
 
 long currentKiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
+    return procStatusKiB("VmRSS");
 }
 
 double ms(QElapsedTimer &timer)

@@ -342,27 +342,7 @@ bool SerializeToXML::writeWhole(const QString &fileName, const QByteArray &bytes
 bool SerializeToXML::saveXml(const QObject *root, const QString &fileName, const QStringList &excludedProperties,
                              bool, bool)
 {
-    m_error = Error::None;
-    m_errorString.clear();
-    m_lastPath.clear();
-    if (!root)
-        return fail(Error::Content, QStringLiteral("saveXml %1: no object given").arg(fileName));
-
-    XmlWriter writer(excludedProperties);
-    writer.bytes() = kDeclaration;
-    if (!writer.writeObject(root, 0))
-        return fail(Error::Content, QStringLiteral("saveXml %1: %2").arg(fileName, writer.error()));
-
-    QString fileError;
-    if (!writeWhole(fileName, writer.bytes(), &fileError))
-        return failFile(QStringLiteral("saveXml"), fileName, fileError);
-
-    const QFileInfo info(fileName);
-    m_lastPath = info.absoluteFilePath();
-    m_lastSize = writer.bytes().size();
-    m_lastRootEnd = writer.rootEnd();
-    m_lastModified = modifiedStamp(info);
-    return true;
+    return saveXml(root, QList<const QObject *>(), fileName, excludedProperties);
 }
 
 bool SerializeToXML::saveXml(const QObject *root, const QList<const QObject *> &appended, const QString &fileName,

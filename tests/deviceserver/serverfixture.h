@@ -35,6 +35,14 @@ public:
         connect(&m_socket, &QLocalSocket::readyRead, this, &RawClient::onReadyRead);
         return true;
     }
+    // Connected and registered: the server's one register reply is in.
+    bool connectAndRegister()
+    {
+        if (!connectToServer())
+            return false;
+        send(int(MessageIDs::registerRequest));
+        return QTest::qWaitFor([this] { return noticesOf(int(NotifyTypes::registerReply)).size() == 1; }, 5000);
+    }
     void send(int id, const QString &text = QString()) { sendRaw(LinkCodec::makeFrame(id, text)); }
     void sendRaw(const QByteArray &bytes)
     {

@@ -63,6 +63,8 @@ private slots:
 private:
     bool registerProxy();
     bool waitForRow(RawClient *client);
+    // A new simulated controller on UDP, in place of any before it.
+    bool startSimulator();
     PackageBase *submit(PackageBase *request);
     PackageRequestWriteData *makeWrite(const QString &port, quint32 address, const QByteArray &data, int timeout = 3000);
     PackageRequestReadData *makeRead(const QString &port, quint32 address, int length, int timeout = 3000);
@@ -103,6 +105,14 @@ bool TestDeviceServer::registerProxy()
     }
     QString version;
     return m_proxy->Register(QString(), &version);
+}
+
+bool TestDeviceServer::startSimulator()
+{
+    m_sim.reset(new SimController);
+    SimOptions options;
+    options.udp = true;
+    return m_sim->start(options);
 }
 
 bool TestDeviceServer::waitForRow(RawClient *client)
@@ -169,9 +179,7 @@ PackageBase *TestDeviceServer::submit(PackageBase *request)
 void TestDeviceServer::registerWithEmptyTable()
 {
     RawClient client;
-    QVERIFY(client.connectToServer());
-    client.send(int(MessageIDs::registerRequest));
-    QTRY_COMPARE(client.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    QVERIFY(client.connectAndRegister());
     QCOMPARE(client.noticesOf(int(NotifyTypes::registerReply)).first().text, QStringLiteral(",1.0"));
 
     // Unregistering answers with the one-byte payload, with or without a session.
@@ -182,16 +190,11 @@ void TestDeviceServer::registerWithEmptyTable()
 
 void TestDeviceServer::connectPassListsSimulatedController()
 {
-    m_sim.reset(new SimController);
-    SimOptions options;
-    options.udp = true;
-    QVERIFY2(m_sim->start(options), qPrintable(m_sim->errorString()));
+    QVERIFY2(startSimulator(), qPrintable(m_sim->errorString()));
     m_sim->engine()->setCascade(3, 0x6101, 256);
 
     RawClient client;
-    QVERIFY(client.connectToServer());
-    client.send(int(MessageIDs::registerRequest));
-    QTRY_COMPARE(client.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    QVERIFY(client.connectAndRegister());
     QVERIFY(waitForRow(&client));
     const QString row = SimPort + QStringLiteral("/24833/3/000aff102030405b");
     QCOMPARE(client.noticesOf(int(NotifyTypes::completeConnectAllEquipmentNotify)).last().text, row);
@@ -202,9 +205,7 @@ void TestDeviceServer::connectPassListsSimulatedController()
 
     // A new registration gets the row in its reply.
     RawClient second;
-    QVERIFY(second.connectToServer());
-    second.send(int(MessageIDs::registerRequest));
-    QTRY_COMPARE(second.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    QVERIFY(second.connectAndRegister());
     QCOMPARE(second.noticesOf(int(NotifyTypes::registerReply)).first().text, row + QStringLiteral(",1.0"));
 }
 
@@ -541,9 +542,7 @@ void TestDeviceServer::chainedReadsOfClientsEachInOrder()
     const int count = oneLeaves ? 3 : 2;
     for (int c = 0; c < count; ++c) {
         clients.push_back(std::make_unique<RawClient>());
-        QVERIFY(clients.back()->connectToServer());
-        clients.back()->send(int(MessageIDs::registerRequest));
-        QTRY_COMPARE(clients.back()->noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+        QVERIFY(clients.back()->connectAndRegister());
     }
     // Client c reads byte (c + serial) % 8 with serial 1, 2, ...
     const auto sendRead = [this](RawClient *client, int c, int serial) {
@@ -736,9 +735,7 @@ void TestDeviceServer::clientsGetOwnCompletionsAndOneNoticeEach()
 void TestDeviceServer::disconnectedClientsRequestsDoNotLeak()
 {
     auto leaving = std::make_unique<RawClient>();
-    QVERIFY(leaving->connectToServer());
-    leaving->send(int(MessageIDs::registerRequest));
-    QTRY_COMPARE(leaving->noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    QVERIFY(leaving->connectAndRegister());
     m_sim->engine()->injectFault(SimFault{SimFault::Delay, 500}, 1);
     m_sim->engine()->clearLog();
     for (int i = 0; i < 5; ++i) {
@@ -750,9 +747,7 @@ void TestDeviceServer::disconnectedClientsRequestsDoNotLeak()
     leaving.reset();
 
     RawClient next;
-    QVERIFY(next.connectToServer());
-    next.send(int(MessageIDs::registerRequest));
-    QTRY_COMPARE(next.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    QVERIFY(next.connectAndRegister());
     std::unique_ptr<PackageRequestReadData> own(makeRead(SimPort, 0x1000, 2));
     own->setSerialNum(77);
     next.send(int(MessageIDs::requestReadData), own->makePackageRequest());
@@ -814,15 +809,10 @@ void TestDeviceServer::badInput()
 // not when the write's time-out runs out.
 void TestDeviceServer::controllerGoneMidWriteEndsItAtOnce()
 {
-    m_sim.reset(new SimController);
-    SimOptions options;
-    options.udp = true;
-    QVERIFY2(m_sim->start(options), qPrintable(m_sim->errorString()));
+    QVERIFY2(startSimulator(), qPrintable(m_sim->errorString()));
     m_sim->engine()->setCascade(1, 0x6101, 1024);
     RawClient client;
-    QVERIFY(client.connectToServer());
-    client.send(int(MessageIDs::registerRequest));
-    QTRY_COMPARE(client.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    QVERIFY(client.connectAndRegister());
     QVERIFY(waitForRow(&client));
     QVERIFY(registerProxy());
     QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
@@ -862,9 +852,7 @@ void TestDeviceServer::controllerGoneMidWriteEndsItAtOnce()
 void TestDeviceServer::stoppedControllerLeavesTable()
 {
     RawClient client;
-    QVERIFY(client.connectToServer());
-    client.send(int(MessageIDs::registerRequest));
-    QTRY_COMPARE(client.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    QVERIFY(client.connectAndRegister());
     m_sim.reset();
     client.send(int(MessageIDs::connectAllEquipmentRequest));
     const int change = int(NotifyTypes::EquipmentChangeNotify);
@@ -886,9 +874,7 @@ void TestDeviceServer::killedServerRestarts()
     m_server.reset(new ServerProcess(m_dir.path()));
     QVERIFY(m_server->start());
     RawClient client;
-    QVERIFY(client.connectToServer());
-    client.send(int(MessageIDs::registerRequest));
-    QTRY_COMPARE(client.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    QVERIFY(client.connectAndRegister());
     QCOMPARE(client.noticesOf(int(NotifyTypes::registerReply)).first().text, QStringLiteral(",1.0"));
 }
 
@@ -897,14 +883,9 @@ void TestDeviceServer::quitWhileACardKeepsAWriteWaiting()
     // Stopped while a silent card keeps a write waiting: the server still
     // ends cleanly, and what it held for that write goes with it (a
     // sanitized build fails the exit code on a leak).
-    m_sim.reset(new SimController);
-    SimOptions options;
-    options.udp = true;
-    QVERIFY2(m_sim->start(options), qPrintable(m_sim->errorString()));
+    QVERIFY2(startSimulator(), qPrintable(m_sim->errorString()));
     RawClient client;
-    QVERIFY(client.connectToServer());
-    client.send(int(MessageIDs::registerRequest));
-    QTRY_COMPARE(client.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    QVERIFY(client.connectAndRegister());
     QVERIFY(waitForRow(&client));
     QVERIFY(registerProxy());
     m_sim->engine()->setPersistentFault(SimFault{SimFault::Silent, 0});

@@ -58,15 +58,7 @@ constexpr int ChainCards = 3;
 constexpr int GainChip = 0x1A;
 constexpr int StartStep = 43; // what the cards hold at first, the chip's default
 
-struct Placed
-{
-    int port;
-    int index;
-    int x;
-    int y;
-    int width;
-    int height;
-};
+using Placed = UserDriving::PlacedCabinet;
 
 } // namespace
 Q_DECLARE_METATYPE(QList<Placed>)
@@ -189,23 +181,9 @@ DeviceBaseInfo *TestCardValuesE2E::firstCard() const
 // places them.
 void TestCardValuesE2E::place(const QList<Placed> &cabinets)
 {
-    // The canvas's "clear the screen", then the new cabinets.
-    scene()->deleteAll();
-    QList<CabinetInfo *> infos;
-    for (const Placed &p : cabinets) {
-        auto *c = new CabinetInfo;
-        c->setDeviceinfo(firstCard());
-        c->setUnPortID(qint8(p.port));
-        c->setUnConnectID(p.index);
-        c->setPositionX(double(p.x)); // the exact position, which the canvas takes
-        c->setPositionY(double(p.y));
-        c->setWidth(p.width);
-        c->setHeight(p.height);
-        infos << c;
-    }
-    scene()->setCabinetDatas(infos, true);
-    qDeleteAll(infos);
-    QCOMPARE(scene()->getAllCabinetsInCurrScreen().size(), cabinets.size());
+    // The canvas's "clear the screen", then the new cabinets at their exact
+    // positions, which the canvas takes.
+    UserDriving::placeCabinets(m_window, firstCard(), cabinets);
 }
 
 void TestCardValuesE2E::expectOnScreenCards(const ReceivingColour &wanted)

@@ -93,21 +93,9 @@ void TestClosingSendsNothingE2E::initTestCase()
     QVERIFY(area && area->currentDevices().size() == 1);
     DeviceBaseInfo *device = area->currentDevices().first();
     m_device = std::make_unique<DeviceBaseInfo>(*device);
-    ScreenScene *scene = editor()->currentView()->scene();
-    QList<CabinetInfo *> cabinets;
-    for (int port = 0; port < 2; ++port) {
-        auto *c = new CabinetInfo;
-        c->setDeviceinfo(device);
-        c->setUnPortID(qint8(port));
-        c->setUnConnectID(0);
-        c->setPositionX(128 * port);
-        c->setPositionY(0);
-        c->setWidth(128);
-        c->setHeight(128);
-        cabinets << c;
-    }
-    scene->setCabinetDatas(cabinets, true);
-    qDeleteAll(cabinets);
+    UserDriving::addCabinetsOnOutputs(m_window, device, 2);
+    if (QTest::currentTestFailed())
+        return;
     // Sent once, so that the colour page and the brightness dialog reach the
     // screen's cards.
     QVERIFY(sendAndSettle(m_window));

@@ -78,7 +78,6 @@ private:
     // Both receiving cards of the sending card that drives screen `screen`.
     void compareScreenCards(int screen, const OnCard &wanted);
     void replaceCards();
-    void clickTab(int tab);
     ColorAdjustFrame *colourPage();
     void typeOnPage(int screen, int gamma, int brightness);
     void dialogBrightness(int value);
@@ -102,30 +101,9 @@ void TestColourKeptE2E::initTestCase()
     m_file = m_program.projectFolder() + QStringLiteral("/Kept.srcx");
 
     // Screen 1 on the first sending card's two outputs, screen 2 on the second's.
-    auto *area = m_window->findChild<MainWindowDevices *>();
-    QVERIFY(area && area->currentDevices().size() == 2);
-    QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
-    QCOMPARE(editor()->screenCount(), 2);
-    for (int screen = 0; screen < 2; ++screen) {
-        DeviceBaseInfo *device = nullptr;
-        for (DeviceBaseInfo *each : area->currentDevices())
-            device = each->getDeviceID() == screen ? each : device;
-        QVERIFY(device);
-        clickTab(screen);
-        QList<CabinetInfo *> cabinets;
-        for (int port = 0; port < 2; ++port) {
-            auto *c = new CabinetInfo;
-            c->setDeviceinfo(device);
-            c->setUnPortID(qint8(port));
-            c->setUnConnectID(0);
-            c->setPositionX(128 * port);
-            c->setWidth(128);
-            c->setHeight(128);
-            cabinets << c;
-        }
-        editor()->currentView()->scene()->setCabinetDatas(cabinets, true);
-        qDeleteAll(cabinets);
-    }
+    UserDriving::twoScreensOnTwoCards(m_window);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(sendAndSettle(m_window));
 }
 
@@ -147,14 +125,6 @@ void TestColourKeptE2E::replaceCards()
             sim()->setMemory(Receiver, card, port, 0, CardBlock, receivingCardBlock(Held));
 }
 
-void TestColourKeptE2E::clickTab(int tab)
-{
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
-    QTabBar *bar = m_window->screenTabWidget()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-    QCOMPARE(m_window->screenTabWidget()->currentIndex(), tab);
-}
-
 ColorAdjustFrame *TestColourKeptE2E::colourPage()
 {
     m_window->rightTabWidget()->setCurrentIndex(1);
@@ -166,7 +136,7 @@ ColorAdjustFrame *TestColourKeptE2E::colourPage()
 // cards take them at once.
 void TestColourKeptE2E::typeOnPage(int screen, int gamma, int brightness)
 {
-    clickTab(screen);
+    UserDriving::clickScreenTab(m_window, screen);
     ColorAdjustFrame *page = colourPage();
     QVERIFY(page);
     UserDriving::typeInto(page->gammaSpinBox(), QString::number(gamma / 10.0, 'f', 1));
@@ -230,7 +200,7 @@ void TestColourKeptE2E::openedValuesReachReplacedCards()
     compareScreenCards(0, OnCard{gamma1, brightness1});
     compareScreenCards(1, OnCard{gamma2, brightness2});
     // The page shows what the file and the cards hold.
-    clickTab(0);
+    UserDriving::clickScreenTab(m_window, 0);
     ColorAdjustFrame *page = colourPage();
     WAIT_COMPARE_WITH_TIMEOUT(page->brightnessSpinBox()->value(), brightness1, 10000);
     WAIT_COMPARE_WITH_TIMEOUT(qRound(page->gammaSpinBox()->value() * 10), gamma1, 10000);

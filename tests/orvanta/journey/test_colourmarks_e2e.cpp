@@ -142,19 +142,9 @@ void TestColourMarksE2E::newProject(const QString &name)
     QVERIFY(area);
     WAIT_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 1, 20000);
     scene()->deleteAll();
-    QList<CabinetInfo *> cabinets;
-    for (int port = 0; port < 2; ++port) {
-        auto *c = new CabinetInfo;
-        c->setDeviceinfo(area->currentDevices().first());
-        c->setUnPortID(qint8(port));
-        c->setUnConnectID(0);
-        c->setPositionX(128 * port);
-        c->setWidth(128);
-        c->setHeight(128);
-        cabinets << c;
-    }
-    scene()->setCabinetDatas(cabinets, true);
-    qDeleteAll(cabinets);
+    UserDriving::addCabinetsOnOutputs(window(), area->currentDevices().first(), 2);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(sendAndSettle(window()));
 }
 

@@ -136,21 +136,7 @@ void TestNewProjectColourE2E::placeCabinets()
 {
     auto *area = m_window->findChild<MainWindowDevices *>();
     QVERIFY(area && area->currentDevices().size() == 1);
-    DeviceBaseInfo *device = area->currentDevices().first();
-    QList<CabinetInfo *> cabinets;
-    for (int port = 0; port < 2; ++port) {
-        auto *c = new CabinetInfo;
-        c->setDeviceinfo(device);
-        c->setUnPortID(qint8(port));
-        c->setUnConnectID(0);
-        c->setPositionX(128 * port);
-        c->setPositionY(0);
-        c->setWidth(128);
-        c->setHeight(128);
-        cabinets << c;
-    }
-    editor()->currentView()->scene()->setCabinetDatas(cabinets, true);
-    qDeleteAll(cabinets);
+    UserDriving::addCabinetsOnOutputs(m_window, area->currentDevices().first(), 2);
 }
 
 bool TestNewProjectColourE2E::cabinetsOnline() const

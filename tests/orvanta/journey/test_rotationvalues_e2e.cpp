@@ -8,7 +8,7 @@
 // output's places are read back from the simulator's bytes by the card
 // decoder and compared with what the card's layout gives for the turn
 // worked out here.
-#include "onlineprogram.h"
+#include "rotatingprogram.h"
 
 #include "carddecoder.h"
 
@@ -38,18 +38,7 @@ using namespace CardDecoder;
 
 namespace {
 
-// The model that turns its cabinets, described with two outputs.
-constexpr int RotatingModel = 0x1104;
-
-struct Placed
-{
-    int port;
-    int index;
-    int x;
-    int y;
-    int width;
-    int height;
-};
+using Placed = UserDriving::PlacedCabinet;
 
 // The screen of every row: two cabinets chained on the first output, one on
 // the second, away from the canvas origin. The first output's two differ in
@@ -97,13 +86,10 @@ private:
     CabinetPropertyFrame *panel() const { return m_window->findChild<CabinetPropertyFrame *>(); }
     void place(const QList<Placed> &cabinets);
     CabinetControl *cabinetAt(int port, int index) const;
-    // The card's frame on the canvas in its edit mode, where cabinets of a
-    // card that turns them take angles; left again with `enter` false.
-    void frameEditMode(bool enter);
+    void frameEditMode(bool enter) { UserDriving::frameEditMode(m_window, card(), enter); }
     // Every cabinet of the frame selected, the panel's common angle field shown.
     void selectAll();
-    // An angle typed into the common field, taken with Return.
-    void typeAngle(const QString &typed);
+    void typeAngle(const QString &typed) { UserDriving::typeCommonAngle(m_window, typed); }
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -113,18 +99,10 @@ void TestRotationValuesE2E::initTestCase()
 {
     if (!OnlineProgram::inPrivateNamespace())
         QSKIP("needs a private network namespace");
-    QVERIFY(m_program.prepare());
-    QVERIFY(m_program.startController(1, RotatingModel));
-    sim()->setReceiverCards(0, 0, 2);
-    SimReceiverCard::load(sim(), 0, 0, 1);
-    QVERIFY(m_program.openStartPage());
-    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Turned"), 2, 1));
+    openRotatingProject(m_program, this, QStringLiteral("Turned"));
     m_window = m_program.window();
-    auto *area = m_window->findChild<MainWindowDevices *>();
-    QVERIFY(area);
-    WAIT_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 1, 20000);
-    QVERIFY(card());
-    QCOMPARE(card()->getDevModelID(), RotatingModel);
+    if (QTest::currentTestFailed())
+        return;
     place(Screen);
 }
 
@@ -136,39 +114,19 @@ void TestRotationValuesE2E::cleanupTestCase()
 
 ScreenScene *TestRotationValuesE2E::scene() const
 {
-    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
-    SceneView *view = editor ? editor->currentView() : nullptr;
-    return view ? view->scene() : nullptr;
+    return UserDriving::currentScene(m_window);
 }
 
 DeviceBaseInfo *TestRotationValuesE2E::card() const
 {
-    auto *area = m_window->findChild<MainWindowDevices *>();
-    const QList<DeviceBaseInfo *> devices = area ? area->currentDevices() : QList<DeviceBaseInfo *>();
-    return devices.isEmpty() ? nullptr : devices.first();
+    return firstSendingCard(m_window);
 }
 
 // The cabinets of the screen, unturned, as a read-back places them.
 void TestRotationValuesE2E::place(const QList<Placed> &cabinets)
 {
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     frameEditMode(false);
-    scene()->deleteAll();
-    QList<CabinetInfo *> infos;
-    for (const Placed &p : cabinets) {
-        auto *c = new CabinetInfo;
-        c->setDeviceinfo(card());
-        c->setUnPortID(qint8(p.port));
-        c->setUnConnectID(p.index);
-        c->setPositionX(double(p.x));
-        c->setPositionY(double(p.y));
-        c->setWidth(p.width);
-        c->setHeight(p.height);
-        infos << c;
-    }
-    scene()->setCabinetDatas(infos, true);
-    qDeleteAll(infos);
-    QCOMPARE(scene()->getAllCabinetsInCurrScreen().size(), cabinets.size());
+    UserDriving::placeCabinets(m_window, card(), cabinets);
 }
 
 CabinetControl *TestRotationValuesE2E::cabinetAt(int port, int index) const
@@ -180,54 +138,12 @@ CabinetControl *TestRotationValuesE2E::cabinetAt(int port, int index) const
     return nullptr;
 }
 
-void TestRotationValuesE2E::frameEditMode(bool enter)
-{
-    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
-    SceneView *view = editor->currentView();
-    ScreenScene *s = view->scene();
-    if (s->isInEditMode() == enter)
-        return;
-    s->clearSelection();
-    if (enter) {
-        auto *editing = m_window->findChild<MainWindowEditing *>();
-        QVERIFY(editing);
-        StructCabinet port;
-        port.commPortName = card()->getCommPortName();
-        port.deviceId = card()->getDeviceID();
-        port.portId = 0;
-        port.modelId = RotatingModel;
-        port.online = 1;
-        s->setCurrDeviceInfo(port, true);
-        editing->frames()->showDeviceControl(false, false);
-        QVERIFY(s->getCurrDeviceItem());
-    }
-    QTest::mouseClick(view->operateSceneButton(), Qt::LeftButton);
-    QCOMPARE(s->isInEditMode(), enter);
-}
-
 void TestRotationValuesE2E::selectAll()
 {
     CabinetControl *first = cabinetAt(0, 0);
     QVERIFY(first);
-    scene()->clearSelection();
-    // Every cabinet of the frame, as a rubber band over the frame picks them.
-    for (CabinetControl *c : scene()->cabinets())
-        c->setSelected(true);
-    WAIT_COMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), Screen.size());
-    m_window->rightTabWidget()->setCurrentIndex(0);
-    CabinetPropertyFrame *p = panel();
-    QVERIFY(p);
-    WAIT_VERIFY(p->cabinetAngleOverlay()->isVisible() && p->cabinetAngleOverlay()->isEnabled());
-}
-
-void TestRotationValuesE2E::typeAngle(const QString &typed)
-{
-    LineEditEx *field = panel()->cabinetAngleOverlay();
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, typed);
-    QTest::keyClick(field, Qt::Key_Return);
-    WAIT_COMPARE(field->text(), typed);
+    UserDriving::selectAllCabinets(m_window);
+    QCOMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), Screen.size());
 }
 
 // In the card frame's edit mode a click picks every cabinet of the frame.

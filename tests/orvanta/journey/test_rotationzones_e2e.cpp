@@ -5,7 +5,7 @@
 // namespace. The cabinets are turned through the cabinet panel and sent;
 // the count is read from the simulator's bytes and worked out here from
 // the card's zone rule.
-#include "onlineprogram.h"
+#include "rotatingprogram.h"
 
 #include "carddecoder.h"
 
@@ -20,8 +20,6 @@ using namespace CardDecoder;
 
 namespace {
 
-// The model that turns its cabinets, described with two outputs.
-constexpr int RotatingModel = 0x1104;
 // The card's rotation zones are 32 pixels square.
 constexpr int Zone = 32;
 
@@ -60,17 +58,8 @@ void TestRotationZonesE2E::initTestCase()
 {
     if (!OnlineProgram::inPrivateNamespace())
         QSKIP("needs a private network namespace");
-    QVERIFY(m_program.prepare());
-    QVERIFY(m_program.startController(1, RotatingModel));
-    sim()->setReceiverCards(0, 0, 2);
-    SimReceiverCard::load(sim(), 0, 0, 1);
-    QVERIFY(m_program.openStartPage());
-    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Zones"), 2, 1));
+    openRotatingProject(m_program, this, QStringLiteral("Zones"));
     m_window = m_program.window();
-    auto *area = m_window->findChild<MainWindowDevices *>();
-    QVERIFY(area);
-    WAIT_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 1, 20000);
-    QCOMPARE(card()->getDevModelID(), RotatingModel);
 }
 
 void TestRotationZonesE2E::cleanupTestCase()
@@ -81,9 +70,7 @@ void TestRotationZonesE2E::cleanupTestCase()
 
 DeviceBaseInfo *TestRotationZonesE2E::card() const
 {
-    auto *area = m_window->findChild<MainWindowDevices *>();
-    const QList<DeviceBaseInfo *> devices = area ? area->currentDevices() : QList<DeviceBaseInfo *>();
-    return devices.isEmpty() ? nullptr : devices.first();
+    return firstSendingCard(m_window);
 }
 
 // The cabinet of the row on the first output, after a cabinet `x` wide

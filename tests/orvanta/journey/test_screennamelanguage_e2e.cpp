@@ -143,21 +143,7 @@ void TestScreenNameLanguageE2E::placeCabinets()
     QVERIFY(area && area->currentDevices().size() == 1);
     DeviceBaseInfo *device = area->currentDevices().first();
     ScreenScene *scene = editor()->currentView()->scene();
-    QList<CabinetInfo *> cabinets;
-    for (int port = 0; port < 2; ++port) {
-        auto *c = new CabinetInfo;
-        c->setDeviceinfo(device);
-        c->setUnPortID(qint8(port));
-        c->setUnConnectID(0);
-        c->setPositionX(128 * port);
-        c->setPositionY(0);
-        c->setWidth(128);
-        c->setHeight(128);
-        c->setScreenName(scene->getScreenName());
-        cabinets << c;
-    }
-    scene->setCabinetDatas(cabinets, true);
-    qDeleteAll(cabinets);
+    UserDriving::addCabinetsOnOutputs(m_window, device, 2, scene->getScreenName());
 }
 
 bool TestScreenNameLanguageE2E::settled() const

@@ -84,23 +84,9 @@ void TestSentScreenOnlineE2E::placeOnCard(int card, int cabinets)
 {
     auto *area = m_window->findChild<MainWindowDevices *>();
     QVERIFY(area && area->currentDevices().size() == 2);
-    DeviceBaseInfo *device = nullptr;
-    for (DeviceBaseInfo *each : area->currentDevices())
-        device = each->getDeviceID() == card ? each : device;
+    DeviceBaseInfo *device = UserDriving::sendingCard(m_window, card);
     QVERIFY(device);
-    QList<CabinetInfo *> placed;
-    for (int port = 0; port < cabinets; ++port) {
-        auto *c = new CabinetInfo;
-        c->setDeviceinfo(device);
-        c->setUnPortID(qint8(port));
-        c->setUnConnectID(0);
-        c->setPositionX(128 * port);
-        c->setWidth(128);
-        c->setHeight(128);
-        placed << c;
-    }
-    editor()->currentView()->scene()->setCabinetDatas(placed, true);
-    qDeleteAll(placed);
+    UserDriving::addCabinetsOnOutputs(m_window, device, cabinets);
 }
 
 QStringList TestSentScreenOnlineE2E::offlineCabinets() const

@@ -166,6 +166,9 @@ private:
     // path the save writes.
     QString prepare(const QString &folder, const QString &name, const QString &fixed);
     void checkKept(const QString &path, const QStringList &entriesBefore, bool saved);
+    // The row's save on the small disk while spoil() keeps it from writing;
+    // mend() lets it write again. The save fails and changes nothing there.
+    void saveOnASpoiledDisk(const std::function<bool()> &spoil, const std::function<bool()> &mend);
 
     TestHome m_home;
     QTemporaryDir m_dir;
@@ -284,26 +287,11 @@ void TestSaveFailures::saveOnAFullDisk_data()
 
 void TestSaveFailures::saveOnAFullDisk()
 {
-    if (!m_diskReady)
-        QSKIP(qPrintable(QStringLiteral("no small disk of our own: %1").arg(m_diskWhy)));
-    QFETCH(Save, save);
-    QFETCH(QString, name);
-    QFETCH(QString, fixed);
-    if (!fixed.isEmpty())
-        QSKIP("this file lives in the user's data folder, off the small disk");
-    const QString path = prepare(m_disk.folder(), name, fixed);
-    QVERIFY(!path.isEmpty());
-    QVERIFY(m_disk.fill());
-    const QStringList before = folderEntries(m_disk.folder());
-    const bool saved = save(path);
-    const QByteArray kept = fileBytes(path);
-    const QStringList after = folderEntries(m_disk.folder());
-    m_disk.drain();
-    QFile::remove(path + QStringLiteral(".source"));
-    QVERIFY2(!saved, "the save reported success");
-    QCOMPARE(kept, kOld);
-    QCOMPARE(after, before);
-    QFile::remove(path);
+    saveOnASpoiledDisk([this] { return m_disk.fill(); },
+                       [this] {
+                           m_disk.drain();
+                           return true;
+                       });
 }
 
 void TestSaveFailures::saveOnAReadOnlyDisk_data()
@@ -313,6 +301,11 @@ void TestSaveFailures::saveOnAReadOnlyDisk_data()
 
 void TestSaveFailures::saveOnAReadOnlyDisk()
 {
+    saveOnASpoiledDisk([this] { return m_disk.setReadOnly(true); }, [this] { return m_disk.setReadOnly(false); });
+}
+
+void TestSaveFailures::saveOnASpoiledDisk(const std::function<bool()> &spoil, const std::function<bool()> &mend)
+{
     if (!m_diskReady)
         QSKIP(qPrintable(QStringLiteral("no small disk of our own: %1").arg(m_diskWhy)));
     QFETCH(Save, save);
@@ -322,12 +315,13 @@ void TestSaveFailures::saveOnAReadOnlyDisk()
         QSKIP("this file lives in the user's data folder, off the small disk");
     const QString path = prepare(m_disk.folder(), name, fixed);
     QVERIFY(!path.isEmpty());
+    // Listed after spoiling: a full disk holds the filler too.
+    QVERIFY(spoil());
     const QStringList before = folderEntries(m_disk.folder());
-    QVERIFY(m_disk.setReadOnly(true));
     const bool saved = save(path);
     const QByteArray kept = fileBytes(path);
     const QStringList after = folderEntries(m_disk.folder());
-    QVERIFY(m_disk.setReadOnly(false));
+    QVERIFY(mend());
     QFile::remove(path + QStringLiteral(".source"));
     QVERIFY2(!saved, "the save reported success");
     QCOMPARE(kept, kOld);

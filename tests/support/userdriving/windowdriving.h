@@ -13,6 +13,7 @@
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
+#include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindowediting.h"
 #include "panels/cabinetpropertyframe.h"
 #include "mainwindow/mainwindow.h"
@@ -31,12 +32,14 @@
 #include "inputcontrols.h"
 #include "dialogprocessing.h"
 #include "kvtabwidget.h"
+#include "tablewidgetex.h"
 #include "messageboxanswer.h"
 #include "testwait.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 
 #include <functional>
@@ -185,6 +188,76 @@ inline void placeCabinets(MainWindow *window, DeviceBaseInfo *card, const QList<
     QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), cabinets.size());
 }
 
+// The sending card with device id `id` among the project's cards; null when
+// it has none.
+inline DeviceBaseInfo *sendingCard(MainWindow *window, int id)
+{
+    auto *area = window->findChild<MainWindowDevices *>();
+    if (!area)
+        return nullptr;
+    DeviceBaseInfo *found = nullptr;
+    for (DeviceBaseInfo *each : area->currentDevices())
+        found = each->getDeviceID() == id ? each : found;
+    return found;
+}
+
+// Added to the current screen: a 128 x 128 cabinet first in the chain of
+// each of the first `outputs` outputs of `card`, side by side in output
+// order, as the drawer places them; given a screen name, they carry it.
+inline void addCabinetsOnOutputs(MainWindow *window, DeviceBaseInfo *card, int outputs,
+                                 const QString &screenName = QString())
+{
+    ScreenScene *scene = currentScene(window);
+    QVERIFY(scene);
+    QList<CabinetInfo *> cabinets;
+    for (int port = 0; port < outputs; ++port) {
+        auto *c = new CabinetInfo;
+        c->setDeviceinfo(card);
+        c->setUnPortID(qint8(port));
+        c->setUnConnectID(0);
+        c->setPositionX(128 * port);
+        c->setPositionY(0);
+        c->setWidth(128);
+        c->setHeight(128);
+        if (!screenName.isEmpty())
+            c->setScreenName(screenName);
+        cabinets << c;
+    }
+    scene->setCabinetDatas(cabinets, true);
+    qDeleteAll(cabinets);
+}
+
+// The edit page's tab of screen `tab` clicked; that screen is current.
+inline void clickScreenTab(MainWindow *window, int tab)
+{
+    window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    QTabBar *bar = window->screenTabWidget()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    QCOMPARE(window->screenTabWidget()->currentIndex(), tab);
+}
+
+// A new project on two sending cards given a second screen: screen 1 on
+// the first card's two outputs, screen 2 on the second's, not yet sent.
+inline void twoScreensOnTwoCards(MainWindow *window)
+{
+    auto *area = window->findChild<MainWindowDevices *>();
+    QVERIFY(area && area->currentDevices().size() == 2);
+    QTest::mouseClick(window->screenTabWidget()->addButton(), Qt::LeftButton);
+    auto *editor = dynamic_cast<ScreenEditorArea *>(window->editorArea());
+    QVERIFY(editor);
+    QCOMPARE(editor->screenCount(), 2);
+    for (int screen = 0; screen < 2; ++screen) {
+        DeviceBaseInfo *card = sendingCard(window, screen);
+        QVERIFY(card);
+        clickScreenTab(window, screen);
+        if (QTest::currentTestFailed())
+            return;
+        addCabinetsOnOutputs(window, card, 2);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
 // The sending card's frame on the canvas in its edit mode, where the
 // cabinets of a card that turns them take angles; left again with `enter`
 // false.
@@ -215,9 +288,10 @@ inline void frameEditMode(MainWindow *window, DeviceBaseInfo *card, bool enter)
     QCOMPARE(scene->isInEditMode(), enter);
 }
 
-// In the frame's edit mode: every cabinet of the frame selected, and the
-// angle typed into the cabinet panel's common angle field, taken with Return.
-inline void turnAllCabinets(MainWindow *window, const QString &typed)
+// In the frame's edit mode: every cabinet of the frame selected, as a
+// rubber band over the frame picks them, and the cabinet panel's common
+// angle field shown.
+inline void selectAllCabinets(MainWindow *window)
 {
     ScreenScene *scene = currentScene(window);
     QVERIFY(scene);
@@ -230,11 +304,29 @@ inline void turnAllCabinets(MainWindow *window, const QString &typed)
     QVERIFY(panel);
     LineEditEx *field = panel->cabinetAngleOverlay();
     WAIT_VERIFY(field->isVisible() && field->isEnabled());
+}
+
+// An angle typed into the shown common angle field, taken with Return.
+inline void typeCommonAngle(MainWindow *window, const QString &typed)
+{
+    auto *panel = window->findChild<CabinetPropertyFrame *>();
+    QVERIFY(panel);
+    LineEditEx *field = panel->cabinetAngleOverlay();
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, typed);
     QTest::keyClick(field, Qt::Key_Return);
     WAIT_COMPARE(field->text(), typed);
+}
+
+// In the frame's edit mode: every cabinet of the frame selected, and the
+// angle typed into the cabinet panel's common angle field, taken with Return.
+inline void turnAllCabinets(MainWindow *window, const QString &typed)
+{
+    selectAllCabinets(window);
+    if (QTest::currentTestFailed())
+        return;
+    typeCommonAngle(window, typed);
 }
 
 } // namespace UserDriving

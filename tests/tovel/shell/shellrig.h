@@ -36,6 +36,29 @@ inline void useFolders(const QString &base)
     Tovel::MainWindow::setServerStarterForTesting([](const QString &, bool) {});
 }
 
+// As useFolders, for a window that starts the real device server beside
+// this program.
+inline void useFoldersWithServer(const QString &base)
+{
+    useFolders(base);
+    Tovel::MainWindow::setServerStarterForTesting(nullptr);
+}
+
+// The description of the QS13 X sending card (model 4359, four outputs) in
+// the resource folder below `base`; `before` is written after its model,
+// `after` after its outputs.
+inline bool writeQs13Description(const QString &base, const QByteArray &before, const QByteArray &after)
+{
+    QFile cap(base + QStringLiteral("/TovelRC/Devices/QS13X.xml"));
+    if (!cap.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability>\n  <Version>4</Version>\n"
+                            "  <Name>QS13 X</Name>\n  <ModelID>4359</ModelID>\n"
+                            + before + "  <sendProperty>\n    <NetPortCount>4</NetPortCount>\n  </sendProperty>\n"
+                            + after + "</DeviceCapability>\n";
+    return cap.write(text) == text.size();
+}
+
 // Closes the next modal box with its first push button, or rejects it.
 inline void answerNextModal(bool accept)
 {

@@ -1,6 +1,7 @@
 #include "devicedataadapterfortovel.h"
 #include "mainbrowsewidget.h"
 #include "maintoolbar.h"
+#include "shellcontroller.h"
 #include "shellrig.h"
 #include "simcontroller.h"
 #include "simtovelprofile.h"
@@ -38,15 +39,8 @@ private slots:
     {
         if (qgetenv("KIVO_NETNS") != "private")
             QSKIP("needs a private network namespace");
-        ShellRig::useFolders(m_dir.path());
-        MainWindow::setServerStarterForTesting(nullptr);
-        QFile cap(m_dir.path() + QStringLiteral("/TovelRC/Devices/QS13X.xml"));
-        QVERIFY(cap.open(QIODevice::WriteOnly));
-        cap.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability>\n  <Version>4</Version>\n"
-                  "  <Name>QS13 X</Name>\n  <ModelID>4359</ModelID>\n  <Country>2</Country>\n"
-                  "  <sendProperty>\n    <NetPortCount>4</NetPortCount>\n  </sendProperty>\n"
-                  "</DeviceCapability>\n");
-        cap.close();
+        ShellRig::useFoldersWithServer(m_dir.path());
+        QVERIFY(ShellRig::writeQs13Description(m_dir.path(), "  <Country>2</Country>\n", QByteArray()));
         DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
         connect(adapter, &IDeviceDataAdapter::sig_completeConnectAllControllerUpdate, this,
                 [this](const QList<DeviceBaseInfo> &list) { m_finds << list; });
@@ -73,13 +67,7 @@ private slots:
 
     void refreshFindsTheControllerStartedLater()
     {
-        m_sim = std::make_unique<SimControllerThread>();
-        SimOptions options;
-        options.udp = true;
-        options.address = QHostAddress(QStringLiteral("127.0.0.2"));
-        QVERIFY2(m_sim->start(options), qPrintable(m_sim->controller()->errorString()));
-        m_sim->engine()->setCascade(1, SimTovelProfile::modelId(SimTovelProfile::Model::Tr498), 1024);
-        SimTovelProfile::load(m_sim->engine(), 0, SimTovelProfile::Model::Tr498);
+        QVERIFY2(ShellRig::startTr498Controller(&m_sim), qPrintable(m_sim->controller()->errorString()));
 
         MainWindow *main = m_window->centralMainWindow();
         MainBrowseWidget *browse = main->getMainBrowseWidget();

@@ -1,5 +1,6 @@
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
+#include "shellcontroller.h"
 #include "shellrig.h"
 #include "simcontroller.h"
 #include "simtovelprofile.h"
@@ -35,27 +36,15 @@ private slots:
     {
         if (qgetenv("KIVO_NETNS") != "private")
             QSKIP("needs a private network namespace");
-        ShellRig::useFolders(m_dir.path());
-        MainWindow::setServerStarterForTesting(nullptr);
-        QFile cap(m_dir.path() + QStringLiteral("/TovelRC/Devices/QS13X.xml"));
-        QVERIFY(cap.open(QIODevice::WriteOnly));
-        cap.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability>\n  <Version>4</Version>\n"
-                  "  <Name>QS13 X</Name>\n  <ModelID>4359</ModelID>\n"
-                  "  <sendProperty>\n    <NetPortCount>4</NetPortCount>\n  </sendProperty>\n"
-                  "  <SystemProperty>\n    <MirrorMode>true</MirrorMode>\n  </SystemProperty>\n"
-                  "</DeviceCapability>\n");
-        cap.close();
+        ShellRig::useFoldersWithServer(m_dir.path());
+        QVERIFY(ShellRig::writeQs13Description(
+            m_dir.path(), QByteArray(),
+            "  <SystemProperty>\n    <MirrorMode>true</MirrorMode>\n  </SystemProperty>\n"));
 
         // In a thread of its own, as a controller is apart: the window's
         // painting (many times slower under the sanitizers) must not hold
         // its answers past the server's wait for them.
-        m_sim = std::make_unique<SimControllerThread>();
-        SimOptions options;
-        options.udp = true;
-        options.address = QHostAddress(QStringLiteral("127.0.0.2"));
-        QVERIFY2(m_sim->start(options), qPrintable(m_sim->controller()->errorString()));
-        m_sim->engine()->setCascade(1, SimTovelProfile::modelId(SimTovelProfile::Model::Tr498), 1024);
-        SimTovelProfile::load(m_sim->engine(), 0, SimTovelProfile::Model::Tr498);
+        QVERIFY2(ShellRig::startTr498Controller(&m_sim), qPrintable(m_sim->controller()->errorString()));
 
         DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
         connect(adapter, &IDeviceDataAdapter::sig_completeConnectAllControllerUpdate, this,

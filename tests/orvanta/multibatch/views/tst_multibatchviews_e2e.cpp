@@ -65,6 +65,19 @@ class TestMultiBatchViewsE2E : public QObject
     std::unique_ptr<LinkRig> m_rig;
     QStringList m_boxes;
 
+    // Screen "left", two cabinets on the first output of sending card 0, and
+    // screen "right", one on card 1's; the two cards.
+    void leftAndRight(EditedScreens *screens, DeviceBaseInfo **d0, DeviceBaseInfo **d1)
+    {
+        *d0 = screens->addDevice(0x6101, m_rig->port(), 0, 4);
+        *d1 = screens->addDevice(0x6101, m_rig->port(), 1, 4);
+        ScreenDataInEditZone *left = screens->addScreen(QStringLiteral("left"));
+        screens->addCabinet(left, *d0, 0, 0, 0, 0);
+        screens->addCabinet(left, *d0, 0, 1, 128, 0);
+        ScreenDataInEditZone *right = screens->addScreen(QStringLiteral("right"));
+        screens->addCabinet(right, *d1, 0, 0, 0, 0);
+    }
+
     // Every box is noted; the closing question is answered "do not save".
     void installHook()
     {
@@ -232,13 +245,9 @@ private slots:
             sim->setMemory(1, device, 0, 0, 0x02000000, parameters);
         }
         EditedScreens screens;
-        DeviceBaseInfo *d0 = screens.addDevice(0x6101, m_rig->port(), 0, 4);
-        DeviceBaseInfo *d1 = screens.addDevice(0x6101, m_rig->port(), 1, 4);
-        ScreenDataInEditZone *left = screens.addScreen(QStringLiteral("left"));
-        screens.addCabinet(left, d0, 0, 0, 0, 0);
-        screens.addCabinet(left, d0, 0, 1, 128, 0);
-        ScreenDataInEditZone *right = screens.addScreen(QStringLiteral("right"));
-        screens.addCabinet(right, d1, 0, 0, 0, 0);
+        DeviceBaseInfo *d0 = nullptr;
+        DeviceBaseInfo *d1 = nullptr;
+        leftAndRight(&screens, &d0, &d1);
         QList<ScreenDataInEditZone *> list = screens.screens();
 
         MultiBatchAdjustDialog dialog;
@@ -435,13 +444,9 @@ private slots:
         QFETCH(bool, written);
         m_boxes.clear();
         EditedScreens screens;
-        DeviceBaseInfo *d0 = screens.addDevice(0x6101, m_rig->port(), 0, 4);
-        DeviceBaseInfo *d1 = screens.addDevice(0x6101, m_rig->port(), 1, 4);
-        ScreenDataInEditZone *left = screens.addScreen(QStringLiteral("left"));
-        screens.addCabinet(left, d0, 0, 0, 0, 0);
-        screens.addCabinet(left, d0, 0, 1, 128, 0);
-        ScreenDataInEditZone *right = screens.addScreen(QStringLiteral("right"));
-        screens.addCabinet(right, d1, 0, 0, 0, 0);
+        DeviceBaseInfo *d0 = nullptr;
+        DeviceBaseInfo *d1 = nullptr;
+        leftAndRight(&screens, &d0, &d1);
         QList<ScreenDataInEditZone *> list = screens.screens();
 
         auto window = std::make_unique<MultiBatchAdjustMainWidget>(nullptr, m_rig->proxy());

@@ -110,6 +110,9 @@ private slots:
 
 private:
     SeamAdjustMainWidget *open(QList<ScreenDataInEditZone *> screens, bool waitInit = true);
+    // Two sides of the current screen moved to 1.1 and sent; the send is
+    // back once the slider takes input again.
+    bool sendAdjustment();
 
     std::unique_ptr<WindowHooks> m_hooks;
     std::unique_ptr<FakeLinkProxy> m_proxy;
@@ -131,6 +134,13 @@ void tst_SeamAdjustWindow::init()
     m_proxy->memory().setBytes(SimulatedCardMemory::receiver(QStringLiteral("P"), 0, 0, 0), GammaRegister,
                                gammaTable(3));
     m_releases = 0;
+}
+
+bool tst_SeamAdjustWindow::sendAdjustment()
+{
+    targetSides(m_window->currentModel(), 2);
+    m_window->spinBox()->setValue(1.1);
+    return QTest::qWaitFor([this] { return m_window->slider()->isEnabled(); }, 5000);
 }
 
 void tst_SeamAdjustWindow::cleanup()
@@ -531,9 +541,7 @@ void tst_SeamAdjustWindow::fixSaveAndFiles()
     QVERIFY(!QFile::exists(target));
 
     // Send all, then fix to the user area, then fix.
-    targetSides(m_window->currentModel(), 2);
-    m_window->spinBox()->setValue(1.1);
-    QTRY_VERIFY(m_window->slider()->isEnabled());
+    QVERIFY(sendAdjustment());
     QVERIFY(QFile::exists(m_window->hwDataDir() + '/' + uid + ".saj"));
     m_window->slot_SolidToUser();
     QVERIFY(m_window->processingDialog()->isVisible());
@@ -573,9 +581,7 @@ void tst_SeamAdjustWindow::saveRefusalsKeepTheFile()
     m_hooks->nextFile = target;
     // A fix of sent data that fails still counts as started; "/Send" stays
     // empty.
-    targetSides(m_window->currentModel(), 2);
-    m_window->spinBox()->setValue(1.1);
-    QTRY_VERIFY(m_window->slider()->isEnabled());
+    QVERIFY(sendAdjustment());
     m_proxy->failWhen([](const FakeRequest &r) { return r.address == SaveRegister; }, CommResults::timeout);
     m_window->slot_Solid();
     QTRY_COMPARE_WITH_TIMEOUT(m_hooks->boxes.last(), QStringLiteral("固化失败。"), 5000);
@@ -613,9 +619,7 @@ void tst_SeamAdjustWindow::saveTheDiskRefusesSaysWhy()
     QFETCH(QString, kind);
     m_screens << new WindowScreen(2);
     QVERIFY(open({&m_screens[0]->data}));
-    targetSides(m_window->currentModel(), 2);
-    m_window->spinBox()->setValue(1.1);
-    QTRY_VERIFY(m_window->slider()->isEnabled());
+    QVERIFY(sendAdjustment());
     m_window->slot_Solid();
     QTRY_COMPARE_WITH_TIMEOUT(m_hooks->boxes.last(), QStringLiteral("固化成功！"), 5000);
 
@@ -659,9 +663,7 @@ void tst_SeamAdjustWindow::workingFileThatCannotBeWrittenIsTold()
     const QString working = m_window->hwDataDir() + '/' + m_screens[0]->uid() + ".saj";
     QVERIFY(QDir().mkpath(working));
     ShownBoxes seen;
-    targetSides(m_window->currentModel(), 2);
-    m_window->spinBox()->setValue(1.1);
-    QTRY_VERIFY(m_window->slider()->isEnabled());
+    QVERIFY(sendAdjustment());
     m_window->spinBox()->setValue(1.2);
     QTRY_VERIFY(m_window->slider()->isEnabled());
     const QStringList told = seen.boxes.filter(QStringLiteral("亮暗线调节数据未能写入工作文件："));
@@ -689,9 +691,7 @@ void tst_SeamAdjustWindow::savedFileTakesItsEnding()
     QFETCH(QString, written);
     m_screens << new WindowScreen(2);
     QVERIFY(open({&m_screens[0]->data}));
-    targetSides(m_window->currentModel(), 2);
-    m_window->spinBox()->setValue(1.1);
-    QTRY_VERIFY(m_window->slider()->isEnabled());
+    QVERIFY(sendAdjustment());
     m_window->slot_Solid();
     QTRY_COMPARE_WITH_TIMEOUT(m_hooks->boxes.last(), QStringLiteral("固化成功！"), 5000);
     const QDir folder(m_hooks->home.path() + QStringLiteral("/saved"));
@@ -789,9 +789,7 @@ void tst_SeamAdjustWindow::savedFileHoldsWhatWasSent()
     writeFileBytes(target, "before");
     m_hooks->nextFile = target;
     if (send) {
-        targetSides(m_window->currentModel(), 2);
-        m_window->spinBox()->setValue(1.1);
-        QTRY_VERIFY(m_window->slider()->isEnabled());
+        QVERIFY(sendAdjustment());
         QVERIFY(m_window->currentView()->bSendSuccess());
     }
     const int writesBefore = requestsAt(*m_proxy, SaveRegister).size();
