@@ -1054,6 +1054,9 @@ void ScreenScene::setCabinetDatas(const QList<CabinetInfo *> &records, bool load
     if (records.isEmpty())
         return;
     m_cabinetInfos.clear();
+    m_holdingLabels = true;
+    for (DeviceControl *frame : qAsConst(m_deviceControls))
+        frame->holdLabels(true);
     for (CabinetInfo *record : records) {
         auto *item = new CabinetControl(CabinetRect, record);
         m_screenName = record->getScreenName();
@@ -1065,6 +1068,9 @@ void ScreenScene::setCabinetDatas(const QList<CabinetInfo *> &records, bool load
     }
     groupedLoadCabinets();
     linedLoadCabinets();
+    m_holdingLabels = false;
+    for (DeviceControl *frame : qAsConst(m_deviceControls))
+        frame->holdLabels(false);
     emit changSceneMode(SceneModeNormal);
 }
 

@@ -669,6 +669,8 @@ private:
     QList<QPolygonF> m_cabinetRegions;
     QList<CabinetControl *> m_cabinetInfos;
     QList<DeviceControl *> m_deviceControls;
+    // Set while setCabinetDatas adds a screen's cabinets.
+    bool m_holdingLabels = false;
     QList<GroupControl *> m_groups;
     // Every group the scene made: those taken off the canvas live on in
     // undo commands, which do not own them.
