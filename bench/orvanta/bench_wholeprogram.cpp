@@ -10,7 +10,7 @@
 // did not run and whether a progress sign showed; the open and the save are
 // set against a plain XML read and write of the project's own files, made in
 // the same run. After the close, the heap in use is set against the heap at
-// the start page before the open.
+// the start page before the project was made.
 // Run: tests/support/netns-run.sh build/bench/bench_wholeprogram [cabinets]
 // (cabinets: a multiple of 12, at most 30,000; fewer for a quick run.)
 
@@ -127,12 +127,13 @@ public:
 
     // The per-cabinet figure is the peak above the start page's resident
     // memory before the open.
-    void print(int cabinets, long baseKiB) const
+    void print(int cabinets, long baseKiB, long baseHeapKiB) const
     {
         const long peak = statusKiB("VmHWM:");
+        const long heap = heapKiB() - baseHeapKiB;
         const bool holds = m_ms <= 2000 || (m_signAt >= 0 && m_signAt <= 2000);
-        std::printf("%-34s %9.1f ms  peak %5ld MiB (%5.1f KiB per cabinet above the start page)  longest stall %7.1f ms  progress %s\n",
-                    m_name, m_ms, peak / 1024, double(peak - baseKiB) / cabinets, m_stall,
+        std::printf("%-34s %9.1f ms  peak %5ld MiB (%5.1f KiB per cabinet above the start page)  heap %+6ld MiB  longest stall %7.1f ms  progress %s\n",
+                    m_name, m_ms, peak / 1024, double(peak - baseKiB) / cabinets, heap / 1024, m_stall,
                     m_signAt >= 0 ? qPrintable(QStringLiteral("shown at %1 ms").arg(m_signAt, 0, 'f', 0))
                                   : "never shown");
         std::printf("goal: %s: within 2 s or a progress sign within 2 s (%s)\n", m_name, verdict(holds));
@@ -318,6 +319,8 @@ int WholeProgram::run()
     if (!m_program.openStartPage(Controllers))
         return std::fprintf(stderr, "the start page did not list the controllers\n"), 1;
 
+    malloc_trim(0);
+    const long heapStart = heapKiB();
     // The project as a user makes it: the wizard's screen, then a screen tab
     // added for each further screen, each filled on its own card.
     if (!m_program.newOnlineProject(this, QStringLiteral("Big"), 1, 1))
@@ -395,7 +398,7 @@ int WholeProgram::run()
     QTest::mouseClick(recent, Qt::LeftButton);
     if (!open.end(QTest::qWaitFor([this] { return openedWhole(); }, 300000), "the project did not open whole"))
         return 1;
-    open.print(m_cabinets, baseKiB);
+    open.print(m_cabinets, baseKiB, heapBefore);
 
     Step select("select a card (drawer)", &m_window);
     CabinetButton *button = firstOutputButton(m_window);
@@ -403,12 +406,12 @@ int WholeProgram::run()
         QTest::mouseClick(button, Qt::LeftButton);
     if (!select.end(button != nullptr, "no output in the drawer"))
         return 1;
-    select.print(m_cabinets, baseKiB);
+    select.print(m_cabinets, baseKiB, heapBefore);
 
     Step send("send", &m_window);
     if (!send.end(sendAndSettle(m_window), "the send failed"))
         return 1;
-    send.print(m_cabinets, baseKiB);
+    send.print(m_cabinets, baseKiB, heapBefore);
 
     Step save("save", &m_window);
     const QDateTime before = QFileInfo(projectFile).lastModified();
@@ -416,11 +419,13 @@ int WholeProgram::run()
     if (!save.end(!m_window->projectArea()->hasUnsavedEdits() && QFileInfo(projectFile).lastModified() >= before,
                   "the project was not saved"))
         return 1;
-    save.print(m_cabinets, baseKiB);
+    save.print(m_cabinets, baseKiB, heapBefore);
 
     // Read-back: the cards' screens, from the start page's screen list.
     if (!closeWindow())
         return std::fprintf(stderr, "the window did not close\n"), 1;
+    malloc_trim(0);
+    const long heapBetween = heapKiB();
     AppGuider *page = m_program.page();
     if (!QTest::qWaitFor([page] { return page->screenListWidget()->getItems().size() == Screens; }, 120000))
         return std::fprintf(stderr, "the start page did not list the sent screens\n"), 1;
@@ -428,20 +433,24 @@ int WholeProgram::run()
     QTest::mouseDClick(page->screenListWidget()->getItems().first(), Qt::LeftButton);
     if (!readBack.end(QTest::qWaitFor([this] { return openedWhole(); }, 300000), "the cards' screens did not open"))
         return 1;
-    readBack.print(m_cabinets, baseKiB);
+    readBack.print(m_cabinets, baseKiB, heapBefore);
 
     Step close("close", &m_window);
     if (!close.end(closeWindow(), "the window did not close"))
         return 1;
-    close.print(m_cabinets, baseKiB);
+    close.print(m_cabinets, baseKiB, heapBefore);
     malloc_trim(0);
     const long heapAfter = heapKiB();
-    std::printf("%-34s %9ld KiB before the open, %ld KiB after the close\n", "heap in use", heapBefore, heapAfter);
+    std::printf("%-34s %9ld KiB at the start page before the project was made, %ld KiB before the open, %ld KiB "
+                "after the close of the opened file, %ld KiB after the close of the cards' screens\n",
+                "heap in use", heapStart, heapBefore, heapBetween, heapAfter);
 
     std::printf("goal: open <= 3 x plain XML read: %.1f x (%s)\n", open.ms() / readMs, verdict(open.ms() <= 3 * readMs));
     std::printf("goal: save <= 3 x plain XML write: %.1f x (%s)\n", save.ms() / writeMs, verdict(save.ms() <= 3 * writeMs));
+    // Against the start page as it was before any project: a closed
+    // window that keeps its screens keeps them until the next project.
     // A little slack for what any run keeps (caches, the recent list).
-    const long left = heapAfter - heapBefore;
+    const long left = heapAfter - heapStart;
     std::printf("goal: no memory left after the close: %ld KiB (%.2f KiB per cabinet) (%s)\n", left,
                 double(left) / m_cabinets, verdict(left <= 2048));
     return 0;
