@@ -1054,10 +1054,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
         if (PrestorePicDataWidget *preview = prestored->getPrestorePicDataWidget())
             preview->showPrestorePreviewWidget(false, false);
     }
-    // The window stays for the next project: the closed one's screens,
-    // which may hold tens of thousands of cabinets, go with it now.
-    if (m_editor)
-        m_editor->clearScreens();
     event->accept();
 }
 

@@ -287,9 +287,8 @@ void TestWindowLifecycleE2E::colourPageShowsTheDialogsBrightness()
     window->rightTabWidget()->setCurrentIndex(0);
 }
 
-// The graphical hot-backup editor, the alignment dialog and the screens
-// belong to the project: they go when the window closes, and the start page
-// is left alone.
+// The graphical hot-backup editor and the alignment dialog belong to the
+// project: they go when the window closes, and the start page is left alone.
 void TestWindowLifecycleE2E::closingTakesTheProjectsWindows()
 {
     MainWindow *window = m_program.window();
@@ -314,11 +313,8 @@ void TestWindowLifecycleE2E::closingTakesTheProjectsWindows()
     }
     QVERIFY(alignment);
     QTRY_VERIFY(alignment->isVisible());
-    QPointer<ScreenScene> scene = editor()->currentView()->scene();
 
     closeWindow();
-    QVERIFY2(!scene, "the closed project's screen is still held");
-    QCOMPARE(editor()->screenCount(), 0);
     QTRY_VERIFY(!graphical);
     QVERIFY(!hotBackup->editors()->graphicalEditor());
     QVERIFY(!alignment || !alignment->isVisible());
