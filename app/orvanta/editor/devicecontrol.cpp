@@ -416,10 +416,23 @@ void DeviceControl::setDeviceInfo(DeviceBaseInfo *device)
         *m_device = *device;
 }
 
+void DeviceControl::holdLabels(bool hold)
+{
+    m_labelsHeld = hold;
+    if (!hold && m_labelsDirty) {
+        m_labelsDirty = false;
+        updateInfoPos();
+    }
+}
+
 void DeviceControl::updateInfoPos()
 {
     if (!m_title || !m_button)
         return;
+    if (m_labelsHeld) {
+        m_labelsDirty = true;
+        return;
+    }
     const double s = qAbs(m_mirror) > 0 ? qAbs(m_mirror) : 1.0;
     m_title->setRotation(0);
     m_title->resetTransform();

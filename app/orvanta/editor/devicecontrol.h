@@ -46,6 +46,10 @@ public:
     void setCabinetsSelectedInCurrDevice(bool select);
     void setCurrentScale(double scale);
     void updateInfoPos();
+    // While a screen's cabinets arrive one by one the labels wait: each
+    // placement looks for cabinets under them, a pass that grows with the
+    // screen. Released, they are placed once.
+    void holdLabels(bool hold);
     bool getBIsEnableEditMode() const { return m_editMode; }
     void setBIsEnableEditMode(bool on) { m_editMode = on; }
     DeviceBtnItem *getImgBtnItemOperate() const { return m_button; }
@@ -122,4 +126,5 @@ private:
     bool m_firstLeave = true;
     ItemCursor m_cursor;
     bool m_labelsDirty = false;
+    bool m_labelsHeld = false;
 };

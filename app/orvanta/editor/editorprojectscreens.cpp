@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QUndoStack>
 
+#include <algorithm>
+
 EditorProjectScreens::EditorProjectScreens(ScreenEditorArea *area) : m_area(area)
 {
 }
@@ -60,15 +62,23 @@ int EditorProjectScreens::lowestFreeNumber() const
 
 bool EditorProjectScreens::canReadSceneFile(const QString &path) const
 {
-    m_checked = CheckedFile();
-    auto content = std::make_unique<SceneFile::Content>();
-    if (!SceneFile::load(path, *content))
-        return false;
     const QFileInfo info(path);
-    m_checked.path = info.absoluteFilePath();
-    m_checked.size = info.size();
-    m_checked.modified = info.lastModified();
-    m_checked.content = std::move(content);
+    const QString absolute = info.absoluteFilePath();
+    m_checked.erase(std::remove_if(m_checked.begin(), m_checked.end(),
+                                   [&absolute](const CheckedFile &c) { return c.path == absolute; }),
+                    m_checked.end());
+    auto content = std::make_unique<SceneFile::Content>();
+    // A file that fails stops the open: nothing checked before it is made.
+    if (!SceneFile::load(path, *content)) {
+        m_checked.clear();
+        return false;
+    }
+    CheckedFile checked;
+    checked.path = absolute;
+    checked.size = info.size();
+    checked.modified = info.lastModified();
+    checked.content = std::move(content);
+    m_checked.push_back(std::move(checked));
     return true;
 }
 
@@ -76,13 +86,14 @@ bool EditorProjectScreens::canReadSceneFile(const QString &path) const
 // file's is kept: an open checks every file, then makes screen after screen.
 bool EditorProjectScreens::takeChecked(const QString &path, SceneFile::Content &content)
 {
-    if (!m_checked.content)
-        return false;
     const QFileInfo info(path);
-    if (info.absoluteFilePath() != m_checked.path)
+    const QString absolute = info.absoluteFilePath();
+    const auto found = std::find_if(m_checked.begin(), m_checked.end(),
+                                    [&absolute](const CheckedFile &c) { return c.path == absolute; });
+    if (found == m_checked.end())
         return false;
-    CheckedFile checked = std::move(m_checked);
-    m_checked = CheckedFile();
+    CheckedFile checked = std::move(*found);
+    m_checked.erase(found);
     if (info.size() != checked.size || info.lastModified() != checked.modified)
         return false;
     content.sceneIndex = checked.content->sceneIndex;

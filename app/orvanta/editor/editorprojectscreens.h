@@ -8,6 +8,7 @@
 
 #include <bitset>
 #include <memory>
+#include <vector>
 
 class ScreenEditorArea;
 
@@ -40,8 +41,9 @@ public:
     int lowestFreeNumber() const;
 
 private:
-    // The content of the file checked last, kept for the screen made from it
-    // next: an open checks every file before it makes the screens.
+    // The content of each file checked, kept for the screen made from it:
+    // an open checks every file before it makes the screens, and each file
+    // is read once.
     struct CheckedFile
     {
         QString path;
@@ -53,5 +55,5 @@ private:
 
     ScreenEditorArea *m_area;
     std::bitset<256> m_taken;
-    mutable CheckedFile m_checked;
+    mutable std::vector<CheckedFile> m_checked;
 };

@@ -1032,6 +1032,7 @@ bool ScreenScene::readSceneContent(SceneFile::Content &content)
     if (!content.uuid.isNull())
         m_sceneUuid = content.uuid;
     m_cabinetInfos.clear();
+    holdFrameLabels(true);
     for (CabinetInfo *record : qAsConst(content.cabinets)) {
         if (!record->getScreenName().isEmpty() || m_screenName.isEmpty())
             m_screenName = record->getScreenName().isEmpty() ? m_screenName : record->getScreenName();
@@ -1045,6 +1046,7 @@ bool ScreenScene::readSceneContent(SceneFile::Content &content)
     findMaxPort();
     groupedLoadCabinets();
     linedLoadCabinets();
+    holdFrameLabels(false);
     screenDataChanged();
     return true;
 }
@@ -1054,6 +1056,7 @@ void ScreenScene::setCabinetDatas(const QList<CabinetInfo *> &records, bool load
     if (records.isEmpty())
         return;
     m_cabinetInfos.clear();
+    holdFrameLabels(true);
     for (CabinetInfo *record : records) {
         auto *item = new CabinetControl(CabinetRect, record);
         m_screenName = record->getScreenName();
@@ -1065,7 +1068,15 @@ void ScreenScene::setCabinetDatas(const QList<CabinetInfo *> &records, bool load
     }
     groupedLoadCabinets();
     linedLoadCabinets();
+    holdFrameLabels(false);
     emit changSceneMode(SceneModeNormal);
+}
+
+void ScreenScene::holdFrameLabels(bool hold)
+{
+    m_holdingLabels = hold;
+    for (DeviceControl *frame : qAsConst(m_deviceControls))
+        frame->holdLabels(hold);
 }
 
 void ScreenScene::findMaxPort()

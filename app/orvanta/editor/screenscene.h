@@ -669,6 +669,10 @@ private:
     QList<QPolygonF> m_cabinetRegions;
     QList<CabinetControl *> m_cabinetInfos;
     QList<DeviceControl *> m_deviceControls;
+    // Set while a load adds a screen's cabinets: the frames place their
+    // labels once at its end.
+    bool m_holdingLabels = false;
+    void holdFrameLabels(bool hold);
     QList<GroupControl *> m_groups;
     // Every group the scene made: those taken off the canvas live on in
     // undo commands, which do not own them.

@@ -85,6 +85,7 @@ void ScreenScene::addCabinetToDevice(QGraphicsItem *item)
         frame->addToDevice(cabinet);
     } else {
         frame = new DeviceControl(quint16(m_deviceControls.size() + 1), info->getDeviceInfo(), QString());
+        frame->holdLabels(m_holdingLabels);
         if (m_currDeviceId >= 0)
             frame->setVisible(*m_currDeviceInfo == *info->getDeviceInfo());
         connect(frame, &DeviceControl::signal_deviceCtrlMoving, this, &ScreenScene::slot_deviceCtrlMoveing);

@@ -42,6 +42,8 @@ private slots:
     void updateParametersPassesTheSelection();
     void frameTitleCoversNoCabinet_data();
     void frameTitleCoversNoCabinet();
+    void loadedFrameTitleCoversNoCabinet_data() { frameTitleCoversNoCabinet_data(); }
+    void loadedFrameTitleCoversNoCabinet();
 
 private:
     // A cabinet of device `device` of link `link`, port `port`, chain place
@@ -570,6 +572,49 @@ void TstDevices::frameTitleCoversNoCabinet()
         const QRectF title = frame->titleItem()->sceneBoundingRect();
         QVERIFY(!title.isEmpty());
         for (CabinetControl *cabinet : qAsConst(cabinets))
+            QVERIFY2(!title.intersects(cabinet->sceneBoundingRect()),
+                     qPrintable(QStringLiteral("title of %1 over the cabinet at %2, %3")
+                                    .arg(frame->titleItem()->toPlainText())
+                                    .arg(cabinet->scenePos().x())
+                                    .arg(cabinet->scenePos().y())));
+    }
+}
+
+// The same screen loaded from its records in one go: the titles are placed
+// once every cabinet is there, before anything is drawn.
+void TstDevices::loadedFrameTitleCoversNoCabinet()
+{
+    QFETCH(int, rowsAbove);
+    QFETCH(int, columns);
+    QList<CabinetInfo *> records;
+    auto record = [&records](const QPointF &pos, int device, int index) {
+        auto *r = new CabinetInfo;
+        r->setPositionX(pos.x());
+        r->setPositionY(pos.y());
+        r->setWidth(128);
+        r->setHeight(128);
+        r->getDeviceInfo()->setDeviceID(qint8(device));
+        r->getDeviceInfo()->setCommPortName(QStringLiteral("A1"));
+        r->setUnPortID(0);
+        r->setUnConnectID(quint16(index));
+        records << r;
+    };
+    int index = 0;
+    for (int row = 0; row < rowsAbove; ++row)
+        for (int column = 0; column < columns; ++column)
+            record(QPointF(128 * column, 128 * row), 0, index++);
+    index = 0;
+    for (int column = 0; column < columns; ++column)
+        record(QPointF(128 * column, 128 * rowsAbove), 1, index++);
+    m_scene->setCabinetDatas(records, true);
+    qDeleteAll(records);
+    QCOMPARE(m_scene->getDeviceList().size(), 2);
+    const QList<CabinetControl *> cabinets = m_scene->cabinets();
+    QCOMPARE(cabinets.size(), (rowsAbove + 1) * columns);
+    for (DeviceControl *frame : m_scene->getDeviceList()) {
+        const QRectF title = frame->titleItem()->sceneBoundingRect();
+        QVERIFY(!title.isEmpty());
+        for (CabinetControl *cabinet : cabinets)
             QVERIFY2(!title.intersects(cabinet->sceneBoundingRect()),
                      qPrintable(QStringLiteral("title of %1 over the cabinet at %2, %3")
                                     .arg(frame->titleItem()->toPlainText())

@@ -427,6 +427,10 @@ void TstEditorArea::checkedFilesOpenAsTheyAreNow_data()
     QTest::newRow("opened unchecked") << QStringList{"check A", "open B: B 3", "open A: A 2"};
     // D is as long as A and stamped alike: only its name tells them apart.
     QTest::newRow("another file of the same size") << QStringList{"check A", "open D: D 2", "open A: A 2"};
+    // Each checked file is read once: a rewrite that keeps its size and stamp
+    // is not seen, for the first file checked as for the last.
+    QTest::newRow("every checked file read once")
+        << QStringList{"check A", "check B", "write A as D", "open A: A 2", "open B: B 3"};
 }
 
 void TstEditorArea::checkedFilesOpenAsTheyAreNow()

@@ -1,0 +1,476 @@
+// The assembled program with a big project: twelve screens of 2,500
+// cabinets (the wizard's limit per screen), 30,000 in all by default, over
+// three simulated controllers of four sending cards each, through the real
+// DeviceServer. The project is made as a user makes it (the wizard, then
+// screen tabs added and filled), saved and closed; then, each step timed:
+// the open from the start page's recent list, choosing a sending card in the
+// drawer, the send, the save, the read-back (the cards' screens opened from
+// the start page's screen list) and the close. Each step prints its time,
+// the peak resident memory while it ran, the longest stretch the event loop
+// did not run and whether a progress sign showed; the open and the save are
+// set against a plain XML read and write of the project's own files, made in
+// the same run. After the close, the heap in use is set against the heap at
+// the start page before the project was made.
+// Run: tests/support/netns-run.sh build/bench/bench_wholeprogram [cabinets]
+// (cabinets: a multiple of 12, at most 30,000; fewer for a quick run.)
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include "onlineprogram.h"
+
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "mainwindow/devicearea.h"
+#include "project/zipfolder.h"
+#include "startup/startlistwidgets.h"
+#include "tablewidgetex.h"
+
+#include <QDirIterator>
+#include <QScopeGuard>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Controllers = 3;
+constexpr int CardsPerController = 4;
+constexpr int Screens = Controllers * CardsPerController;
+// Small enough that a screen of 50 x 50 fits a card's 1024-pixel input.
+constexpr int CabinetSide = 20;
+
+long statusKiB(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// The peak resident figure starts again from the current one.
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+long heapKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+}
+
+const char *verdict(bool holds)
+{
+    return holds ? "holds" : "missed";
+}
+
+// What a user sees as the program working: a progress dialog, the window's
+// processing dialog or a busy cursor.
+bool progressShown(MainWindow *window)
+{
+    if (window && window->progressDialog() && window->progressDialog()->isVisible())
+        return true;
+    const QCursor *cursor = QApplication::overrideCursor();
+    if (cursor && (cursor->shape() == Qt::WaitCursor || cursor->shape() == Qt::BusyCursor))
+        return true;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && (qobject_cast<QProgressDialog *>(top) || qobject_cast<Dialog_Processing *>(top)))
+            return true;
+    }
+    return false;
+}
+
+// One timed step: the event loop's ticks are watched for the longest stall
+// and for the first progress sign.
+class Step
+{
+public:
+    Step(const char *name, MainWindow *const *window) : m_name(name), m_window(window)
+    {
+        QObject::connect(&m_tick, &QTimer::timeout, [this] { tick(); });
+        m_tick.setTimerType(Qt::PreciseTimer);
+        m_tick.start(10);
+        resetPeak();
+        m_timer.start();
+        m_last = 0;
+    }
+
+    // Ends the step; false prints why and gives no figure.
+    bool end(bool ok, const char *why = nullptr)
+    {
+        m_ms = double(m_timer.nsecsElapsed()) / 1e6;
+        m_tick.stop();
+        tick();
+        if (!ok) {
+            std::fprintf(stderr, "%s: %s\n", m_name, why ? why : "failed");
+            return false;
+        }
+        return true;
+    }
+
+    // The per-cabinet figure is the peak above the start page's resident
+    // memory before the open.
+    void print(int cabinets, long baseKiB, long baseHeapKiB) const
+    {
+        const long peak = statusKiB("VmHWM:");
+        const long heap = heapKiB() - baseHeapKiB;
+        const bool holds = m_ms <= 2000 || (m_signAt >= 0 && m_signAt <= 2000);
+        std::printf("%-34s %9.1f ms  peak %5ld MiB (%5.1f KiB per cabinet above the start page)  heap %+6ld MiB  longest stall %7.1f ms  progress %s\n",
+                    m_name, m_ms, peak / 1024, double(peak - baseKiB) / cabinets, heap / 1024, m_stall,
+                    m_signAt >= 0 ? qPrintable(QStringLiteral("shown at %1 ms").arg(m_signAt, 0, 'f', 0))
+                                  : "never shown");
+        std::printf("goal: %s: within 2 s or a progress sign within 2 s (%s)\n", m_name, verdict(holds));
+    }
+
+    double ms() const { return m_ms; }
+
+private:
+    void tick()
+    {
+        const double now = double(m_timer.nsecsElapsed()) / 1e6;
+        m_stall = qMax(m_stall, now - m_last);
+        m_last = now;
+        if (m_signAt < 0 && progressShown(*m_window))
+            m_signAt = now;
+    }
+
+    const char *m_name;
+    MainWindow *const *m_window;
+    QTimer m_tick;
+    QElapsedTimer m_timer;
+    double m_last = 0;
+    double m_stall = 0;
+    double m_signAt = -1;
+    double m_ms = 0;
+};
+
+// Every XML file below a folder, read with every token, attribute and text
+// touched; the bytes touched, or -1.
+qint64 plainRead(const QStringList &files)
+{
+    qint64 touched = 0;
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        QXmlStreamReader reader(&file);
+        while (!reader.atEnd()) {
+            const QXmlStreamReader::TokenType type = reader.readNext();
+            if (type == QXmlStreamReader::StartElement) {
+                for (const QXmlStreamAttribute &a : reader.attributes())
+                    touched += a.value().size();
+            } else if (type == QXmlStreamReader::Characters && !reader.isWhitespace()) {
+                touched += reader.text().size();
+            }
+        }
+        if (reader.hasError())
+            return -1;
+    }
+    return touched;
+}
+
+// The same read, every token written to a file beside it as it comes.
+bool plainCopy(const QStringList &files, const QString &target)
+{
+    for (int i = 0; i < files.size(); ++i) {
+        QFile in(files.at(i));
+        QFile out(target + QString::number(i) + QStringLiteral(".xml"));
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+            return false;
+        QXmlStreamReader reader(&in);
+        QXmlStreamWriter writer(&out);
+        writer.setAutoFormatting(true);
+        writer.writeStartDocument();
+        while (!reader.atEnd()) {
+            const QXmlStreamReader::TokenType type = reader.readNext();
+            if (type == QXmlStreamReader::StartElement) {
+                writer.writeStartElement(reader.name().toString());
+                writer.writeAttributes(reader.attributes());
+            } else if (type == QXmlStreamReader::Characters && !reader.isWhitespace()) {
+                writer.writeCharacters(reader.text().toString());
+            } else if (type == QXmlStreamReader::EndElement) {
+                writer.writeEndElement();
+            }
+        }
+        writer.writeEndDocument();
+        if (reader.hasError() || writer.hasError() || !out.flush())
+            return false;
+    }
+    return true;
+}
+
+class WholeProgram : public QObject
+{
+public:
+    explicit WholeProgram(int cabinets) : m_cabinets(cabinets) {}
+    int run();
+
+private:
+    ScreenEditorArea *editor() const { return m_window ? dynamic_cast<ScreenEditorArea *>(m_window->editorArea()) : nullptr; }
+    DeviceBaseInfo *card(int controller, int index) const;
+    bool fillScreen(int screen);
+    int cabinetsShown() const;
+    bool settled() const
+    {
+        return !DeviceDataAdapter::getInstance()->isReadingBack()
+            && (!m_window->progressDialog() || !m_window->progressDialog()->isVisible());
+    }
+    bool openedWhole() const
+    {
+        return m_window && m_window->isVisible() && editor() && editor()->screenCount() == Screens
+            && cabinetsShown() == m_cabinets && settled();
+    }
+    bool closeWindow();
+
+    int m_cabinets;
+    OnlineProgram m_program;
+    std::unique_ptr<SimControllerThread> m_others[Controllers - 1];
+    MainWindow *m_window = nullptr;
+};
+
+DeviceBaseInfo *WholeProgram::card(int controller, int index) const
+{
+    const QString port = QStringLiteral("127.0.0.%1:5200").arg(controller + 2);
+    auto *area = m_window->findChild<MainWindowDevices *>();
+    if (!area)
+        return nullptr;
+    for (DeviceBaseInfo *device : area->currentDevices()) {
+        if (device->getCommPortName() == port && device->getDeviceID() == index)
+            return device;
+    }
+    return nullptr;
+}
+
+// The screen's cabinets in rows of 50 on the two outputs of its own card,
+// each output's half in its order.
+bool WholeProgram::fillScreen(int screen)
+{
+    DeviceBaseInfo *device = card(screen / CardsPerController, screen % CardsPerController);
+    SceneView *view = editor()->currentView();
+    if (!device || !view)
+        return false;
+    const int count = m_cabinets / Screens;
+    const int half = (count + 1) / 2;
+    QList<CabinetInfo *> laid;
+    for (int i = 0; i < count; ++i) {
+        auto *c = new CabinetInfo;
+        c->setDeviceinfo(device);
+        c->setUnPortID(qint8(i / half));
+        c->setUnConnectID(quint16(i % half));
+        c->setModelId(quint16(OnlineProgram::Model));
+        c->setPositionX(double(CabinetSide * (i % 50)));
+        c->setPositionY(double(CabinetSide * (i / 50)));
+        c->setWidth(CabinetSide);
+        c->setHeight(CabinetSide);
+        laid << c;
+    }
+    view->scene()->setMaxCabinetsCountPerScreen(quint16(count));
+    view->scene()->setCabinetDatas(laid, true);
+    qDeleteAll(laid);
+    return view->scene()->getAllCabinetsInCurrScreen().size() == count;
+}
+
+int WholeProgram::cabinetsShown() const
+{
+    int shown = 0;
+    for (int tab = 0; tab < editor()->screenCount(); ++tab)
+        shown += editor()->viewAt(tab)->scene()->getAllCabinetsInCurrScreen().size();
+    return shown;
+}
+
+bool WholeProgram::closeWindow()
+{
+    MessageBoxAnswer answer;
+    if (m_window->projectArea()->hasUnsavedEdits())
+        answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
+    return m_window->close() && QTest::qWaitFor([this] { return m_program.page()->isVisible(); }, 60000);
+}
+
+int WholeProgram::run()
+{
+    const auto stop = qScopeGuard([this] {
+        m_program.stop();
+        for (auto &other : m_others)
+            other.reset();
+    });
+    if (!m_program.prepare() || !m_program.startController(CardsPerController))
+        return std::fprintf(stderr, "the home or the first controller did not start\n"), 1;
+    for (int c = 1; c < Controllers; ++c) {
+        if (!startSimulatedController(&m_others[c - 1], QStringLiteral("127.0.0.%1").arg(c + 2), CardsPerController))
+            return std::fprintf(stderr, "controller %d did not start\n", c + 1), 1;
+    }
+    if (!m_program.openStartPage(Controllers))
+        return std::fprintf(stderr, "the start page did not list the controllers\n"), 1;
+
+    malloc_trim(0);
+    const long heapStart = heapKiB();
+    // The project as a user makes it: the wizard's screen, then a screen tab
+    // added for each further screen, each filled on its own card.
+    if (!m_program.newOnlineProject(this, QStringLiteral("Big"), 1, 1))
+        return std::fprintf(stderr, "the wizard made no project\n"), 1;
+    m_window = m_program.window();
+    if (!QTest::qWaitFor([this] { return settled() && card(Controllers - 1, CardsPerController - 1); }, 60000))
+        return std::fprintf(stderr, "the window did not show every card\n"), 1;
+    auto *tabs = m_window->screenTabWidget();
+    for (int screen = 0; screen < Screens; ++screen) {
+        if (screen > 0) {
+            emit tabs->notifyAddTable(tabs->count());
+            if (editor()->screenCount() != screen + 1)
+                return std::fprintf(stderr, "screen %d: no tab added\n", screen + 1), 1;
+        }
+        if (!fillScreen(screen))
+            return std::fprintf(stderr, "screen %d was not filled\n", screen + 1), 1;
+    }
+    const QString projectFile = m_program.projectFolder() + QStringLiteral("/Big.srcx");
+    m_window->slot_fileSaveAction();
+    if (!QFileInfo::exists(projectFile) || !closeWindow())
+        return std::fprintf(stderr, "the made project was not saved and closed\n"), 1;
+
+    // The plain pass over the project's own files.
+    QTemporaryDir unpacked;
+    QStringList files;
+    QElapsedTimer plain;
+    plain.start();
+    if (ZipFolder::unpack(projectFile, unpacked.path(), &files) != ZipFolder::Result::Ok)
+        return std::fprintf(stderr, "the saved project did not unpack\n"), 1;
+    const double unpackMs = double(plain.nsecsElapsed()) / 1e6;
+    QStringList xml;
+    qint64 bytes = 0;
+    for (const QString &f : qAsConst(files)) {
+        QFile probe(f);
+        if (probe.open(QIODevice::ReadOnly) && probe.peek(5) == "<?xml") {
+            xml << f;
+            bytes += probe.size();
+        }
+    }
+    double readMs = 0;
+    double copyMs = 0;
+    for (int round = 0; round < 3; ++round) {
+        plain.restart();
+        if (plainRead(xml) <= 0)
+            return std::fprintf(stderr, "the plain read failed\n"), 1;
+        const double read = double(plain.nsecsElapsed()) / 1e6;
+        readMs = round == 0 ? read : qMin(readMs, read);
+        plain.restart();
+        if (!plainCopy(xml, unpacked.filePath(QStringLiteral("plain"))))
+            return std::fprintf(stderr, "the plain copy failed\n"), 1;
+        const double copy = double(plain.nsecsElapsed()) / 1e6;
+        copyMs = round == 0 ? copy : qMin(copyMs, copy);
+    }
+    const double writeMs = qMax(copyMs - readMs, 0.01);
+    std::printf("project: %d screens, %d cabinets on %d controllers x %d cards; %d XML files, %.1f MiB (archive %.1f MiB)\n",
+                Screens, m_cabinets, Controllers, CardsPerController, int(xml.size()), double(bytes) / 1048576.0,
+                double(QFileInfo(projectFile).size()) / 1048576.0);
+    std::printf("%-34s %9.1f ms\n", "unpack of the archive", unpackMs);
+    std::printf("%-34s %9.1f ms\n", "plain XML read (best of 3)", readMs);
+    std::printf("%-34s %9.1f ms\n", "plain XML write (copy less read)", writeMs);
+
+    const long heapBefore = heapKiB();
+    const long baseKiB = statusKiB("VmRSS:");
+    std::printf("%-34s %9ld MiB resident, heap %ld KiB\n", "start page before the open", baseKiB / 1024, heapBefore);
+
+    // Open: the project from the start page's recent list.
+    CustomListWidgetItem *recent = nullptr;
+    for (CustomListWidgetItem *item : m_program.page()->findChildren<CustomListWidgetItem *>()) {
+        if (QFileInfo(item->getProjectPath()) == QFileInfo(projectFile))
+            recent = item;
+    }
+    if (!recent)
+        return std::fprintf(stderr, "the project is not in the recent list\n"), 1;
+    Step open("open (recent list)", &m_window);
+    QTest::mouseClick(recent, Qt::LeftButton);
+    if (!open.end(QTest::qWaitFor([this] { return openedWhole(); }, 300000), "the project did not open whole"))
+        return 1;
+    open.print(m_cabinets, baseKiB, heapBefore);
+
+    Step select("select a card (drawer)", &m_window);
+    CabinetButton *button = firstOutputButton(m_window);
+    if (button)
+        QTest::mouseClick(button, Qt::LeftButton);
+    if (!select.end(button != nullptr, "no output in the drawer"))
+        return 1;
+    select.print(m_cabinets, baseKiB, heapBefore);
+
+    Step send("send", &m_window);
+    if (!send.end(sendAndSettle(m_window), "the send failed"))
+        return 1;
+    send.print(m_cabinets, baseKiB, heapBefore);
+
+    Step save("save", &m_window);
+    const QDateTime before = QFileInfo(projectFile).lastModified();
+    m_window->slot_fileSaveAction();
+    if (!save.end(!m_window->projectArea()->hasUnsavedEdits() && QFileInfo(projectFile).lastModified() >= before,
+                  "the project was not saved"))
+        return 1;
+    save.print(m_cabinets, baseKiB, heapBefore);
+
+    // Read-back: the cards' screens, from the start page's screen list.
+    if (!closeWindow())
+        return std::fprintf(stderr, "the window did not close\n"), 1;
+    malloc_trim(0);
+    const long heapBetween = heapKiB();
+    AppGuider *page = m_program.page();
+    if (!QTest::qWaitFor([page] { return page->screenListWidget()->getItems().size() == Screens; }, 120000))
+        return std::fprintf(stderr, "the start page did not list the sent screens\n"), 1;
+    Step readBack("read-back (screen list)", &m_window);
+    QTest::mouseDClick(page->screenListWidget()->getItems().first(), Qt::LeftButton);
+    if (!readBack.end(QTest::qWaitFor([this] { return openedWhole(); }, 300000), "the cards' screens did not open"))
+        return 1;
+    readBack.print(m_cabinets, baseKiB, heapBefore);
+
+    Step close("close", &m_window);
+    if (!close.end(closeWindow(), "the window did not close"))
+        return 1;
+    close.print(m_cabinets, baseKiB, heapBefore);
+    malloc_trim(0);
+    const long heapAfter = heapKiB();
+    std::printf("%-34s %9ld KiB at the start page before the project was made, %ld KiB before the open, %ld KiB "
+                "after the close of the opened file, %ld KiB after the close of the cards' screens\n",
+                "heap in use", heapStart, heapBefore, heapBetween, heapAfter);
+
+    std::printf("goal: open <= 3 x plain XML read: %.1f x (%s)\n", open.ms() / readMs, verdict(open.ms() <= 3 * readMs));
+    std::printf("goal: save <= 3 x plain XML write: %.1f x (%s)\n", save.ms() / writeMs, verdict(save.ms() <= 3 * writeMs));
+    // Against the start page as it was before any project: a closed
+    // window that keeps its screens keeps them until the next project.
+    // A little slack for what any run keeps (caches, the recent list).
+    const long left = heapAfter - heapStart;
+    std::printf("goal: no memory left after the close: %ld KiB (%.2f KiB per cabinet) (%s)\n", left,
+                double(left) / m_cabinets, verdict(left <= 2048));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!OnlineProgram::inPrivateNamespace()) {
+        std::fprintf(stderr, "run it through tests/support/netns-run.sh\n");
+        return 77;
+    }
+    int cabinets = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
+    cabinets = qBound(Screens, cabinets - cabinets % Screens, 30000);
+    WholeProgram program(cabinets);
+    const int result = program.run();
+    std::fflush(stdout);
+    return result;
+}
