@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaProperty>
 #include <QTemporaryDir>
 #include <QVector>
 #include <QXmlStreamReader>
