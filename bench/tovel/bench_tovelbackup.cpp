@@ -152,7 +152,7 @@ int main(int argc, char **argv)
     DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
     adapter->initAdapterCapability(map);
     Rig rig(adapter);
-    QProcess::startDetached(QStringLiteral(ORVANTA_BIN_DIR "/DeviceServer"), QStringList());
+    QProcess::startDetached(QString(ORVANTA_BIN_DIR + QStringLiteral("/DeviceServer")), QStringList());
     adapter->startSever(QString(), false);
     for (int attempt = 0; attempt < 10 && rig.devices.size() < 2; ++attempt) {
         if (!waitFor([&] { return rig.devices.size() >= 2; }, 3000))

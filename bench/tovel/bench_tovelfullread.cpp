@@ -99,7 +99,7 @@ int main(int argc, char **argv)
 
     const double bare = bareRate(QHostAddress("127.0.0.2"), 2000);
 
-    QProcess::startDetached(QStringLiteral(ORVANTA_BIN_DIR "/DeviceServer"), QStringList());
+    QProcess::startDetached(QString(ORVANTA_BIN_DIR + QStringLiteral("/DeviceServer")), QStringList());
     CapabilityMap map;
     for (DeviceCapability *c : {describe(4359, 4, true),
                                 describe(SimTovelProfile::modelId(SimTovelProfile::Model::Ports16), 16, false)})

@@ -223,7 +223,7 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
     // Without the descriptions the server lists no card and the refresh never ends.
-    const QString devices = QStringLiteral(ORVANTA_BIN_DIR "/Devices/");
+    const QString devices = QString(ORVANTA_BIN_DIR + QStringLiteral("/Devices/"));
     if (QDir(devices).entryList({QStringLiteral("*.xml")}, QDir::Files).isEmpty()) {
         out << "no device descriptions in " << devices << ": build the target devicefiles\n";
         return 1;
@@ -259,7 +259,7 @@ int main(int argc, char **argv)
     bareSeconds(&bare, 100);
 
     QProcess server;
-    server.setProgram(QStringLiteral(ORVANTA_BIN_DIR "/WatchServer"));
+    server.setProgram(QString(ORVANTA_BIN_DIR + QStringLiteral("/WatchServer")));
     // The server's own figures per stage of each refresh, from its timing log.
     QProcessEnvironment serverEnvironment = QProcessEnvironment::systemEnvironment();
     serverEnvironment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("orvanta.watchserver.timing.debug=true"));

@@ -36,7 +36,7 @@ void tst_CEIAtlasValue::colourSystem()
 
 void tst_CEIAtlasValue::spectralTableIsThePublishedFile()
 {
-    QFile file(QStringLiteral(CIE_TABLE_CSV));
+    QFile file(CIE_TABLE_CSV);
     QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
     const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
     QCOMPARE(lines.first().trimmed(), QByteArray("wavelength_nm,x_bar,y_bar,z_bar"));

@@ -52,8 +52,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(QDir().mkpath(QStringLiteral(CONTROLS_LOOK_DIR)));
-        m_out = QDir(QStringLiteral(CONTROLS_LOOK_DIR));
+        QVERIFY(QDir().mkpath(CONTROLS_LOOK_DIR));
+        m_out = QDir(CONTROLS_LOOK_DIR);
         QFile sheet(QStringLiteral(":/Resource/Style/controls.qss"));
         QVERIFY(sheet.open(QIODevice::ReadOnly));
         qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));

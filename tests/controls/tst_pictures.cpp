@@ -25,7 +25,7 @@ void TstPictures::picturesLoad_data()
         QStringLiteral(":/[^\"'()\\s%;,]+\\.(?:png|svg|gif|ico|jpg)"));
     QMap<QString, QString> found;
     for (const char *top : {"app", "libs", "resources"}) {
-        QDirIterator it(QStringLiteral(ORVANTA_SOURCE_DIR "/") + QLatin1String(top),
+        QDirIterator it(QString(ORVANTA_SOURCE_DIR + QStringLiteral("/")) + QLatin1String(top),
                         {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui"),
                          QStringLiteral("*.css"), QStringLiteral("*.qss")},
                         QDir::Files, QDirIterator::Subdirectories);
@@ -38,7 +38,7 @@ void TstPictures::picturesLoad_data()
                 const auto m = matches.next();
                 const int line = text.leftRef(m.capturedStart()).count(QLatin1Char('\n')) + 1;
                 if (!found.contains(m.captured()))
-                    found.insert(m.captured(), file.fileName().mid(int(qstrlen(ORVANTA_SOURCE_DIR)) + 1)
+                    found.insert(m.captured(), file.fileName().mid(ORVANTA_SOURCE_DIR.size() + 1)
                                                    + QLatin1Char(':') + QString::number(line));
             }
         }
@@ -51,7 +51,7 @@ void TstPictures::picturesLoad_data()
     static const QRegularExpression bare(
         QStringLiteral("\"([A-Za-z0-9][A-Za-z0-9_@. -]*\\.(?:png|svg|gif|ico|jpg))\""));
     for (const char *top : {"app", "libs"}) {
-        QDirIterator it(QStringLiteral(ORVANTA_SOURCE_DIR "/") + QLatin1String(top),
+        QDirIterator it(QString(ORVANTA_SOURCE_DIR + QStringLiteral("/")) + QLatin1String(top),
                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
@@ -76,7 +76,7 @@ void TstPictures::picturesLoad_data()
                 }
                 const int line = text.leftRef(m.capturedStart()).count(QLatin1Char('\n')) + 1;
                 if (!found.contains(path))
-                    found.insert(path, file.fileName().mid(int(qstrlen(ORVANTA_SOURCE_DIR)) + 1) + QLatin1Char(':')
+                    found.insert(path, file.fileName().mid(ORVANTA_SOURCE_DIR.size() + 1) + QLatin1Char(':')
                                            + QString::number(line) + QStringLiteral(" (put together)"));
             }
         }

@@ -168,7 +168,7 @@ void tst_DevXmlserialize::shippedDescriptions()
         if (type != QtDebugMsg)
             QFAIL(qPrintable(msg));
     });
-    DevXmlserialize::getInstance()->loadDevicesFromXML(QStringLiteral(ORVANTA_DEVICES_DIR));
+    DevXmlserialize::getInstance()->loadDevicesFromXML(ORVANTA_DEVICES_DIR);
     qInstallMessageHandler(previous);
     const auto map = DevXmlserialize::getInstance()->getDeviceCapMap();
     QCOMPARE(map.size(), 36);

@@ -101,7 +101,7 @@ public:
             env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.setProgram(QStringLiteral(ORVANTA_BIN_DIR "/DeviceServer"));
+        m_process.setProgram(QString(ORVANTA_BIN_DIR + QStringLiteral("/DeviceServer")));
     }
     ~ServerProcess() { stop(); }
 

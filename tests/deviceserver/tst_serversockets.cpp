@@ -62,9 +62,9 @@ struct Program
 Program program(const QString &name)
 {
     if (name == QLatin1String("WatchServer"))
-        return {QStringLiteral(ORVANTA_BIN_DIR "/WatchServer"), QStringLiteral("kivoVigilSver2.0"),
+        return {QString(ORVANTA_BIN_DIR + QStringLiteral("/WatchServer")), QStringLiteral("kivoVigilSver2.0"),
                 QStringLiteral("THISISMONITORSERVER")};
-    return {QStringLiteral(ORVANTA_BIN_DIR "/DeviceServer"), QStringLiteral("kivoSver"),
+    return {QString(ORVANTA_BIN_DIR + QStringLiteral("/DeviceServer")), QStringLiteral("kivoSver"),
             QStringLiteral("THISISVESSASERVER")};
 }
 

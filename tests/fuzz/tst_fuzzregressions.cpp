@@ -56,7 +56,7 @@ void TestFuzzRegressions::initTestCase()
 void TestFuzzRegressions::seedsPresent()
 {
     for (const Harness &h : kHarnesses) {
-        const QDir dir(QStringLiteral(ORVANTA_FUZZ_DIR "/corpus/") + QLatin1String(h.name));
+        const QDir dir(QString(ORVANTA_FUZZ_DIR + QStringLiteral("/corpus/")) + QLatin1String(h.name));
         QVERIFY2(!dir.entryList(QDir::Files).isEmpty(), h.name);
     }
 }
@@ -67,7 +67,7 @@ void TestFuzzRegressions::replay_data()
     QTest::addColumn<QString>("path");
     for (const Harness &h : kHarnesses) {
         for (const char *kind : {"corpus", "regressions"}) {
-            const QDir dir(QStringLiteral(ORVANTA_FUZZ_DIR "/%1/%2").arg(QLatin1String(kind), QLatin1String(h.name)));
+            const QDir dir(QString(ORVANTA_FUZZ_DIR + QStringLiteral("/%1/%2")).arg(QLatin1String(kind), QLatin1String(h.name)));
             const QStringList files = dir.entryList(QDir::Files, QDir::Name);
             for (const QString &file : files) {
                 const QString row = QLatin1String(kind) + QLatin1Char('/') + QLatin1String(h.name) + QLatin1Char('/') + file;

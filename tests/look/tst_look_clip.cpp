@@ -47,7 +47,7 @@ void TestLookClip::initTestCase()
     QVERIFY(QDir().mkpath(program + QStringLiteral("/Lang")));
     if (lookTranslated()) {
         const QString file = QStringLiteral("/Lang/Orvanta_%1.qm").arg(lookLanguage());
-        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR) + file, program + file));
+        QVERIFY(QFile::copy(ORVANTA_BIN_DIR + file, program + file));
     }
     QVERIFY(AssembledProgram::useProgramWithOneModel(program));
     qApp->setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));

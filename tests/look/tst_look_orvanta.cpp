@@ -257,7 +257,7 @@ void TestLookOrvanta::initTestCase()
     // whole; not those of the plug-in and the test tool, which it does not
     // show.
     QStringList translations;
-    const QDir sources(QStringLiteral(ORVANTA_TRANSLATIONS_DIR));
+    const QDir sources(ORVANTA_TRANSLATIONS_DIR);
     for (const QString &name : sources.entryList({QStringLiteral("*.ts")}, QDir::Files)) {
         if (!name.startsWith(QLatin1String("tovel")) && !name.startsWith(QLatin1String("testtool")))
             translations << sources.filePath(name);
@@ -276,7 +276,7 @@ void TestLookOrvanta::initTestCase()
     if (lookTranslated() && !files.contains(QStringLiteral("Orvanta_%1.qm").arg(lookLanguage())))
         files << QStringLiteral("Orvanta_%1.qm").arg(lookLanguage());
     for (const QString &file : qAsConst(files))
-        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/") + file, program + QStringLiteral("/Lang/") + file));
+        QVERIFY(QFile::copy(QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/")) + file, program + QStringLiteral("/Lang/") + file));
     QVERIFY(AssembledProgram::useProgramWithOneModel(program));
     // The program's own sheet, as main() sets it before the start page.
     qApp->setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));

@@ -95,7 +95,7 @@ void TestLookPictures::initTestCase()
     if (lookTranslated() && !files.contains(QStringLiteral("Orvanta_%1.qm").arg(lookLanguage())))
         files << QStringLiteral("Orvanta_%1.qm").arg(lookLanguage());
     for (const QString &file : qAsConst(files))
-        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/") + file, program + QStringLiteral("/Lang/") + file));
+        QVERIFY(QFile::copy(QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/")) + file, program + QStringLiteral("/Lang/") + file));
     QVERIFY(AssembledProgram::useProgramWithOneModel(program));
     QVERIFY(m_program.start());
     QVERIFY(m_program.window());

@@ -37,7 +37,7 @@ private slots:
         auto *app = static_cast<Application *>(qApp);
         // As main() does with a language letter: the file beside the program.
         if (lookTranslated()) {
-            QVERIFY(m_translator.load(QStringLiteral(ORVANTA_BIN_DIR "/ts/KivoTestTool_%1.qm").arg(lookLanguage())));
+            QVERIFY(m_translator.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/ts/KivoTestTool_%1.qm")).arg(lookLanguage())));
             app->installTranslator(&m_translator);
         }
         app->mainWindow()->show();

@@ -161,7 +161,7 @@ private slots:
             const QString langDir = m_dir.path() + QStringLiteral("/TovelRC/Lang/");
             const QString file = QStringLiteral("Tovel_%1.qm").arg(lookLanguage());
             QVERIFY(QDir().mkpath(langDir));
-            QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/") + file, langDir + file));
+            QVERIFY(QFile::copy(QString(ORVANTA_BIN_DIR + QStringLiteral("/TovelRC/Lang/")) + file, langDir + file));
             m_window->createLanguageMenus({QStringLiteral("中文(zh-cn)"), lookLanguageName()});
             m_window->slot_languageChanged(lookLanguageName());
         }

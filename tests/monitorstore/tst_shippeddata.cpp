@@ -27,7 +27,7 @@ private slots:
     void initTestCase()
     {
         m_serializer.setModelController(&m_model);
-        m_serializer.setProgramFolder(QStringLiteral(ORVANTA_BIN_DIR));
+        m_serializer.setProgramFolder(ORVANTA_BIN_DIR);
         setUserCapabilityFolderForTesting(m_user.filePath(QStringLiteral("Devices")));
     }
 
@@ -80,7 +80,7 @@ private slots:
 
         DevXmlserialize::deleteInstance();
         QVERIFY(QDir().mkpath(m_user.filePath(QStringLiteral("Devices"))));
-        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_FIXTURE_DIR "/QS13X.xml"),
+        QVERIFY(QFile::copy(QString(ORVANTA_FIXTURE_DIR + QStringLiteral("/QS13X.xml")),
                             m_user.filePath(QStringLiteral("Devices/QS13X.xml"))));
         m_serializer.deserializeDeviceCapabilities();
         const auto map = DevXmlserialize::getInstance()->getDeviceCapMap();

@@ -71,7 +71,7 @@ void TestPackage::initTestCase()
     QVERIFY(m_dir.isValid());
     const QString out = m_dir.filePath(QStringLiteral("package"));
     QVERIFY(run(QStringLiteral("cpack"), {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out},
-                nullptr, QStringLiteral(ORVANTA_BUILD_TREE)));
+                nullptr, ORVANTA_BUILD_TREE));
     const QStringList debs = QDir(out).entryList({QStringLiteral("orvanta_*.deb")}, QDir::Files);
     QCOMPARE(debs.size(), 1);
     m_deb = out + QLatin1Char('/') + debs.first();
@@ -293,7 +293,7 @@ void TestPackage::tracedStart(const QString &program, const QStringList &wanted)
         QTRY_VERIFY2_WITH_TIMEOUT(opened(file), qPrintable(program + QLatin1Char(' ') + file), 60000);
 
     // Nothing was looked for in the build tree.
-    QVERIFY(!calls().contains(QByteArray(ORVANTA_BUILD_TREE)));
+    QVERIFY(!calls().contains(ORVANTA_BUILD_TREE.toLocal8Bit()));
 
     // Every traced process is one the program started or itself.
     for (const QString &name : QDir(traces).entryList(QDir::Files)) {

@@ -135,7 +135,7 @@ void TestSimController::clearedMemoryKeepsTheCascade()
 void TestSimController::programRunsUntilStdinCloses()
 {
     QProcess program;
-    program.start(QStringLiteral(ORVANTA_BIN_DIR "/simcontroller"),
+    program.start(QString(ORVANTA_BIN_DIR + QStringLiteral("/simcontroller")),
                   {QStringLiteral("--address"), uniqueLoopback(5).toString(), QStringLiteral("--pty"),
                    QStringLiteral("--cascade"), QStringLiteral("2")});
     QVERIFY(program.waitForStarted());

@@ -67,13 +67,13 @@ void tst_DeviceSupport::answersFromTheSampleFile()
     QFETCH(int, question);
     QFETCH(int, modelId);
     QFETCH(bool, answer);
-    load(QStringLiteral(ORVANTA_TEST_DATA_DIR));
+    load(ORVANTA_TEST_DATA_DIR);
     QCOMPARE(ask(Question(question), modelId), answer);
 }
 
 void tst_DeviceSupport::listsHoldTheEntries()
 {
-    load(QStringLiteral(ORVANTA_TEST_DATA_DIR));
+    load(ORVANTA_TEST_DATA_DIR);
     DeviceSupportConfig *config = DeviceSupportControl::instance()->getDeviceSupport();
     QCOMPARE(config->getLstDevicesSurpportRotation().size(), 2);
     QCOMPARE(config->getLstScannerFirmwareSurpportRead().size(), 1);
@@ -87,7 +87,7 @@ void tst_DeviceSupport::listsHoldTheEntries()
 
 void tst_DeviceSupport::reloadWithoutFileAnswersNo()
 {
-    load(QStringLiteral(ORVANTA_TEST_DATA_DIR));
+    load(ORVANTA_TEST_DATA_DIR);
     QVERIFY(ask(Rotation, 4356));
     QTemporaryDir empty;
     load(empty.path());
@@ -99,7 +99,7 @@ void tst_DeviceSupport::reloadWithoutFileAnswersNo()
 
 void tst_DeviceSupport::shippedListLoads()
 {
-    load(QStringLiteral(ORVANTA_RESOURCES_DIR));
+    load(ORVANTA_RESOURCES_DIR);
     QVERIFY(ask(Rotation, 0x1104));
     QVERIFY(ask(ScannerRotation, 0x4186));
     QVERIFY(ask(FirmwareRead, 0x4587));
@@ -108,7 +108,7 @@ void tst_DeviceSupport::shippedListLoads()
 
 void tst_DeviceSupport::copyKeepsTheValues()
 {
-    load(QStringLiteral(ORVANTA_TEST_DATA_DIR));
+    load(ORVANTA_TEST_DATA_DIR);
     const DeviceSupportConfig copy(*DeviceSupportControl::instance()->getDeviceSupport());
     QCOMPARE(copy.getLstSendcardSurpportCoaxial().size(), 2);
     QCOMPARE(copy.getLstSendcardSurpportCoaxial().first()->getDeviceID(), 29442);

@@ -15,7 +15,7 @@
 namespace {
 QString stubPath(const QString &name)
 {
-    return QStringLiteral(TOVEL_STUB_DIR "/lib") + name + QStringLiteral(".so");
+    return QString(TOVEL_STUB_DIR + QStringLiteral("/lib")) + name + QStringLiteral(".so");
 }
 
 const QStringList kArguments = {QStringLiteral("appname"), QStringLiteral("-sender"),
@@ -85,7 +85,7 @@ QStringList tst_StartPlugApp::takeCalls()
 void tst_StartPlugApp::defaultPathIsTheLibraryFolder()
 {
     QCOMPARE(StartPlugApp::defaultLibraryPath(),
-             QDir::cleanPath(QStringLiteral(TOVEL_STUB_DIR "/") + LINUX_TOVEL_DLL_NAME));
+             QDir::cleanPath(QString(TOVEL_STUB_DIR + QStringLiteral("/")) + LINUX_TOVEL_DLL_NAME));
 }
 
 void tst_StartPlugApp::firstCallCreatesTheWindow()

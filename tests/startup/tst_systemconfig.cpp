@@ -390,7 +390,7 @@ void tst_SystemConfig::productInformation()
 
 void tst_SystemConfig::shippedProductInformationLoads()
 {
-    Startup::setProgramFolder(QStringLiteral(ORVANTA_RESOURCES_DIR));
+    Startup::setProgramFolder(ORVANTA_RESOURCES_DIR);
     SystemConfigLoader *loader = SystemConfigLoader::getInstance();
     QVERIFY(loader->LoadFromCopyRightInfo());
     QCOMPARE(loader->getCopyRightInfo()->getISCustom(), false);

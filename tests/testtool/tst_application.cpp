@@ -146,7 +146,7 @@ void TestApplication::oneInstance()
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const QString program = QStringLiteral(ORVANTA_BIN_DIR "/KivoTestTool");
+    const QString program = QString(ORVANTA_BIN_DIR + QStringLiteral("/KivoTestTool"));
     QProcess first;
     first.setProcessEnvironment(env);
     first.start(program, {QStringLiteral("e")});
@@ -185,7 +185,7 @@ void TestApplication::englishLeavesNoChineseText()
     auto *app = static_cast<Application *>(qApp);
     MainWindow *w = app->mainWindow();
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(ORVANTA_BIN_DIR "/ts/KivoTestTool_en.qm")));
+    QVERIFY(translator.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/ts/KivoTestTool_en.qm"))));
     app->installTranslator(&translator);
     w->updateLanguage();
     QStringList chinese;

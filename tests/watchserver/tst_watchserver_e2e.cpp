@@ -81,7 +81,7 @@ void TestWatchServerE2E::initTestCase()
     qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
-    QVERIFY(DeviceCapabilityCollection::createInstance(QStringLiteral(ORVANTA_BIN_DIR "/Devices/")));
+    QVERIFY(DeviceCapabilityCollection::createInstance(QString(ORVANTA_BIN_DIR + QStringLiteral("/Devices/"))));
 
     m_sim = new SimController(this);
     SimOptions options;
@@ -109,7 +109,7 @@ void TestWatchServerE2E::initTestCase()
                 m_replies << qMakePair(int(frame.offsetCode()), frame.packageData());
         }
     });
-    m_server.setProgram(QStringLiteral(ORVANTA_BIN_DIR "/WatchServer"));
+    m_server.setProgram(QString(ORVANTA_BIN_DIR + QStringLiteral("/WatchServer")));
     // Started as a user starts it: no logging rules of the test run, and
     // every line marked with its kind.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -320,7 +320,7 @@ void TestWatchServerE2E::deviceServerGoingAwayIsReportedOnce()
 void TestWatchServerE2E::secondStartEndsAtOnce()
 {
     QProcess second;
-    second.start(QStringLiteral(ORVANTA_BIN_DIR "/WatchServer"), {});
+    second.start(QString(ORVANTA_BIN_DIR + QStringLiteral("/WatchServer")), {});
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(m_server.state(), QProcess::Running);

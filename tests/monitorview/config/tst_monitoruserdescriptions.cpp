@@ -32,12 +32,12 @@ private slots:
         const QString folder = m_user.filePath(QStringLiteral("Devices"));
         QVERIFY(QDir().mkpath(folder));
         for (const char *file : {"/QS13X.xml", "/KivomaxHD.xml"})
-            QVERIFY(QFile::copy(QStringLiteral(ORVANTA_FIXTURE_DIR) + QLatin1String(file), folder + QLatin1String(file)));
+            QVERIFY(QFile::copy(ORVANTA_FIXTURE_DIR + QLatin1String(file), folder + QLatin1String(file)));
         setUserCapabilityFolderForTesting(folder);
         MonitorStoreController scratch;
         SerializeController files;
         files.setModelController(&scratch);
-        files.setProgramFolder(QStringLiteral(ORVANTA_BIN_DIR));
+        files.setProgramFolder(ORVANTA_BIN_DIR);
         files.deserializeDeviceCapabilities();
     }
 

@@ -497,7 +497,7 @@ void TestMonitorPages::devicePanelTabsWholeInEnglish()
     QFETCH(QString, language);
     QFETCH(QStringList, captions);
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_%1.qm").arg(language)));
+    QVERIFY(translator.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/Orvanta_%1.qm")).arg(language)));
     QCoreApplication::installTranslator(&translator);
     const auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     MonitorStoreController controller;
@@ -774,7 +774,7 @@ void TestMonitorPages::versionNamesFromShippedDescriptions()
     controller.setLoadDeviceScanCard(new LoadDeviceScanCardXml);
     SerializeController files;
     files.setModelController(&controller);
-    files.setProgramFolder(QStringLiteral(ORVANTA_BIN_DIR));
+    files.setProgramFolder(ORVANTA_BIN_DIR);
     files.deserializeDeviceScanCard();
     QList<FirmwareVersionInfo *> records;
     for (int model : {0x4101, 0x4186}) {
@@ -827,7 +827,7 @@ void TestMonitorPages::versionNamesFromUserDescriptions()
     controller.setLoadDeviceScanCard(new LoadDeviceScanCardXml);
     SerializeController files;
     files.setModelController(&controller);
-    files.setProgramFolder(shipped ? QStringLiteral(ORVANTA_BIN_DIR) : empty.path());
+    files.setProgramFolder(shipped ? ORVANTA_BIN_DIR : empty.path());
     files.deserializeDeviceScanCard();
     QList<FirmwareVersionInfo *> records;
     for (int card : {0x4101, 0x4186}) {

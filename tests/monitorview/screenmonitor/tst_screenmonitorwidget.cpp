@@ -447,7 +447,7 @@ private slots:
         if (change == "shipped-features") {
             SerializeController files;
             files.setModelController(&screen.controller);
-            files.setProgramFolder(QStringLiteral(ORVANTA_BIN_DIR));
+            files.setProgramFolder(ORVANTA_BIN_DIR);
             files.deserializeUserConfigureInfo();
         }
         if (change == "smoke-off")

@@ -72,7 +72,7 @@ inline DeviceDataAdapter *connectAdapter(std::unique_ptr<AdapterDeviceLink> *lin
     adapter->SetDeviceCapability(DeviceCapabilityCollection::getInstance()->getDeviceCapMap());
     link->reset(new AdapterDeviceLink(adapter));
     DeviceLink::setInstance(link->get());
-    return (*link)->Init(QStringLiteral(ORVANTA_BIN_DIR "/DeviceServer")) ? adapter : nullptr;
+    return (*link)->Init(QString(ORVANTA_BIN_DIR + QStringLiteral("/DeviceServer"))) ? adapter : nullptr;
 }
 
 // Reconnects the window until its first device is online and read. A

@@ -126,7 +126,7 @@ void TestAdapterE2E::initTestCase()
     qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
     qRegisterMetaType<DeviceBaseInfo *>();
     qRegisterMetaType<ResultDataOfDevice *>();
-    m_server = QStringLiteral(ORVANTA_BIN_DIR "/DeviceServer");
+    m_server = QString(ORVANTA_BIN_DIR + QStringLiteral("/DeviceServer"));
 
     SimOptions options;
     options.udp = true;

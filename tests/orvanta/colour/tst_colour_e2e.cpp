@@ -174,7 +174,7 @@ void TestColourE2E::initTestCase()
     caps.insert(NetModel, capability(NetModel));
     m_adapter->SetDeviceCapability(caps);
     qDeleteAll(caps);
-    QVERIFY(m_adapter->Init(QStringLiteral(ORVANTA_BIN_DIR "/DeviceServer")));
+    QVERIFY(m_adapter->Init(QString(ORVANTA_BIN_DIR + QStringLiteral("/DeviceServer"))));
 
     const QString portA = m_a->controller()->networkPortName();
     const QString portB = m_b->controller()->networkPortName();

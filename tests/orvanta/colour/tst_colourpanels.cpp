@@ -298,7 +298,7 @@ void TestColourPanels::shippedTableShowsEverySentTemperature()
     ColorTempData model;
     model.setRedY(1);
     ColorTempRGBConfig table;
-    ColorTempFiles::loadColorDataFromFile(&model, &table, QStringLiteral(ORVANTA_BIN_DIR));
+    ColorTempFiles::loadColorDataFromFile(&model, &table, ORVANTA_BIN_DIR);
     QCOMPARE(model.redY(), ColorTempData().redY());
     QCOMPARE(model.blueCx(), ColorTempData().blueCx());
     QCOMPARE(table.getListColorTempRGBMapping().size(), (9500 - 4000) / 100 + 1);

@@ -90,7 +90,7 @@ void tst_ColourPanelTexts::captionShowsWhole()
     QFETCH(QString, source);
     QTranslator translator;
     if (language != QLatin1String("zh")) {
-        QVERIFY(translator.load(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_%1.qm").arg(language)));
+        QVERIFY(translator.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/Orvanta_%1.qm")).arg(language)));
         QCoreApplication::installTranslator(&translator);
     }
     const std::unique_ptr<QWidget> page(panelNamed(panel)());

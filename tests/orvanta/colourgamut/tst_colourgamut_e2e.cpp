@@ -67,7 +67,7 @@ void tst_ColourGamutE2E::initTestCase()
     QVERIFY(m_home.isValid());
     qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("share")).toUtf8());
     QCoreApplication::setApplicationName(QStringLiteral("gamute2e"));
-    ColourGamutDialog::setDefaultPrimariesPath(QStringLiteral(COLOURGAMUT_DEFAULT_PRIMARIES));
+    ColourGamutDialog::setDefaultPrimariesPath(COLOURGAMUT_DEFAULT_PRIMARIES);
     m_rig.reset(new LinkRig(QStringLiteral("127.0.0.9")));
     QVERIFY(m_rig->start(2, 0x6101, 1024));
 }

@@ -90,7 +90,7 @@ void tst_ColourGamutDialog::initTestCase()
     qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("share")).toUtf8());
     QCoreApplication::setOrganizationName(QStringLiteral("OrvantaTest"));
     QCoreApplication::setApplicationName(QStringLiteral("gamutdialog"));
-    ColourGamutDialog::setDefaultPrimariesPath(QStringLiteral(COLOURGAMUT_DEFAULT_PRIMARIES));
+    ColourGamutDialog::setDefaultPrimariesPath(COLOURGAMUT_DEFAULT_PRIMARIES);
     ColourGamutDialog::setFileChooser([this](QWidget *, bool, const QString &, const QString &) {
         return m_chosenFile;
     });

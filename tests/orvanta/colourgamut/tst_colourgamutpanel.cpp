@@ -105,7 +105,7 @@ void tst_ColourGamutPanel::initTestCase()
     qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("share")).toUtf8());
     QCoreApplication::setOrganizationName(QStringLiteral("OrvantaTest"));
     QCoreApplication::setApplicationName(QStringLiteral("gamutpanel"));
-    ColourGamutDialog::setDefaultPrimariesPath(QStringLiteral(COLOURGAMUT_DEFAULT_PRIMARIES));
+    ColourGamutDialog::setDefaultPrimariesPath(COLOURGAMUT_DEFAULT_PRIMARIES);
 }
 
 void tst_ColourGamutPanel::init()

@@ -332,7 +332,7 @@ void tst_ExportImage::processingDialogHiddenOnFailure()
 void tst_ExportImage::englishTexts()
 {
     QTranslator translator;
-    if (!translator.load(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm")))
+    if (!translator.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/Orvanta_en.qm"))))
         QSKIP("the English texts are not built");
     QCoreApplication::installTranslator(&translator);
     ExportImage dialog;

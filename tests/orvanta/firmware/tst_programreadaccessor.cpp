@@ -101,7 +101,7 @@ void tst_ProgramReadAccessor::cleanup()
 
 QList<QVariant> tst_ProgramReadAccessor::runRead(ProgramReadAccessor &accessor, const QString &folder)
 {
-    accessor.setTemplatePath(QStringLiteral(ORVANTA_TEST_DATA_DIR "/template_Config.xml"));
+    accessor.setTemplatePath(QString(ORVANTA_TEST_DATA_DIR + QStringLiteral("/template_Config.xml")));
     QSignalSpy results(&accessor, &ProgramReadAccessor::signal_notifyResult);
     accessor.readProgramData(folder.isEmpty() ? m_dir->filePath(QStringLiteral("prog.bin")) : folder, 17670,
                              cardRecord(), QStringLiteral("card"));
@@ -324,8 +324,7 @@ void tst_ProgramReadAccessor::failures()
 
     QSignalSpy results(&accessor, &ProgramReadAccessor::signal_notifyResult);
     accessor.setTemplatePath(kind == QLatin1String("no-template") ? m_dir->filePath(QStringLiteral("none.xml"))
-                                                                  : QStringLiteral(ORVANTA_TEST_DATA_DIR
-                                                                                   "/template_Config.xml"));
+                                                                  : QString(ORVANTA_TEST_DATA_DIR + QStringLiteral("/template_Config.xml")));
     accessor.readProgramData(folder, 17670, cardRecord(), QStringLiteral("card"));
     if (results.isEmpty())
         QVERIFY(results.wait(5000));

@@ -72,7 +72,7 @@ void tst_ProgramReadbackE2E::readBackThenLoadIntoAnotherCard()
     const load_DeviceBase card = receivingCard(m_rig->port(), 0, 1, 2);
 
     ProgramReadAccessor accessor(m_rig->proxy());
-    accessor.setTemplatePath(QStringLiteral(ORVANTA_BIN_DIR "/CfgTemplate/Config.xml"));
+    accessor.setTemplatePath(QString(ORVANTA_BIN_DIR + QStringLiteral("/CfgTemplate/Config.xml")));
     QSignalSpy progress(&accessor, &ProgramReadAccessor::signal_notifyProcess);
     QSignalSpy result(&accessor, &ProgramReadAccessor::signal_notifyResult);
     accessor.readProgramData(dir.filePath(QStringLiteral("card.bin")), card.modelId, card, QStringLiteral("card"));
@@ -123,7 +123,7 @@ void tst_ProgramReadbackE2E::programsOfOneRequest()
     QTemporaryDir dir;
     const load_DeviceBase card = receivingCard(m_rig->port(), 1, 0, 0);
     ProgramReadAccessor accessor(m_rig->proxy());
-    accessor.setTemplatePath(QStringLiteral(ORVANTA_BIN_DIR "/CfgTemplate/Config.xml"));
+    accessor.setTemplatePath(QString(ORVANTA_BIN_DIR + QStringLiteral("/CfgTemplate/Config.xml")));
     QSignalSpy result(&accessor, &ProgramReadAccessor::signal_notifyResult);
     accessor.readProgramData(dir.filePath(QStringLiteral("small")), card.modelId, card, QStringLiteral("s"));
     QVERIFY(result.wait(30000));
@@ -147,7 +147,7 @@ void tst_ProgramReadbackE2E::failedReadIsReported()
     QTemporaryDir dir;
     const load_DeviceBase card = receivingCard(m_rig->port(), 0, 0, 0);
     ProgramReadAccessor accessor(m_rig->proxy());
-    accessor.setTemplatePath(QStringLiteral(ORVANTA_BIN_DIR "/CfgTemplate/Config.xml"));
+    accessor.setTemplatePath(QString(ORVANTA_BIN_DIR + QStringLiteral("/CfgTemplate/Config.xml")));
     QSignalSpy result(&accessor, &ProgramReadAccessor::signal_notifyResult);
     accessor.readProgramData(dir.filePath(QStringLiteral("x")), card.modelId, card, QStringLiteral("x"));
     QVERIFY(result.wait(30000));

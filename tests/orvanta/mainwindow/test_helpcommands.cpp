@@ -89,12 +89,12 @@ void TestHelpCommands::aboutNamesTheBuildsVersion()
         QTest::mouseClick(about->form()->closeBtn, Qt::LeftButton);
     });
     QTest::mouseClick(helpTab()->aboutButton(), Qt::LeftButton);
-    QCOMPARE(version, QStringLiteral(ORVANTA_VERSION_TEXT));
+    QCOMPARE(version, ORVANTA_VERSION_TEXT);
     QVERIFY(!version.isEmpty());
     QVERIFY2(content.contains(QStringLiteral("当前版本：" ORVANTA_VERSION_TEXT "。")), qPrintable(content));
     // The start page and the title carry it too.
-    QVERIFY2(m_program.window()->windowTitle().contains(QStringLiteral(ORVANTA_VERSION_TEXT))
-                 || m_program.window()->systemConfig()->getVersion() == QStringLiteral(ORVANTA_VERSION_TEXT),
+    QVERIFY2(m_program.window()->windowTitle().contains(ORVANTA_VERSION_TEXT)
+                 || m_program.window()->systemConfig()->getVersion() == ORVANTA_VERSION_TEXT,
              qPrintable(m_program.window()->windowTitle()));
 }
 

@@ -595,7 +595,7 @@ private slots:
     void realEnglishTranslation()
     {
         QTranslator english;
-        QVERIFY(english.load(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm")));
+        QVERIFY(english.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/Orvanta_en.qm"))));
         MainWindow *w = makeWindow();
         QCoreApplication::installTranslator(&english);
         // Before any project the bar shows its placeholder, in the language.
@@ -926,7 +926,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(int, key);
         QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_%1.qm").arg(language)));
+        QVERIFY(translator.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/Orvanta_%1.qm")).arg(language)));
         QCoreApplication::installTranslator(&translator);
         MainWindow *w = makeWindow();
         w->show();

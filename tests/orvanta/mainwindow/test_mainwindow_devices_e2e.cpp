@@ -182,7 +182,7 @@ void TestMainWindowDevicesE2E::initTestCase()
     QVERIFY(m_dir.isValid() && m_caps.isValid());
     qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
     qRegisterMetaType<DeviceBaseInfo *>();
-    m_server = QStringLiteral(ORVANTA_BIN_DIR "/DeviceServer");
+    m_server = QString(ORVANTA_BIN_DIR + QStringLiteral("/DeviceServer"));
 
     QFile cap(m_caps.filePath(QStringLiteral("tr61.xml")));
     QVERIFY(cap.open(QIODevice::WriteOnly));

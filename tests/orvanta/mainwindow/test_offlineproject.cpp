@@ -392,7 +392,7 @@ void TestOfflineProject::fuzzSeedsOpenAsAUsersOpen_data()
     const QStringList refused{QStringLiteral("duplicate.srcx"), QStringLiteral("handmade.srcx"),
                               QStringLiteral("scenepath.srcx"), QStringLiteral("symlink.srcx"),
                               QStringLiteral("zipslip.srcx")};
-    const QDir seeds(QStringLiteral(ORVANTA_FUZZ_DIR "/corpus/projectarchive"));
+    const QDir seeds(QString(ORVANTA_FUZZ_DIR + QStringLiteral("/corpus/projectarchive")));
     const QStringList files = seeds.entryList(QDir::Files, QDir::Name);
     QVERIFY(files.contains(QStringLiteral("roundtrip.srcx")));
     for (const QString &file : files)

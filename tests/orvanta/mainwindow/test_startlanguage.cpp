@@ -63,7 +63,7 @@ void TestStartLanguage::initTestCase()
     // The program folder with the program's own English translation.
     const QString program = m_home.filePath(QStringLiteral("program"));
     QVERIFY(QDir().mkpath(program + QStringLiteral("/Lang")));
-    QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm"),
+    QVERIFY(QFile::copy(QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/Orvanta_en.qm")),
                         program + QStringLiteral("/Lang/Orvanta_en.qm")));
     Startup::setProgramFolder(program);
     QVERIFY(m_program.start());

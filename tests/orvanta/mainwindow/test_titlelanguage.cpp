@@ -69,7 +69,7 @@ void TestTitleLanguage::initTestCase()
     const QString program = m_home.filePath(QStringLiteral("program"));
     QVERIFY(QDir().mkpath(program + QStringLiteral("/Lang")));
     for (const char *file : {"Orvanta_en.qm", "Orvanta_zh_CN.qm"}) {
-        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/") + QLatin1String(file),
+        QVERIFY(QFile::copy(QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/")) + QLatin1String(file),
                             program + QStringLiteral("/Lang/") + QLatin1String(file)));
     }
     QVERIFY(AssembledProgram::useProgramWithOneModel(program));

@@ -59,7 +59,7 @@ void TestMonitorClientE2E::initTestCase()
     qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
-    QVERIFY(DeviceCapabilityCollection::createInstance(QStringLiteral(ORVANTA_BIN_DIR "/Devices/")));
+    QVERIFY(DeviceCapabilityCollection::createInstance(QString(ORVANTA_BIN_DIR + QStringLiteral("/Devices/"))));
 
     m_sim = new SimController(this);
     SimOptions options;
@@ -135,7 +135,7 @@ void TestMonitorClientE2E::firstRefreshShowsTheStoredScreenAndDevices()
         messages << qMakePair(text, failed);
     });
     glue.setMonitorConfigFilePath(m_dir.filePath(QStringLiteral("data/config.cfg")));
-    ProcessInitiation::instance()->setServerProgram(QStringLiteral(ORVANTA_BIN_DIR "/WatchServer"));
+    ProcessInitiation::instance()->setServerProgram(QString(ORVANTA_BIN_DIR + QStringLiteral("/WatchServer")));
     std::unique_ptr<QWidget> window(new QWidget);
     window->resize(1400, 900);
     auto *view = qobject_cast<MonitorView *>(glue.createMonitorView(window.get()));

@@ -81,7 +81,7 @@ private:
 
 void tst_CorrectionPreprocessing::initTestCase()
 {
-    DeviceCapabilityCollection::createInstance(QStringLiteral(ORVANTA_TEST_DATA_DIR "/Devices3D"));
+    DeviceCapabilityCollection::createInstance(QString(ORVANTA_TEST_DATA_DIR + QStringLiteral("/Devices3D")));
     QVERIFY(DeviceCapabilityCollection::getInstance()->getDeviceCapMap().contains(Model3D));
 }
 

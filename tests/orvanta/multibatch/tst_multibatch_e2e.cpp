@@ -59,7 +59,7 @@ void tst_MultibatchE2E::initTestCase()
 {
     if (qgetenv("KIVO_NETNS") != "private")
         QSKIP("needs a private network namespace");
-    DeviceCapabilityCollection::createInstance(QStringLiteral(ORVANTA_TEST_DATA_DIR "/Devices3D"));
+    DeviceCapabilityCollection::createInstance(QString(ORVANTA_TEST_DATA_DIR + QStringLiteral("/Devices3D")));
     m_rig.reset(new LinkRig(QStringLiteral("127.0.0.8")));
     QVERIFY(m_rig->start(2, 0x6101, 1024));
     CoefAdjuestCmd::instance()->setProxy(m_rig->proxy());

@@ -57,7 +57,7 @@ void tst_CanvasTexts::captionShowsWhole()
     QFETCH(QString, source);
     QTranslator translator;
     if (language == QLatin1String("en")) {
-        QVERIFY(translator.load(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm")));
+        QVERIFY(translator.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/Orvanta_en.qm"))));
         QCoreApplication::installTranslator(&translator);
     }
     CanvasPropertyFrame page;

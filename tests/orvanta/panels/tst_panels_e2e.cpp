@@ -80,7 +80,7 @@ void TestPanelsE2E::initTestCase()
     caps.insert(Model, capability);
     m_adapter->SetDeviceCapability(caps);
     delete capability;
-    QVERIFY(m_adapter->Init(QStringLiteral(ORVANTA_BIN_DIR "/DeviceServer")));
+    QVERIFY(m_adapter->Init(QString(ORVANTA_BIN_DIR + QStringLiteral("/DeviceServer"))));
     // A connect pass takes about a second of discovery; ask again when it missed.
     bool listed = false;
     for (int attempt = 0; attempt < 4 && !listed; ++attempt) {

@@ -34,7 +34,7 @@ struct ShownFrame
     bool show(const QString &language, int width)
     {
         if (language == QLatin1String("en")) {
-            if (!translator.load(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm")))
+            if (!translator.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/Orvanta_en.qm"))))
                 return false;
             QCoreApplication::installTranslator(&translator);
         }
@@ -155,7 +155,7 @@ void tst_PrestoredFrameTexts::languageChangeTakesTheNewHeight()
     SystemConfig config;
     PrestorePictureSettingFrame switched(nullptr, &proxy, &config);
     QVERIFY(switched.heightForWidth(m_width) < 523);
-    QVERIFY(english.translator.load(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm")));
+    QVERIFY(english.translator.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/Orvanta_en.qm"))));
     QCoreApplication::installTranslator(&english.translator);
     switched.updateLanguage();
     QCOMPARE(switched.heightForWidth(m_width), needed);

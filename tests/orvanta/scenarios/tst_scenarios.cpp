@@ -4077,7 +4077,7 @@ void TestScenarios::keptCases_data()
     int group = 0;
     int groups = 1;
     caseGroup(&group, &groups);
-    const QDir cases(QStringLiteral(ORVANTA_SCENARIO_CASES));
+    const QDir cases(ORVANTA_SCENARIO_CASES);
     const QStringList names = cases.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     const QVector<int> groupOf = caseGroups(cases, names, groups);
     for (int i = 0; i < names.size(); ++i) {

@@ -180,7 +180,7 @@ void BenchSendE2E::fullAndDeltaSend()
     // Goes before the adapter it listens to.
     auto link = std::make_unique<AdapterDeviceLink>(adapter);
     DeviceLink::setInstance(link.get());
-    QVERIFY(link->Init(QStringLiteral(ORVANTA_BIN_DIR "/DeviceServer")));
+    QVERIFY(link->Init(QString(ORVANTA_BIN_DIR + QStringLiteral("/DeviceServer"))));
     MonitorPause::instance().setWriter([](const QString &) { return true; });
 
     ScreenInfPublisher publisher;

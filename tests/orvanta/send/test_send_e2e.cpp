@@ -240,7 +240,7 @@ void TestSendE2E::initTestCase()
     m_adapter->SetDeviceCapability(DeviceCapabilityCollection::getInstance()->getDeviceCapMap());
     m_link.reset(new AdapterDeviceLink(m_adapter));
     DeviceLink::setInstance(m_link.get());
-    QVERIFY(m_link->Init(QStringLiteral(ORVANTA_BIN_DIR "/DeviceServer")));
+    QVERIFY(m_link->Init(QString(ORVANTA_BIN_DIR + QStringLiteral("/DeviceServer"))));
 
     m_publisher = new ScreenInfPublisher;
     m_window = new MainWindow(m_publisher);

@@ -52,7 +52,7 @@ inline bool configureLanguage(const QString &language)
 inline bool installTestDescriptions()
 {
     const QString user = userCapabilityFolder();
-    const QDir source(QStringLiteral(ORVANTA_TEST_DESCRIPTIONS));
+    const QDir source(ORVANTA_TEST_DESCRIPTIONS);
     const QStringList names = source.entryList({QStringLiteral("*.xml")}, QDir::Files);
     if (names.isEmpty() || !QDir().mkpath(user))
         return false;

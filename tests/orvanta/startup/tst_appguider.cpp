@@ -115,7 +115,7 @@ void tst_AppGuider::initTestCase()
     QVERIFY(program.mkpath(QStringLiteral("Lang")));
     QVERIFY(writeCapabilities(program.filePath(QStringLiteral("Devices"))));
     for (const QString &qm : {QStringLiteral("Orvanta_en.qm"), QStringLiteral("Orvanta_zh_CN.qm")})
-        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/") + qm, program.filePath(QStringLiteral("Lang/")) + qm));
+        QVERIFY(QFile::copy(QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/")) + qm, program.filePath(QStringLiteral("Lang/")) + qm));
     QSettings ver(program.filePath(SYS_APP_VER), QSettings::IniFormat);
     ver.setValue(SYS_APPVER_KEY, QStringLiteral("2.5.1"));
     ver.sync();

@@ -55,7 +55,7 @@ tst_CrashHandler::Run tst_CrashHandler::runProbe(const QString &programDir, cons
                                                  const QString &kind)
 {
     QProcess probe;
-    probe.start(QStringLiteral(ORVANTA_TEST_BIN_DIR "/crashprobe"), {programDir, dumpDir, kind});
+    probe.start(QString(ORVANTA_TEST_BIN_DIR + QStringLiteral("/crashprobe")), {programDir, dumpDir, kind});
     Run run{QProcess::NormalExit, QString(), QByteArray()};
     if (!probe.waitForFinished(20000))
         return run;

@@ -33,7 +33,7 @@ private:
     QString storedLanguage() const;
 
     QTemporaryDir m_home;
-    const QString m_program = QStringLiteral(ORVANTA_BIN_DIR "/Orvanta");
+    const QString m_program = QString(ORVANTA_BIN_DIR + QStringLiteral("/Orvanta"));
 };
 
 void tst_OrvantaEntry::initTestCase()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvantatestpaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -18,7 +20,7 @@ using Entry = int (*)(const uint8_t *, size_t);
 
 inline QString fuzzDir()
 {
-    return QStringLiteral(ORVANTA_FUZZ_DIR);
+    return ORVANTA_FUZZ_DIR;
 }
 
 // Rows "corpus/<name>/<file>" and "regressions/<name>/<file>" with a column

@@ -73,7 +73,7 @@ void Screenshots::initTestCase()
     if (m_lang != QLatin1String("zh")) {
         const QString file = QStringLiteral("/Lang/Orvanta_%1.qm").arg(m_lang);
         QVERIFY(QDir().mkpath(program + QStringLiteral("/Lang")));
-        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR) + file, program + file));
+        QVERIFY(QFile::copy(ORVANTA_BIN_DIR + file, program + file));
     }
     QVERIFY(m_program.start());
     QVERIFY(m_program.window());

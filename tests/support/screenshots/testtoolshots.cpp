@@ -30,7 +30,7 @@ int main(int argc, char **argv)
         {QStringLiteral("es"), QStringLiteral("s")}, {QStringLiteral("ru"), QStringLiteral("r")},
     };
     QTranslator translator;
-    if (translator.load(QStringLiteral(ORVANTA_BIN_DIR "/ts/KivoTestTool_")
+    if (translator.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/ts/KivoTestTool_"))
                         + Application::translationFileFor({QString(), letters.value(lang, QStringLiteral("z"))})))
         QApplication::installTranslator(&translator);
     ToolFixture fixture;

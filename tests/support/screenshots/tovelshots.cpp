@@ -32,7 +32,7 @@ int main(int argc, char **argv)
     const QString lang = home->path() + QStringLiteral("/TovelRC/Lang/");
     QDir().mkpath(lang);
     const QString file = QStringLiteral("Tovel_%1.qm").arg(code);
-    QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/") + file, lang + file);
+    QFile::copy(QString(ORVANTA_BIN_DIR + QStringLiteral("/TovelRC/Lang/")) + file, lang + file);
     int rc = 0;
     {
         Tovel::TovelMainWindow window({}, true, nullptr);

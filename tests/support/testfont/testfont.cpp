@@ -12,7 +12,7 @@ namespace {
 QString fontFile()
 {
     const QString fromEnvironment = qEnvironmentVariable("ORVANTA_TEST_FONT");
-    return fromEnvironment.isEmpty() ? QStringLiteral(ORVANTA_TEST_FONT_FILE) : fromEnvironment;
+    return fromEnvironment.isEmpty() ? ORVANTA_TEST_FONT_FILE : fromEnvironment;
 }
 
 } // namespace

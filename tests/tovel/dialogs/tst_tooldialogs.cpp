@@ -307,7 +307,7 @@ void TestToolDialogs::mirrorListsWholeInEnglish()
         QApplication::setFont(small);
     }
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/Tovel_%1.qm").arg(language)));
+    QVERIFY(translator.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/TovelRC/Lang/Tovel_%1.qm")).arg(language)));
     QCoreApplication::installTranslator(&translator);
     const auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     OnlineFlag online(true);

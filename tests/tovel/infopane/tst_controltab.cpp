@@ -606,7 +606,7 @@ void TestControlTab::languageKeepsFactor()
         QTest::mouseClick(b.tab.fastForwardButton(), Qt::LeftButton);
     QCOMPARE(b.tab.fastForwardButton()->toolTip(), QStringLiteral("快进X16"));
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(INFOPANE_TEST_QM)));
+    QVERIFY(translator.load(INFOPANE_TEST_QM));
     QCoreApplication::installTranslator(&translator);
     b.tab.updateLanguage();
     QCOMPARE(b.tab.fastForwardButton()->toolTip(), QStringLiteral("Fast X forward") + "X16");

@@ -185,7 +185,7 @@ void TestInfoPane::languageRetitlesPresentTabs()
     BrowseInfoWidget pane;
     announce(&pane, d.set.get());
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(INFOPANE_TEST_QM)));
+    QVERIFY(translator.load(INFOPANE_TEST_QM));
     QCoreApplication::installTranslator(&translator);
     pane.updateLanguage();
     QCoreApplication::removeTranslator(&translator);
@@ -376,7 +376,7 @@ void TestInfoPane::retranslationKeepsNumbers()
 {
     BrowseInfoPreviewWidget tab;
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(INFOPANE_TEST_QM)));
+    QVERIFY(translator.load(INFOPANE_TEST_QM));
     QCoreApplication::installTranslator(&translator);
     tab.updateLanguage();
     tab.updateLanguage();
@@ -406,7 +406,7 @@ void TestInfoPane::shippedTextsSpaceOnce()
     QFETCH(QString, title);
     QFETCH(QString, port);
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/Tovel_%1.qm").arg(lang)));
+    QVERIFY(translator.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/TovelRC/Lang/Tovel_%1.qm")).arg(lang)));
     QCoreApplication::installTranslator(&translator);
     BrowseInfoPreviewWidget preview;
     QCoreApplication::removeTranslator(&translator);

@@ -362,7 +362,7 @@ void TestTemplateTab::dialogLanguageKeepsNumbers()
     BrowseInfoTemplateSaveDialog dialog;
     dialog.setTempLateCount(12);
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(INFOPANE_TEST_QM)));
+    QVERIFY(translator.load(INFOPANE_TEST_QM));
     QCoreApplication::installTranslator(&translator);
     dialog.updateLanguage();
     dialog.updateLanguage();

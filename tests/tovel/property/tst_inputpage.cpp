@@ -394,7 +394,7 @@ void TestInputPage::languageChangeKeepsEveryChoice()
     page.dataBitList()->setCurrentIndex(page.dataBitList()->findData(90));
     m_adapter->clearCalls();
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral("Tovel_en"), QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang")));
+    QVERIFY(translator.load(QStringLiteral("Tovel_en"), QString(ORVANTA_BIN_DIR + QStringLiteral("/TovelRC/Lang"))));
     QCoreApplication::installTranslator(&translator);
     page.updateLanguage();
     QCoreApplication::removeTranslator(&translator);

@@ -303,7 +303,7 @@ void TestPropertyPages::audioSendsOnlyUserChanges()
     page.slotCurrentDeviceChange(&fixedDevice.selection);
     // A language change retitles and keeps the choice.
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral("Tovel_en"), QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang")));
+    QVERIFY(translator.load(QStringLiteral("Tovel_en"), QString(ORVANTA_BIN_DIR + QStringLiteral("/TovelRC/Lang"))));
     QCoreApplication::installTranslator(&translator);
     page.updateLanguage();
     QCOMPARE(page.sourceList()->currentIndex(), 1);

@@ -138,7 +138,7 @@ void TestPropertyPane::outputRequestByTranslatedTitle()
 {
     BrowsePropertyWidget pane;
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral("Tovel_en"), QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang")));
+    QVERIFY(translator.load(QStringLiteral("Tovel_en"), QString(ORVANTA_BIN_DIR + QStringLiteral("/TovelRC/Lang"))));
     QCoreApplication::installTranslator(&translator);
     pane.updateLanguage();
     pane.tabWidget()->setCurrentIndex(0);

@@ -57,7 +57,7 @@ private:
     {
         auto process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::MergedChannels);
-        process->start(QStringLiteral(ORVANTA_BIN_DIR "/simcontroller"),
+        process->start(QString(ORVANTA_BIN_DIR + QStringLiteral("/simcontroller")),
                        {QStringLiteral("--address"), address, QStringLiteral("--udp"), QStringLiteral("--cascade"),
                         QString::number(cards), QStringLiteral("--model"), QStringLiteral("6101"),
                         QStringLiteral("--part-size"), QStringLiteral("1024"), QStringLiteral("--receivers"),
@@ -112,12 +112,12 @@ private slots:
         if (qgetenv("KIVO_NETNS") != "private")
             QSKIP("needs a private network namespace");
         ShellRig::useFolders(m_dir.path());
-        MainWindow::setResourceFolderForTesting(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/"));
+        MainWindow::setResourceFolderForTesting(QString(ORVANTA_BIN_DIR + QStringLiteral("/TovelRC/")));
         MainWindow::setServerStarterForTesting(nullptr);
         const QString user = userCapabilityFolder();
         QVERIFY(QDir().mkpath(user));
-        for (const QString &name : QDir(QStringLiteral(ORVANTA_FIXTURE_DIR)).entryList({QStringLiteral("*.xml")}))
-            QVERIFY(QFile::copy(QStringLiteral(ORVANTA_FIXTURE_DIR "/") + name, user + QLatin1Char('/') + name));
+        for (const QString &name : QDir(ORVANTA_FIXTURE_DIR).entryList({QStringLiteral("*.xml")}))
+            QVERIFY(QFile::copy(QString(ORVANTA_FIXTURE_DIR + QStringLiteral("/")) + name, user + QLatin1Char('/') + name));
         CustomMegBox::setAnswerHook([this](const QString &, const QString &text) {
             m_boxes << text;
             return 1;

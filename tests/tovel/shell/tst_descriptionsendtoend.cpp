@@ -123,12 +123,12 @@ private slots:
             QSKIP("needs a private network namespace");
         ShellRig::useFolders(m_dir.path());
         // The descriptions and translations the build ships, nothing else.
-        MainWindow::setResourceFolderForTesting(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/"));
+        MainWindow::setResourceFolderForTesting(QString(ORVANTA_BIN_DIR + QStringLiteral("/TovelRC/")));
         MainWindow::setServerStarterForTesting(nullptr);
         const QString user = userCapabilityFolder();
         QVERIFY(user.startsWith(QDir::homePath()));
         QVERIFY(QDir().mkpath(user));
-        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_FIXTURE_DIR "/QS13X.xml"), user + QStringLiteral("/QS13X.xml")));
+        QVERIFY(QFile::copy(QString(ORVANTA_FIXTURE_DIR + QStringLiteral("/QS13X.xml")), user + QStringLiteral("/QS13X.xml")));
         CustomMegBox::setAnswerHook([this](const QString &, const QString &text) {
             m_boxes << text;
             return 1;

@@ -124,7 +124,7 @@ private slots:
         qputenv("HOME", m_home.path().toUtf8());
         qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/share")).toUtf8());
         qputenv("TMPDIR", (m_home.path() + QStringLiteral("/tmp")).toUtf8());
-        m_library.setFileName(QStringLiteral(ORVANTA_BIN_DIR "/../lib/libTovel.so"));
+        m_library.setFileName(QString(ORVANTA_BIN_DIR + QStringLiteral("/../lib/libTovel.so")));
         m_watchersBeforeLoad = openFileWatchers();
         QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
         m_watchersAfterLoad = openFileWatchers();
@@ -238,7 +238,7 @@ private slots:
 
     void secondStandAloneStartRaisesTheFirst()
     {
-        const QString program = QStringLiteral(ORVANTA_BIN_DIR "/Tovel");
+        const QString program = QString(ORVANTA_BIN_DIR + QStringLiteral("/Tovel"));
         QProcess first;
         first.setProcessEnvironment(environment());
         first.setProcessChannelMode(QProcess::ForwardedErrorChannel);

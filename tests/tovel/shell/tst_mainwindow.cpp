@@ -447,7 +447,7 @@ private slots:
         // The real English file beside the program.
         const QString langDir = m_dir.path() + QStringLiteral("/TovelRC/Lang/");
         QDir().mkpath(langDir);
-        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/Tovel_en.qm"), langDir + QStringLiteral("Tovel_en.qm")));
+        QVERIFY(QFile::copy(QString(ORVANTA_BIN_DIR + QStringLiteral("/TovelRC/Lang/Tovel_en.qm")), langDir + QStringLiteral("Tovel_en.qm")));
         m_window->createLanguageMenus({QStringLiteral("中文(zh-cn)"), QStringLiteral("English(en)"),
                                        QStringLiteral("klingon")});
         QCOMPARE(m_window->languageBox()->count(), 2);
@@ -475,7 +475,7 @@ private slots:
         // Without its file a language is not taken; with it, Chinese comes back.
         m_main->slot_languageChanged(QStringLiteral("中文(zh-cn)"));
         QCOMPARE(m_main->currentLanguage(), QStringLiteral("klingon"));
-        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/Tovel_zh_CN.qm"),
+        QVERIFY(QFile::copy(QString(ORVANTA_BIN_DIR + QStringLiteral("/TovelRC/Lang/Tovel_zh_CN.qm")),
                             langDir + QStringLiteral("Tovel_zh_CN.qm")));
         m_main->slot_languageChanged(QStringLiteral("中文(zh-cn)"));
         QCOMPARE(m_main->getMainToolBar()->saveButton()->strDownText(), QStringLiteral("保存"));

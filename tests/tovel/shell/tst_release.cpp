@@ -115,7 +115,7 @@ private slots:
                                QStringLiteral("[{\"PortName\":\"COM3\",\"DeviceID\":0,\"DeviceModelID\":4355,"
                                               "\"DeviceCount\":1}]")};
         StartPlugApp *host = StartPlugApp::GetInstance();
-        const QString library = QStringLiteral(ORVANTA_BIN_DIR "/../lib/libTovel.so");
+        const QString library = QString(ORVANTA_BIN_DIR + QStringLiteral("/../lib/libTovel.so"));
         for (int round = 1; round <= 2; ++round) {
             QVERIFY(!host->isLoaded());
             QVERIFY(livePluginClasses().isEmpty());

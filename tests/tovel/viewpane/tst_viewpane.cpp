@@ -150,7 +150,7 @@ private slots:
         page.slotCurrentDeviceChange(&d.selection);
         QCOMPARE(page.item()->description(), QStringLiteral("QS13 X（型号 0x1107）；输入：DVI、HDMI；4 个网口输出。"));
         QTranslator english;
-        QVERIFY(english.load(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/Tovel_en.qm")));
+        QVERIFY(english.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/TovelRC/Lang/Tovel_en.qm"))));
         QCoreApplication::installTranslator(&english);
         page.updateLanguage();
         QCoreApplication::removeTranslator(&english);

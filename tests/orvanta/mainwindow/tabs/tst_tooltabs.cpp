@@ -568,7 +568,7 @@ void TestToolTabs::languageUpdateRestylesOnlyWhatChanged()
 void TestToolTabs::englishFileTranslatesEveryText()
 {
     QTranslator english;
-    if (!english.load(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm")))
+    if (!english.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/Orvanta_en.qm"))))
         QSKIP("the program's English file is not built");
     QCoreApplication::installTranslator(&english);
     m_tabs->updateLanguage();

@@ -218,7 +218,7 @@ private slots:
     {
         if (qgetenv("KIVO_NETNS") != "private")
             QSKIP("needs a private network namespace");
-        DeviceCapabilityCollection::createInstance(QStringLiteral(ORVANTA_TEST_DATA_DIR "/../data/Devices3D"));
+        DeviceCapabilityCollection::createInstance(QString(ORVANTA_TEST_DATA_DIR + QStringLiteral("/../data/Devices3D")));
         m_rig.reset(new LinkRig(QStringLiteral("127.0.0.9")));
         QVERIFY(m_rig->start(2, 0x6101, 1024));
         CoefAdjuestCmd::instance()->setProxy(m_rig->proxy());

@@ -537,7 +537,7 @@ void tst_SeamRestoreDialog::captionsAndBrowseButtonFit_data()
     QTest::addColumn<QString>("translation");
     QTest::addColumn<QString>("caption");
     QTest::newRow("Chinese") << QString() << QStringLiteral("亮暗线调节文件");
-    QTest::newRow("English") << QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm")
+    QTest::newRow("English") << QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/Orvanta_en.qm"))
                              << QStringLiteral("Seam adjustment file");
 }
 

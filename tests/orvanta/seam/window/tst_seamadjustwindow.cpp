@@ -713,7 +713,7 @@ void tst_SeamAdjustWindow::toolBarBoxesShowTheirPicture_data()
     QTest::addColumn<QStringList>("positions");
     QTest::newRow("Chinese") << QString() << QStringList{"关闭校正", "色度校正", "亮度校正"}
                              << QStringList{"主显示", "扩展显示"};
-    QTest::newRow("English") << QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm")
+    QTest::newRow("English") << QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/Orvanta_en.qm"))
                              << QStringList{"Correction off", "Chroma correction", "Brightness correction"}
                              << QStringList{"Main display", "Extended display"};
 }
