@@ -61,22 +61,7 @@ void RealTimeMonitor::buildUI()
 
     m_devicePanel = new DeviceMonitorWidget(m_controller, this);
 
-    m_hintLabel = new LabelEx;
-    m_hintLabel->setStyleSheet(QStringLiteral("color: rgb(230,112,7);font-family: " UI_FONT_CSS_FAMILIES ";"));
-    m_hintLabel->setTextFormat(Qt::RichText);
-    m_hintLabel->setText(hintText());
-    m_hintLabel->setFixedWidth(1200);
-    m_hintLabel->setCursor(Qt::PointingHandCursor);
-    m_hintLabel->setFont(UiFont::font(12));
-    m_hintLabel->setAlignment(Qt::AlignCenter);
-    m_hintPage = new QWidget;
-    m_hintPage->setStyleSheet(QStringLiteral("background:rgb(48,50,56)"));
-    auto *hintBox = new QVBoxLayout(m_hintPage);
-    hintBox->addStretch();
-    hintBox->addWidget(m_hintLabel, 0, Qt::AlignCenter);
-    hintBox->addStretch();
-    m_stack->addWidget(m_hintPage);
-    connect(m_hintLabel, &LabelEx::signal_mouseclicked, this, &RealTimeMonitor::slot_refreshRealTimeData);
+    showHintPage();
 
     m_splitter = new QSplitter(this);
     initSplitterWidget(m_tabWidget, m_devicePanel);
@@ -104,6 +89,28 @@ void RealTimeMonitor::initSplitterWidget(QWidget *top, QWidget *bottom)
         sizes[1] = 180;
         m_splitter->setSizes(sizes);
     }
+}
+
+void RealTimeMonitor::showHintPage()
+{
+    if (m_hintPage)
+        return;
+    m_hintLabel = new LabelEx;
+    m_hintLabel->setStyleSheet(QStringLiteral("color: rgb(230,112,7);font-family: " UI_FONT_CSS_FAMILIES ";"));
+    m_hintLabel->setTextFormat(Qt::RichText);
+    m_hintLabel->setText(hintText());
+    m_hintLabel->setFixedWidth(1200);
+    m_hintLabel->setCursor(Qt::PointingHandCursor);
+    m_hintLabel->setFont(UiFont::font(12));
+    m_hintLabel->setAlignment(Qt::AlignCenter);
+    m_hintPage = new QWidget;
+    m_hintPage->setStyleSheet(QStringLiteral("background:rgb(48,50,56)"));
+    auto *hintBox = new QVBoxLayout(m_hintPage);
+    hintBox->addStretch();
+    hintBox->addWidget(m_hintLabel, 0, Qt::AlignCenter);
+    hintBox->addStretch();
+    m_stack->addWidget(m_hintPage);
+    connect(m_hintLabel, &LabelEx::signal_mouseclicked, this, &RealTimeMonitor::slot_refreshRealTimeData);
 }
 
 void RealTimeMonitor::removeHintPage()
@@ -207,6 +214,10 @@ void RealTimeMonitor::initData(enum_socket_cmd_Type cmd, ScreenModelData *screen
         }
         m_detailOpen = reopen;
         reopenDetail(true);
+        // Nothing read (another project's data forgotten): the page says
+        // how to read this one's.
+        if (m_lsScreenMonitorWidget.isEmpty())
+            showHintPage();
     } else {
         screenUpdateData();
     }

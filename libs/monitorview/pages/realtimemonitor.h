@@ -74,6 +74,7 @@ public slots:
 private:
     void buildUI();
     void reopenDetail(bool select);
+    void showHintPage();
     void removeHintPage();
 
     KVTabWidget *m_tabWidget = nullptr;

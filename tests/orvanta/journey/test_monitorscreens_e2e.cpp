@@ -375,6 +375,8 @@ void TestMonitorScreensE2E::nextProjectsPageShowsOnlyItsOwn()
     RealTimeMonitor *page = view()->realTimePage();
     WAIT_VERIFY(page->isVisible());
     QCOMPARE(monitorTabs(), QStringList());
+    // Nothing of this project read yet: the page says how to read it.
+    QVERIFY(page->hintLabel());
     WAIT_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(), QStringLiteral("实时监控刷新成功!"), 90000);
     QVERIFY(!monitorScreens().isEmpty());
     QCOMPARE(monitorScreens().first(), SinglePort);
