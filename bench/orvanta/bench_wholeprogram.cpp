@@ -14,6 +14,7 @@
 // Run: tests/support/netns-run.sh build/bench/bench_wholeprogram [cabinets]
 // (cabinets: a multiple of 12, at most 30,000; fewer for a quick run.)
 
+#include "plainxml.h"
 #include <QtTest>
 #include <QtWidgets>
 
@@ -190,27 +191,7 @@ qint64 plainRead(const QStringList &files)
 bool plainCopy(const QStringList &files, const QString &target)
 {
     for (int i = 0; i < files.size(); ++i) {
-        QFile in(files.at(i));
-        QFile out(target + QString::number(i) + QStringLiteral(".xml"));
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-            return false;
-        QXmlStreamReader reader(&in);
-        QXmlStreamWriter writer(&out);
-        writer.setAutoFormatting(true);
-        writer.writeStartDocument();
-        while (!reader.atEnd()) {
-            const QXmlStreamReader::TokenType type = reader.readNext();
-            if (type == QXmlStreamReader::StartElement) {
-                writer.writeStartElement(reader.name().toString());
-                writer.writeAttributes(reader.attributes());
-            } else if (type == QXmlStreamReader::Characters && !reader.isWhitespace()) {
-                writer.writeCharacters(reader.text().toString());
-            } else if (type == QXmlStreamReader::EndElement) {
-                writer.writeEndElement();
-            }
-        }
-        writer.writeEndDocument();
-        if (reader.hasError() || writer.hasError() || !out.flush())
+        if (!plainXmlCopy(files.at(i), target + QString::number(i) + QStringLiteral(".xml")))
             return false;
     }
     return true;

@@ -12,6 +12,7 @@
 // Run: build/bench/bench_editor [--scene-hover] [cabinets...]
 // (--scene-hover: the items take hover from the scene, as they once did.)
 
+#include "plainxml.h"
 #include "editor/cabinetcontrol.h"
 #include "editor/editorprojectscreens.h"
 #include "editor/scenefile.h"
@@ -76,33 +77,6 @@ bool plainRead(const QString &path)
     return !reader.hasError() && touched > 0;
 }
 
-// The same read with every token written to another file as it comes: no
-// copy of the whole document is held, so the figure and the memory are the
-// plain pass's own. Its time less the plain read's is the plain write.
-bool plainCopy(const QString &path, const QString &target)
-{
-    QFile in(path);
-    QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    QXmlStreamReader reader(&in);
-    QXmlStreamWriter writer(&out);
-    writer.setAutoFormatting(true);
-    writer.writeStartDocument();
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType type = reader.readNext();
-        if (type == QXmlStreamReader::StartElement) {
-            writer.writeStartElement(reader.name().toString());
-            writer.writeAttributes(reader.attributes());
-        } else if (type == QXmlStreamReader::Characters && !reader.isWhitespace()) {
-            writer.writeCharacters(reader.text().toString());
-        } else if (type == QXmlStreamReader::EndElement) {
-            writer.writeEndElement();
-        }
-    }
-    writer.writeEndDocument();
-    return !reader.hasError() && !writer.hasError() && out.flush();
-}
 
 // Failed steps give no figures: the size's process ends with this.
 int fail(int n, const char *what)
@@ -274,7 +248,7 @@ int run(int n, const QString &folder)
     double readMs = 0;
     for (int round = 0; round < 3; ++round) {
         timer.restart();
-        if (!plainCopy(path, folder + QStringLiteral("/plain_%1.xml").arg(n)))
+        if (!plainXmlCopy(path, folder + QStringLiteral("/plain_%1.xml").arg(n)))
             return fail(n, "the plain copy failed");
         const double copied = ms(timer);
         copyMs = round == 0 ? copied : qMin(copyMs, copied);
