@@ -360,6 +360,31 @@ function(orvanta_add_test_pch)
     orvanta_pch(orvanta_test_pch WIDGETS TEST)
 endfunction()
 
+# orvanta_add_area_test_pch(<holder> [LIBS ...] [INCLUDE_DIRS ...] HEADERS <header> ...)
+# A precompiled header for the tests of one area that all include the same
+# large headers of the program (the main window, the editor): the tests' own
+# header and those. Its holder links what the area's tests link, so that the
+# header is built with their definitions and include folders; a test takes it
+# with orvanta_add_test(... PCH <holder>). Headers are named as the tests
+# include them (<mainwindow/mainwindow.h>), never by a path of this clone,
+# so that the header reads the same in every clone and the compiler cache
+# serves a second one; none may include a test's own "orvantatestpaths.h".
+function(orvanta_add_area_test_pch holder)
+    cmake_parse_arguments(H "" "" "LIBS;INCLUDE_DIRS;HEADERS" ${ARGN})
+    if(NOT ORVANTA_USE_PCH OR TARGET ${holder})
+        return()
+    endif()
+    set(source "${CMAKE_CURRENT_BINARY_DIR}/${holder}.cpp")
+    file(WRITE "${source}" "// Holds a precompiled header of an area's tests.\n")
+    add_library(${holder} OBJECT "${source}")
+    set_target_properties(${holder} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF)
+    target_link_libraries(${holder} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network testtime ${H_LIBS})
+    target_include_directories(${holder} PRIVATE ${H_INCLUDE_DIRS})
+    target_compile_options(${holder} PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
+    orvanta_pch_headers(headers WIDGETS TEST)
+    target_precompile_headers(${holder} PRIVATE ${headers} ${H_HEADERS})
+endfunction()
+
 # Runs moc straight on the sources of a test whose only moc output is the
 # "<source>.moc" each source includes, instead of the automatic moc step: that
 # step costs every test program seconds of its own (a CMake run, the
@@ -550,11 +575,12 @@ function(orvanta_schedule_directory_tests)
 endfunction()
 
 # orvanta_add_test(<name> LABEL <label> SOURCES ... [LIBS ...] [TIMEOUT s]
-#                  [ENVIRONMENT ...] [RESOURCE_LOCK ...] [COMMAND_PREFIX ...])
+#                  [ENVIRONMENT ...] [RESOURCE_LOCK ...] [COMMAND_PREFIX ...]
+#                  [PCH <holder>])
 # One QtTest executable, registered with CTest and run offscreen.
 # COMMAND_PREFIX wraps the run, for example in a private network namespace.
 function(orvanta_add_test name)
-    cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;RESOURCE_LOCK;COMMAND_PREFIX" ${ARGN})
+    cmake_parse_arguments(T "" "LABEL;TIMEOUT;PCH" "SOURCES;LIBS;ENVIRONMENT;RESOURCE_LOCK;COMMAND_PREFIX" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
@@ -570,7 +596,16 @@ function(orvanta_add_test name)
         # The generated moc file too: a test keeps the automatic moc step only
         # for a header of its own, whose moc output includes QtTest and the
         # Qt modules like the test's sources.
-        target_precompile_headers(${name} REUSE_FROM orvanta_test_pch)
+        # A test of the assembled program takes the header of the program's
+        # main headers (tests/CMakeLists.txt): they share its definitions.
+        if(NOT T_PCH AND TARGET orvanta_app_test_pch AND "orvantamainwindow" IN_LIST T_LIBS)
+            set(T_PCH orvanta_app_test_pch)
+        endif()
+        if(T_PCH AND TARGET ${T_PCH})
+            target_precompile_headers(${name} REUSE_FROM ${T_PCH})
+        else()
+            target_precompile_headers(${name} REUSE_FROM orvanta_test_pch)
+        endif()
     endif()
     add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
     # Once per directory, after its last test (plain add_test calls too).

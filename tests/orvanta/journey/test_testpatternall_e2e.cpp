@@ -211,7 +211,7 @@ void TestTestPatternAllE2E::mappingButtonSwitchesEveryCard()
     QVERIFY(button->isVisible() && button->isEnabled());
     for (const int expected : {0x05, 0x01}) {
         QStringList wanted;
-        for (const QString &card : {"0/0", "0/1", "1/0", "1/1"})
+        for (const char *card : {"0/0", "0/1", "1/0", "1/1"})
             wanted << QStringLiteral("%1=%2").arg(card).arg(expected);
         QTest::mouseClick(button, Qt::LeftButton);
         WAIT_COMPARE_WITH_TIMEOUT(cardBytes(MappingSwitch), wanted.join(QLatin1Char(' ')), 20000);

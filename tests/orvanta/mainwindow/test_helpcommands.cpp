@@ -154,7 +154,7 @@ void TestHelpCommands::aboutLicenceLinkOpensOrSaysWhy()
         clicked = true;
         // The box or the opener answers at once; the about box is closed
         // whatever came, so that a failing row does not hang.
-        QTest::qWaitFor([&] { return !told.isEmpty() ? !box.texts.isEmpty() : !opened.isEmpty(); }, 2000);
+        (void)QTest::qWaitFor([&] { return !told.isEmpty() ? !box.texts.isEmpty() : !opened.isEmpty(); }, 2000);
         QTest::mouseClick(about->form()->closeBtn, Qt::LeftButton);
     });
     QTest::mouseClick(helpTab()->aboutButton(), Qt::LeftButton);

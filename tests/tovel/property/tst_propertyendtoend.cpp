@@ -52,7 +52,7 @@ struct Timing
     QString describe() const
     {
         const int hTotal = hActive + hBlank, vTotal = vActive + vBlank;
-        const double rate = hTotal * vTotal ? clock * 10000.0 / (double(hTotal) * vTotal) : 0.0;
+        const double rate = hTotal != 0 && vTotal != 0 ? clock * 10000.0 / (double(hTotal) * vTotal) : 0.0;
         return QStringLiteral("clock %1, h %2 front %3 sync %4 back %5, v %6 front %7 sync %8 back %9, "
                               "polarity h%10 v%11 (byte 71 %12), %13 Hz")
             .arg(clock)

@@ -43,7 +43,7 @@ QStringList definedDynamicSymbols(const QString &path, QString *error)
     for (const Elf64_Shdr &section : qAsConst(sections)) {
         if (section.sh_type != SHT_DYNSYM)
             continue;
-        if (section.sh_link >= sections.size() || !inside(section.sh_offset, section.sh_size)) {
+        if (section.sh_link >= uint(sections.size()) || !inside(section.sh_offset, section.sh_size)) {
             *error = QStringLiteral("broken dynamic symbol table");
             return {};
         }

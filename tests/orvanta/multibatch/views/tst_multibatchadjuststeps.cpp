@@ -18,9 +18,16 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <utility>
+
 namespace {
 struct Call
 {
+    explicit Call(QString what, QString uuid = QString(), int kind = -1)
+        : what(std::move(what)), uuid(std::move(uuid)), kind(kind)
+    {
+    }
+
     QString what;
     QString uuid;
     int kind = -1;
