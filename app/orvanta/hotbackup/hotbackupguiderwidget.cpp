@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int kPages = 6;
-const QString kDir = QStringLiteral(":/Resource/Image/backUpgif/");
+const QString kGifDir = QStringLiteral(":/Resource/Image/backUpgif/");
 const char *const kMovies[kPages] = {"addDevice.gif", "backInner.gif", "backSinglePort.gif",
                                      "backOuter.gif", "backOuterForSinglePort.gif", "backSwitch.gif"};
 
@@ -25,7 +25,7 @@ QString arrowStyle(const QString &base)
     return QStringLiteral("QToolButton{border-image:url(%1%2.png);}QToolButton:disabled{border-image:url(%1%2.png);}"
                           "QToolButton:hover{border-image:url(%1%2_hover.png);}"
                           "QToolButton:pressed{border-image:url(%1%2_pressed.png);}")
-        .arg(kDir, base);
+        .arg(kGifDir, base);
 }
 } // namespace
 
@@ -218,7 +218,7 @@ void HotBackUpGuiderWidget::selectCurPageBtn(int page)
     m_closeBtn->show();
     m_textLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_movie->stop();
-    m_movie->setFileName(kDir + QLatin1String(kMovies[page]));
+    m_movie->setFileName(kGifDir + QLatin1String(kMovies[page]));
     m_movieLabel->setMovie(m_movie);
     m_movie->start();
     m_titleLabel->setText(pageTitle(page));

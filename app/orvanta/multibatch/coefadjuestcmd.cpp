@@ -3,16 +3,13 @@
 #include "devicebaseinfo.h"
 #include "iorvserverbaseproxy.h"
 #include "orvservermessageproxy.h"
+#include "multibatchtypes.h"
 #include "packagerequest.h"
 #include "tgprotocolparser.h"
 
 #include <QMetaObject>
 
 CoefAdjuestCmd *CoefAdjuestCmd::m_coef = nullptr;
-
-namespace {
-constexpr int RequestTimeoutMs = 3000;
-}
 
 CoefAdjuestCmd *CoefAdjuestCmd::instance()
 {
@@ -79,7 +76,7 @@ bool CoefAdjuestCmd::reloadCoefs(PortInfo *port, const QString &tag)
 {
     PackageRequestWriteData *request = TGProtocolParser::setCoefficientReloadFromSpiFlash(
         port->getCommPortName(), quint8(port->getDeviceID()), quint8(port->getPortIndex()), 0xFFFF,
-        RequestTimeoutMs, tag, QByteArray(1, '\0'));
+        MultiBatchRequestTimeoutMs, tag, QByteArray(1, '\0'));
     return hand(request, m_currentRun);
 }
 
@@ -111,7 +108,7 @@ void CoefAdjuestCmd::sendNextPortCorrectionSwitch()
             i == m_correctionPorts.size() - 1 ? m_correctionTag : QStringLiteral("tag_m_setCorrectionOn");
         // Every receiving card of every sending card on the port's link.
         PackageRequestWriteData *request = TGProtocolParser::setCorrectionOn(
-            m_correctionPorts.at(i)->getCommPortName(), 0xFF, 0xFF, 0xFFFF, RequestTimeoutMs, tag, data);
+            m_correctionPorts.at(i)->getCommPortName(), 0xFF, 0xFF, 0xFFFF, MultiBatchRequestTimeoutMs, tag, data);
         if (hand(request, runId))
             ++m_runs[runId].pending;
         else

@@ -2,6 +2,9 @@
 
 #include <QMetaType>
 
+// How long a card may take to answer one request of the multi-batch work.
+constexpr int MultiBatchRequestTimeoutMs = 3000;
+
 // The kind of a coefficient update; it travels with every write run and
 // comes back in its end report.
 enum update_type : int {

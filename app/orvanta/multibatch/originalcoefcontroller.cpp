@@ -6,6 +6,7 @@
 
 #include "linkrecords.h"
 #include "orvservermessageproxy.h"
+#include "multibatchtypes.h"
 #include "packagerequest.h"
 #include "tgprotocolparser.h"
 
@@ -14,7 +15,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int RequestTimeoutMs = 3000;
 constexpr int MinimumSettleMs = 8000;
 } // namespace
 
@@ -120,7 +120,7 @@ void OriginalCoefController::caculateOneCoefsAverageMatrix()
         serverProxy()->SendStartRequestSpecialPacke(&announce, &result);
 
     PackageRequestWriteData *request = TGProtocolParser::setAreaCoefsOperate(
-        card->PortName, quint8(card->SenderIndex), quint8(card->PortIndex), card->ConnectIndex, RequestTimeoutMs,
+        card->PortName, quint8(card->SenderIndex), quint8(card->PortIndex), card->ConnectIndex, MultiBatchRequestTimeoutMs,
         m_computeTag, record);
     if (request)
         request->setReserved2(m_specialPackageId);
@@ -141,7 +141,7 @@ void OriginalCoefController::readOneCoefsAverageMatrix()
     }
     const ScanBoardRegionInfo *card = area->getScanBoardInfo();
     PackageRequestReadData *request = TGProtocolParser::readAverMatrix(
-        card->PortName, quint8(card->SenderIndex), quint8(card->PortIndex), card->ConnectIndex, RequestTimeoutMs,
+        card->PortName, quint8(card->SenderIndex), quint8(card->PortIndex), card->ConnectIndex, MultiBatchRequestTimeoutMs,
         m_readTag);
     if (request)
         request->setReserved2(m_specialPackageId);

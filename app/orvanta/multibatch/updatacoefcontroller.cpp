@@ -6,6 +6,7 @@
 
 #include "linkrecords.h"
 #include "orvservermessageproxy.h"
+#include "multibatchtypes.h"
 #include "packagerequest.h"
 #include "tgprotocolparser.h"
 
@@ -15,7 +16,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int RequestTimeoutMs = 3000;
 
 // The words of every write; off unless asked for (QT_LOGGING_RULES).
 Q_LOGGING_CATEGORY(lcAreaWrite, "orvanta.multibatch.areawrite", QtInfoMsg)
@@ -161,7 +161,7 @@ bool UpdataCoefController::uddataAreaAdjust(ScanBoardSelectedAreaInfo *area, con
 
     const ScanBoardRegionInfo *card = area->getScanBoardInfo();
     PackageRequestWriteData *request = TGProtocolParser::setAreaCoefsOperate(
-        portName, quint8(card->SenderIndex), quint8(card->PortIndex), card->ConnectIndex, RequestTimeoutMs,
+        portName, quint8(card->SenderIndex), quint8(card->PortIndex), card->ConnectIndex, MultiBatchRequestTimeoutMs,
         m_writeTag, record);
     if (request)
         request->setReserved2(m_specialPackageId);

@@ -30,6 +30,9 @@ constexpr enum_collection_data_source SourceUnknown = enum_collection_data_sourc
 // The bit-error-rate feature of the feature list.
 constexpr enum_userConfigure_type FeatureErrorRate = enum_userConfigure_type(1007);
 
+// The choice of no signal in a source list.
+inline QString noSignalChoice() { return QStringLiteral("---"); }
+
 inline QString closeIconPath() { return QStringLiteral(":/resource/image/titleBar/btn_close_normal@2x.png"); }
 
 // The library style sheet's text.

@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString kNone = QStringLiteral("---");
-
 // The description of the model: the first key (version, then model) with
 // its model id.
 DeviceCapability *capabilityOf(int modelId)
@@ -116,15 +114,15 @@ void MonitorConfigWidget::initSourceSignalDialog()
                 QStringList names;
                 QStringList slotList;
                 getAllSignalSource(total, names, slotList, device);
-                if (!names.contains(kNone))
-                    names.prepend(kNone);
+                if (!names.contains(MonitorConfigCommon::noSignalChoice()))
+                    names.prepend(MonitorConfigCommon::noSignalChoice());
                 QMap<int, QString> choices;
                 for (int slot = 0; slot < total; ++slot) {
                     if (stored.isEmpty()) {
                         choices.insert(slot, slotList.value(slot));
                         continue;
                     }
-                    QString choice = kNone;
+                    QString choice = MonitorConfigCommon::noSignalChoice();
                     for (const SignalSourceTypeConfig *record : stored) {
                         if (record && record->getDeviceID() == quint8(deviceId) && record->getDevModelID() == modelId
                             && record->getStrCommPortName() == portName && record->getSignalIndex() == slot) {
@@ -170,7 +168,7 @@ void MonitorConfigWidget::updateSourceSignalModel()
         for (int slot = 0; slot < row.signalTotal; ++slot) {
             const QString choice = row.selectedSignals.value(slot);
             if (wasEmpty) {
-                if (choice != kNone)
+                if (choice != MonitorConfigCommon::noSignalChoice())
                     records.append(newRecord(row, slot, choice));
                 continue;
             }
@@ -180,7 +178,7 @@ void MonitorConfigWidget::updateSourceSignalModel()
                 if (record && record->getDeviceID() == row.devId && record->getDevModelID() == row.modelId
                     && record->getStrCommPortName() == row.commPortName && record->getSignalIndex() == slot) {
                     found = true;
-                    if (choice == kNone) {
+                    if (choice == MonitorConfigCommon::noSignalChoice()) {
                         records.removeAt(i);
                         delete record;
                         continue;
@@ -190,7 +188,7 @@ void MonitorConfigWidget::updateSourceSignalModel()
                 }
                 ++i;
             }
-            if (!found && choice != kNone)
+            if (!found && choice != MonitorConfigCommon::noSignalChoice())
                 records.append(newRecord(row, slot, choice));
         }
     }

@@ -17,10 +17,6 @@
 
 using namespace MonitorConfigCommon;
 
-namespace {
-const QString kNone = QStringLiteral("---");
-}
-
 ST_Dev_Signal::ST_Dev_Signal(quint8 devId, int modelId, const QString &devName, const QString &commPortName,
                              int signalTotal, const QMap<int, QString> &selectedSignals, const QStringList &signalNames)
     : devId(devId)
@@ -252,7 +248,7 @@ void MonitorDevSourceCfg::slot_indexChanged(int row, int column, QComboBox *send
     entry.selectedSignals.insert(slot, text);
     int none = 0;
     for (int i = 0; i < entry.signalTotal; ++i) {
-        if (entry.selectedSignals.value(i) == kNone)
+        if (entry.selectedSignals.value(i) == MonitorConfigCommon::noSignalChoice())
             ++none;
     }
     if (none == entry.signalTotal) {
@@ -270,7 +266,7 @@ void MonitorDevSourceCfg::accept()
         bool twice = false;
         for (int k = 0; k < entry.signalTotal && !twice; ++k) {
             const QString choice = entry.selectedSignals.value(k);
-            if (choice == kNone)
+            if (choice == MonitorConfigCommon::noSignalChoice())
                 continue;
             for (int j = 0; j < entry.signalTotal; ++j) {
                 if (j != k && entry.selectedSignals.value(j) == choice) {

@@ -460,12 +460,6 @@ void NewSoftSpaceBasicOper::failEmptyRead(PackageBase *reply)
     sendReadOperResult(false, &results);
 }
 
-static QByteArray replyBytes(PackageBase *reply)
-{
-    auto *read = qobject_cast<PackageRequestReadData *>(reply);
-    return read ? read->data() : QByteArray();
-}
-
 bool NewSoftSpaceBasicOper::BeginReadSoftSpaceData(HardwareOperCallback callback, void *user)
 {
     m_readCallback = callback;

@@ -11,6 +11,7 @@
 #include <QUuid>
 
 using SoftSpaceBytes::bytesToUint;
+using SoftSpaceBytes::replyBytes;
 using SoftSpaceBytes::sum16;
 using SoftSpaceBytes::transferTimeout;
 using SoftSpaceBytes::uintToBytes;
@@ -48,12 +49,6 @@ QUuid bytesToUuid(const QByteArray &bytes, int at)
     const auto *d = reinterpret_cast<const uchar *>(bytes.constData() + at + 8);
     return QUuid(bytesToUint(bytes, at, 4), quint16(bytesToUint(bytes, at + 4, 2)),
                  quint16(bytesToUint(bytes, at + 6, 2)), d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7]);
-}
-
-QByteArray replyBytes(PackageBase *reply)
-{
-    auto *read = qobject_cast<PackageRequestReadData *>(reply);
-    return read ? read->data() : QByteArray();
 }
 
 } // namespace

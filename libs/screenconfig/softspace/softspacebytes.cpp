@@ -1,5 +1,7 @@
 #include "softspacebytes.h"
 
+#include <packagerequest.h>
+
 namespace SoftSpaceBytes {
 
 quint16 sum16(const QByteArray &bytes, int from, int count, quint16 seed)
@@ -38,6 +40,12 @@ quint32 bytesToUint(const QByteArray &bytes, int start, int count)
     for (int i = count - 1; i >= 0; --i)
         value = (value << 8) | quint8(bytes.at(start + i));
     return value;
+}
+
+QByteArray replyBytes(PackageBase *reply)
+{
+    auto *read = qobject_cast<PackageRequestReadData *>(reply);
+    return read ? read->data() : QByteArray();
 }
 
 } // namespace SoftSpaceBytes

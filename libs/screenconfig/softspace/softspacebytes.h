@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+class PackageBase;
+
 // Byte helpers shared by the software-space layouts and their transfers.
 namespace SoftSpaceBytes {
 
@@ -23,5 +25,8 @@ SCREENCONFIG_EXPORT int transferTimeout(int length);
 SCREENCONFIG_EXPORT QByteArray uintToBytes(quint32 value, int count);
 // Little-endian value of count bytes from start; 0 when they are not there.
 SCREENCONFIG_EXPORT quint32 bytesToUint(const QByteArray &bytes, int start, int count);
+
+// The bytes a read request brought; none for any other reply.
+SCREENCONFIG_EXPORT QByteArray replyBytes(PackageBase *reply);
 
 } // namespace SoftSpaceBytes

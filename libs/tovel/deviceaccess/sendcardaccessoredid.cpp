@@ -2,6 +2,7 @@
 
 #include "devicesendcardparas.h"
 #include "edidcodec.h"
+#include "replybytes.h"
 #include "toveldefs.h"
 
 #include "capabilityproperty.h"
@@ -19,15 +20,8 @@ bool inRange(int v, int base)
     return v >= base && v <= base + 4;
 }
 
-int byteAt(const QByteArray &b, int i)
-{
-    return i < b.size() ? quint8(b.at(i)) : 0;
-}
-
-int le16(const QByteArray &b, int i)
-{
-    return byteAt(b, i) | (byteAt(b, i + 1) << 8);
-}
+using ReplyBytes::byteAt;
+using ReplyBytes::le16;
 } // namespace
 
 SendCardAccessorEDID::SendCardAccessorEDID() = default;

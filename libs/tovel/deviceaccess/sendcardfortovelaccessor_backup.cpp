@@ -2,6 +2,7 @@
 #include "ownedtimer.h"
 
 #include "devicesendcardparas.h"
+#include "replybytes.h"
 #include "toveldefs.h"
 
 #include "devicecapability.h"
@@ -19,21 +20,8 @@ namespace Tovel {
 using TG = TGProtocolParser;
 
 namespace {
-int at8(const QByteArray &b, int i)
-{
-    return i >= 0 && i < b.size() ? quint8(b.at(i)) : 0;
-}
-
-int le16(const QByteArray &b, int i)
-{
-    return at8(b, i) | (at8(b, i + 1) << 8);
-}
-
-qint32 le32(const QByteArray &b, int i)
-{
-    return qint32(quint32(at8(b, i)) | (quint32(at8(b, i + 1)) << 8) | (quint32(at8(b, i + 2)) << 16)
-                  | (quint32(at8(b, i + 3)) << 24));
-}
+using ReplyBytes::le16;
+using ReplyBytes::le32;
 
 bool controlRegister(quint32 address)
 {

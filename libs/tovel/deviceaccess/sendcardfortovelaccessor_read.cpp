@@ -3,6 +3,7 @@
 #include "descriptionhint.h"
 #include "devicesendcardparas.h"
 #include "gsourceutils.h"
+#include "replybytes.h"
 #include "sendcardaccessoredid.h"
 #include "toveldefs.h"
 
@@ -13,18 +14,9 @@
 namespace Tovel {
 
 namespace {
-int byteAt(const QByteArray &b, int i)
-{
-    return i >= 0 && i < b.size() ? quint8(b.at(i)) : 0;
-}
-int le16(const QByteArray &b, int i)
-{
-    return byteAt(b, i) | (byteAt(b, i + 1) << 8);
-}
-int sle16(const QByteArray &b, int i)
-{
-    return int(qint16(quint16(le16(b, i))));
-}
+using ReplyBytes::byteAt;
+using ReplyBytes::le16;
+using ReplyBytes::sle16;
 bool isTrModel(const DeviceCapability *cap)
 {
     return cap && cap->IsSupport0220Address;

@@ -19,7 +19,7 @@ constexpr int SpinHeight = 22;
 constexpr int LabelHeight = 20;
 constexpr int ButtonWidth = 80;
 constexpr int ButtonHeight = 30;
-const QString LabelStyle = QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";");
+const QString kCabinetLabelStyle = QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";");
 const QString PanelStyle = QStringLiteral("QWidget{background:rgb(56,58,63);}");
 
 QLabel *separatorLine(QWidget *parent)
@@ -64,7 +64,7 @@ void SpliteCabinetFrame::createCentLayout()
     auto makeRow = [this](QLabel *&label, SpinBoxEx *&spin, const QString &text) {
         label = new QLabel(text, m_centralWidget);
         label->setFixedHeight(LabelHeight);
-        label->setStyleSheet(LabelStyle);
+        label->setStyleSheet(kCabinetLabelStyle);
         spin = new SpinBoxEx(m_centralWidget);
         spin->setFixedSize(SpinWidth, SpinHeight);
         spin->setRange(1, 16);
