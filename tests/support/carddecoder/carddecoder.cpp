@@ -859,6 +859,11 @@ bool backupArea(const SimEngine *engine, quint8 sender, QList<BackupRelation> *r
                       error);
 }
 
+int deviceBackupRole(const SimEngine *engine, quint8 sender)
+{
+    return byteAt(engine->memory(SendingCard, sender, 0, 0, DeviceBackupFlag, 1), 0);
+}
+
 int backupFlag(const SimEngine *engine, quint8 sender, int port)
 {
     const int at = port <= 3 ? port + 24 : port <= 7 ? port + 148 : port + 248;

@@ -46,7 +46,13 @@ constexpr quint32 CardCounts = 0x03100000;
 constexpr quint32 Distribution = 0x03000000;
 constexpr quint32 Load = 0x03200000;
 constexpr quint32 RotationArea = 0x02700000;
+// The software space, where the sending card keeps the screens; its hot
+// backup relations are the area at BackupArea.
+constexpr quint32 SoftwareSpace = 0x05000000;
 constexpr quint32 BackupArea = 0x05065000;
+// Mirror and flip of outputs 1 to 3 and 4 to 6, one byte each.
+constexpr quint32 MirrorPorts1To3 = 0x0200003A;
+constexpr quint32 MirrorPorts4To6 = 0x02000087;
 
 // The colour values of a receiving card's parameter block.
 struct ReceivingColour
@@ -198,6 +204,12 @@ struct BackupRelation
 // (wrong magic, body length or check).
 bool backupArea(const QByteArray &area, QList<BackupRelation> *relations, QString *error);
 bool backupArea(const SimEngine *engine, quint8 sender, QList<BackupRelation> *relations, QString *error);
+
+// A sending card's role in a device backup pair, the one byte at
+// DeviceBackupFlag: 0x5A master, 0xA5 slave, 0xFF none.
+constexpr quint32 DeviceBackupFlag = 0x0200009D;
+constexpr int MasterRole = 0x5A, SlaveRole = 0xA5, NoBackupRole = 0xFF;
+int deviceBackupRole(const SimEngine *engine, quint8 sender);
 
 // The backup flag of a sending card's output (0x80: it backs another
 // card's output, 0x00: a main output).
