@@ -2,8 +2,8 @@
 #include "serverlaunch.h"
 #include "adapter/devicedataadapter.h"
 
-#include "carddecoder.h"
 #include "cabinetinfo.h"
+#include "carddecoder.h"
 #include "devicebaseinfo.h"
 #include "devicecapability.h"
 #include "iorvserverbaseproxy.h"
