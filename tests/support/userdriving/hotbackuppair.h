@@ -111,7 +111,7 @@ inline void applyPair(MainWindow *window, QStringList *said, GraphicalHotBackup 
     MessageBoxAnswer done;
     done.answerNext(MessageBoxAnswer::Action::Ok);
     QTest::mouseClick(finish == Finish::Apply ? editor->applyButton() : editor->confirmButton(), Qt::LeftButton);
-    WAIT_VERIFY2_WITH_TIMEOUT(!done.texts.isEmpty(), "the hot-backup apply reported nothing", 30000);
+    WAIT_VERIFY2_WITH_TIMEOUT(!done.texts.isEmpty(), "the hot-backup editor reported no write", 30000);
     WAIT_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() ||
                                  !qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget()),
                              10000);
