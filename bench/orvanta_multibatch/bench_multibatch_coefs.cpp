@@ -7,6 +7,7 @@
 #include "coeffixture.h"
 #include "serverfixture.h"
 
+#include "multibatch/areacoefcommand.h"
 #include "multibatch/multibatchcontroller.h"
 #include "multibatch/originalcoefcontroller.h"
 #include "multibatch/updatacoefcontroller.h"

@@ -1,3 +1,4 @@
+#include "carddecoder.h"
 #include "devicebaseinfo.h"
 #include "hardwarescreenconfigoper.h"
 
@@ -132,7 +133,7 @@ void tst_HardwareScreenConfig::cleanupTestCase()
 void tst_HardwareScreenConfig::init()
 {
     m_proxy->clearRequests();
-    m_proxy->memory().setBytes(m_card, 0x02700000, QByteArray(512, '\0'));
+    m_proxy->memory().setBytes(m_card, CardDecoder::RotationArea, QByteArray(512, '\0'));
 }
 
 bool tst_HardwareScreenConfig::readOnce(HardwareScreenConfigOper &oper, int model, bool &success)
@@ -165,7 +166,7 @@ void tst_HardwareScreenConfig::portBands()
     QFETCH(QString, bands);
     QFETCH(int, portCols);
     QFETCH(int, portRows);
-    m_proxy->memory().setBytes(m_card, 0x02100000, block(1, 0x55, 128, 128, 4, 6, quint8(code), quint16(perPort)));
+    m_proxy->memory().setBytes(m_card, CardDecoder::HardwareScreen, block(1, 0x55, 128, 128, 4, 6, quint8(code), quint16(perPort)));
     HardwareScreenConfigOper oper;
     bool success = false;
     QVERIFY(readOnce(oper, 0x1103, success));
@@ -205,7 +206,7 @@ void tst_HardwareScreenConfig::invalidBlocks_data()
 void tst_HardwareScreenConfig::invalidBlocks()
 {
     QFETCH(QByteArray, bytes);
-    m_proxy->memory().setBytes(m_card, 0x02100000, bytes);
+    m_proxy->memory().setBytes(m_card, CardDecoder::HardwareScreen, bytes);
     HardwareScreenConfigOper oper;
     bool success = true;
     QVERIFY(readOnce(oper, 0x1103, success));
@@ -224,13 +225,13 @@ void tst_HardwareScreenConfig::wiringCodes()
 
 void tst_HardwareScreenConfig::wholeScreenRotation()
 {
-    m_proxy->memory().setBytes(m_card, 0x02100000, block(1, 0x55, 128, 128, 4, 6, 0, 12));
+    m_proxy->memory().setBytes(m_card, CardDecoder::HardwareScreen, block(1, 0x55, 128, 128, 4, 6, 0, 12));
     QByteArray rotation(512, '\0');
     rotation[0] = char(0xA8);
     rotation[3] = char(0xA8);
     put(rotation, 32, 4550, 2);
     put(rotation, 34, 10000 * 7, 4);
-    m_proxy->memory().setBytes(m_card, 0x02700000, rotation);
+    m_proxy->memory().setBytes(m_card, CardDecoder::RotationArea, rotation);
     HardwareScreenConfigOper oper;
     bool success = false;
     QVERIFY(readOnce(oper, 0x1104, success));
@@ -247,7 +248,7 @@ void tst_HardwareScreenConfig::wholeScreenRotation()
 void tst_HardwareScreenConfig::portRotation()
 {
     // Four ports of one row band each.
-    m_proxy->memory().setBytes(m_card, 0x02100000, block(1, 0x55, 128, 128, 4, 6, 0, 6));
+    m_proxy->memory().setBytes(m_card, CardDecoder::HardwareScreen, block(1, 0x55, 128, 128, 4, 6, 0, 6));
     QByteArray rotation(512, '\0');
     rotation[0] = char(0xA8);
     put(rotation, 1, 0x0005, 2);
@@ -259,7 +260,7 @@ void tst_HardwareScreenConfig::portRotation()
     put(rotation, 54, 30000, 4);
     put(rotation, 48 + 32, -500, 2);
     put(rotation, 48 + 48, 900, 2);
-    m_proxy->memory().setBytes(m_card, 0x02700000, rotation);
+    m_proxy->memory().setBytes(m_card, CardDecoder::RotationArea, rotation);
     HardwareScreenConfigOper oper;
     bool success = false;
     QVERIFY(readOnce(oper, 0x1104, success));
@@ -275,7 +276,7 @@ void tst_HardwareScreenConfig::portRotation()
 
     // A second read without rotation keeps nothing of the first.
     rotation[0] = 0;
-    m_proxy->memory().setBytes(m_card, 0x02700000, rotation);
+    m_proxy->memory().setBytes(m_card, CardDecoder::RotationArea, rotation);
     QVERIFY(readOnce(oper, 0x1104, success));
     QVERIFY(success);
     QCOMPARE(oper.getScreen()->m_portLoadList.at(0)->m_rotationAngle, 0.0);
@@ -283,7 +284,7 @@ void tst_HardwareScreenConfig::portRotation()
     // Rotation announced without whole-screen flag or port mask: failure, screen kept.
     rotation[0] = char(0xA8);
     put(rotation, 1, 0, 2);
-    m_proxy->memory().setBytes(m_card, 0x02700000, rotation);
+    m_proxy->memory().setBytes(m_card, CardDecoder::RotationArea, rotation);
     QVERIFY(readOnce(oper, 0x1104, success));
     QVERIFY(!success);
     QVERIFY(oper.isHasScreen());
@@ -296,7 +297,7 @@ void tst_HardwareScreenConfig::flagWrite()
     DeviceBaseInfo device(0x1103, QStringLiteral("COM2"), 0, true, 4);
     oper.SetProxyAndDevice(m_proxy, &device);
     QVERIFY(oper.setScreenConfigFlag());
-    QTRY_COMPARE(m_proxy->memory().bytes(m_card, 0x02100000, 2), QByteArray::fromHex("5500"));
+    QTRY_COMPARE(m_proxy->memory().bytes(m_card, CardDecoder::HardwareScreen, 2), QByteArray::fromHex("5500"));
 }
 
 // The software space writer goes as soon as it has sent the flag: the write
@@ -314,7 +315,7 @@ void tst_HardwareScreenConfig::flagWriteOutlivesWriter()
     FakeLinkProxy link;
     link.start();
     link.memory().addCard(m_card);
-    link.memory().setBytes(m_card, 0x02100000, QByteArray::fromHex("0155"));
+    link.memory().setBytes(m_card, CardDecoder::HardwareScreen, QByteArray::fromHex("0155"));
     link.holdWhen(FakeLinkProxy::any());
     DeviceBaseInfo device(0x1103, QStringLiteral("COM2"), 0, true, 4);
     {
@@ -325,10 +326,10 @@ void tst_HardwareScreenConfig::flagWriteOutlivesWriter()
     QCOMPARE(link.heldCount(), 1);
     if (answered) {
         link.releaseHeld();
-        QTRY_COMPARE(link.memory().bytes(m_card, 0x02100000, 2), QByteArray::fromHex("5500"));
+        QTRY_COMPARE(link.memory().bytes(m_card, CardDecoder::HardwareScreen, 2), QByteArray::fromHex("5500"));
     } else {
         link.stop();
-        QCOMPARE(link.memory().bytes(m_card, 0x02100000, 2), QByteArray::fromHex("0155"));
+        QCOMPARE(link.memory().bytes(m_card, CardDecoder::HardwareScreen, 2), QByteArray::fromHex("0155"));
     }
     QCOMPARE(link.heldCount(), 0);
 }

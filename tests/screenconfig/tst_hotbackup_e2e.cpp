@@ -1,4 +1,5 @@
 #include "cabinetinfo.h"
+#include "carddecoder.h"
 #include "devicebaseinfo.h"
 #include "oldsoftspacebackoper.h"
 #include "reduconfigaccessor.h"
@@ -11,10 +12,10 @@
 // The hot-backup area and the redundancy set-up through the real link proxy
 // and DeviceServer against a simulated cascade of two sending cards.
 namespace {
-constexpr quint8 Sender = 0; // device type
+using namespace CardDecoder;
+constexpr quint8 Sender = SendingCard;
 constexpr int Read = 0, Write = 1;
 constexpr int PortCount = 4;
-constexpr quint32 AreaAddress = 0x05065000;
 
 struct AreaOutcome
 {
@@ -177,13 +178,13 @@ void TestHotBackupE2E::backupAreaWrittenAndReadBack()
     QTRY_COMPARE_WITH_TIMEOUT(written.calls, 1, 10000);
     QVERIFY(written.success);
 
-    // The area of the example: 42 bytes, body length 32, check 40.
-    const QByteArray area = senderMemory(0, AreaAddress, 42);
-    QCOMPARE(area, writer.areaBytes());
-    QCOMPARE(area.left(4), QByteArray("REDU"));
-    QCOMPARE(area.mid(6, 4), QByteArray::fromHex("28002000"));
-    QCOMPARE(area.mid(10, 16), QByteArray::fromHex("00000000010000000100000001000000"));
-    QCOMPARE(senderMemory(1, AreaAddress, 4), QByteArray(4, '\0'));
+    // The first card's area holds both relations, its body length and check
+    // agreeing; the second card's has none.
+    QList<BackupRelation> held;
+    QString error;
+    QVERIFY2(backupArea(m_rig->engine(), 0, &held, &error), qPrintable(error));
+    QCOMPARE(held, (QList<BackupRelation>{{0, 1, 1, 1}, {0, 2, 1, 2}}));
+    QCOMPARE(senderMemory(1, BackupArea, 4), QByteArray(4, '\0'));
 
     AreaOutcome outcome;
     QList<BackInfo *> read;
@@ -202,9 +203,9 @@ void TestHotBackupE2E::backupAreaWrittenAndReadBack()
         QCOMPARE(int(read.at(i)->slvPort), int(link.at(i)->slvPort));
     }
     // Flag, head and body: three reads of the first card.
-    QCOMPARE(framesAt(0x05000000, Read), 1);
-    QCOMPARE(framesAt(AreaAddress, Read), 1);
-    QCOMPARE(framesAt(AreaAddress + 8, Read), 1);
+    QCOMPARE(framesAt(SoftwareSpace, Read), 1);
+    QCOMPARE(framesAt(BackupArea, Read), 1);
+    QCOMPARE(framesAt(BackupArea + 8, Read), 1);
 }
 
 void TestHotBackupE2E::backupAreaOnLaterCardIsNotRead()
@@ -215,8 +216,8 @@ void TestHotBackupE2E::backupAreaOnLaterCardIsNotRead()
     QCOMPARE(outcome.calls, 1);
     QVERIFY(outcome.success);
     QVERIFY(read.isEmpty());
-    QCOMPARE(framesAt(0x05000000, Read), 1);
-    QCOMPARE(framesAt(AreaAddress, Read), 0);
+    QCOMPARE(framesAt(SoftwareSpace, Read), 1);
+    QCOMPARE(framesAt(BackupArea, Read), 0);
 }
 
 void TestHotBackupE2E::damagedBackupAreaGivesNoRelations()
@@ -227,7 +228,7 @@ void TestHotBackupE2E::damagedBackupAreaGivesNoRelations()
     QVERIFY(builder.cvertDataToBA(m_rig->port(), map, true));
     QByteArray area = builder.areaBytes();
     area[14] = char(3); // main port of the first record
-    m_rig->engine()->setMemory(Sender, 0, 0xFF, 0xFFFF, AreaAddress, area);
+    m_rig->engine()->setMemory(Sender, 0, 0xFF, 0xFFFF, BackupArea, area);
 
     AreaOutcome outcome;
     QList<BackInfo *> read;
@@ -242,15 +243,15 @@ void TestHotBackupE2E::preloadMainCard(int portCount)
     const bool wide = portCount > 8;
     m_params = pattern(1, wide ? 512 : 256);
     m_counts = pattern(2, wide ? 768 : 512);
-    m_positions = pattern(3, 4096 * portCount);
+    m_positions = pattern(3, PortTableSize * portCount);
     SimEngine *sim = m_rig->engine();
-    sim->setMemory(Sender, 0, 0xFF, 0xFFFF, 0x02000000, m_params);
-    sim->setMemory(Sender, 0, 0xFF, 0xFFFF, 0x03100000, m_counts);
-    sim->setMemory(Sender, 0, 0xFF, 0xFFFF, 0x03000000, m_positions);
-    sim->setMemory(Sender, 1, 0xFF, 0xFFFF, 0x02000000, QByteArray(m_params.size(), '\0'));
-    sim->setMemory(Sender, 1, 0xFF, 0xFFFF, 0x03100000, QByteArray(m_counts.size(), '\0'));
-    sim->setMemory(Sender, 1, 0xFF, 0xFFFF, 0x03000000, QByteArray(m_positions.size(), '\0'));
-    sim->setMemory(Sender, 0xFF, 0xFF, 0xFFFF, 0x02300000, QByteArray(32, '\0'));
+    sim->setMemory(Sender, 0, 0xFF, 0xFFFF, ParameterBlock, m_params);
+    sim->setMemory(Sender, 0, 0xFF, 0xFFFF, CardCounts, m_counts);
+    sim->setMemory(Sender, 0, 0xFF, 0xFFFF, Distribution, m_positions);
+    sim->setMemory(Sender, 1, 0xFF, 0xFFFF, ParameterBlock, QByteArray(m_params.size(), '\0'));
+    sim->setMemory(Sender, 1, 0xFF, 0xFFFF, CardCounts, QByteArray(m_counts.size(), '\0'));
+    sim->setMemory(Sender, 1, 0xFF, 0xFFFF, Distribution, QByteArray(m_positions.size(), '\0'));
+    sim->setMemory(Sender, 0xFF, 0xFF, 0xFFFF, HardwareBackupTable, QByteArray(32, '\0'));
 }
 
 void TestHotBackupE2E::redundancyCopiesPortsAndWritesTable_data()
@@ -282,42 +283,48 @@ void TestHotBackupE2E::redundancyCopiesPortsAndWritesTable()
     QCOMPARE(outcome.port, m_rig->port());
     delete accessor;
 
-    int flag = 0, loc = 0, count = 0, length = 0;
-    auto flagAt = [&](int port) { ReduConfigAccessor::getHotBackFlagStartIndex(port, flag, length); return flag; };
-    auto locAt = [&](int port) { ReduConfigAccessor::getPortLocSizeStartIndex(port, loc, length); return loc; };
-    auto countAt = [&](int port) { ReduConfigAccessor::getCardNumberStartIndex(port, count, length); return count; };
+    // Where an output's settings lie in the three images.
+    auto flagAt = [](int port) { return backupFlagOffset(port); };
+    auto locAt = [](int port) { return int(portRecordAddress(port) - ParameterBlock); };
+    auto countAt = [](int port) { return int(cardCountAddress(port) - CardCounts); };
+    auto placesAt = [](int port) { return int(distributionAddress(port) - Distribution); };
 
     // The main card as read: its main ports marked master (0x00).
     QByteArray mainParams = m_params;
-    mainParams[flagAt(0)] = '\0';
-    mainParams[flagAt(crossPort)] = '\0';
+    mainParams[flagAt(0)] = char(MainOutput);
+    mainParams[flagAt(crossPort)] = char(MainOutput);
 
     // Card 0 backs up itself: port 1 takes port 0's settings.
     QByteArray params0 = mainParams;
-    params0[flagAt(1)] = char(0x80);
-    params0.replace(locAt(1), 9, mainParams.mid(locAt(0), 9));
+    params0[flagAt(1)] = char(BackupOutput);
+    params0.replace(locAt(1), PortRecordSize, mainParams.mid(locAt(0), PortRecordSize));
     QByteArray counts0 = m_counts;
-    counts0.replace(countAt(1), 32, m_counts.mid(countAt(0), 32));
+    counts0.replace(countAt(1), CardCountSize, m_counts.mid(countAt(0), CardCountSize));
     QByteArray positions0 = m_positions;
-    positions0.replace(4096, 4096, m_positions.mid(0, 4096));
-    QCOMPARE(senderMemory(0, 0x02000000, m_params.size()), params0);
-    QCOMPARE(senderMemory(0, 0x03100000, m_counts.size()), counts0);
-    QCOMPARE(senderMemory(0, 0x03000000, m_positions.size()), positions0);
+    positions0.replace(placesAt(1), PortTableSize, m_positions.mid(placesAt(0), PortTableSize));
+    QCOMPARE(senderMemory(0, ParameterBlock, m_params.size()), params0);
+    QCOMPARE(senderMemory(0, CardCounts, m_counts.size()), counts0);
+    QCOMPARE(senderMemory(0, Distribution, m_positions.size()), positions0);
 
     // Card 1 becomes a copy of card 0 with the cross port flagged as backup.
     QByteArray params1 = mainParams;
-    params1[flagAt(crossPort)] = char(0x80);
-    QCOMPARE(senderMemory(1, 0x02000000, m_params.size()), params1);
-    QCOMPARE(senderMemory(1, 0x03100000, m_counts.size()), m_counts);
-    QCOMPARE(senderMemory(1, 0x03000000, m_positions.size()), m_positions);
+    params1[flagAt(crossPort)] = char(BackupOutput);
+    QCOMPARE(senderMemory(1, ParameterBlock, m_params.size()), params1);
+    QCOMPARE(senderMemory(1, CardCounts, m_counts.size()), m_counts);
+    QCOMPARE(senderMemory(1, Distribution, m_positions.size()), m_positions);
 
     // The hardware backup table of the two-card link holds the one relation
-    // inside card 0: 9A, N = 2, (offset 9, 1 relation), (offset 13, none).
-    QCOMPARE(senderMemory(0, 0x02300000, 14), QByteArray::fromHex("9a0200090001" "0d0000" "00000001" "00"));
-    QCOMPARE(framesAt(0x02300000, Write), 1);
+    // inside card 0, written once to every card of the link.
+    int cards = 0;
+    QList<BackupRelation> table;
+    QString error;
+    QVERIFY2(hardwareBackupTable(m_rig->engine(), &cards, &table, &error), qPrintable(error));
+    QCOMPARE(cards, 2);
+    QCOMPARE(table, (QList<BackupRelation>{{0, 0, 0, 1}}));
+    QCOMPARE(framesAt(HardwareBackupTable, Write), 1);
     const QList<SimFrame> frames = m_rig->engine()->frames();
     for (const SimFrame &f : frames) {
-        if (f.address == 0x02300000)
+        if (f.address == HardwareBackupTable)
             QCOMPARE(int(f.dest), 0xFF);
     }
 }
@@ -328,11 +335,11 @@ void TestHotBackupE2E::failedWriteIsReported_data()
     QTest::addColumn<int>("op");
     QTest::addColumn<bool>("tableWritten");
     // Port 0's flag: the first of two master writes, not the last.
-    QTest::newRow("intermediate master flag") << 0x02000018u << Write << false;
-    QTest::newRow("main card read") << 0x03100000u << Read << false;
+    QTest::newRow("intermediate master flag") << uint(ParameterBlock + backupFlagOffset(0)) << Write << false;
+    QTest::newRow("main card read") << uint(CardCounts) << Read << false;
     // Card 0's parameters: one of the backup writes before the last one.
-    QTest::newRow("intermediate backup card write") << 0x02000000u << Write << false;
-    QTest::newRow("hardware backup table") << 0x02300000u << Write << true;
+    QTest::newRow("intermediate backup card write") << uint(ParameterBlock) << Write << false;
+    QTest::newRow("hardware backup table") << uint(HardwareBackupTable) << Write << true;
 }
 
 void TestHotBackupE2E::failedWriteIsReported()
@@ -353,7 +360,7 @@ void TestHotBackupE2E::failedWriteIsReported()
     delete accessor;
     QCOMPARE(outcome.calls, 1);
     QCOMPARE(outcome.ok, false);
-    QCOMPARE(framesAt(0x02300000, Write), tableWritten ? 1 : 0);
+    QCOMPARE(framesAt(HardwareBackupTable, Write), tableWritten ? 1 : 0);
 }
 
 QTEST_MAIN(TestHotBackupE2E)

@@ -1,4 +1,5 @@
 #include "cabinetinfo.h"
+#include "carddecoder.h"
 #include "devicebaseinfo.h"
 #include "isoftspaceoperbase.h"
 #include "scanneraccessor.h"
@@ -281,42 +282,43 @@ void TestScannerCardE2E::blockListFromFileReachesDevicesPortsAndCabinets()
     QMap<quint32, QByteArray> last;
     for (const HWBinDataBlockInfo *b : qAsConst(blocks))
         last.insert(quint32(b->registerAddress()), b->data());
-    QCOMPARE(last.value(0x02000101), QByteArray(1, char(0x01)));
+    QCOMPARE(last.value(CardDecoder::SelfTest), QByteArray(1, char(0x01)));
     for (const Card &reached : {Card{1, 0, 7}, Card{1, 3, 0}, Card{0, 2, 9}, singles.at(0), singles.at(1)}) {
         for (auto it = last.cbegin(); it != last.cend(); ++it)
             QCOMPARE(cardMemory(reached, it.key(), it.value().size()), it.value());
     }
-    QCOMPARE(cardMemory({0, 1, 6}, 0x02000000, 83), QByteArray(83, '\0'));
-    QCOMPARE(cardMemory({0, 3, 1}, 0x05000000, 1024), QByteArray(1024, '\0'));
+    QCOMPARE(cardMemory({0, 1, 6}, CardDecoder::ParameterBlock, 83), QByteArray(83, '\0'));
+    QCOMPARE(cardMemory({0, 3, 1}, CardDecoder::GammaTable, 1024), QByteArray(1024, '\0'));
 }
 
 void TestScannerCardE2E::failedBlockWriteEndsTheSequenceOnce()
 {
     QList<HWBinDataBlockInfo *> blocks;
-    for (const auto &b : {qMakePair(0x02000000, 83), qMakePair(0x0E000000, 256), qMakePair(0x05000000, 1024)}) {
+    for (const auto &b : {qMakePair(CardDecoder::ParameterBlock, 83), qMakePair(CardDecoder::AltGammaTable, 256),
+                         qMakePair(CardDecoder::GammaTable, 1024)}) {
         auto *block = new HWBinDataBlockInfo(32 + b.second, 1, b.first, b.second, 0, pattern(b.first, b.second));
         block->setParent(&m_owner);
         blocks << block;
     }
     // The card refuses the second block of the first cabinet.
-    m_rig->engine()->injectFaultAt(0x0E000000, Write, SimFault{SimFault::Refuse, 3});
+    m_rig->engine()->injectFaultAt(CardDecoder::AltGammaTable, Write, SimFault{SimFault::Refuse, 3});
     QSignalSpy done(m_accessor, &ScannerCardFileAccessor::sendScannerBinDataToRegisterAddrComplete);
     QVERIFY(m_accessor->sendAllScannerDataPackage(blocks, {}, {}, {cabinet({0, 0, 5}), cabinet({0, 0, 6})}));
     QVERIFY(done.wait(10000));
     barrier();
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.at(0).at(0).toBool(), false);
-    const QList<FrameKey> expected{{0, 0, 5, 0x02000000}, {0, 0, 5, 0x0E000000}};
+    const QList<FrameKey> expected{{0, 0, 5, CardDecoder::ParameterBlock}, {0, 0, 5, CardDecoder::AltGammaTable}};
     QCOMPARE(receiverFrames(Write), expected);
-    QCOMPARE(cardMemory({0, 0, 5}, 0x02000000, 83), blocks.at(0)->data());
-    QCOMPARE(cardMemory({0, 0, 5}, 0x0E000000, 256), QByteArray(256, '\0'));
+    QCOMPARE(cardMemory({0, 0, 5}, CardDecoder::ParameterBlock, 83), blocks.at(0)->data());
+    QCOMPARE(cardMemory({0, 0, 5}, CardDecoder::AltGammaTable, 256), QByteArray(256, '\0'));
 }
 
 void TestScannerCardE2E::fileBlockOutsideCardRegistersIsRefused()
 {
     // A data file whose second block aims at the FPGA program area.
     QList<HWBinDataBlockInfo *> given;
-    for (const auto &b : {qMakePair(0x02000000, 83), qMakePair(0x08000000, 16)}) {
+    for (const auto &b : {qMakePair(CardDecoder::ParameterBlock, 83), qMakePair(0x08000000u, 16)}) {
         auto *block = new HWBinDataBlockInfo(32 + b.second, 1, b.first, b.second, 0, pattern(3, b.second));
         block->setParent(&m_owner);
         given << block;
@@ -619,7 +621,7 @@ ScanBoardMsg TestScannerCardE2E::readCardRecord(const Card &c)
     // card's model identifier says it holds one.
     QByteArray base(512, '\0');
     base[12] = char(255);
-    m_rig->engine()->setMemory(Receiver, c.device, c.port, c.card, 0x02000000, base);
+    m_rig->engine()->setMemory(Receiver, c.device, c.port, c.card, CardDecoder::ParameterBlock, base);
     m_rig->engine()->setMemory(Receiver, c.device, c.port, c.card, 0x00000000, QByteArray::fromHex("0945"));
     ScannerAccessor reader(m_rig->proxy());
     DeviceInfo info;

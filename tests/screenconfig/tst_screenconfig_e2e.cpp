@@ -1,4 +1,5 @@
 #include "cabinetinfo.h"
+#include "carddecoder.h"
 #include "devicebaseinfo.h"
 #include "hwdevicebkdataaccessor.h"
 #include "hwscreendataaccessor.h"
@@ -11,10 +12,8 @@
 // against a simulated controller with a cascade of two sending cards.
 namespace {
 
-constexpr quint8 Sender = 0; // device type
+constexpr quint8 Sender = CardDecoder::SendingCard;
 constexpr int Model = 4355;
-constexpr quint32 SoftSpaceBase = 0x05000000;
-constexpr quint32 BackupArea = 0x05065000;
 
 CabinetInDevice *storedCabinet(int port, int connect, int x)
 {
@@ -133,14 +132,18 @@ void TestScreenConfigE2E::writeRunAcrossCascadeAndReadBack()
     SimEngine *sim = m_rig->engine();
     const QList<SimFrame> frames = sim->frames();
     for (quint8 dest : {quint8(0), quint8(1)}) {
-        QCOMPARE(sim->memory(Sender, dest, 0, 0, SoftSpaceBase, 4), QByteArrayLiteral("QXSD"));
-        // The sender's DVI area: width rounded up to 8, height 128.
-        const QByteArray dvi = sim->memory(Sender, dest, 0, 0, 0x02000024, 4);
-        QCOMPARE(dvi.mid(2, 2), QByteArray::fromHex("8000"));
-        QCOMPARE(sim->memory(Sender, dest, 0, 0, 0x020000D4, 5), QByteArray::fromHex("0080008000"));
+        QCOMPARE(sim->memory(Sender, dest, 0, 0, CardDecoder::SoftwareSpace, 4), QByteArrayLiteral("QXSD"));
+        // The sender's DVI area: 128 high.
+        QCOMPARE(CardDecoder::senderLayout(sim, dest, 0).dviSize.height(), 128);
+        // The screen applied: flag 0, both values 128.
+        const CardDecoder::ScreenApply apply = CardDecoder::screenApply(sim, dest);
+        QVERIFY(apply.valid);
+        QCOMPARE(apply.flag, 0);
+        QCOMPARE(apply.first, 128);
+        QCOMPARE(apply.second, 128);
     }
     // Each card answered its save request, after its synchronous control.
-    const QList<SimFrame> saves = writesTo(frames, 0x01000001);
+    const QList<SimFrame> saves = writesTo(frames, CardDecoder::SaveParameters);
     QCOMPARE(saves.size(), 2);
     QSet<int> saved;
     for (const SimFrame &f : saves) {
@@ -153,9 +156,10 @@ void TestScreenConfigE2E::writeRunAcrossCascadeAndReadBack()
         for (int i = 0; i < frames.size(); ++i) {
             if (frames.at(i).op != 1 || frames.at(i).dest != dest)
                 continue;
-            if (frames.at(i).address == 0x020000D4 && frames.at(i).data == QByteArray::fromHex("0080008000"))
+            if (frames.at(i).address == CardDecoder::ApplyScreenInfo
+                && CardDecoder::screenApply(frames.at(i).data).first == 128)
                 sync = i;
-            if (frames.at(i).address == 0x01000001)
+            if (frames.at(i).address == CardDecoder::SaveParameters)
                 save = i;
         }
         QVERIFY(sync >= 0);
@@ -200,11 +204,19 @@ void TestScreenConfigE2E::backupDataWrittenAndReadBack()
         QCOMPARE(spy.first().at(1).toBool(), true);
     }
     SimEngine *sim = m_rig->engine();
-    QCOMPARE(sim->memory(Sender, 0, 0, 0, BackupArea, 4), QByteArrayLiteral("REDU"));
-    // Card 0's port 1 backs up on its port 2: the hardware backup table.
-    QCOMPARE(sim->memory(Sender, 0, 0, 0, 0x02300000, 13), QByteArray::fromHex("9a0200" "090001" "0d0000" "00010002"));
+    QList<CardDecoder::BackupRelation> area;
+    QString error;
+    QVERIFY2(CardDecoder::backupArea(sim, 0, &area, &error), qPrintable(error));
+    QCOMPARE(area, (QList<CardDecoder::BackupRelation>{{0, 0, 1, 0}, {0, 1, 0, 2}}));
+    // Card 0's port 1 backs up on its port 2: the hardware backup table of
+    // the two cards holds that one relation, card 0's.
+    int cards = 0;
+    QList<CardDecoder::BackupRelation> table;
+    QVERIFY2(CardDecoder::hardwareBackupTable(sim, &cards, &table, &error), qPrintable(error));
+    QCOMPARE(cards, 2);
+    QCOMPARE(table, (QList<CardDecoder::BackupRelation>{{0, 1, 0, 2}}));
     // Card 1's port 0 now carries card 0's port 0 and the backup flag.
-    QCOMPARE(sim->memory(Sender, 1, 0, 0, 0x02000000 + 24, 1), QByteArray::fromHex("80"));
+    QCOMPARE(CardDecoder::backupFlag(sim, 1, 0), CardDecoder::BackupOutput);
 
     HWDeviceBkDataAccessor::RelationMap readBack;
     HWDeviceBkDataAccessor reader(m_rig->proxy(), {{port, new DeviceBaseInfo(Model, port, 0, true, 4)}}, &readBack);

@@ -1,4 +1,5 @@
 #include "cabinetbuilder.h"
+#include "carddecoder.h"
 #include "changecabinetmanager.h"
 #include "devicebaseinfo.h"
 #include "screendatasender.h"
@@ -13,7 +14,8 @@
 // simulator and compared with what the screen should give.
 namespace {
 
-constexpr quint8 Sender = 0;
+using namespace CardDecoder;
+constexpr quint8 Sender = SendingCard;
 
 struct Outcome
 {
@@ -27,14 +29,6 @@ void recordAndDelete(void *sender, HardwareOperResultEventArgs result, void *use
     ++o->calls;
     o->result = result;
     delete static_cast<ScreenDataSender *>(sender);
-}
-
-QByteArray u16(int v)
-{
-    QByteArray b(2, '\0');
-    b[0] = char(v & 0xFF);
-    b[1] = char((v >> 8) & 0xFF);
-    return b;
 }
 
 // Port 0: four 128×128 cabinets in a row; port 1: three below, wired right
@@ -134,29 +128,30 @@ void TestScreenDataSenderE2E::compareWithScreen(const QList<CabinetInfo *> &scre
         return r;
     };
     const QRect whole = box(screen);
-    QByteArray dvi = u16((whole.width() + 7) / 8 * 8) + u16(whole.height()) + u16(m_offset.x()) + u16(m_offset.y())
-                     + u16(whole.width());
-    QCOMPARE(mem(0, 0, 0x02000024, 10).toHex(), dvi.toHex());
-    QCOMPARE(mem(0, 0, 0x0200002C, 2), u16(whole.width()));
-    QCOMPARE(mem(0, 0, 0x02000026, 2), u16(whole.height()));
+    const SenderLayout held = senderLayout(m_rig->engine(), 0, 4);
+    // The DVI area: the width rounded up to 8 in its block beside the exact
+    // width, the height and the offset.
+    QVERIFY2(held.dviWidthRounded == (whole.width() + 7) / 8 * 8, qPrintable(held.describe()));
+    QCOMPARE(held.dviSize, whole.size());
+    QCOMPARE(held.dviOffset, m_offset);
 
     QMap<int, QList<CabinetInfo *>> byPort;
     for (CabinetInfo *c : screen)
         byPort[c->getUnPortID()].append(c);
     for (int p = 0; p < 4; ++p) {
+        const OutputLayout &output = held.outputs.at(p);
         QList<CabinetInfo *> list = byPort.value(p);
-        const QRect zone = box(list);
-        const QByteArray record = list.isEmpty() ? QByteArray(9, '\0')
-                                                 : QByteArray(1, '\0') + u16(zone.width()) + u16(zone.height())
-                                                       + u16(zone.x() - whole.x()) + u16(zone.y() - whole.y());
-        QCOMPARE(mem(0, 0, 0x02000050 + 9 * p, 9).toHex(), record.toHex());
-        QCOMPARE(mem(0, 0, 0x03100000 + 32 * p, 2), u16(list.size()));
+        // An empty output's record is all zero.
+        const QRect zone = list.isEmpty() ? QRect(whole.topLeft(), QSize(0, 0)) : box(list);
+        QCOMPARE(output.flag, 0);
+        QCOMPARE(output.zoneSize, zone.size());
+        QCOMPARE(output.zoneOffset, zone.topLeft() - whole.topLeft());
+        QCOMPARE(output.count, list.size());
         std::sort(list.begin(), list.end(),
                   [](CabinetInfo *a, CabinetInfo *b) { return a->getUnConnectID() < b->getUnConnectID(); });
-        QByteArray positions;
-        for (const CabinetInfo *c : qAsConst(list))
-            positions += u16(c->getPositionX() - zone.x()) + u16(c->getPositionY() - zone.y());
-        QCOMPARE(mem(0, quint8(p), 0x03000000 + 0x1000 * p, positions.size()).toHex(), positions.toHex());
+        for (int i = 0; i < list.size(); ++i)
+            QCOMPARE(output.cards.at(i).inZone,
+                     QPoint(int(list.at(i)->getPositionX()), int(list.at(i)->getPositionY())) - zone.topLeft());
     }
 }
 
@@ -187,8 +182,18 @@ void TestScreenDataSenderE2E::fullSendLoadsTheLayout()
     const QList<SimFrame> frames = writes();
     for (const SimFrame &f : frames)
         addresses.append(f.address);
-    const QList<quint32> expected{0x0200002C, 0x02000026, 0x02000024, 0x02000050, 0x02000059, 0x0200006B,
-                                  0x03100000, 0x03100020, 0x03100060, 0x03000000, 0x03001000, 0x03003000};
+    const QList<quint32> expected{DviWidth,
+                                  DviHeight,
+                                  DviInfo,
+                                  portRecordAddress(0),
+                                  portRecordAddress(1),
+                                  portRecordAddress(3),
+                                  cardCountAddress(0),
+                                  cardCountAddress(1),
+                                  cardCountAddress(3),
+                                  distributionAddress(0),
+                                  distributionAddress(1),
+                                  distributionAddress(3)};
     QCOMPARE(addresses, expected);
     compareRecordWithScreen(m_plain.get(), m_screen);
 }
@@ -207,7 +212,7 @@ void TestScreenDataSenderE2E::failedDeltaIsSentAgain()
 {
     m_screen.last()->setPositionX(96.0);
     // Aimed at the DVI write, the first step: the server's own frames pass.
-    m_rig->engine()->injectFaultAt(0x02000024, 1, SimFault{SimFault::Refuse, 3});
+    m_rig->engine()->injectFaultAt(DviInfo, 1, SimFault{SimFault::Refuse, 3});
     QVERIFY(send(m_plain.get(), m_screen, false, true));
     QCOMPARE(m_outcome.calls, 1);
     QVERIFY(!m_outcome.result.success);
@@ -230,28 +235,38 @@ void TestScreenDataSenderE2E::rotatedScreen()
     QVERIFY(m_outcome.result.success);
     // Rows of the rotation layout: 128 + 50 < 1024, one row 178 × 64; the
     // DVI area is at least 128 × 128.
-    QCOMPARE(mem(1, 0, 0x02000024, 10).toHex(), QByteArray(u16(184) + u16(128) + u16(16) + u16(8) + u16(178)).toHex());
-    QCOMPARE(mem(1, 0, 0x02000050, 9).toHex(), QByteArray(QByteArray(1, '\0') + u16(178) + u16(64) + u16(0) + u16(0)).toHex());
-    QCOMPARE(mem(1, 0, 0x02700001, 2), u16(1));
+    const SenderLayout held = senderLayout(m_rig->engine(), 1, 1);
+    QCOMPARE(held.dviWidthRounded, 184);
+    QCOMPARE(held.dviSize, QSize(178, 128));
+    QCOMPARE(held.dviOffset, m_offset);
+    const OutputLayout &output = held.outputs.first();
+    QCOMPARE(output.flag, 0);
+    QCOMPARE(output.zoneSize, QSize(178, 64));
+    QCOMPARE(output.zoneOffset, QPoint(0, 0));
+    QCOMPARE(rotatedPorts(m_rig->engine(), 1), quint16(1));
     // Zones: 128 at x 0 → 4 × 2; 50 at x 128 → (50 + 0) → 3 columns × 2 rows.
-    QCOMPARE(mem(1, 0, 0x02700200, 4), u16(14) + u16(0));
-    QCOMPARE(mem(1, 0, 0x03000000, 8), u16(0) + u16(0) + u16(128) + u16(0));
+    QCOMPARE(rotationZones(m_rig->engine(), 1, 0), 14);
+    QCOMPARE(rotationZones(m_rig->engine(), 1, 1), 0);
+    QCOMPARE(output.count, 2);
+    QCOMPARE(output.cards.at(0).inZone, QPoint(0, 0));
+    QCOMPARE(output.cards.at(1).inZone, QPoint(128, 0));
     // Rotation record of the turned cabinet: angle·100, centre shifted by
     // the DVI offset, position in the port zone, size.
-    QByteArray rec = mem(1, 0, 0x02701000 + 32, 32);
-    QCOMPARE(rec.left(2), u16(9000));
-    auto i32 = [](int v) {
-        QByteArray b(4, '\0');
-        for (int i = 0; i < 4; ++i)
-            b[i] = char((v >> (8 * i)) & 0xFF);
-        return b;
-    };
-    QCOMPARE(rec.mid(2, 16).toHex(), QByteArray(i32(169 * 10000) + i32(28 * 10000) + i32(128 * 10000) + i32(0)).toHex());
-    QCOMPARE(rec.mid(18, 4), u16(50) + u16(40));
-    QCOMPARE(mem(1, 0, 0x02700000, 1), QByteArray(1, char(0xA8)));
-    QCOMPARE(mem(1, 0, 0x02700004, 1), QByteArray(1, char(0xA8)));
+    const RotationRecord record = rotationRecord(m_rig->engine(), 1, 0, 1);
+    RotationRecord wanted;
+    wanted.angleWord = 9000;
+    wanted.centreX = 169 * 10000;
+    wanted.centreY = 28 * 10000;
+    wanted.positionX = 128 * 10000;
+    wanted.positionY = 0;
+    wanted.width = 50;
+    wanted.height = 40;
+    wanted.zeroTail = record.zeroTail;
+    QCOMPARE(record.describe(), wanted.describe());
+    QVERIFY(rotationOn(m_rig->engine(), 1));
+    QVERIFY(rotationRecalculated(m_rig->engine(), 1));
     // The other card is untouched.
-    QCOMPARE(mem(0, 0, 0x02700000, 1), QByteArray(1, '\0'));
+    QCOMPARE(mem(0, 0, RotationArea, 1), QByteArray(1, '\0'));
     compareRecordWithScreen(m_turning.get(), screen);
     qDeleteAll(screen);
 }

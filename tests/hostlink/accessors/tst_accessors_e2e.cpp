@@ -1,3 +1,4 @@
+#include "carddecoder.h"
 #include "hardwareinteractbase.h"
 #include "scanneraccessor.h"
 #include "sendcardaccessor.h"
@@ -9,8 +10,8 @@
 // The card accessors through the real link proxy and DeviceServer against the
 // simulated controller with the card registers preloaded.
 namespace {
-constexpr quint8 Sender = 0, Receiver = 1; // device types
-constexpr quint32 BlockAddress = 0x02000000;
+constexpr quint8 Sender = CardDecoder::SendingCard, Receiver = CardDecoder::ReceivingCard;
+constexpr quint32 BlockAddress = CardDecoder::ParameterBlock;
 
 QByteArray bytesOf(std::initializer_list<int> values)
 {
@@ -117,8 +118,8 @@ void TestAccessorsE2E::scannerWritesBrightness()
     QVERIFY(result);
     QCOMPARE(result->resultType(), EResultType::ok);
     QVERIFY(result->globalBrightnessWritten);
-    QCOMPARE(m_rig->engine()->memory(Receiver, 0, 0, 0, 0x02000001, 1), bytesOf({77}));
-    QCOMPARE(m_rig->engine()->memory(Receiver, 0, 1, 3, 0x02000001, 1), bytesOf({77}));
+    QCOMPARE(CardDecoder::receivingColour(m_rig->engine(), 0, 0, 0).global, 77);
+    QCOMPARE(CardDecoder::receivingColour(m_rig->engine(), 0, 1, 3).global, 77);
 }
 
 void TestAccessorsE2E::sendCardReadsBaseInformation()
@@ -134,7 +135,7 @@ void TestAccessorsE2E::sendCardReadsBaseInformation()
     block[79] = char(5);
     SimEngine *sim = m_rig->engine();
     sim->setMemory(Sender, 0, 0xFF, 0xFFFF, BlockAddress, block);
-    sim->setMemory(Sender, 0, 0xFF, 0xFFFF, 0x03100109, bytesOf({1}));
+    sim->setMemory(Sender, 0, 0xFF, 0xFFFF, CardDecoder::HighDefinition, bytesOf({1}));
     sim->setMemory(Sender, 0, 0xFF, 0xFFFF, 0x02200001, bytesOf({0x34, 0x12, 0x02, 0x00}));
 
     SendCardAccessor accessor(m_rig->proxy());
@@ -168,8 +169,8 @@ void TestAccessorsE2E::sendCardWritesMirrorFlip()
     accessor.writeMirrorFlipPort1_3(m_rig->port(), 0, {0x11, 0x22});
     QTRY_COMPARE_WITH_TIMEOUT(end.size(), 1, 10000);
     QCOMPARE(end.first().at(0).toBool(), true);
-    QCOMPARE(m_rig->engine()->memory(Sender, 0, 0, 0, 0x0200003A, 1), bytesOf({0x11}));
-    QCOMPARE(m_rig->engine()->memory(Sender, 0, 0, 0, 0x02000087, 1), bytesOf({0x22}));
+    QCOMPARE(m_rig->engine()->memory(Sender, 0, 0, 0, CardDecoder::MirrorPorts1To3, 1), bytesOf({0x11}));
+    QCOMPARE(m_rig->engine()->memory(Sender, 0, 0, 0, CardDecoder::MirrorPorts4To6, 1), bytesOf({0x22}));
 
     // And read back through the accessor.
     QSignalSpy data(&accessor, &SendCardAccessor::signal_curMirrorData);

@@ -3,10 +3,9 @@
 #include "adapter/devicedataadapter.h"
 
 #include "cabinetinfo.h"
-#include "chipregistorconfigbase.h"
+#include "carddecoder.h"
 #include "devicebaseinfo.h"
 #include "devicecapability.h"
-#include "gaincaculatoraccessor.h"
 #include "iorvserverbaseproxy.h"
 #include "linkcodec.h"
 #include "resultdata.h"
@@ -28,18 +27,21 @@ namespace {
 using ServerLaunch::launchServer;
 using ServerLaunch::ServerKey;
 
-constexpr quint8 Sender = 0, Receiver = 1;
+constexpr quint8 Sender = CardDecoder::SendingCard, Receiver = CardDecoder::ReceivingCard;
 constexpr int CoaxialModel = 29442;
 constexpr int NetModel = 0x6101;
-constexpr quint32 CardBlock = 0x02000000;
-constexpr quint32 GainRegister = 0x01000019;
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock;
+// The first card read drives MBI5042Bs, chips of 64 gain steps; it holds
+// the lowest step for red and blue and the highest for green.
+constexpr int GainChip = 0x1A;
+constexpr int LowStep = 0, HighStep = 63;
 
 QString kindOf(const SimFrame &f)
 {
     if (f.deviceType == Receiver)
         return QStringLiteral("cards");
     switch (f.address) {
-    case 0x02000000:
+    case CardBlock:
     case 0x03100109:
         return QStringLiteral("info");
     case 0x08000000:
@@ -114,7 +116,6 @@ private:
     DeviceDataAdapter *m_adapter = nullptr;
     QString m_coaxialPort;
     QString m_netPort;
-    KivoEnumDefine::ChipType m_gainChip = KivoEnumDefine::Chip_CommonBase;
     int m_launches = 0;
 };
 
@@ -149,35 +150,13 @@ void TestAdapterE2E::initTestCase()
     m_net->engine()->setReceiverCards(0, 1, 1);
     m_coaxial->engine()->setMemory(Sender, 0, 0, 0, 0x02200116, QByteArray("X"));
 
-    // The first card read carries a chip with a gain table and a gain image:
-    // a chip whose gains the card's parameter block holds (its bytes 141 to
-    // 148 are the image after the chip type and one word).
+    // The first card read carries the gain chip: its parameter block holds
+    // the chip type at byte 12 and the chip's colour words, as its register
+    // image has them after the chip type and the fixed word, at bytes 141
+    // to 148.
     QByteArray block(512, '\0');
-    for (int type = 1; type < 255 && m_gainChip == KivoEnumDefine::Chip_CommonBase; ++type) {
-        const auto chip = KivoEnumDefine::ChipType(type);
-        if (!DeviceDataAdapter::IsSupportGain(chip))
-            continue;
-        std::unique_ptr<ChipRegistorConfigBase> config(GainCaculatorAccessor::CreateRegistorConfig(chip));
-        const CurrentGainStepInfo steps(config->chipInfo->gainSteps);
-        if (steps.steps.size() < 2)
-            continue;
-        config->redGain = quint8(steps.steps.first().registerCode);
-        config->greenGain = quint8(steps.steps.last().registerCode);
-        config->blueGain = quint8(steps.steps.first().registerCode);
-        config->toBytes();
-        if (config->registerImage.size() != 11)
-            continue;
-        std::unique_ptr<ChipRegistorConfigBase> check(GainCaculatorAccessor::CreateRegistorConfig(chip));
-        check->registerImage = config->registerImage;
-        check->registerImage[1] = check->registerImage[2] = '\0';
-        if (!check->fromBytes() || check->redGain != config->redGain || check->greenGain != config->greenGain)
-            continue;
-        m_gainChip = chip;
-        block[12] = char(chip);
-        for (int i = 0; i < 8; ++i)
-            block[141 + i] = config->registerImage.at(3 + i);
-    }
-    QVERIFY(m_gainChip != KivoEnumDefine::Chip_CommonBase);
+    block[12] = char(GainChip);
+    block.replace(141, 8, CardDecoder::chipGainImage(GainChip, LowStep, HighStep, LowStep, 0).mid(3));
     m_coaxial->engine()->setMemory(Receiver, 0, 0, 0, CardBlock, block);
 
     DeviceDataAdapter::setTimeScale(0.05);
@@ -292,7 +271,7 @@ void TestAdapterE2E::readBackOrderAtTheControllers()
     QCOMPARE(coaxial->m_colorParams.keys(), (QList<QString>{QStringLiteral("0-0"), QStringLiteral("1-0")}));
     QCOMPARE(net->m_colorParams.keys(),
              (QList<QString>{QStringLiteral("0-0"), QStringLiteral("0-1"), QStringLiteral("1-0")}));
-    QCOMPARE(coaxial->m_colorParams.value(QStringLiteral("0-0")).chipType, int(m_gainChip));
+    QCOMPARE(coaxial->m_colorParams.value(QStringLiteral("0-0")).chipType, GainChip);
 }
 
 void TestAdapterE2E::writesChangeOnlyWhatTheyName()
@@ -332,8 +311,8 @@ void TestAdapterE2E::writesChangeOnlyWhatTheyName()
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
     delete results.first().at(1).value<ResultDataOfDevice *>();
     expected = base;
-    expected[0x28] = char(0x23);
-    expected[0x29] = char(0x01);
+    expected[CardDecoder::DviOffsetX - CardBlock] = char(0x23);
+    expected[CardDecoder::DviOffsetX - CardBlock + 1] = char(0x01);
     QCOMPARE(sim->memory(Sender, 0, 0, 0, CardBlock, 256), expected);
     QCOMPARE(int(record->m_inputParam.dviOffsetX), 0x0123);
 }
@@ -347,10 +326,10 @@ void TestAdapterE2E::mirrorWrittenAndReadBack()
     m_adapter->readyWriteMirror(plan);
     QVERIFY(written.wait(10000));
     QVERIFY(written.first().at(0).toBool());
-    QCOMPARE(sim->memory(Sender, 0, 0, 0, 0x0200003A, 1), QByteArray(1, char(0x05)));
-    QCOMPARE(sim->memory(Sender, 0, 0, 0, 0x02000087, 1), QByteArray(1, char(0x06)));
+    QCOMPARE(sim->memory(Sender, 0, 0, 0, CardDecoder::MirrorPorts1To3, 1), QByteArray(1, char(0x05)));
+    QCOMPARE(sim->memory(Sender, 0, 0, 0, CardDecoder::MirrorPorts4To6, 1), QByteArray(1, char(0x06)));
 
-    sim->setMemory(Sender, 0, 0, 0, 0x02000087, QByteArray(1, char(0x09)));
+    sim->setMemory(Sender, 0, 0, 0, CardDecoder::MirrorPorts4To6, QByteArray(1, char(0x09)));
     QSignalSpy read(m_adapter, &DeviceDataAdapter::signal_allMirrorData);
     QMap<QString, QList<DeviceBaseInfo *>> readPlan;
     readPlan.insert(m_netPort, {listed(m_netPort)});
@@ -366,26 +345,31 @@ void TestAdapterE2E::gainsThroughTheChipConfiguration()
         m_adapter->GetDevicePropertyData(DeviceDataAdapter::GetDevicePropertyDataKey(m_coaxialPort, 0));
     QVERIFY(record);
     const ColorParam colour = record->m_colorParams.value(QStringLiteral("0-0"));
-    std::unique_ptr<ChipRegistorConfigBase> config(GainCaculatorAccessor::CreateRegistorConfig(m_gainChip));
-    const CurrentGainStepInfo steps(config->chipInfo->gainSteps);
 
-    // The register image read back gives the codes it was built from, and
-    // these the table's steps.
+    // The colour words read back give the codes of their steps less the two
+    // low bits the words do not carry (4 × step), and these the steps again.
     CurrentGainInfo info;
     info.chipType = colour.chipType;
     info.redGain = colour.redGain;
     info.greenGain = colour.greenGain;
     info.blueGain = colour.blueGain;
-    QCOMPARE(info.redGain, int(steps.steps.first().registerCode));
-    QCOMPARE(info.greenGain, int(steps.steps.last().registerCode));
+    QCOMPARE(info.redGain, 4 * LowStep);
+    QCOMPARE(info.greenGain, 4 * HighStep);
+    QCOMPARE(info.blueGain, 4 * LowStep);
     DeviceDataAdapter::getChipGainStep(&info);
-    QCOMPARE(info.redStep, steps.steps.firstKey());
-    QCOMPARE(info.greenStep, steps.steps.lastKey());
+    QCOMPARE(info.redStep, LowStep);
+    QCOMPARE(info.greenStep, HighStep);
+    QCOMPARE(info.stepCount, 64);
 
-    // New steps to codes, written to the card, land as the chip's image.
-    info.redStep = steps.steps.lastKey();
-    info.blueStep = steps.steps.lastKey();
+    // New steps to codes (4 × step + 2), written to the card, land as the
+    // chip's image: each colour word carries its step.
+    const int red = 32, blue = 17;
+    info.redStep = red;
+    info.blueStep = blue;
     DeviceDataAdapter::getChipGainValue(&info);
+    QCOMPARE(info.redGain, CardDecoder::gainCode(red));
+    QCOMPARE(info.greenGain, CardDecoder::gainCode(HighStep));
+    QCOMPARE(info.blueGain, CardDecoder::gainCode(blue));
     DeviceBaseInfo *device = listed(m_coaxialPort);
     CabinetInfo cabinet(static_cast<QObject *>(nullptr));
     cabinet.setDeviceinfo(device);
@@ -399,19 +383,19 @@ void TestAdapterE2E::gainsThroughTheChipConfiguration()
     QCOMPARE(result->resultType(), EResultType::ok);
     delete result;
 
-    config->redGain = quint8(info.redGain);
-    config->greenGain = quint8(info.greenGain);
-    config->blueGain = quint8(info.blueGain);
-    config->toBytes();
-    const QByteArray image = m_coaxial->engine()->memory(Receiver, 0, 0, 0, GainRegister, config->registerImage.size());
-    QCOMPARE(image, config->registerImage);
-    std::unique_ptr<ChipRegistorConfigBase> decoded(GainCaculatorAccessor::CreateRegistorConfig(m_gainChip));
-    decoded->registerImage = image;
-    QVERIFY(decoded->fromBytes());
-    QCOMPARE(int(decoded->redGain), info.redGain);
-    QCOMPARE(int(decoded->blueGain), info.blueGain);
+    SimEngine *sim = m_coaxial->engine();
+    const CardDecoder::ChipGain held = CardDecoder::chipGain(sim, 0, 0, 0);
+    QVERIFY2(held.known && held.fixedBitsSet, qPrintable(held.describe()));
+    QCOMPARE(held.chip, GainChip);
+    QCOMPARE(held.red, red);
+    QCOMPARE(held.green, HighStep);
+    QCOMPARE(held.blue, blue);
+    QCOMPARE(held.secondRed, 0);
+    QCOMPARE(sim->memory(Receiver, 0, 0, 0, CardDecoder::GainImage, 11).toHex(),
+             CardDecoder::chipGainImage(GainChip, red, HighStep, blue, 0).toHex());
     const ColorParam cached = record->m_colorParams.value(QStringLiteral("0-0"));
     QCOMPARE(int(cached.redGain), info.redGain);
+    QCOMPARE(int(cached.blueGain), info.blueGain);
 }
 
 void TestAdapterE2E::serverGoingAwayEndsPendingWorkOnce()

@@ -3,8 +3,9 @@
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
 #include "devicecapability.h"
+#include "carddecoder.h"
+#include "chipregistorconfigbase.h"
 #include "fakelinkproxy.h"
-#include "gaincaculatoraccessor.h"
 #include "hardwareinteractbase.h"
 #include "resultdata.h"
 #include "scanneraccessor.h"
@@ -388,10 +389,11 @@ void TestDeviceDataAdapter::readBackChainsDevices()
     addSendingCards(QStringLiteral("A"), 1, 2, 1);
     addSendingCards(QStringLiteral("B"), 1, 2, 2);
     m_proxy->memory().setBytes(SimulatedCardMemory::sender(QStringLiteral("A"), 0), 0x02200116, QByteArray("X"));
-    // The first card read carries a gain chip: it becomes the write template.
+    // The first card read becomes the write template; its red byte tells it apart.
     QByteArray block(512, '\0');
     block[2] = char(77);
-    m_proxy->memory().setBytes(SimulatedCardMemory::receiver(QStringLiteral("A"), 0, 0, 0), 0x02000000, block);
+    m_proxy->memory().setBytes(SimulatedCardMemory::receiver(QStringLiteral("A"), 0, 0, 0), CardDecoder::ParameterBlock,
+                               block);
 
     QSignalSpy starts(m_adapter.get(), &DeviceDataAdapter::signals_updateDeviceStart);
     QSignalSpy ends(m_adapter.get(), &DeviceDataAdapter::signals_updateDeviceCompleted);
@@ -431,7 +433,7 @@ void TestDeviceDataAdapter::readBackChainsDevices()
         QCOMPARE(r.type, EResultType::ok);
 
     // A second read-back keeps the first card as the template.
-    m_proxy->memory().setBytes(SimulatedCardMemory::receiver(QStringLiteral("A"), 0, 0, 0), 0x02000002,
+    m_proxy->memory().setBytes(SimulatedCardMemory::receiver(QStringLiteral("A"), 0, 0, 0), CardDecoder::ParameterBlock + 2,
                                QByteArray(1, char(5)));
     QCOMPARE(m_adapter->UpdateDeviceInfo(), 0);
     QVERIFY(all.wait(5000) || all.size() == 2);
@@ -533,7 +535,7 @@ void TestDeviceDataAdapter::readBackPortCountAndEdidCode()
     QByteArray base(256, '\0');
     base[35] = char(5);
     base[76] = char(1);
-    m_proxy->memory().setBytes(SimulatedCardMemory::sender(QStringLiteral("A"), 0), 0x02000000, base);
+    m_proxy->memory().setBytes(SimulatedCardMemory::sender(QStringLiteral("A"), 0), CardDecoder::ParameterBlock, base);
     QSignalSpy all(m_adapter.get(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
     QCOMPARE(m_adapter->UpdateDeviceInfo(), 0);
     QVERIFY(all.wait(5000) || all.size() == 1);
@@ -1124,58 +1126,69 @@ void TestDeviceDataAdapter::gainTables()
         QCOMPARE(info.blueCurrent, 0.5f);
     }
 
-    // Find a chip with a gain table.
-    KivoEnumDefine::ChipType chip = KivoEnumDefine::Chip_CommonBase;
-    for (int type = 1; type < 255; ++type) {
-        if (DeviceDataAdapter::IsSupportGain(KivoEnumDefine::ChipType(type))) {
-            chip = KivoEnumDefine::ChipType(type);
-            break;
-        }
-    }
-    QVERIFY(chip != KivoEnumDefine::Chip_CommonBase);
-    std::unique_ptr<ChipRegistorConfigBase> config(GainCaculatorAccessor::CreateRegistorConfig(chip));
-    const CurrentGainStepInfo steps(config->chipInfo->gainSteps);
-    QVERIFY(steps.steps.size() >= 2);
+    // The MBI5042B's table, worked out from the chip's step rule: 64 steps,
+    // step i selected by the code 4i + 2, of the factor (3i + 32) / 256
+    // below step 32 and (3i - 63) / 65 from it; step 43 is its default.
+    constexpr auto Chip = KivoEnumDefine::Chip_MBI5042B;
+    constexpr int Steps = 64;
+    QVERIFY(DeviceDataAdapter::IsSupportGain(Chip));
 
-    // Steps to codes and back to the same steps.
+    // Steps to codes and back to the same steps; the halves of the rule
+    // meet between steps 31 and 32.
     CurrentGainInfo info;
-    info.chipType = chip;
-    info.redStep = steps.steps.firstKey();
-    info.greenStep = steps.steps.lastKey();
-    info.blueStep = steps.steps.firstKey();
+    info.chipType = Chip;
+    info.redStep = 0;
+    info.greenStep = Steps - 1;
+    info.blueStep = 32;
     DeviceDataAdapter::getChipGainValue(&info);
-    QCOMPARE(info.redGain, int(steps.steps.first().registerCode));
-    QCOMPARE(info.greenGain, int(steps.steps.last().registerCode));
-    QCOMPARE(info.greenCurrent, steps.steps.last().gainFactor);
+    QCOMPARE(info.redGain, CardDecoder::gainCode(0));
+    QCOMPARE(info.greenGain, CardDecoder::gainCode(Steps - 1));
+    QCOMPARE(info.blueGain, CardDecoder::gainCode(32));
+    QCOMPARE(info.redCurrent, float(CardDecoder::gainFactor(Chip, 0)));
+    QCOMPARE(info.greenCurrent, float(CardDecoder::gainFactor(Chip, Steps - 1)));
+    QCOMPARE(info.blueCurrent, float(CardDecoder::gainFactor(Chip, 32)));
     CurrentGainInfo back;
-    back.chipType = chip;
+    back.chipType = Chip;
     back.redGain = info.redGain;
     back.greenGain = info.greenGain;
-    back.blueGain = info.blueGain;
+    // A code read back from a card lacks the two low bits its colour word
+    // does not carry: 4 × 31 still is step 31.
+    back.blueGain = 4 * 31;
     DeviceDataAdapter::getChipGainStep(&back);
-    QCOMPARE(back.redStep, info.redStep);
-    QCOMPARE(back.greenStep, info.greenStep);
-    QCOMPARE(back.stepCount, steps.stepCount);
+    QCOMPARE(back.redStep, 0);
+    QCOMPARE(back.greenStep, Steps - 1);
+    QCOMPARE(back.blueStep, 31);
+    QCOMPARE(back.blueCurrent, float(CardDecoder::gainFactor(Chip, 31)));
+    QCOMPARE(back.stepCount, Steps);
     DeviceDataAdapter::getChipGainValue(&back);
     QCOMPARE(back.redGain, info.redGain);
     QCOMPARE(back.greenGain, info.greenGain);
+    QCOMPARE(back.blueGain, CardDecoder::gainCode(31));
 
     // A step beyond the table gives -1 and no factor of its own.
+    CurrentGainStepInfo table;
+    table.stepCount = 2;
+    table.steps.insert(0, RegistorGainMapping{0.5f, 10});
+    table.steps.insert(1, RegistorGainMapping{1.25f, 20});
     float factor = 7;
-    QCOMPARE(DeviceDataAdapter::GetGainValue(steps.steps.lastKey() + 1, steps, &factor), -1);
+    QCOMPARE(DeviceDataAdapter::GetGainValue(1, table, &factor), 20);
+    QCOMPARE(factor, 1.25f);
+    factor = 7;
+    QCOMPARE(DeviceDataAdapter::GetGainValue(2, table, &factor), -1);
     QCOMPARE(factor, 7.0f);
-    info.redStep = steps.steps.lastKey() + 1;
+    info.redStep = Steps;
     DeviceDataAdapter::getChipGainValue(&info);
     QCOMPARE(info.redGain, -1);
     QCOMPARE(info.redCurrent, 0.0f);
 
     CurrentGainInfo defaults;
-    defaults.chipType = chip;
+    defaults.chipType = Chip;
     DeviceDataAdapter::GetDefaultGainValue(&defaults);
-    const int step = config->getDefaultGainValue();
-    QCOMPARE(defaults.redStep, step);
-    QCOMPARE(defaults.blueGain, DeviceDataAdapter::GetGainValue(step, steps, nullptr));
-    QCOMPARE(defaults.stepCount, steps.stepCount);
+    QCOMPARE(defaults.redStep, 43);
+    QCOMPARE(defaults.greenStep, 43);
+    QCOMPARE(defaults.blueGain, CardDecoder::gainCode(43));
+    QCOMPARE(defaults.blueCurrent, 66.0f / 65.0f);
+    QCOMPARE(defaults.stepCount, Steps);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceDataAdapter)

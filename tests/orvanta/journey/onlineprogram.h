@@ -252,11 +252,7 @@ public:
     {
         if (m_window && m_window->isVisible()) {
             UserDriving::chooseLanguage(m_window, QStringLiteral("(zh-cn)"));
-            MessageBoxAnswer answer;
-            if (m_window->projectArea()->hasUnsavedEdits())
-                answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
-            m_window->close();
-            WAIT_VERIFY(m_page->isVisible());
+            UserDriving::closeProject(m_window, m_page);
         }
         m_page->changedCurrentLang(SYS_LANG_ZH_CN);
     }

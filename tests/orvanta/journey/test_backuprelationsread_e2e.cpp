@@ -33,7 +33,6 @@
 #include "kvtabwidget.h"
 #include "simcontroller.h"
 
-#include "messageboxanswer.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsView>
@@ -53,7 +52,6 @@ private:
     MainWindow *window() const { return m_program.window(); }
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(window()->editorArea()); }
     void applyPair();
-    void closeWindow();
     // The relations the window holds, one "port: master>backup" a relation.
     QStringList relations() const;
     bool edited() const { return window()->projectArea() && window()->projectArea()->hasUnsavedEdits(); }
@@ -72,24 +70,9 @@ void TestBackupRelationsReadE2E::initTestCase()
 
     // One cabinet on the first card's first output, sent so that the cards
     // hold a screen; the second card is left free to back the first.
-    auto *area = window()->findChild<MainWindowDevices *>();
-    QVERIFY(area);
-    DeviceBaseInfo *first = nullptr;
-    for (DeviceBaseInfo *device : area->currentDevices())
-        if (device->getDeviceID() == 0)
-            first = device;
+    DeviceBaseInfo *first = UserDriving::sendingCard(window(), 0);
     QVERIFY(first);
-    auto *cabinet = new CabinetInfo;
-    cabinet->setDeviceinfo(first);
-    cabinet->setUnPortID(0);
-    cabinet->setUnConnectID(0);
-    cabinet->setPositionX(0);
-    cabinet->setPositionY(0);
-    cabinet->setWidth(128);
-    cabinet->setHeight(128);
-    ScreenScene *scene = editor()->currentView()->scene();
-    scene->setCabinetDatas({cabinet}, true);
-    delete cabinet;
+    UserDriving::addCabinetsOnOutputs(window(), first, 1);
     QVERIFY(sendAndSettle(window()));
     QVERIFY(relations().isEmpty());
 
@@ -117,16 +100,6 @@ void TestBackupRelationsReadE2E::applyPair()
         return;
     QCOMPARE(said, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")});
     hotbackuppair::closeEditor(window(), editor);
-}
-
-void TestBackupRelationsReadE2E::closeWindow()
-{
-    // Unsaved, the box's first button, "不保存".
-    MessageBoxAnswer answer;
-    if (edited())
-        answer.answerNext(MessageBoxAnswer::Action::Ok);
-    QVERIFY2(window()->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
-    WAIT_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
 }
 
 QStringList TestBackupRelationsReadE2E::relations() const
@@ -160,8 +133,7 @@ void TestBackupRelationsReadE2E::takenFromTheCardsIsNoEdit()
     QFETCH(bool, cardsScreens);
     const QStringList applied = relations();
     QVERIFY(!applied.isEmpty());
-    if (window()->isVisible())
-        closeWindow();
+    UserDriving::closeProject(window(), m_program.page());
     if (QTest::currentTestFailed())
         return;
 

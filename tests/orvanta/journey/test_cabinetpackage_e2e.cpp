@@ -39,7 +39,6 @@
 #include "simcontroller.h"
 #include "toolbuttons.h"
 
-#include "messageboxanswer.h"
 
 #include <JlCompress.h>
 #include <QAction>
@@ -82,7 +81,6 @@ private:
     QString makePackage(const QString &name, const QByteArray &data);
     // A new online design of one cabinet of the maker's type, from the start page.
     bool newDesign(const QString &type, const QString &button);
-    void closeWindow();
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -109,20 +107,7 @@ void TestCabinetPackageE2E::cleanupTestCase()
 void TestCabinetPackageE2E::cleanup()
 {
     CustomMegBox::setAnswerHook(nullptr);
-    closeWindow();
-    m_program.page()->changedCurrentLang(SYS_LANG_ZH_CN);
-}
-
-void TestCabinetPackageE2E::closeWindow()
-{
-    if (!m_window || !m_window->isVisible())
-        return;
-    UserDriving::chooseLanguage(m_window, QStringLiteral("(zh-cn)"));
-    MessageBoxAnswer answer;
-    if (m_window->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
-    m_window->close();
-    WAIT_VERIFY(m_program.page()->isVisible());
+    m_program.closeWindowInChinese();
 }
 
 QString TestCabinetPackageE2E::makePackage(const QString &name, const QByteArray &data)
@@ -255,7 +240,7 @@ void TestCabinetPackageE2E::editedTypeSendsItsPackage()
     QVERIFY(type);
     QVERIFY(QFileInfo(type->getFilePath()).isFile());
 
-    closeWindow();
+    m_program.closeWindowInChinese();
     if (english)
         m_program.page()->changedCurrentLang(SYS_LANG_EN);
     QVERIFY(newDesign(rename ? renamed : first, english ? QStringLiteral("New online design")
@@ -264,19 +249,15 @@ void TestCabinetPackageE2E::editedTypeSendsItsPackage()
     // Sent, then the cabinet's parameters updated from its menu: every box
     // answered with its first button.
     SimEngine *engine = m_program.controller()->engine();
+    bool sent = false;
+    const QStringList said = sendFromWindow(m_window, &sent);
+    QVERIFY2(sent, qPrintable(said.join(QLatin1Char('|'))));
+    QCOMPARE(said.size(), 1);
     QStringList boxes;
     CustomMegBox::setAnswerHook([&boxes](const QString &, const QString &text) {
         boxes << text;
         return 1;
     });
-    auto *area = m_window->findChild<ScreenSendArea *>();
-    QVERIFY(area);
-    QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
-    m_window->slot_toolSendClicked();
-    WAIT_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
-    QVERIFY2(finished.first().first().toBool(), qPrintable(boxes.join(QLatin1Char('|'))));
-    WAIT_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 10000);
-    boxes.clear();
     auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
     QVERIFY(editor && editor->currentView());
     ScreenScene *scene = editor->currentView()->scene();

@@ -4,7 +4,6 @@
 // window takes with it, and what the next project starts with.
 #include "onlineprogram.h"
 
-#include "messageboxanswer.h"
 
 #include "cabinetlib/createprojectform.h"
 #include "cabinetlib/cabinetselectionframe.h"
@@ -65,8 +64,6 @@ private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_program.window()->editorArea()); }
     MainWindowDevices *devices() const { return m_program.window()->findChild<MainWindowDevices *>(); }
     PortLoadControls *portLoad() const { return m_program.window()->findChild<PortLoadControls *>(); }
-    // The window closed with its own close, the save question turned down.
-    void closeWindow();
     bool newOfflineProject(const QString &name);
 
     OnlineProgram m_program;
@@ -105,18 +102,6 @@ void TestWindowLifecycleE2E::initTestCase()
 void TestWindowLifecycleE2E::cleanupTestCase()
 {
     m_program.stop();
-}
-
-void TestWindowLifecycleE2E::closeWindow()
-{
-    // "不保存" answers 1, the box's first button.
-    MessageBoxAnswer answer;
-    if (m_program.window()->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok);
-    const bool closed = m_program.window()->close();
-    QVERIFY2(closed, qPrintable(answer.texts.join(QLatin1Char('|'))));
-    WAIT_VERIFY(m_program.page()->isVisible());
-    QVERIFY(!m_program.window()->isVisible());
 }
 
 bool TestWindowLifecycleE2E::newOfflineProject(const QString &name)
@@ -314,7 +299,7 @@ void TestWindowLifecycleE2E::closingTakesTheProjectsWindows()
     QVERIFY(alignment);
     WAIT_VERIFY(alignment->isVisible());
 
-    closeWindow();
+    UserDriving::closeProject(m_program.window(), m_program.page());
     WAIT_VERIFY(!graphical);
     QVERIFY(!hotBackup->editors()->graphicalEditor());
     QVERIFY(!alignment || !alignment->isVisible());
@@ -362,7 +347,7 @@ void TestWindowLifecycleE2E::advancedPageKeysDriveThePreview()
     window->rightTabWidget()->setCurrentIndex(2);
     QTest::keyClick(window, Qt::Key_H, Qt::ShiftModifier);
     WAIT_VERIFY(preview->isVisible());
-    closeWindow();
+    UserDriving::closeProject(m_program.window(), m_program.page());
     WAIT_VERIFY(!preview->isVisible());
     QVERIFY(!preview->getIsWidgetShow());
 }
@@ -389,7 +374,7 @@ void TestWindowLifecycleE2E::nextOnlineProjectHasOnlyItsCards()
     QCOMPARE(window->statusLabel()->text(), QString());
     m_program.page()->changedCurrentLang(SYS_LANG_ZH_CN);
 
-    closeWindow();
+    UserDriving::closeProject(m_program.window(), m_program.page());
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Hall"), 2, 1));
     WAIT_COMPARE(devices()->currentDevices().size(), 2);
     for (const DeviceBaseInfo *device : devices()->currentDevices())

@@ -288,19 +288,13 @@ void TestWiringPastLoadE2E::cabinetsLeftOutStayUnwired()
     }
     if (reopened) {
         const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
-        m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
-        QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-        WAIT_VERIFY(QFileInfo::exists(file));
-        WAIT_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
-        QVERIFY(m_window->close());
-        WAIT_VERIFY(m_program.page()->isVisible());
-        CustomListWidgetItem *recent = nullptr;
-        for (CustomListWidgetItem *item : m_program.page()->findChildren<CustomListWidgetItem *>()) {
-            if (QFileInfo(item->getProjectPath()) == QFileInfo(file))
-                recent = item;
-        }
-        QVERIFY(recent);
-        QTest::mouseClick(recent, Qt::LeftButton);
+        UserDriving::saveProject(m_window, file);
+        if (QTest::currentTestFailed())
+            return;
+        UserDriving::closeProject(m_window, m_program.page());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(UserDriving::clickRecentProject(m_program.page(), file));
         WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
         WAIT_COMPARE_WITH_TIMEOUT(canvas(), shown, 10000);
         // What the open built is the archive's, not an edit: the canvas

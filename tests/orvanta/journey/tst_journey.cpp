@@ -5,6 +5,7 @@
 // which one it was.
 #include "onlineprogram.h"
 #include "carddecoder.h"
+#include "hotbackuppair.h"
 #include "userdriving.h"
 
 #include "mainwindow/devicearea.h"
@@ -78,7 +79,6 @@
 #include <QDialog>
 #include <QComboBox>
 #include <QScopeGuard>
-#include <QtEndian>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -98,8 +98,7 @@ constexpr int Model = 0x6101; // described below with two output ports
 constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr quint8 Sender = 0;
 constexpr quint32 CardBlock = CardDecoder::ParameterBlock; // gamma, brightness, ... of a receiving card
-constexpr quint32 RoleFlag = 0x0200009D;  // a sending card's master / backup state
-constexpr quint32 BackupArea = 0x05065000; // the hot-backup relations in the software space
+constexpr quint32 BackupArea = CardDecoder::BackupArea; // the hot-backup relations in the software space
 const QString ServerKey = QStringLiteral("THISISVESSASERVER");
 // The receiving-card configuration block the cabinet package carries, at a
 // register the screen data does not use.
@@ -127,16 +126,6 @@ bool writeMakerPackage(const QString &path, const QString &work, int width, int 
         return false;
     return CabinetTest::writeZip(path, {{base + QStringLiteral(".bin"), CabinetTest::readFile(bin)},
                                         {base + QStringLiteral(".xml"), CabinetTest::pellXml(width, height)}});
-}
-
-// A 128 x 128 cabinet behind every receiving card.
-// A number typed into a spin box and confirmed with Enter.
-// A mouse move with the left button held.
-void moveHeld(QWidget *viewport, const QPoint &pos)
-{
-    QMouseEvent event(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
 }
 
 // Answers the styled boxes that follow one another, in this order, each
@@ -203,10 +192,8 @@ private slots:
     void step6_deviceServerRestarted();
 
 private:
-    ScreenScene *currentScene() const;
+    ScreenScene *currentScene() const { return UserDriving::currentScene(m_window); }
     QList<ScreenDataInEditZone *> readBack(const QString &port, int cards, SoftSpaceScreenMap *map);
-    // The window's send; the texts of the boxes it showed.
-    QStringList send(bool *ok);
     // The screens read back from a controller's software space.
     QMap<QUuid, int> storedScreens(SimControllerThread *sim, int cards);
     QStringList cascadeRelations();
@@ -254,13 +241,6 @@ void tst_Journey::cleanupTestCase()
     stopOnlineProgram(m_page, &m_link);
     m_single.reset();
     m_cascade.reset();
-}
-
-ScreenScene *tst_Journey::currentScene() const
-{
-    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window ? m_window->editorArea() : nullptr);
-    SceneView *view = editor ? editor->currentView() : nullptr;
-    return view ? view->scene() : nullptr;
 }
 
 QList<ScreenDataInEditZone *> tst_Journey::readBack(const QString &port, int cards, SoftSpaceScreenMap *map)
@@ -476,17 +456,10 @@ void tst_Journey::step2_secondScreenOnTheSecondController()
 void tst_Journey::step3_sendReachesTheCards()
 {
     QVERIFY2(m_created, "step 3: no project to send");
-    auto *send = m_window->findChild<ScreenSendArea *>();
-    QVERIFY2(send, "step 3: the window has no sending area");
-    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    m_window->slot_toolSendClicked();
-    // Ends with the send's report, or with a refusal before anything is sent.
-    WAIT_VERIFY_WITH_TIMEOUT(!finished.isEmpty() || !answer.texts.isEmpty(), 60000);
-    QVERIFY2(!finished.isEmpty() && finished.first().first().toBool(),
-             qPrintable(QStringLiteral("step 3: the send failed: ") + answer.texts.join(QLatin1Char('|'))));
-    WAIT_COMPARE_WITH_TIMEOUT(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")}, 20000);
+    bool ok = false;
+    const QStringList said = sendFromWindow(m_window, &ok);
+    QVERIFY2(ok, qPrintable(QStringLiteral("step 3: the send failed: ") + said.join(QLatin1Char('|'))));
+    QCOMPARE(said, QStringList{QStringLiteral("屏体信息发送成功!")});
 
     // The cascade's software space holds the screen as sent.
     SoftSpaceScreenMap map;
@@ -515,23 +488,24 @@ void tst_Journey::step3_sendReachesTheCards()
     QVERIFY2(singleZones.size() == 1, "step 3: the second controller's software space does not hold one screen");
     QCOMPARE(singleZones.first()->uuid, m_secondScreen);
     QCOMPARE(singleZones.first()->cabinets.size(), 8);
-    QCOMPARE(m_single->engine()->memory(0, 0, 0, 0, 0x03100000, 2), QByteArray::fromHex("0800"));
+    QCOMPARE(CardDecoder::senderLayout(m_single->engine(), 0, 1).outputs.at(0).count, 8);
 
     // The first card's screen registers: receiving cards per port, and every
     // cabinet's place in its port's chain, serpentine from the port's top left.
-    SimEngine *cascade = m_cascade->engine();
-    QCOMPARE(cascade->memory(0, 0, 0, 0, 0x03100000, 2), QByteArray::fromHex("2800"));
-    QCOMPARE(cascade->memory(0, 0, 0, 0, 0x03100020, 2), QByteArray::fromHex("0800"));
-    for (int port = 0; port < 2; ++port) {
-        const int count = port == 0 ? 40 : 8;
-        const QByteArray positions = cascade->memory(0, 0, quint8(port), 0, 0x03000000 + 0x1000 * port, 4 * count);
-        for (int i = 0; i < count; ++i) {
+    const CardDecoder::SenderLayout layout = CardDecoder::senderLayout(m_cascade->engine(), 0);
+    QCOMPARE(layout.outputs.at(0).count, 40);
+    QCOMPARE(layout.outputs.at(1).count, 8);
+    for (const CardDecoder::OutputLayout &output : layout.outputs) {
+        for (int i = 0; i < output.cards.size(); ++i) {
             const int row = i / 8;
             const int column = (i / 8) % 2 ? 7 - i % 8 : i % 8;
-            const quint16 x = qFromLittleEndian<quint16>(positions.constData() + 4 * i);
-            const quint16 y = qFromLittleEndian<quint16>(positions.constData() + 4 * i + 2);
-            QVERIFY2(x == column * 128 && y == row * 128,
-                     qPrintable(QStringLiteral("step 3: port %1 cabinet %2 at %3,%4").arg(port).arg(i).arg(x).arg(y)));
+            const QPoint at = output.cards.at(i).inZone;
+            QVERIFY2(at == QPoint(column * 128, row * 128),
+                     qPrintable(QStringLiteral("step 3: port %1 cabinet %2 at %3,%4")
+                                    .arg(output.port)
+                                    .arg(i)
+                                    .arg(at.x())
+                                    .arg(at.y())));
         }
     }
 
@@ -652,13 +626,11 @@ void tst_Journey::step4_brightnessAndGammaOfTheFirstScreen()
     ColorAdjustFrame *panel = colour->colourPanel();
     UserDriving::typeInto(panel->brightnessSpinBox(), QStringLiteral("200"));
     for (int port = 0; port < 2; ++port)
-        WAIT_COMPARE_WITH_TIMEOUT(int(quint8(cascade->memory(Receiver, 0, quint8(port), 0, CardBlock + 1, 1).at(0))),
-                                  200, 20000);
+        WAIT_COMPARE_WITH_TIMEOUT(CardDecoder::receivingColour(cascade, 0, quint8(port), 0).global, 200, 20000);
     WAIT_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(), QStringLiteral("设置全局亮度-成功！"), 20000);
     UserDriving::typeInto(panel->gammaSpinBox(), QStringLiteral("2.6"));
     for (int port = 0; port < 2; ++port)
-        WAIT_COMPARE_WITH_TIMEOUT(int(quint8(cascade->memory(Receiver, 0, quint8(port), 0, CardBlock, 1).at(0))), 26,
-                                  20000);
+        WAIT_COMPARE_WITH_TIMEOUT(CardDecoder::receivingColour(cascade, 0, quint8(port), 0).gammaTenths, 26, 20000);
     // Nothing reached the cards of the other screen or the idle card.
     QCOMPARE(cascade->memory(Receiver, 1, 0, 0, CardBlock, 2), secondCard);
     QCOMPARE(m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, 2), single);
@@ -675,7 +647,6 @@ void tst_Journey::step4_brightnessAndGammaOfTheFirstScreen()
 void tst_Journey::step4_testPatternAndBrightnessFromTheDevicePage()
 {
     QVERIFY2(m_created, "step 4: no sent project");
-    constexpr quint32 SelfTestRegister = 0x02000101;
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     DeviceToolWidget *page = m_window->toolTabs()->devicePage();
     SimEngine *cascade = m_cascade->engine();
@@ -687,9 +658,7 @@ void tst_Journey::step4_testPatternAndBrightnessFromTheDevicePage()
         QVERIFY(row);
         QTest::mouseClick(row, Qt::LeftButton);
     };
-    auto selfTest = [](SimEngine *engine, int device) {
-        return int(quint8(engine->memory(Receiver, quint8(device), 0, 0, SelfTestRegister, 1).at(0)));
-    };
+    auto selfTest = [](SimEngine *engine, int device) { return CardDecoder::selfTest(engine, quint8(device), 0, 0); };
     pickPattern(1); // red
     WAIT_COMPARE_WITH_TIMEOUT(selfTest(cascade, 0), 2, 20000);
     WAIT_COMPARE_WITH_TIMEOUT(selfTest(cascade, 1), 2, 20000);
@@ -708,7 +677,7 @@ void tst_Journey::step4_testPatternAndBrightnessFromTheDevicePage()
     QCOMPARE(dialog->screenuuid(), scene->getSceneUuid().toString());
     UserDriving::typeInto(dialog->spinBox(), QStringLiteral("150"));
     auto brightness = [](SimEngine *engine, int port) {
-        return int(quint8(engine->memory(Receiver, 0, quint8(port), 0, CardBlock + 1, 1).at(0)));
+        return CardDecoder::receivingColour(engine, 0, quint8(port), 0).global;
     };
     for (int port = 0; port < 2; ++port)
         WAIT_COMPARE_WITH_TIMEOUT(brightness(cascade, port), 150, 20000);
@@ -761,61 +730,18 @@ void tst_Journey::step4_cabinetMenuOffersTheParameterCommands()
 void tst_Journey::step4_hotBackupPairInTheCascade()
 {
     QVERIFY2(m_created, "step 4: no project for a hot-backup pair");
-    auto *hotBackup = m_window->findChild<MainWindowHotBackup *>();
-    QVERIFY(hotBackup);
-    HotBackupEditors *editors = hotBackup->editors();
-    const QString cascadePort = m_cascade->controller()->networkPortName();
-    // The device page's button opens the guide the first time, then the
-    // graphical editor.
-    QTest::mouseClick(m_window->toolTabs()->devicePage()->hotBackButton(), Qt::LeftButton);
-    if (editors->guide() && editors->guide()->isVisible()) {
-        editors->guide()->tipCheck()->setChecked(true);
-        QTest::mouseClick(editors->guide()->closeButton(), Qt::LeftButton);
-    }
-    WAIT_VERIFY2_WITH_TIMEOUT(editors->graphicalEditor() && editors->graphicalEditor()->isVisible(),
-                              "step 4: the hot-backup editor did not open", 10000);
-    GraphicalHotBackup *editor = editors->graphicalEditor();
-    QVERIFY(QTest::qWaitForWindowExposed(editor));
-    DeviceItemWidget *entries[2] = {};
-    for (DeviceItemWidget *entry : editor->deviceItems()) {
-        const DeviceBaseInfo *device = entry->getDeviceBaseInfo();
-        if (device && device->getCommPortName() == cascadePort && device->getDeviceID() >= 0 &&
-            device->getDeviceID() < 2)
-            entries[device->getDeviceID()] = entry;
-    }
-    QVERIFY2(entries[0] && entries[1], "step 4: the cascade's cards are not in the hot-backup editor's list");
-
-    // Both cards into the edit area, then the second dragged onto the first:
-    // the first becomes the master, the second its backup.
-    HotBackupScene *area = editor->view()->getScene();
-    QGraphicsView *view = editor->view()->graphicsView();
-    const QPointF places[2] = {QPointF(100, 100), QPointF(100, 500)};
-    for (int card = 0; card < 2; ++card) {
-        QTest::mouseClick(entries[card], Qt::LeftButton);
-        const QPoint where = view->mapFromScene(places[card]);
-        QTest::mouseMove(view->viewport(), where);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where);
-    }
-    QCOMPARE(area->lsDeviceItem().size(), 2);
-    HotBackupDeviceitem *backup = area->lsDeviceItem().at(1);
-    const QPointF grip = backup->scenePos() + QPointF(100, 15);
-    const QPointF onto = area->lsDeviceItem().at(0)->scenePos() + QPointF(100, 60);
-    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(grip));
-    moveHeld(view->viewport(), view->mapFromScene((grip + onto) / 2));
-    moveHeld(view->viewport(), view->mapFromScene(onto));
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(onto));
-    QCOMPARE(area->mapBackupInfoOuter().size(), 1);
-
-    // Confirmed: written to the cards and saved there.
-    MessageBoxAnswer done;
-    done.answerNext(MessageBoxAnswer::Action::Ok);
-    QTest::mouseClick(editor->confirmButton(), Qt::LeftButton);
-    WAIT_VERIFY2_WITH_TIMEOUT(!done.texts.isEmpty(), "step 4: the hot-backup write reported nothing", 30000);
-    QCOMPARE(done.texts, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")});
+    // The device page's editor, the cascade's second card dragged onto its
+    // first, confirmed: written to the cards and saved there.
+    QStringList said;
+    GraphicalHotBackup *editor = nullptr;
+    hotbackuppair::applyPair(m_window, &said, &editor, hotbackuppair::Finish::Confirm,
+                             m_cascade->controller()->networkPortName());
+    QVERIFY2(editor, "step 4: the hot-backup pair was not made in the editor");
+    QCOMPARE(said, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")});
     // A pair lives in the relations; neither card takes a role of its own,
     // so both backup-flag bytes say "none".
     for (quint8 card = 0; card < 2; ++card)
-        QVERIFY2(m_cascade->engine()->memory(Sender, card, 0, 0, RoleFlag, 1) == QByteArray::fromHex("FF"),
+        QVERIFY2(CardDecoder::deviceBackupRole(m_cascade->engine(), card) == CardDecoder::NoBackupRole,
                  qPrintable(QStringLiteral("step 4: card %1 of the pair took a role of its own").arg(card)));
     // Read back from the cascade's software space: port by port, the first
     // card's outputs backed by the second card's. The pair stays for the
@@ -855,14 +781,14 @@ void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
     auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
     const QMap<QUuid, QStringList> sent = screens(editor);
     QCOMPARE(sent.size(), 2);
-    m_window->slot_fileSaveAction();
-    WAIT_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(m_projectFile),
-                              qPrintable(QStringLiteral("step 5: not saved: ") + m_projectFile), 20000);
+    UserDriving::saveProject(m_window, m_projectFile);
+    if (QTest::currentTestFailed())
+        return;
 
     // Closing the window brings the start page back; the run then ends.
-    QVERIFY(m_window->close());
-    WAIT_VERIFY2_WITH_TIMEOUT(m_page->isVisible(), "step 5: the start page did not come back after the window closed",
-                              20000);
+    UserDriving::closeProject(m_window, m_page);
+    if (QTest::currentTestFailed())
+        return;
     delete m_page;
     m_page = nullptr;
     m_window = nullptr;
@@ -881,21 +807,12 @@ void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
     editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
     WAIT_COMPARE_WITH_TIMEOUT(screens(editor), sent, 20000);
     // Back to the start page, without saving them.
-    std::unique_ptr<MessageBoxAnswer> dontSave;
-    if (m_window->projectArea() && m_window->projectArea()->hasUnsavedEdits()) {
-        dontSave = std::make_unique<MessageBoxAnswer>();
-        dontSave->answerNext(MessageBoxAnswer::Action::Ok);
-    }
-    QVERIFY(m_window->close());
-    WAIT_VERIFY2_WITH_TIMEOUT(m_page->isVisible(), "step 5: the start page did not come back", 20000);
+    UserDriving::closeProject(m_window, m_page);
+    if (QTest::currentTestFailed())
+        return;
     // The project from the recent list.
-    CustomListWidgetItem *recent = nullptr;
-    for (CustomListWidgetItem *item : m_page->findChildren<CustomListWidgetItem *>()) {
-        if (QFileInfo(item->getProjectPath()) == QFileInfo(m_projectFile))
-            recent = item;
-    }
-    QVERIFY2(recent, "step 5: the saved project is not in the recent list");
-    QTest::mouseClick(recent, Qt::LeftButton);
+    QVERIFY2(UserDriving::clickRecentProject(m_page, m_projectFile),
+             "step 5: the saved project is not in the recent list");
     WAIT_VERIFY2_WITH_TIMEOUT(m_window->isVisible(), "step 5: the project did not open", 20000);
     editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
     QList<QStringList> opened = screens(editor).values();
@@ -930,11 +847,6 @@ void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
     m_reloaded = true;
 }
 
-QStringList tst_Journey::send(bool *ok)
-{
-    return sendFromWindow(m_window, ok);
-}
-
 QMap<QUuid, int> tst_Journey::storedScreens(SimControllerThread *sim, int cards)
 {
     SoftSpaceScreenMap map;
@@ -955,7 +867,7 @@ void tst_Journey::step6_controllerStoppedMidSend()
     // The cascade's software space is cleared, so that only this send can
     // fill it again.
     SimEngine *cascade = m_cascade->engine();
-    cascade->setMemory(0, 0, 0, 0, 0x05000000, QByteArray(4096, '\0'));
+    cascade->setMemory(Sender, 0, 0, 0, CardDecoder::SoftwareSpace, QByteArray(4096, '\0'));
     QVERIFY(storedScreens(m_cascade.get(), 2).isEmpty());
 
     // The single controller goes away once the send writes its software space.
@@ -964,12 +876,12 @@ void tst_Journey::step6_controllerStoppedMidSend()
     QMetaObject::Connection stop = connect(
         m_single->engine(), &SimEngine::frameReceived, single,
         [single](const SimFrame &frame) {
-            if (frame.op == 1 && frame.deviceType == 0 && (frame.address & 0xFF000000) == 0x05000000)
+            if (frame.op == 1 && frame.deviceType == Sender && (frame.address & 0xFF000000) == CardDecoder::SoftwareSpace)
                 single->stop();
         },
         Qt::QueuedConnection);
     bool ok = true;
-    const QStringList texts = send(&ok);
+    const QStringList texts = sendFromWindow(m_window, &ok);
     disconnect(stop);
     QVERIFY2(!ok, qPrintable(QStringLiteral("step 6: the send did not fail: ") + texts.join(QLatin1Char('|'))));
     // One report for the whole send.
@@ -1012,15 +924,9 @@ void tst_Journey::step6_deviceServerRestarted()
 
     // The project again: only the cascade's cards are where it says, so it
     // is opened offline.
-    CustomListWidgetItem *recent = nullptr;
-    for (CustomListWidgetItem *item : m_page->findChildren<CustomListWidgetItem *>()) {
-        if (QFileInfo(item->getProjectPath()) == QFileInfo(m_projectFile))
-            recent = item;
-    }
-    QVERIFY2(recent, "step 6: the project is not in the recent list");
     MessageBoxAnswer how;
     how.answerNext(MessageBoxAnswer::Action::Cancel);
-    QTest::mouseClick(recent, Qt::LeftButton);
+    QVERIFY2(UserDriving::clickRecentProject(m_page, m_projectFile), "step 6: the project is not in the recent list");
     WAIT_VERIFY2_WITH_TIMEOUT(m_window->isVisible(), "step 6: the project did not open", 20000);
     QCOMPARE(how.texts, QStringList{QStringLiteral("选择打开方式")});
     QVERIFY2(!m_window->getBOnlineModel(), "step 6: the project did not open offline");

@@ -2,7 +2,8 @@
 
 // Batches, areas and card blocks for the coefficient reader, writer and
 // controller tests.
-#include "multibatch/areacoefcommand.h"
+#include "carddecoder.h"
+
 #include "multibatch/batchmodelmanager.h"
 #include "multibatch/multibatchdata.h"
 
@@ -50,10 +51,28 @@ inline BatchCoefficient identity()
     return coefficient({2047, 0, 0, 0, 2047, 0, 0, 0, 2047});
 }
 
+// The nine coefficients of a set in the editors' order.
+inline QVector<int> nine(const BatchCoefficient &c)
+{
+    return {c.redRCoef,   c.redGCoef,   c.redBCoef,  c.greenRCoef, c.greenGCoef,
+            c.greenBCoef, c.blueRCoef, c.blueGCoef, c.blueBCoef};
+}
+
 // The 32 bytes a card returns for a set.
 inline QByteArray block(const BatchCoefficient &c)
 {
-    return AreaCoefCommand::encode(0, QRect(), AreaCoefCommand::blockFromCoefficient(c)).mid(9);
+    return CardDecoder::coefficientBlockBytes(nine(c));
+}
+
+// The area command that asks the card for the average of `rect`
+// (operation 0), or with a set sets it for `rect` (operation 1).
+inline QByteArray areaCommand(const QRect &rect)
+{
+    return CardDecoder::areaCommandBytes(0, rect);
+}
+inline QByteArray areaCommand(const QRect &rect, const BatchCoefficient &c)
+{
+    return CardDecoder::areaCommandBytes(1, rect, block(c));
 }
 
 inline QString coefText(const BatchCoefficient &c)

@@ -5,6 +5,7 @@
 #include "serverfixture.h"
 
 #include "cabinetinfo.h"
+#include "carddecoder.h"
 #include "devicebaseinfo.h"
 #include "devicecapabilitycollection.h"
 
@@ -13,6 +14,7 @@
 
 namespace {
 
+using namespace CardDecoder;
 using Results = QMap<QString, bool>;
 
 constexpr int Model3D = 0x7777;
@@ -89,13 +91,13 @@ void tst_MultibatchE2E::neutralStateAndRestore()
         QByteArray parameters(512, '\x40');
         parameters[0] = char(p.gamma);
         parameters[1] = char(p.brightness);
-        sim->setMemory(1, p.device, p.port, 0, 0x02000000, parameters);
-        sim->setMemory(1, p.device, p.port, 0, 0x05000000, table(p.seed));
+        sim->setMemory(ReceivingCard, p.device, p.port, 0, ParameterBlock, parameters);
+        sim->setMemory(ReceivingCard, p.device, p.port, 0, GammaTable, table(p.seed));
     }
     // Sending card 0 has 3D on and HD mode 2; card 1 (no 3D in its model) mode 3.
-    sim->setMemory(0, 0, 0, 0, 0x02000039, QByteArray(1, char(0xA8)));
-    sim->setMemory(0, 0, 0, 0, 0x03100109, QByteArray(1, char(2)));
-    sim->setMemory(0, 1, 0, 0, 0x03100109, QByteArray(1, char(3)));
+    sim->setMemory(SendingCard, 0, 0, 0, StateSpace3D, QByteArray(1, char(0xA8)));
+    sim->setMemory(SendingCard, 0, 0, 0, HighDefinition, QByteArray(1, char(2)));
+    sim->setMemory(SendingCard, 1, 0, 0, HighDefinition, QByteArray(1, char(3)));
 
     QMap<QString, QList<CabinetInfo>> screens;
     screens.insert(QStringLiteral("left"), {cabinet(0, 0, 0, Model3D), cabinet(0, 0, 1, Model3D),
@@ -109,18 +111,22 @@ void tst_MultibatchE2E::neutralStateAndRestore()
     QCOMPARE(entered.first().first().value<Results>(),
              (Results{{QStringLiteral("left"), true}, {QStringLiteral("right"), true}}));
 
-    QByteArray linear(512, '\0');
+    // Gamma 1.0 at full brightness, and the linear table: entry j is j in
+    // both bytes.
+    QVector<int> linear(256);
     for (int j = 0; j < 256; ++j)
-        linear[2 * j] = linear[2 * j + 1] = char(j);
+        linear[j] = j * 0x101;
     for (const PortValues &p : m_ports) {
         for (quint16 card : {quint16(0), quint16(9)}) {
-            QCOMPARE(sim->memory(1, p.device, p.port, card, 0x02000000, 2), QByteArray::fromHex("0aff"));
-            QCOMPARE(sim->memory(1, p.device, p.port, card, 0x05000000, 512), linear);
+            const ReceivingColour held = receivingColour(sim, p.device, p.port, card);
+            QCOMPARE(held.gammaTenths, 10);
+            QCOMPARE(held.global, 255);
+            QCOMPARE(tableDifference(gammaTable(sim, p.device, p.port, card), linear), QStringLiteral("same"));
         }
     }
-    QCOMPARE(sim->memory(0, 0, 0, 0, 0x02000039, 1), QByteArray(1, '\0'));
-    QCOMPARE(sim->memory(0, 0, 0, 0, 0x03100109, 1), QByteArray(1, char(5)));
-    QCOMPARE(sim->memory(0, 1, 0, 0, 0x03100109, 1), QByteArray(1, char(5)));
+    QCOMPARE(sim->memory(SendingCard, 0, 0, 0, StateSpace3D, 1), QByteArray(1, '\0'));
+    QCOMPARE(sim->memory(SendingCard, 0, 0, 0, HighDefinition, 1), QByteArray(1, char(5)));
+    QCOMPARE(sim->memory(SendingCard, 1, 0, 0, HighDefinition, 1), QByteArray(1, char(5)));
 
     QSignalSpy left(&accessor, &CorrectionPreprocessingAccessor::signal_exitCorrectionProcessing);
     accessor.ExitCorrectionProcessing();
@@ -129,14 +135,15 @@ void tst_MultibatchE2E::neutralStateAndRestore()
              (Results{{QStringLiteral("left"), true}, {QStringLiteral("right"), true}}));
     for (const PortValues &p : m_ports) {
         for (quint16 card : {quint16(0), quint16(9)}) {
-            QCOMPARE(quint8(sim->memory(1, p.device, p.port, card, 0x02000000, 1).at(0)), p.gamma);
-            QCOMPARE(quint8(sim->memory(1, p.device, p.port, card, 0x02000001, 1).at(0)), p.brightness);
-            QCOMPARE(sim->memory(1, p.device, p.port, card, 0x05000000, 1024), table(p.seed));
+            const ReceivingColour held = receivingColour(sim, p.device, p.port, card);
+            QCOMPARE(held.gammaTenths, int(p.gamma));
+            QCOMPARE(held.global, int(p.brightness));
+            QCOMPARE(sim->memory(ReceivingCard, p.device, p.port, card, GammaTable, 1024), table(p.seed));
         }
     }
-    QCOMPARE(sim->memory(0, 0, 0, 0, 0x02000039, 1), QByteArray(1, char(0xA8)));
-    QCOMPARE(sim->memory(0, 0, 0, 0, 0x03100109, 1), QByteArray(1, char(2)));
-    QCOMPARE(sim->memory(0, 1, 0, 0, 0x03100109, 1), QByteArray(1, char(3)));
+    QCOMPARE(sim->memory(SendingCard, 0, 0, 0, StateSpace3D, 1), QByteArray(1, char(0xA8)));
+    QCOMPARE(sim->memory(SendingCard, 0, 0, 0, HighDefinition, 1), QByteArray(1, char(2)));
+    QCOMPARE(sim->memory(SendingCard, 1, 0, 0, HighDefinition, 1), QByteArray(1, char(3)));
 }
 
 void tst_MultibatchE2E::switchReloadAndSave()
@@ -177,17 +184,17 @@ void tst_MultibatchE2E::switchReloadAndSave()
     for (const SimFrame &f : sim->frames()) {
         if (f.op != 1)
             continue;
-        if (f.address == 0x02000051) {
+        if (f.address == CorrectionSwitch) {
             ++corrections;
             QCOMPARE(f.data, QByteArray(1, char(0x03)));
             QCOMPARE(int(f.dest), 0xFF);
             QCOMPARE(int(f.port), 0xFF);
             QCOMPARE(int(f.card), 0xFFFF);
-        } else if (f.address == 0x01000006) {
+        } else if (f.address == CoefficientReload) {
             QCOMPARE(f.data, QByteArray(1, '\0'));
             QCOMPARE(int(f.card), 0xFFFF);
             reloads << qMakePair(int(f.dest), int(f.port));
-        } else if (f.address == 0x01000004) {
+        } else if (f.address == CoefficientSave) {
             ++saves;
             QCOMPARE(f.data, QByteArray(1, '\0'));
             QCOMPARE(int(f.dest), 0xFF);

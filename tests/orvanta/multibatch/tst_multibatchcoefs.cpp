@@ -1,5 +1,7 @@
 #include "coeffixture.h"
 
+#include "multibatch/areacoefcommand.h"
+
 #include "multibatch/originalcoefcontroller.h"
 #include "multibatch/updatacoefcontroller.h"
 
@@ -148,7 +150,7 @@ void tst_MultibatchCoefs::readerSampleRun()
     for (int i = 0; i < 3; ++i) {
         const ScanBoardRegionInfo *card = batches.at(i)->getListAreaInfo().first()->getScanBoardInfo();
         m_proxy->memory().setBytes(receiver(quint8(card->SenderIndex), 1, card->ConnectIndex),
-                                   AreaCoefCommand::AverageMatrixRegister, block(averages.at(i)));
+                                   CardDecoder::AverageMatrix, block(averages.at(i)));
     }
 
     OriginalCoefController reader(m_proxy.get());
@@ -168,14 +170,14 @@ void tst_MultibatchCoefs::readerSampleRun()
         const FakeRequest &compute = sent.at(2 * i);
         const FakeRequest &read = sent.at(2 * i + 1);
         QVERIFY(compute.write);
-        QCOMPARE(compute.address, quint32(0x01000024));
+        QCOMPARE(compute.address, CardDecoder::AreaRegister);
         QCOMPARE(compute.tag, QStringLiteral("CaculateAreaCoefs"));
         QCOMPARE(compute.data, QByteArray::fromHex("000000000040002000") + QByteArray(32, '\0'));
         QCOMPARE(compute.reserved2, 10);
         QCOMPARE(compute.timeout, 3000);
         QCOMPARE(compute.key(), receiver(quint8(card->SenderIndex), 1, card->ConnectIndex));
         QVERIFY(!read.write);
-        QCOMPARE(read.address, quint32(0x02000110));
+        QCOMPARE(read.address, CardDecoder::AverageMatrix);
         QCOMPARE(read.tag, QStringLiteral("ReadAverMatrix"));
         QCOMPARE(read.length, 32);
         QCOMPARE(read.reserved2, 10);
@@ -207,7 +209,7 @@ void tst_MultibatchCoefs::readerReplies()
     SingleBatchData *batch = addBatch({area(Com, 0, 0, 0, corners(0, 0, 15, 15))});
     batch->getListApplyAreaInfo().append(area(Com, 0, 0, 0, corners(16, 0, 31, 15)));
     m_proxy->memory().addCard(receiver(0, 0, 0));
-    m_proxy->replyWhen(FakeLinkProxy::addressIs(0x02000110), reply);
+    m_proxy->replyWhen(FakeLinkProxy::addressIs(CardDecoder::AverageMatrix), reply);
 
     OriginalCoefController reader(m_proxy.get());
     QSignalSpy sample(&reader, &OriginalCoefController::signal_notifyResult);
@@ -234,10 +236,10 @@ void tst_MultibatchCoefs::readerSecondComputeFails()
     const QList<SingleBatchData *> batches = batchesInKeyOrder();
     for (int i = 0; i < 3; ++i)
         m_proxy->memory().setBytes(receiver(quint8(batches.at(i)->getListAreaInfo().first()->getScanBoardInfo()->SenderIndex), 0, 0),
-                                   0x02000110, block(identity()));
+                                   CardDecoder::AverageMatrix, block(identity()));
     const quint8 second = quint8(batches.at(1)->getListAreaInfo().first()->getScanBoardInfo()->SenderIndex);
     m_proxy->failWhen(
-        [second](const FakeRequest &r) { return r.address == 0x01000024 && r.destination == second; },
+        [second](const FakeRequest &r) { return r.address == CardDecoder::AreaRegister && r.destination == second; },
         CommResults::ok, PackageResults::ok, 1);
 
     OriginalCoefController reader(m_proxy.get());
@@ -348,16 +350,16 @@ void tst_MultibatchCoefs::writerRun()
     for (SingleBatchData *batch : batchesInKeyOrder()) {
         const BatchCoefficient &c = batch->getSendToScanner();
         if (batch == a) {
-            expected << QString::fromLatin1(AreaCoefCommand::encode(1, QRect(0, 0, 32, 16), AreaCoefCommand::blockFromCoefficient(c)).toHex());
-            expected << QString::fromLatin1(AreaCoefCommand::encode(1, QRect(0, 0, 256, 128), AreaCoefCommand::blockFromCoefficient(c)).toHex());
+            expected << QString::fromLatin1(areaCommand(QRect(0, 0, 32, 16), c).toHex());
+            expected << QString::fromLatin1(areaCommand(QRect(0, 0, 256, 128), c).toHex());
         } else {
-            expected << QString::fromLatin1(AreaCoefCommand::encode(1, QRect(0, 0, 8, 8), AreaCoefCommand::blockFromCoefficient(c)).toHex());
+            expected << QString::fromLatin1(areaCommand(QRect(0, 0, 8, 8), c).toHex());
         }
     }
     QStringList written;
     for (const FakeRequest &r : requests()) {
         QVERIFY(r.write);
-        QCOMPARE(r.address, quint32(0x01000024));
+        QCOMPARE(r.address, CardDecoder::AreaRegister);
         QCOMPARE(r.tag, QStringLiteral("setAreaCoefsOperate"));
         QCOMPARE(r.reserved2, 10);
         QCOMPARE(r.length, 41);

@@ -47,7 +47,7 @@ QList<SimFrame> tst_MultibatchCoefsE2E::areaFrames(int from) const
     QList<SimFrame> out;
     const QList<SimFrame> frames = m_rig->engine()->frames();
     for (int i = from; i < frames.size(); ++i)
-        if (frames.at(i).address == 0x01000024 || frames.at(i).address == 0x02000110)
+        if (frames.at(i).address == CardDecoder::AreaRegister || frames.at(i).address == CardDecoder::AverageMatrix)
             out << frames.at(i);
     return out;
 }
@@ -65,9 +65,9 @@ void tst_MultibatchCoefsE2E::startApplyAndRestore()
     const BatchCoefficient averageA = coefficient({2000, 10, 0, 20, 2010, 0, 0, 30, 1990});
     const BatchCoefficient averageB = coefficient({1900, 0, 0, 0, 1950, 0, 0, 0, 2047});
     const BatchCoefficient applyCards = coefficient({1800, 0, 0, 0, 1800, 0, 0, 0, 1800});
-    sim->setMemory(1, 0, 0, 1, 0x02000110, block(averageA));
-    sim->setMemory(1, 1, 0, 2, 0x02000110, block(averageB));
-    sim->setMemory(1, 1, 1, 4, 0x02000110, block(applyCards));
+    sim->setMemory(1, 0, 0, 1, CardDecoder::AverageMatrix, block(averageA));
+    sim->setMemory(1, 1, 0, 2, CardDecoder::AverageMatrix, block(averageB));
+    sim->setMemory(1, 1, 1, 4, CardDecoder::AverageMatrix, block(applyCards));
     sim->clearLog();
 
     MultiBatchController controller(m_rig->proxy());
@@ -90,22 +90,22 @@ void tst_MultibatchCoefsE2E::startApplyAndRestore()
     for (SingleBatchData *batch : batches) {
         const ScanBoardRegionInfo *card = batch->getListAreaInfo().first()->getScanBoardInfo();
         const QRect r = batch->getListAreaInfo().first()->SelectedRectInSB.first();
-        expected << describe(quint8(card->SenderIndex), 0, card->ConnectIndex, 0x01000024,
-                             AreaCoefCommand::encode(0, r, {}));
-        expected << describe(quint8(card->SenderIndex), 0, card->ConnectIndex, 0x02000110, QByteArray());
+        expected << describe(quint8(card->SenderIndex), 0, card->ConnectIndex, CardDecoder::AreaRegister,
+                             areaCommand(r));
+        expected << describe(quint8(card->SenderIndex), 0, card->ConnectIndex, CardDecoder::AverageMatrix, QByteArray());
     }
     for (SingleBatchData *batch : batches) {
         const ScanBoardRegionInfo *card = batch->getListAreaInfo().first()->getScanBoardInfo();
         const QRect r = batch == a ? QRect(0, 0, 128, 32) : QRect(0, 0, 256, 128);
-        expected << describe(quint8(card->SenderIndex), 0, card->ConnectIndex, 0x01000024,
-                             AreaCoefCommand::encode(1, r, AreaCoefCommand::blockFromCoefficient(*batch->getResultBatchSettingCoef())));
+        expected << describe(quint8(card->SenderIndex), 0, card->ConnectIndex, CardDecoder::AreaRegister,
+                             areaCommand(r, *batch->getResultBatchSettingCoef()));
     }
     QList<QString> logged;
     for (const SimFrame &f : areaFrames(0)) {
         QCOMPARE(int(f.deviceType), 1);
         QCOMPARE(int(f.reserved), 10);
         QVERIFY(f.answered);
-        QCOMPARE(f.length, f.address == 0x01000024 ? 41 : 32);
+        QCOMPARE(f.length, f.address == CardDecoder::AreaRegister ? 41 : 32);
         logged << describe(f.dest, f.port, f.card, f.address, f.data);
     }
     QCOMPARE(logged, expected);
@@ -123,9 +123,9 @@ void tst_MultibatchCoefsE2E::startApplyAndRestore()
     QList<SimFrame> frames = areaFrames(mark);
     QCOMPARE(frames.size(), 3);
     QCOMPARE(int(frames.at(0).data.at(0)), 0);
-    QCOMPARE(frames.at(1).address, quint32(0x02000110));
-    QCOMPARE(frames.at(2).data, AreaCoefCommand::encode(1, QRect(0, 0, 32, 32), AreaCoefCommand::blockFromCoefficient(b->getSendToScanner())));
-    QCOMPARE(sim->memory(1, 1, 1, 4, 0x01000024, 41), frames.at(2).data);
+    QCOMPARE(frames.at(1).address, CardDecoder::AverageMatrix);
+    QCOMPARE(frames.at(2).data, areaCommand(QRect(0, 0, 32, 32), b->getSendToScanner()));
+    QCOMPARE(sim->memory(1, 1, 1, 4, CardDecoder::AreaRegister, 41), frames.at(2).data);
 
     mark = sim->frames().size();
     QVERIFY(controller.applyBatchCoef(b->getUUID(), true));
@@ -143,8 +143,8 @@ void tst_MultibatchCoefsE2E::startApplyAndRestore()
     QCOMPARE(updated.last().at(1).value<update_type>(), Update_Recovery);
     frames = areaFrames(mark);
     QCOMPARE(frames.size(), 2);
-    QCOMPARE(sim->memory(1, 0, 0, 1, 0x01000024, 41).mid(9), block(averageA));
-    QCOMPARE(sim->memory(1, 1, 0, 2, 0x01000024, 41).mid(9), block(averageB));
+    QCOMPARE(sim->memory(1, 0, 0, 1, CardDecoder::AreaRegister, 41).mid(9), block(averageA));
+    QCOMPARE(sim->memory(1, 1, 0, 2, CardDecoder::AreaRegister, 41).mid(9), block(averageB));
     QCOMPARE(updated.size(), 3);
     QCOMPARE(started.size(), 1);
 }

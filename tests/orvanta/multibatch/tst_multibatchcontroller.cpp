@@ -88,15 +88,15 @@ void tst_MultibatchController::twoBatches(const BatchCoefficient &first, const B
     BatchModelManager::instance()->setOpreType(OpreType_Colorimeter);
     addBatch({area(Com, 0, 0, 1, corners(0, 0, 63, 31))});
     addBatch({area(Com, 0, 0, 2, corners(0, 0, 63, 31))}, 1.2);
-    m_proxy->memory().setBytes(receiver(1), 0x02000110, block(first));
-    m_proxy->memory().setBytes(receiver(2), 0x02000110, block(second));
+    m_proxy->memory().setBytes(receiver(1), CardDecoder::AverageMatrix, block(first));
+    m_proxy->memory().setBytes(receiver(2), CardDecoder::AverageMatrix, block(second));
 }
 
 QList<FakeRequest> tst_MultibatchController::writes() const
 {
     QList<FakeRequest> out;
     for (const FakeRequest &r : m_proxy->requests())
-        if (r.write && r.address == 0x01000024 && !r.data.isEmpty() && r.data.at(0) == 1)
+        if (r.write && r.address == CardDecoder::AreaRegister && !r.data.isEmpty() && r.data.at(0) == 1)
             out << r;
     return out;
 }
@@ -237,7 +237,7 @@ void tst_MultibatchController::startWritesStartingSets()
     for (int i = 0; i < 2; ++i) {
         const quint16 card = batches.at(i)->getListAreaInfo().first()->getScanBoardInfo()->ConnectIndex;
         QCOMPARE(sent.at(2 * i).card, card);
-        QCOMPARE(sent.at(2 * i + 1).address, quint32(0x02000110));
+        QCOMPARE(sent.at(2 * i + 1).address, CardDecoder::AverageMatrix);
         QCOMPARE(sent.at(4 + i).card, card);
         const BatchCoefficient *setting = batches.at(i)->getResultBatchSettingCoef();
         QCOMPARE(sent.at(4 + i).data.mid(9), block(*setting));
@@ -254,7 +254,7 @@ void tst_MultibatchController::startFromFileWithOneBatch()
     SingleBatchData *batch = addBatch({area(Com, 0, 0, 3, corners(0, 0, 31, 31))});
     const BatchCoefficient result = coefficient({1500, 1, 2, 3, 1600, 4, 5, 6, 1700});
     *batch->getResultAdjustBatchCoef() = result;
-    m_proxy->memory().setBytes(receiver(3), 0x02000110, block(identity()));
+    m_proxy->memory().setBytes(receiver(3), CardDecoder::AverageMatrix, block(identity()));
 
     QSignalSpy started(m_controller.get(), &MultiBatchController::signal_readOriginalCoefResult);
     QSignalSpy updated(m_controller.get(), &MultiBatchController::signal_completeUpdateAdjust);
@@ -289,7 +289,7 @@ void tst_MultibatchController::twoFixedBatchesLastUuidIsReference()
 void tst_MultibatchController::failedReadStopsTheStart()
 {
     twoBatches(identity(), identity());
-    m_proxy->failWhen(FakeLinkProxy::addressIs(0x02000110), CommResults::timeout, PackageResults::ok, 0, 1);
+    m_proxy->failWhen(FakeLinkProxy::addressIs(CardDecoder::AverageMatrix), CommResults::timeout, PackageResults::ok, 0, 1);
     QSignalSpy started(m_controller.get(), &MultiBatchController::signal_readOriginalCoefResult);
     QSignalSpy updated(m_controller.get(), &MultiBatchController::signal_completeUpdateAdjust);
     QVERIFY(m_controller->sendStartBatchInfo());
@@ -326,8 +326,8 @@ void tst_MultibatchController::failedComputationWritesNothing()
     setGun(noBlue, Gun_Red, 900, 0.69f, 0.30f);
     setGun(noBlue, Gun_Green, 1800, 0.17f, 0.74f);
     noBlue->getListAreaInfo().append(area(Com, 0, 0, 2, corners(0, 0, 63, 31)));
-    m_proxy->memory().setBytes(receiver(1), 0x02000110, block(identity()));
-    m_proxy->memory().setBytes(receiver(2), 0x02000110, block(identity()));
+    m_proxy->memory().setBytes(receiver(1), CardDecoder::AverageMatrix, block(identity()));
+    m_proxy->memory().setBytes(receiver(2), CardDecoder::AverageMatrix, block(identity()));
     const QString before = coefText(*noBlue->getResultBatchSettingCoef());
 
     QSignalSpy started(m_controller.get(), &MultiBatchController::signal_readOriginalCoefResult);
@@ -377,7 +377,7 @@ void tst_MultibatchController::applyAndUndoKinds()
     batch->getListApplyAreaInfo() << area(Com, 0, 0, 5, corners(0, 0, 31, 31))
                                   << area(Com, 0, 0, 5, corners(32, 0, 63, 31));
     const BatchCoefficient onCards = coefficient({1800, 0, 0, 0, 1800, 0, 0, 0, 1800});
-    m_proxy->memory().setBytes(receiver(5), 0x02000110, block(onCards));
+    m_proxy->memory().setBytes(receiver(5), CardDecoder::AverageMatrix, block(onCards));
     const BatchCoefficient result = coefficient({1700, 0, 0, 0, 1800, 0, 0, 0, 1800});
     *batch->getResultAdjustBatchCoef() = result;
     *batch->getColorTemperatureResultBatchCoef() = identity();
@@ -408,7 +408,7 @@ void tst_MultibatchController::applyAndUndoKinds()
     QCOMPARE(coefText(*batch->getResultBatchCoef()), coefText(identity()));
 
     // A failed read of the apply area is an apply failure.
-    m_proxy->failWhen(FakeLinkProxy::addressIs(0x02000110), CommResults::timeout);
+    m_proxy->failWhen(FakeLinkProxy::addressIs(CardDecoder::AverageMatrix), CommResults::timeout);
     QVERIFY(m_controller->applyBatchCoef(batch->getUUID(), false));
     QVERIFY(updated.wait(5000));
     QCOMPARE(updated.last().at(0).toBool(), false);

@@ -13,6 +13,7 @@
 #include "orvantatestpaths.h"
 #include "../adapter/serverlaunch.h"
 #include "../journey/onlineprogram.h"
+#include "hotbackuppair.h"
 #include "userdriving.h"
 #include "scenario.h"
 
@@ -2966,43 +2967,10 @@ Failure TestScenarios::doHotBackup()
             QTest::mouseClick(guard->cancelButton(), Qt::LeftButton);
         return broken(check, expected, actual);
     };
-    DeviceItemWidget *entries[2] = {};
-    for (DeviceItemWidget *entry : editor->deviceItems()) {
-        const DeviceBaseInfo *device = entry->getDeviceBaseInfo();
-        if (device && device->getCommPortName().startsWith(QLatin1String("127.0.0.2")) && device->getDeviceID() >= 0
-            && device->getDeviceID() < 2)
-            entries[device->getDeviceID()] = entry;
-    }
-    if (!entries[0] || !entries[1])
-        return leave(QStringLiteral("the hot-backup editor lists the controller's cards"), QStringLiteral("both"),
-                     QStringLiteral("%1 entries").arg(editor->deviceItems().size()));
-    HotBackupScene *area = editor->view()->getScene();
-    QGraphicsView *view = editor->view()->graphicsView();
-    const QPointF places[2] = {QPointF(100, 100), QPointF(100, 500)};
-    for (int card = 0; card < 2; ++card) {
-        QTest::mouseClick(entries[card], Qt::LeftButton);
-        const QPoint where = view->mapFromScene(places[card]);
-        QMouseEvent move(QEvent::MouseMove, where, view->viewport()->mapToGlobal(where), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(view->viewport(), &move);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, where);
-    }
-    if (area->lsDeviceItem().size() != 2)
-        return leave(QStringLiteral("the hot-backup editor places the cards clicked"), QStringLiteral("2"),
-                     QString::number(area->lsDeviceItem().size()));
-    const QPointF grip = area->lsDeviceItem().at(1)->scenePos() + QPointF(100, 15);
-    const QPointF onto = area->lsDeviceItem().at(0)->scenePos() + QPointF(100, 60);
-    QWidget *viewport = view->viewport();
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, view->mapFromScene(grip));
-    for (const QPointF &at : {(grip + onto) / 2, onto}) {
-        const QPoint p = view->mapFromScene(at);
-        QMouseEvent held(QEvent::MouseMove, p, viewport->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &held);
-    }
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, view->mapFromScene(onto));
-    if (area->mapBackupInfoOuter().size() != 1)
-        return leave(QStringLiteral("a card dropped onto another backs it"), QStringLiteral("one pair"),
-                     QString::number(area->mapBackupInfoOuter().size()));
+    const QString wrong = hotbackuppair::pairCards(editor, QStringLiteral("127.0.0.2"));
+    if (!wrong.isEmpty())
+        return leave(QStringLiteral("the second card dropped onto the first backs it"), QStringLiteral("one pair"),
+                     wrong);
     QStringList said;
     BoxAnswer answer(say("确定", "OK"), &said);
     QTest::mouseClick(editor->applyButton(), Qt::LeftButton);

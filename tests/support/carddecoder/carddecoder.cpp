@@ -498,6 +498,35 @@ QVector<int> coefficientBlock(const QByteArray &block)
     return out;
 }
 
+static void appendU16(QByteArray *bytes, int value)
+{
+    *bytes += char(value & 0xFF);
+    *bytes += char((value >> 8) & 0xFF);
+}
+
+QByteArray coefficientBlockBytes(const QVector<int> &nine)
+{
+    if (nine.size() != 9)
+        return QByteArray();
+    // The hardware rows are the coefficients' columns.
+    static const int words[9] = {0, 4, 8, 1, 5, 9, 2, 6, 10};
+    QByteArray block(32, '\0');
+    for (int i = 0; i < 9; ++i) {
+        block[2 * words[i]] = char(nine.at(i) & 0xFF);
+        block[2 * words[i] + 1] = char((nine.at(i) >> 8) & 0xFF);
+    }
+    return block;
+}
+
+QByteArray areaCommandBytes(int operation, const QRect &area, const QByteArray &block)
+{
+    QByteArray d(1, char(operation));
+    for (int v : {area.x(), area.y(), area.width(), area.height()})
+        appendU16(&d, v);
+    d += block.isEmpty() ? QByteArray(32, '\0') : block.left(32);
+    return d;
+}
+
 QList<AreaRecord> areaCommands(const SimEngine *engine, quint8 sender, quint8 port, quint16 card,
                                QList<QByteArray> *data)
 {
@@ -670,18 +699,45 @@ QVector<double> presetPrimaries(bool ntsc)
 
 // --- screen layout ---
 
-static quint32 portRecordAddress(int port)
+quint32 portRecordAddress(int port)
 {
     if (port <= 3)
-        return 0x02000050 + 9 * port;
+        return ParameterBlock + 80 + PortRecordSize * port;
     if (port <= 7)
-        return 0x0200008C + 9 * port;
-    return 0x020000E8 + 9 * port;
+        return ParameterBlock + 140 + PortRecordSize * port;
+    return ParameterBlock + 232 + PortRecordSize * port;
 }
 
-static quint32 countAddress(int port)
+quint32 cardCountAddress(int port)
 {
-    return (port <= 7 ? CardCounts : CardCounts + 0x100) + 32 * port;
+    return (port <= 7 ? CardCounts : CardCounts + 0x100) + CardCountSize * port;
+}
+
+quint32 distributionAddress(int port)
+{
+    return Distribution + PortTableSize * port;
+}
+
+quint32 loadAddress(int port)
+{
+    return Load + PortTableSize * port;
+}
+
+ScreenApply screenApply(const QByteArray &block)
+{
+    ScreenApply a;
+    if (block.size() != 5)
+        return a;
+    a.valid = true;
+    a.flag = byteAt(block, 0);
+    a.first = u16(block, 1);
+    a.second = u16(block, 3);
+    return a;
+}
+
+ScreenApply screenApply(const SimEngine *engine, quint8 sender)
+{
+    return screenApply(engine->memory(SendingCard, sender, 0, 0, ApplyScreenInfo, 5));
 }
 
 QString SenderLayout::describe() const
@@ -732,12 +788,12 @@ SenderLayout senderLayout(const SimEngine *engine, quint8 sender, int ports)
         out.flag = byteAt(record, 0);
         out.zoneSize = QSize(u16(record, 1), u16(record, 3));
         out.zoneOffset = QPoint(u16(record, 5), u16(record, 7));
-        out.count = u16(engine->memory(SendingCard, sender, 0, 0, countAddress(port), 2), 0);
+        out.count = u16(engine->memory(SendingCard, sender, 0, 0, cardCountAddress(port), 2), 0);
         const quint8 p = quint8(port);
         for (int i = 0; i < out.count && i < 1024; ++i) {
             PlacedCard card;
-            const QByteArray where = engine->memory(SendingCard, sender, p, 0, Distribution + 0x1000 * port + 4 * i, 4);
-            const QByteArray load = engine->memory(SendingCard, sender, p, 0, Load + 0x1000 * port + 4 * i, 4);
+            const QByteArray where = engine->memory(SendingCard, sender, p, 0, distributionAddress(port) + 4 * i, 4);
+            const QByteArray load = engine->memory(SendingCard, sender, p, 0, loadAddress(port) + 4 * i, 4);
             const QByteArray own = engine->memory(ReceivingCard, sender, p, quint16(i), ParameterBlock + 0x17, 4);
             card.inZone = QPoint(u16(where, 0), u16(where, 2));
             card.load = QSize(u16(load, 0), u16(load, 2));
@@ -755,9 +811,14 @@ QPoint dviOffsets(const SimEngine *engine, quint8 sender)
                   u16(engine->memory(SendingCard, sender, 0, 0, DviOffsetY, 2), 0));
 }
 
+quint32 rotationRecordAddress(int port, int index)
+{
+    return RotationArea + 0x1000 + 0x2000 * port + 32 * index;
+}
+
 CabinetRotation cabinetRotation(const SimEngine *engine, quint8 sender, quint8 port, int index)
 {
-    const QByteArray r = engine->memory(SendingCard, sender, port, 0, RotationArea + 0x1000 + 0x2000 * port + 32 * index, 32);
+    const QByteArray r = engine->memory(SendingCard, sender, port, 0, rotationRecordAddress(port, index), 32);
     CabinetRotation c;
     // The program keeps angles in [0, 360], above a signed word's range.
     c.angle = u16(r, 0) / 100.0;
@@ -783,8 +844,7 @@ RotationRecord rotationRecord(const QByteArray &r)
 
 RotationRecord rotationRecord(const SimEngine *engine, quint8 sender, quint8 port, int index)
 {
-    return rotationRecord(
-        engine->memory(SendingCard, sender, port, 0, RotationArea + 0x1000 + 0x2000 * port + 32 * index, 32));
+    return rotationRecord(engine->memory(SendingCard, sender, port, 0, rotationRecordAddress(port, index), 32));
 }
 
 QString RotationRecord::describe() const
@@ -808,6 +868,16 @@ bool rotationOn(const SimEngine *engine, quint8 sender)
 quint16 rotatedPorts(const SimEngine *engine, quint8 sender)
 {
     return quint16(u16(engine->memory(SendingCard, sender, 0, 0, RotationArea + 1, 2), 0));
+}
+
+int rotationZones(const SimEngine *engine, quint8 sender, int port)
+{
+    return u16(engine->memory(SendingCard, sender, 0, 0, RotationArea + 0x200 + 2 * quint32(port), 2), 0);
+}
+
+bool rotationRecalculated(const SimEngine *engine, quint8 sender)
+{
+    return byteAt(engine->memory(SendingCard, sender, 0, 0, RotationArea + 4, 1), 0) == 0xA8;
 }
 
 // --- hot backup ---
@@ -859,10 +929,19 @@ bool backupArea(const SimEngine *engine, quint8 sender, QList<BackupRelation> *r
                       error);
 }
 
+int deviceBackupRole(const SimEngine *engine, quint8 sender)
+{
+    return byteAt(engine->memory(SendingCard, sender, 0, 0, DeviceBackupFlag, 1), 0);
+}
+
+int backupFlagOffset(int port)
+{
+    return port <= 3 ? port + 24 : port <= 7 ? port + 148 : port + 248;
+}
+
 int backupFlag(const SimEngine *engine, quint8 sender, int port)
 {
-    const int at = port <= 3 ? port + 24 : port <= 7 ? port + 148 : port + 248;
-    return byteAt(engine->memory(SendingCard, sender, 0, 0, ParameterBlock + quint32(at), 1), 0);
+    return byteAt(engine->memory(SendingCard, sender, 0, 0, ParameterBlock + quint32(backupFlagOffset(port)), 1), 0);
 }
 
 bool hardwareBackupTable(const QByteArray &table, int *cards, QList<BackupRelation> *relations, QString *error)

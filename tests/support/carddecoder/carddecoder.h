@@ -36,17 +36,36 @@ constexpr quint32 AltGammaTable = 0x0E000000;
 constexpr int GammaEntries = 256;
 constexpr quint32 SelfTest = 0x02000101;
 constexpr quint32 GainImage = 0x01000019;
+// The correction switch byte, and the commands (their one byte 0) that make
+// a receiving card keep its coefficients in its flash or reload them.
+constexpr quint32 CorrectionSwitch = 0x02000051;
+constexpr quint32 CoefficientSave = 0x01000004;
+constexpr quint32 CoefficientReload = 0x01000006;
 
 // Registers of a sending card (device type 0).
 constexpr quint8 SendingCard = 0;
 constexpr quint32 DviInfo = 0x02000024;
+// The 3D state space switch (0xA8 on, 0 off) and the high-definition
+// enable byte of a sending card.
+constexpr quint32 StateSpace3D = 0x02000039;
+constexpr quint32 HighDefinition = 0x03100109;
 constexpr quint32 DviWidth = 0x0200002C;
 constexpr quint32 DviHeight = 0x02000026;
 constexpr quint32 CardCounts = 0x03100000;
 constexpr quint32 Distribution = 0x03000000;
 constexpr quint32 Load = 0x03200000;
 constexpr quint32 RotationArea = 0x02700000;
+// The screen a sending card describes of its own (15 bytes: 1 and 0x55
+// when it holds one, then cabinet width and height at bytes 6 and 8, rows,
+// columns, the wiring code and the cabinets per output at bytes 10 to 14).
+constexpr quint32 HardwareScreen = 0x02100000;
+// The software space, where the sending card keeps the screens; its hot
+// backup relations are the area at BackupArea.
+constexpr quint32 SoftwareSpace = 0x05000000;
 constexpr quint32 BackupArea = 0x05065000;
+// Mirror and flip of outputs 1 to 3 and 4 to 6, one byte each.
+constexpr quint32 MirrorPorts1To3 = 0x0200003A;
+constexpr quint32 MirrorPorts4To6 = 0x02000087;
 
 // The colour values of a receiving card's parameter block.
 struct ReceivingColour
@@ -142,6 +161,34 @@ struct SenderLayout
 // outputs; the receiving cards' own size registers are read too.
 SenderLayout senderLayout(const SimEngine *engine, quint8 sender, int ports = 2);
 
+// Where a sending card keeps an output's part of the layout: the 9-byte
+// zone record (flag, size, offset) in its parameter blocks, the 32-byte
+// record that starts with the output's card count, and the output's 4096
+// bytes of places (distribution) and sizes (load) of its cards, 4 bytes a
+// card.
+constexpr int PortRecordSize = 9;
+constexpr int CardCountSize = 32;
+constexpr int PortTableSize = 0x1000;
+quint32 portRecordAddress(int port);
+quint32 cardCountAddress(int port);
+quint32 distributionAddress(int port);
+quint32 loadAddress(int port);
+
+// The save command (its one byte 0) that makes a sending card keep what it
+// was sent, and the block that applies a sent screen: a flag and two
+// 16-bit values.
+constexpr quint32 SaveParameters = 0x01000001;
+constexpr quint32 ApplyScreenInfo = 0x020000D4;
+struct ScreenApply
+{
+    bool valid = false; // 5 bytes
+    int flag = 0;
+    int first = 0;
+    int second = 0;
+};
+ScreenApply screenApply(const QByteArray &block);
+ScreenApply screenApply(const SimEngine *engine, quint8 sender);
+
 // The sending card's DVI offset registers: where its screen sits in its input.
 constexpr quint32 DviOffsetX = 0x02000028;
 constexpr quint32 DviOffsetY = 0x0200002A;
@@ -176,6 +223,12 @@ RotationRecord rotationRecord(const QByteArray &record);
 RotationRecord rotationRecord(const SimEngine *engine, quint8 sender, quint8 port, int index);
 bool rotationOn(const SimEngine *engine, quint8 sender);
 quint16 rotatedPorts(const SimEngine *engine, quint8 sender);
+// Where output `port`'s rotation record of its card `index` lies.
+quint32 rotationRecordAddress(int port, int index);
+// The zone count of an output's turned cabinets, and whether the card was
+// told to work the rotation out again (0xA8 at RotationArea + 4).
+int rotationZones(const SimEngine *engine, quint8 sender, int port);
+bool rotationRecalculated(const SimEngine *engine, quint8 sender);
 
 // --- hot backup ---
 
@@ -199,9 +252,18 @@ struct BackupRelation
 bool backupArea(const QByteArray &area, QList<BackupRelation> *relations, QString *error);
 bool backupArea(const SimEngine *engine, quint8 sender, QList<BackupRelation> *relations, QString *error);
 
+// A sending card's role in a device backup pair, the one byte at
+// DeviceBackupFlag: 0x5A master, 0xA5 slave, 0xFF none.
+constexpr quint32 DeviceBackupFlag = 0x0200009D;
+constexpr int MasterRole = 0x5A, SlaveRole = 0xA5, NoBackupRole = 0xFF;
+int deviceBackupRole(const SimEngine *engine, quint8 sender);
+
 // The backup flag of a sending card's output (0x80: it backs another
-// card's output, 0x00: a main output).
+// card's output, 0x00: a main output), a byte of the parameter blocks at
+// backupFlagOffset(port).
 constexpr quint32 HardwareBackupTable = 0x02300000;
+constexpr int BackupOutput = 0x80, MainOutput = 0x00;
+int backupFlagOffset(int port);
 int backupFlag(const SimEngine *engine, quint8 sender, int port);
 
 // The hardware backup table of a link (outputs backing outputs of the same
@@ -295,6 +357,15 @@ QVector<int> coefficientBlock(const QByteArray &block);
 // counts for every card.
 QList<AreaRecord> areaCommands(const SimEngine *engine, quint8 sender, quint8 port, quint16 card,
                                QList<QByteArray> *data = nullptr);
+// The 32 bytes a card reports at AverageMatrix: a coefficient block.
+constexpr quint32 AverageMatrix = 0x02000110;
+// The block of nine coefficients (in the editors' order, as
+// coefficientBlock reads them); empty unless nine are given.
+QByteArray coefficientBlockBytes(const QVector<int> &nine);
+// The 41-byte area command of `operation` (0 asks the card for the area's
+// average block, 1 sets `block` for the area); the block is zero when
+// none is given.
+QByteArray areaCommandBytes(int operation, const QRect &area, const QByteArray &block = QByteArray());
 
 // --- colour gamut correction ---
 

@@ -26,6 +26,7 @@ private slots:
     void gainSteps();
     void seamRecords();
     void coefficientBlock();
+    void outputAddresses();
     void gamutBlock();
     void gamutMatrix_data();
     void gamutMatrix();
@@ -316,6 +317,42 @@ void TestCardDecoder::coefficientBlock()
     block[2 * 3] = 1; // a word the layout leaves at 0
     QVERIFY(CardDecoder::coefficientBlock(block).isEmpty());
     QVERIFY(CardDecoder::coefficientBlock(QByteArray(31, '\0')).isEmpty());
+
+    // The command that sets {1 ... 8, 2047} for 128 x 32 pixels from column
+    // 0x1234, row 2: the hardware rows are the set's columns.
+    const QByteArray set = CardDecoder::coefficientBlockBytes({1, 2, 3, 4, 5, 6, 7, 8, 2047});
+    QCOMPARE(set.toHex(), QByteArray("0100040007000000" "0200050008000000" "03000600ff070000" "0000000000000000"));
+    QCOMPARE(CardDecoder::coefficientBlock(set), (QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 2047}));
+    const QByteArray command = CardDecoder::areaCommandBytes(1, QRect(0x1234, 2, 128, 32), set);
+    QCOMPARE(command.left(9).toHex(), QByteArray("013412020080002000"));
+    QCOMPARE(command.mid(9), set);
+    // Asking for the average: the block is zero.
+    const AreaRecord ask = CardDecoder::areaRecord(CardDecoder::areaCommandBytes(0, QRect(1, 2, 3, 4)));
+    QVERIFY(ask.valid && ask.zeroesElsewhere);
+    QCOMPARE(ask.operation, 0);
+    QCOMPARE(ask.area, QRect(1, 2, 3, 4));
+    QCOMPARE(ask.words[0], 0);
+    QVERIFY(CardDecoder::coefficientBlockBytes({1, 2}).isEmpty());
+}
+
+// Where an output's part of the layout lies: the zone records of ports
+// 0-3, 4-7 and 8 and up, the count records before and past port 8, and
+// the output's backup flag.
+void TestCardDecoder::outputAddresses()
+{
+    QCOMPARE(portRecordAddress(0), 0x02000050u);
+    QCOMPARE(portRecordAddress(3), 0x0200006Bu);
+    QCOMPARE(portRecordAddress(4), 0x020000B0u);
+    QCOMPARE(portRecordAddress(8), 0x02000130u);
+    QCOMPARE(portRecordAddress(15), 0x0200016Fu);
+    QCOMPARE(cardCountAddress(7), 0x031000E0u);
+    QCOMPARE(cardCountAddress(8), 0x03100200u);
+    QCOMPARE(distributionAddress(3), 0x03003000u);
+    QCOMPARE(loadAddress(2), 0x03202000u);
+    QCOMPARE(rotationRecordAddress(3, 8), 0x02707100u);
+    QCOMPARE(backupFlagOffset(0), 24);
+    QCOMPARE(backupFlagOffset(7), 155);
+    QCOMPARE(backupFlagOffset(9), 257);
 }
 
 void TestCardDecoder::gamutBlock()

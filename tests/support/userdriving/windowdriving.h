@@ -23,6 +23,7 @@
 #include "mainwindow/tabs/widgetcontrollboard.h"
 #include "send/screensendarea.h"
 #include "startup/appguider.h"
+#include "startup/startlistwidgets.h"
 
 #include "adapter/devicedataadapter.h"
 #include "cabinetbutton.h"
@@ -70,15 +71,20 @@ inline QStringList sendFromWindow(MainWindow *window, bool *ok)
     return answer.texts;
 }
 
-// The shown window closed without saving what it holds.
-inline void closeWithoutSaving(MainWindow *window)
+// The shown window closed, "不保存" (the box's first button) answering the
+// question that unsaved edits bring; false when it stayed open. `said`
+// gets the texts of the box.
+inline bool closeWithoutSaving(MainWindow *window, QStringList *said = nullptr)
 {
     if (!window || !window->isVisible())
-        return;
+        return true;
     MessageBoxAnswer answer;
     if (window->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
-    window->close();
+        answer.answerNext(MessageBoxAnswer::Action::Ok);
+    const bool closed = window->close();
+    if (said)
+        *said = answer.texts;
+    return closed;
 }
 
 // A send as above that also waits for the progress dialog to go, so that
@@ -109,17 +115,15 @@ inline void saveProject(MainWindow *window, const QString &file)
     WAIT_VERIFY_WITH_TIMEOUT(!window->projectArea()->hasUnsavedEdits(), 20000);
 }
 
-// The window closed ("不保存", the box's first button, for unsaved edits),
-// back on the start page.
+// The window closed as above, back on the start page.
 inline void closeProject(MainWindow *window, AppGuider *page)
 {
     if (!window || !window->isVisible())
         return;
-    MessageBoxAnswer answer;
-    if (window->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok);
-    QVERIFY2(window->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
+    QStringList said;
+    QVERIFY2(closeWithoutSaving(window, &said), qPrintable(said.join(QLatin1Char('|'))));
     WAIT_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
+    QVERIFY(!window->isVisible());
 }
 
 // A saved project opened again; the window shows it.
@@ -127,6 +131,21 @@ inline void openProject(MainWindow *window, const QString &file)
 {
     QVERIFY(window->openShow(file));
     WAIT_VERIFY_WITH_TIMEOUT(window->isVisible(), 20000);
+}
+
+// The start page's recent entry of `file` clicked, which opens it; false
+// when the list has no entry of it. A question the opening asks is the
+// caller's to answer.
+inline bool clickRecentProject(AppGuider *page, const QString &file)
+{
+    CustomListWidgetItem *recent = nullptr;
+    for (CustomListWidgetItem *item : page->findChildren<CustomListWidgetItem *>()) {
+        if (QFileInfo(item->getProjectPath()) == QFileInfo(file))
+            recent = item;
+    }
+    if (recent)
+        QTest::mouseClick(recent, Qt::LeftButton);
+    return recent;
 }
 
 // The cabinet library from the edit page's palette: `act` runs on it, then
@@ -145,10 +164,10 @@ inline void runCabinetLibrary(MainWindow *window, const std::function<void(Cabin
     QVERIFY(ran);
 }
 
-// The current screen's canvas.
+// The current screen's canvas; null without a window or screen.
 inline ScreenScene *currentScene(MainWindow *window)
 {
-    auto *editor = dynamic_cast<ScreenEditorArea *>(window->editorArea());
+    auto *editor = dynamic_cast<ScreenEditorArea *>(window ? window->editorArea() : nullptr);
     SceneView *view = editor ? editor->currentView() : nullptr;
     return view ? view->scene() : nullptr;
 }

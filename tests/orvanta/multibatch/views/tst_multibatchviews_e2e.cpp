@@ -47,7 +47,7 @@ QByteArray setCommand(const QRect &card, const Coefficient &set)
 {
     BatchCoefficient c;
     MultiBatchController::convertToBatchCoefficient(set, c);
-    return AreaCoefCommand::encode(AreaCoefCommand::SetBlock, card, AreaCoefCommand::blockFromCoefficient(c));
+    return CoefFixture::areaCommand(card, c);
 }
 
 Coefficient plain(const BatchCoefficient &c)
@@ -145,9 +145,9 @@ class TestMultiBatchViewsE2E : public QObject
         const BatchCoefficient sampleFirst = CoefFixture::coefficient({2000, 10, 0, 20, 2010, 0, 0, 30, 1990});
         const BatchCoefficient sampleSecond = CoefFixture::coefficient({1900, 0, 0, 0, 1950, 0, 0, 0, 2047});
         const BatchCoefficient applyCard = CoefFixture::coefficient({1800, 0, 0, 0, 1800, 0, 0, 0, 1800});
-        sim->setMemory(1, d0->getDeviceID(), 0, 0, AreaCoefCommand::AverageMatrixRegister, CoefFixture::block(sampleFirst));
-        sim->setMemory(1, d1->getDeviceID(), 0, 0, AreaCoefCommand::AverageMatrixRegister, CoefFixture::block(sampleSecond));
-        sim->setMemory(1, d0->getDeviceID(), 0, 1, AreaCoefCommand::AverageMatrixRegister, CoefFixture::block(applyCard));
+        sim->setMemory(1, d0->getDeviceID(), 0, 0, CardDecoder::AverageMatrix, CoefFixture::block(sampleFirst));
+        sim->setMemory(1, d1->getDeviceID(), 0, 0, CardDecoder::AverageMatrix, CoefFixture::block(sampleSecond));
+        sim->setMemory(1, d0->getDeviceID(), 0, 1, CardDecoder::AverageMatrix, CoefFixture::block(applyCard));
 
         // The cards' settle waits made short.
         HardwareInteractBase::setTimeScale(0.001);
@@ -165,7 +165,7 @@ class TestMultiBatchViewsE2E : public QObject
         QCOMPARE(CoefFixture::coefText(*first->getOriginalCoef()), CoefFixture::coefText(sampleFirst));
         QCOMPARE(CoefFixture::coefText(*second->getOriginalCoef()), CoefFixture::coefText(sampleSecond));
         QVERIFY(panel->rgbAdjustWidget()->isEnabled());
-        const QByteArray secondStart = sim->memory(1, d1->getDeviceID(), 0, 0, AreaCoefCommand::CommandRegister, 41);
+        const QByteArray secondStart = sim->memory(1, d1->getDeviceID(), 0, 0, CardDecoder::AreaRegister, 41);
         QCOMPARE(secondStart, setCommand(cardRect, plain(*second->getResultBatchSettingCoef())));
 
         // One step of the first batch: its sample card gets the working set
@@ -181,9 +181,9 @@ class TestMultiBatchViewsE2E : public QObject
         QCOMPARE(updated.last().at(1).value<update_type>(), Update_Manual);
         QCOMPARE(first->getResultAdjustBatchCoef()->redGCoef, wanted);
         const Coefficient stepped = computeRelativeCoefficient(plain(sampleFirst), plain(*first->getResultAdjustBatchCoef()));
-        QCOMPARE(sim->memory(1, d0->getDeviceID(), 0, 0, AreaCoefCommand::CommandRegister, 41),
+        QCOMPARE(sim->memory(1, d0->getDeviceID(), 0, 0, CardDecoder::AreaRegister, 41),
                  setCommand(cardRect, stepped));
-        QCOMPARE(sim->memory(1, d1->getDeviceID(), 0, 0, AreaCoefCommand::CommandRegister, 41), secondStart);
+        QCOMPARE(sim->memory(1, d1->getDeviceID(), 0, 0, CardDecoder::AreaRegister, 41), secondStart);
         QVERIFY(!panel->processingWidget()->isVisible());
 
         // Apply: the apply card's own average is read, then the working set
@@ -196,11 +196,11 @@ class TestMultiBatchViewsE2E : public QObject
         QCOMPARE(updated.last().at(1).value<update_type>(), Update_Apply);
         QCOMPARE(CoefFixture::coefText(*first->getOriginalCoefToApply()), CoefFixture::coefText(applyCard));
         const Coefficient applied = computeRelativeCoefficient(plain(applyCard), plain(*first->getResultAdjustBatchCoef()));
-        QCOMPARE(sim->memory(1, d0->getDeviceID(), 0, 1, AreaCoefCommand::CommandRegister, 41),
+        QCOMPARE(sim->memory(1, d0->getDeviceID(), 0, 1, CardDecoder::AreaRegister, 41),
                  setCommand(cardRect, applied));
         QStringList touched;
         for (const SimFrame &f : sim->frames())
-            if (f.address == AreaCoefCommand::CommandRegister || f.address == AreaCoefCommand::AverageMatrixRegister)
+            if (f.address == CardDecoder::AreaRegister || f.address == CardDecoder::AverageMatrix)
                 touched << QStringLiteral("%1/%2 %3").arg(f.dest).arg(f.card).arg(f.address, 0, 16);
         QCOMPARE(touched, (QStringList{QStringLiteral("0/1 1000024"), QStringLiteral("0/1 2000110"),
                                        QStringLiteral("0/1 1000024")}));
@@ -242,7 +242,7 @@ private slots:
             QByteArray parameters(512, '\x40');
             parameters[0] = char(20 + device);
             parameters[1] = char(180);
-            sim->setMemory(1, device, 0, 0, 0x02000000, parameters);
+            sim->setMemory(CardDecoder::ReceivingCard, device, 0, 0, CardDecoder::ParameterBlock, parameters);
         }
         EditedScreens screens;
         DeviceBaseInfo *d0 = nullptr;
@@ -262,8 +262,11 @@ private slots:
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
         // The entry's own correction-off write has ended before the buttons are tried.
         QTRY_VERIFY_WITH_TIMEOUT(!switchedOff.isEmpty(), 30000);
-        for (quint8 device : {quint8(0), quint8(1)})
-            QCOMPARE(sim->memory(1, device, 0, 0, 0x02000000, 2), QByteArray::fromHex("0aff"));
+        for (quint8 device : {quint8(0), quint8(1)}) {
+            const CardDecoder::ReceivingColour held = CardDecoder::receivingColour(sim, device, 0, 0);
+            QCOMPARE(held.gammaTenths, 10);
+            QCOMPARE(held.global, 255);
+        }
 
         MultiBatchAdjustMainWidget window(nullptr, m_rig->proxy());
         window.initData(&list);
@@ -273,7 +276,7 @@ private slots:
         auto correctionFrames = [sim] {
             QByteArray bytes;
             for (const SimFrame &f : sim->frames())
-                if (f.op == 1 && f.address == 0x02000051)
+                if (f.op == 1 && f.address == CardDecoder::CorrectionSwitch)
                     bytes += f.data;
             return bytes;
         };
@@ -294,7 +297,7 @@ private slots:
         QVERIFY(!window.processingWidget()->isVisible());
         int saves = 0;
         for (const SimFrame &f : sim->frames())
-            if (f.op == 1 && f.address == 0x01000004)
+            if (f.op == 1 && f.address == CardDecoder::CoefficientSave)
                 ++saves;
         QCOMPARE(saves, 1); // one communication port
 
@@ -310,8 +313,9 @@ private slots:
         QVERIFY(exited.wait(60000));
         QCOMPARE(exited.first().first().toBool(), true);
         for (quint8 device : {quint8(0), quint8(1)}) {
-            QCOMPARE(quint8(sim->memory(1, device, 0, 0, 0x02000000, 1).at(0)), quint8(20 + device));
-            QCOMPARE(quint8(sim->memory(1, device, 0, 0, 0x02000001, 1).at(0)), quint8(180));
+            const CardDecoder::ReceivingColour held = CardDecoder::receivingColour(sim, device, 0, 0);
+            QCOMPARE(held.gammaTenths, 20 + device);
+            QCOMPARE(held.global, 180);
         }
     }
 
@@ -391,7 +395,7 @@ private slots:
         model->setSelectedBatch(first->getUUID());
         first->getListApplyAreaInfo() << areaOn(cabinets.at(1), cardRect);
         const BatchCoefficient applyCard = CoefFixture::coefficient({1800, 0, 0, 0, 1800, 0, 0, 0, 1800});
-        sim->setMemory(1, d0->getDeviceID(), 0, 1, AreaCoefCommand::AverageMatrixRegister, CoefFixture::block(applyCard));
+        sim->setMemory(1, d0->getDeviceID(), 0, 1, CardDecoder::AverageMatrix, CoefFixture::block(applyCard));
 
         HardwareInteractBase::setTimeScale(0.001);
         MultiBatchCoefficientAdjustWidget *panel = window.coefAdjustWidget();
@@ -402,7 +406,7 @@ private slots:
         HardwareInteractBase::setTimeScale(1.0);
         QCOMPARE(updated.last().at(0).toBool(), true);
         QCOMPARE(updated.last().at(1).value<update_type>(), Update_Apply);
-        QCOMPARE(sim->memory(1, d0->getDeviceID(), 0, 1, AreaCoefCommand::CommandRegister, 41),
+        QCOMPARE(sim->memory(1, d0->getDeviceID(), 0, 1, CardDecoder::AreaRegister, 41),
                  setCommand(cardRect, computeRelativeCoefficient(plain(applyCard), plain(result))));
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
 
