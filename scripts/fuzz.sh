@@ -11,10 +11,11 @@
 #                                     reports undefined behaviour
 #   bash scripts/fuzz.sh --build-only   builds the harnesses and ends
 #   bash scripts/fuzz.sh --build-for-replay   builds them without the
-#                                     optimiser, in half the time: enough to
-#                                     replay the kept inputs (the test
-#                                     command's build); a campaign or
-#                                     --build-only builds them optimised again
+#                                     optimiser and the coverage feedback,
+#                                     in half the time: enough to replay the
+#                                     kept inputs (the test command's build);
+#                                     a campaign or --build-only builds them
+#                                     optimised and instrumented again
 # BUILD_DIR (build-fuzz), JOBS (compile jobs) and FUZZ_JOBS (harnesses at
 # once; at most the cores) may be set; CC and CXX default to clang-14.
 # Needs clang-14 and libclang-rt-14-dev (scripts/install-deps.sh installs them).
