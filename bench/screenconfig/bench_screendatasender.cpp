@@ -338,7 +338,7 @@ int main(int argc, char **argv)
     }
 
     benchmark::RunSpecifiedBenchmarks();
-    // The delta's goal: at most a fifth of a full send, building included,
+    // The delta's goal: under a fifth of a full send, building included,
     // the two taking turns in every round.
     struct Path
     {
@@ -370,12 +370,13 @@ int main(int argc, char **argv)
             const double ratio = median(figures.ratios);
             fprintf(stdout,
                     "delta send after one cabinet moved %s, %s, %d rounds taking turns: full %.1f / %.1f ms, "
-                    "delta %.1f / %.1f ms (min / median), ratio %.1f / %.1f %% (goal <= 20 %% at the median: %s)\n",
+                    "delta %.1f / %.1f ms (min / median), ratio %.1f / %.1f %%; "
+                    "delta under 20 %% of the full send at the median: %s\n",
                     moveName(move), path.name, Rounds,
                     *std::min_element(figures.fullMs.cbegin(), figures.fullMs.cend()), median(figures.fullMs),
                     *std::min_element(figures.deltaMs.cbegin(), figures.deltaMs.cend()), median(figures.deltaMs),
                     *std::min_element(figures.ratios.cbegin(), figures.ratios.cend()), ratio,
-                    ratio <= 20.0 ? "holds" : "missed");
+                    ratio < 20.0 ? "holds" : "missed");
         }
     }
     g_rig.reset();

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 // Screen data sent through the real link proxy and DeviceServer to the
 // simulated controller; the card's registers are read back from the
@@ -42,7 +43,86 @@ QList<CabinetInfo *> plainScreen()
             makeCabinet(3, 1, 64, 256, 64, 64)};
 }
 
+// What a card without rotation must hold for a screen, worked out from the
+// screen alone: the DVI area is the screen's bounding box, each output's
+// zone the box of its cabinets relative to the screen's, each receiving
+// card's place relative to its zone, in connection order. Written as the
+// decoder's reading of the card is, to compare the two.
+QString expectedLayout(const QList<CabinetInfo *> &screen, QPoint offset, int ports)
+{
+    auto box = [](const QList<CabinetInfo *> &list) {
+        QRect r;
+        for (const CabinetInfo *c : list)
+            r = r.united(QRect(c->getPositionX(), c->getPositionY(), int(c->getWidth()), int(c->getHeight())));
+        return r;
+    };
+    const QRect whole = box(screen);
+    QStringList lines;
+    lines << QStringLiteral("dvi %1x%2 (rounded %3) offset %4,%5")
+                 .arg(whole.width())
+                 .arg(whole.height())
+                 .arg((whole.width() + 7) / 8 * 8)
+                 .arg(offset.x())
+                 .arg(offset.y());
+    for (int p = 0; p < ports; ++p) {
+        QList<CabinetInfo *> list;
+        for (CabinetInfo *c : screen)
+            if (c->getUnPortID() == p)
+                list.append(c);
+        std::sort(list.begin(), list.end(),
+                  [](CabinetInfo *a, CabinetInfo *b) { return a->getUnConnectID() < b->getUnConnectID(); });
+        const QRect zone = box(list);
+        const QPoint at = list.isEmpty() ? QPoint() : zone.topLeft() - whole.topLeft();
+        lines << QStringLiteral("output %1 zone %2,%3 %4x%5 cards %6")
+                     .arg(p)
+                     .arg(at.x())
+                     .arg(at.y())
+                     .arg(zone.width())
+                     .arg(zone.height())
+                     .arg(list.size());
+        for (int i = 0; i < list.size(); ++i)
+            lines << QStringLiteral("  card %1 at %2,%3")
+                         .arg(i)
+                         .arg(list.at(i)->getPositionX() - zone.x())
+                         .arg(list.at(i)->getPositionY() - zone.y());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The same lines from what the card holds.
+QString heldLayout(const SimEngine *engine, quint8 sender, int ports)
+{
+    const CardDecoder::SenderLayout held = CardDecoder::senderLayout(engine, sender, ports);
+    QStringList lines;
+    lines << QStringLiteral("dvi %1x%2 (rounded %3) offset %4,%5")
+                 .arg(held.dviSize.width())
+                 .arg(held.dviSize.height())
+                 .arg(held.dviWidthRounded)
+                 .arg(held.dviOffset.x())
+                 .arg(held.dviOffset.y());
+    for (const CardDecoder::OutputLayout &o : held.outputs) {
+        lines << QStringLiteral("output %1 zone %2,%3 %4x%5 cards %6")
+                     .arg(o.port)
+                     .arg(o.zoneOffset.x())
+                     .arg(o.zoneOffset.y())
+                     .arg(o.zoneSize.width())
+                     .arg(o.zoneSize.height())
+                     .arg(o.count);
+        for (int i = 0; i < o.cards.size(); ++i)
+            lines << QStringLiteral("  card %1 at %2,%3").arg(i).arg(o.cards.at(i).inZone.x()).arg(o.cards.at(i).inZone.y());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// One edit of what a delta send carries to the card, by one of the ways the
+// program changes cabinets: a setter, a property as the files are read, the
+// assignment of an edited copy. `step` 0 and 1 give two different values,
+// so that the second edit follows a delta instead of a full send.
+using Edit = std::function<void(QList<CabinetInfo *> &screen, int step)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 class TestScreenDataSenderE2E : public QObject
 {
@@ -55,6 +135,10 @@ private slots:
     void deltaSendsOnlyTheMove();
     void failedDeltaIsSentAgain();
     void rotatedScreen();
+    void deltaCarriesEveryEdit_data();
+    void deltaCarriesEveryEdit();
+    void deltaCarriesEveryTurn_data();
+    void deltaCarriesEveryTurn();
 
 private:
     bool send(DeviceBaseInfo *device, QList<CabinetInfo *> &screen, bool rotate, bool onlyChanged);
@@ -269,6 +353,131 @@ void TestScreenDataSenderE2E::rotatedScreen()
     QCOMPARE(mem(0, 0, RotationArea, 1), QByteArray(1, '\0'));
     compareRecordWithScreen(m_turning.get(), screen);
     qDeleteAll(screen);
+}
+
+void TestScreenDataSenderE2E::deltaCarriesEveryEdit_data()
+{
+    QTest::addColumn<Edit>("edit");
+    // plainScreen(): 0-3 on port 0, 4-6 on port 1 (4 at its right end), 7-8 on port 3.
+    QTest::newRow("x, setter") << Edit([](QList<CabinetInfo *> &s, int step) {
+        s.at(8)->setPositionX(step ? 96.0 : 80.0);
+    });
+    QTest::newRow("y, setter, the port's zone moves") << Edit([](QList<CabinetInfo *> &s, int step) {
+        s.at(4)->setPositionY(step ? 120.0 : 140.0);
+    });
+    QTest::newRow("x, setter, into another port's zone") << Edit([](QList<CabinetInfo *> &s, int step) {
+        s.at(7)->setPositionX(step ? 40.0 : 300.0);
+    });
+    QTest::newRow("x and y, the assignment of an edited copy") << Edit([](QList<CabinetInfo *> &s, int step) {
+        CabinetInfo edited(*s.at(2));
+        edited.setPositionX(step ? 250.0 : 260.0);
+        edited.setPositionY(step ? 4.0 : 8.0);
+        *s.at(2) = edited;
+    });
+    QTest::newRow("x and y, properties of the scene file") << Edit([](QList<CabinetInfo *> &s, int step) {
+        // The scene file's reader sets the exact position from the whole one.
+        CabinetInfo *c = s.at(5);
+        c->setProperty("ScenePosX", step ? 250 : 270);
+        c->setProperty("ScenePosY", step ? 130 : 136);
+        c->setPositionX(double(c->getPositionX()));
+        c->setPositionY(double(c->getPositionY()));
+    });
+    QTest::newRow("connections swapped, properties") << Edit([](QList<CabinetInfo *> &s, int step) {
+        s.at(0)->setProperty("Connect", step ? 0 : 1);
+        s.at(1)->setProperty("Connect", step ? 1 : 0);
+    });
+    QTest::newRow("port, properties") << Edit([](QList<CabinetInfo *> &s, int step) {
+        s.at(8)->setProperty("Port", step ? 3 : 2);
+        s.at(8)->setProperty("Connect", step ? 1 : 0);
+    });
+    QTest::newRow("port, setters, a chain's last cabinet") << Edit([](QList<CabinetInfo *> &s, int step) {
+        s.at(6)->setUnPortID(qint8(step ? 1 : 0));
+        s.at(6)->setUnConnectID(quint16(step ? 2 : 4));
+    });
+}
+
+// Each edit, sent alone as a delta after a full send and then again after
+// that delta, reaches the card's registers: a cabinet taken for unchanged
+// while it changed would leave the card's old bytes.
+void TestScreenDataSenderE2E::deltaCarriesEveryEdit()
+{
+    QFETCH(Edit, edit);
+    QList<CabinetInfo *> screen = plainScreen();
+    const auto drop = qScopeGuard([&screen] { qDeleteAll(screen); });
+    QVERIFY(send(m_plain.get(), screen, false, false));
+    QVERIFY(m_outcome.result.success);
+    QCOMPARE(heldLayout(m_rig->engine(), Sender, 4), expectedLayout(screen, m_offset, 4));
+    for (int step = 0; step < 2; ++step) {
+        edit(screen, step);
+        QVERIFY(send(m_plain.get(), screen, false, true));
+        QVERIFY(m_outcome.result.success);
+        QVERIFY2(!writes().isEmpty(), "the edit was sent");
+        QCOMPARE(heldLayout(m_rig->engine(), Sender, 4), expectedLayout(screen, m_offset, 4));
+    }
+    // Nothing left to send.
+    QVERIFY(send(m_plain.get(), screen, false, true));
+    QCOMPARE(writes().size(), 0);
+}
+
+void TestScreenDataSenderE2E::deltaCarriesEveryTurn_data()
+{
+    QTest::addColumn<Edit>("edit");
+    // Cabinet 0 upright, cabinet 1 turned, both on port 0.
+    QTest::newRow("angle, setter") << Edit([](QList<CabinetInfo *> &s, int step) {
+        s.at(1)->setRotationAngle(step ? 270 : 180);
+    });
+    QTest::newRow("angle, property") << Edit([](QList<CabinetInfo *> &s, int step) {
+        s.at(1)->setProperty("Angle", step ? 45.0 : 135.0);
+    });
+    QTest::newRow("centre x, property") << Edit([](QList<CabinetInfo *> &s, int step) {
+        s.at(1)->setProperty("RotationCenterX", step ? 140.0f : 160.0f);
+    });
+    QTest::newRow("centre y, setter") << Edit([](QList<CabinetInfo *> &s, int step) {
+        s.at(1)->setRotationCenter(QPointF(153, step ? 10 : 30));
+    });
+    QTest::newRow("the upright one turned, setter") << Edit([](QList<CabinetInfo *> &s, int step) {
+        s.at(0)->setRotationAngle(step ? 30 : 90);
+        s.at(0)->setRotationCenter(64.0f, 32.0f);
+    });
+    QTest::newRow("x, setter") << Edit([](QList<CabinetInfo *> &s, int step) {
+        s.at(1)->setPositionX(step ? 150.0 : 140.0);
+    });
+}
+
+// The same on the card that turns cabinets: each cabinet's rotation record
+// holds its angle in hundredths of a degree, its centre shifted by the DVI
+// offset, its position relative to its port's zone and its size.
+void TestScreenDataSenderE2E::deltaCarriesEveryTurn()
+{
+    QFETCH(Edit, edit);
+    CabinetInfo *turned = makeCabinet(0, 1, 128, 0, 50, 40, 90);
+    turned->setRotationCenter(153.0f, 20.0f);
+    QList<CabinetInfo *> screen{makeCabinet(0, 0, 0, 0, 128, 64), turned};
+    const auto drop = qScopeGuard([&screen] { qDeleteAll(screen); });
+    auto compareRecords = [&] {
+        QRect zone;
+        for (const CabinetInfo *c : qAsConst(screen))
+            zone = zone.united(QRect(c->getPositionX(), c->getPositionY(), int(c->getWidth()), int(c->getHeight())));
+        for (const CabinetInfo *c : qAsConst(screen)) {
+            const CardDecoder::CabinetRotation held =
+                CardDecoder::cabinetRotation(m_rig->engine(), 1, 0, c->getUnConnectID());
+            const QString where = QStringLiteral("cabinet %1").arg(c->getUnConnectID());
+            QVERIFY2(held.angle == c->getRotationAngle(), qPrintable(where));
+            QCOMPARE(held.centre, c->getRotationCenter() + QPointF(m_offset) - QPointF(zone.topLeft()));
+            QCOMPARE(held.position, QPointF(c->getPositionX() - zone.x(), c->getPositionY() - zone.y()));
+            QCOMPARE(held.size, QSize(int(c->getWidth()), int(c->getHeight())));
+        }
+        QVERIFY(CardDecoder::rotationOn(m_rig->engine(), 1));
+    };
+    QVERIFY(send(m_turning.get(), screen, true, false));
+    QVERIFY(m_outcome.result.success);
+    compareRecords();
+    for (int step = 0; step < 2; ++step) {
+        edit(screen, step);
+        QVERIFY(send(m_turning.get(), screen, true, true));
+        QVERIFY(m_outcome.result.success);
+        compareRecords();
+    }
 }
 
 QTEST_MAIN(TestScreenDataSenderE2E)

@@ -4,6 +4,12 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <thread>
+#include <vector>
+
 class tst_ScreenRecords : public QObject
 {
     Q_OBJECT
@@ -16,6 +22,13 @@ private slots:
     void copyOwnsItsDevice();
     void copyAndAssignmentTakeTheSameMembers();
     void portEquality();
+    void everyPropertyWriteChangesTheStamp();
+    void everySetterChangesTheStamp_data();
+    void everySetterChangesTheStamp();
+    void copiesKeepTheStamp();
+    void stampsDifferAcrossThreads();
+    void placementPutBack_data();
+    void placementPutBack();
     void screenCopy();
     void prepareForSerialization();
     void softSpaceWidths();
@@ -158,6 +171,250 @@ void tst_ScreenRecords::portEquality()
     a.setHasChildPort(false);
     b.setHasChildPort(false);
     QVERIFY(!(a == b));
+}
+
+namespace {
+
+// A value of the property's type that differs from the one it holds.
+QVariant otherValue(const QMetaProperty &property, const QObject *object)
+{
+    const QVariant now = property.read(object);
+    if (property.isEnumType())
+        return (now.toInt() + 1) % 9;
+    switch (property.userType()) {
+    case QMetaType::QString: return QString(now.toString() + QLatin1Char('x'));
+    case QMetaType::Double: return now.toDouble() + 1.5;
+    case QMetaType::Float: return now.toFloat() + 1.5f;
+    case QMetaType::Bool: return !now.toBool();
+    case QMetaType::UInt: return now.toUInt() + 3;
+    default: return now.toInt() + 3;
+    }
+}
+
+} // namespace
+
+// Files are read and the editor writes through the properties: a property
+// that writes its member directly (MEMBER) would change a cabinet while its
+// stamp says it is the one last sent, and a delta send would skip it.
+void tst_ScreenRecords::everyPropertyWriteChangesTheStamp()
+{
+    const QMetaObject *cabinetMeta = &CabinetInfo::staticMetaObject;
+    const QMetaObject *deviceMeta = &DeviceBaseInfo::staticMetaObject;
+    for (const QMetaObject *meta : {cabinetMeta, deviceMeta}) {
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            CabinetInfo cabinet;
+            const CabinetInfo sent(cabinet);
+            QCOMPARE(sent.changeStamp(), cabinet.changeStamp());
+            QObject *target = meta == cabinetMeta ? static_cast<QObject *>(&cabinet) : cabinet.getDeviceInfo();
+            const QVariant before = property.read(target);
+            QVERIFY2(property.write(target, otherValue(property, target)), property.name());
+            QVERIFY2(property.read(target) != before, property.name());
+            QVERIFY2(cabinet.changeStamp() != sent.changeStamp(), property.name());
+            QVERIFY2(!cabinet.sameStampAs(sent), property.name());
+        }
+    }
+}
+
+namespace {
+
+struct Mutation
+{
+    const char *name;
+    std::function<void(CabinetInfo &)> apply;
+};
+
+// Every way besides the properties that changes what a copy takes.
+const std::vector<Mutation> &mutations()
+{
+    static const std::vector<Mutation> all{
+        {"setUnPortID", [](CabinetInfo &c) { c.setUnPortID(3); }},
+        {"setPortID", [](CabinetInfo &c) { c.setPortID(4); }},
+        {"setUnConnectID", [](CabinetInfo &c) { c.setUnConnectID(7); }},
+        {"setCatalogID", [](CabinetInfo &c) { c.setCatalogID(2); }},
+        {"setPositionX(int)", [](CabinetInfo &c) { c.setPositionX(9); }},
+        {"setPositionY(int)", [](CabinetInfo &c) { c.setPositionY(9); }},
+        {"setPositionX(double)", [](CabinetInfo &c) { c.setPositionX(9.5); }},
+        {"setPositionY(double)", [](CabinetInfo &c) { c.setPositionY(9.5); }},
+        {"setWidth", [](CabinetInfo &c) { c.setWidth(48); }},
+        {"setHeight", [](CabinetInfo &c) { c.setHeight(48); }},
+        {"setRotateType", [](CabinetInfo &c) { c.setRotateType(CabinetInfo::LeftTop); }},
+        {"setRotationAngle", [](CabinetInfo &c) { c.setRotationAngle(90); }},
+        {"setRotationCenter(QPointF)", [](CabinetInfo &c) { c.setRotationCenter(QPointF(5, 6)); }},
+        {"setRotationCenter(float, float)", [](CabinetInfo &c) { c.setRotationCenter(5.0f, 6.0f); }},
+        {"setGroupID", [](CabinetInfo &c) { c.setGroupID(5); }},
+        {"setGroupName", [](CabinetInfo &c) { c.setGroupName(QStringLiteral("g")); }},
+        {"setGroupColor", [](CabinetInfo &c) { c.setGroupColor(1); }},
+        {"setGroupAngle", [](CabinetInfo &c) { c.setGroupAngle(30); }},
+        {"setGroupCenterX", [](CabinetInfo &c) { c.setGroupCenterX(1); }},
+        {"setGroupCenterY", [](CabinetInfo &c) { c.setGroupCenterY(1); }},
+        {"setGroupPosX", [](CabinetInfo &c) { c.setGroupPosX(1); }},
+        {"setGroupPosY", [](CabinetInfo &c) { c.setGroupPosY(1); }},
+        {"setGroupWidth", [](CabinetInfo &c) { c.setGroupWidth(1); }},
+        {"setGroupHeight", [](CabinetInfo &c) { c.setGroupHeight(1); }},
+        {"setFactory", [](CabinetInfo &c) { c.setFactory(QStringLiteral("f")); }},
+        {"setCabinetName", [](CabinetInfo &c) { c.setCabinetName(QStringLiteral("n")); }},
+        {"setStrFilePath", [](CabinetInfo &c) { c.setStrFilePath(QStringLiteral("p")); }},
+        {"setStrUuid", [](CabinetInfo &c) { c.setStrUuid(QStringLiteral("u")); }},
+        {"setOffsetX", [](CabinetInfo &c) { c.setOffsetX(1); }},
+        {"setOffsetY", [](CabinetInfo &c) { c.setOffsetY(1); }},
+        {"setScreenOffsetX", [](CabinetInfo &c) { c.setScreenOffsetX(1); }},
+        {"setScreenOffsetY", [](CabinetInfo &c) { c.setScreenOffsetY(1); }},
+        {"setPixelPitch", [](CabinetInfo &c) { c.setPixelPitch(2.5f); }},
+        {"setCabinetsize", [](CabinetInfo &c) { c.setCabinetsize(70); }},
+        {"setCabinetHsize", [](CabinetInfo &c) { c.setCabinetHsize(70); }},
+        {"setCabinetweight", [](CabinetInfo &c) { c.setCabinetweight(7); }},
+        {"setCabinetpower", [](CabinetInfo &c) { c.setCabinetpower(7); }},
+        {"setCabinetPointspace", [](CabinetInfo &c) { c.setCabinetPointspace(3); }},
+        {"setScreenName", [](CabinetInfo &c) { c.setScreenName(QStringLiteral("s")); }},
+        {"setCabinetConfigPath", [](CabinetInfo &c) { c.setCabinetConfigPath(QStringLiteral("c")); }},
+        {"setCabinetVoltage", [](CabinetInfo &c) { c.setCabinetVoltage(110); }},
+        {"setScannerAngle", [](CabinetInfo &c) { c.setScannerAngle(2); }},
+        {"setStrCommPortName", [](CabinetInfo &c) { c.setStrCommPortName(QStringLiteral("COM2")); }},
+        {"setDeviceinfo",
+         [](CabinetInfo &c) {
+             const DeviceBaseInfo device(0x1103, QStringLiteral("COM3"), 2, false, 8);
+             c.setDeviceinfo(&device);
+         }},
+        {"device record: setDeviceID", [](CabinetInfo &c) { c.getDeviceInfo()->setDeviceID(1); }},
+        {"device record: setCommPortName",
+         [](CabinetInfo &c) { c.getDeviceInfo()->setCommPortName(QStringLiteral("COM5")); }},
+        {"device record: setDevModelID", [](CabinetInfo &c) { c.getDeviceInfo()->setDevModelID(0x1104); }},
+        {"device record: setDeviceName",
+         [](CabinetInfo &c) { c.getDeviceInfo()->setDeviceName(QStringLiteral("d")); }},
+        {"device record: setPortCount", [](CabinetInfo &c) { c.getDeviceInfo()->setPortCount(4); }},
+        {"device record: assigned",
+         [](CabinetInfo &c) {
+             *c.getDeviceInfo() = DeviceBaseInfo(0x1103, QStringLiteral("COM4"), 3, false, 8);
+         }},
+        {"assigned from another cabinet",
+         [](CabinetInfo &c) {
+             CabinetInfo other;
+             other.setCabinetName(QStringLiteral("other"));
+             c = other;
+         }},
+    };
+    return all;
+}
+
+} // namespace
+
+void tst_ScreenRecords::everySetterChangesTheStamp_data()
+{
+    QTest::addColumn<int>("mutation");
+    for (size_t i = 0; i < mutations().size(); ++i)
+        QTest::newRow(mutations().at(i).name) << int(i);
+}
+
+void tst_ScreenRecords::everySetterChangesTheStamp()
+{
+    QFETCH(int, mutation);
+    CabinetInfo cabinet;
+    const CabinetInfo sent(cabinet);
+    mutations().at(size_t(mutation)).apply(cabinet);
+    QVERIFY(cabinet.changeStamp() != sent.changeStamp());
+    QVERIFY(!cabinet.sameStampAs(sent));
+}
+
+void tst_ScreenRecords::copiesKeepTheStamp()
+{
+    CabinetInfo source(64, 32);
+    source.setPositionX(10.5);
+    source.getDeviceInfo()->setDeviceID(2);
+    const CabinetInfo copied(source);
+    QVERIFY(copied.sameStampAs(source));
+    CabinetInfo assigned;
+    assigned = source;
+    QVERIFY(assigned.sameStampAs(source));
+    // The state of the moment is no part of what is sent.
+    CabinetInfo live(source);
+    live.setToOnLine(true);
+    live.setSerialNumber(QStringLiteral("S1"));
+    live.setModelId(0x1103);
+    QVERIFY(live.sameStampAs(source));
+    // Equal members made apart: equal, but not known by the stamp.
+    CabinetInfo twin(64, 32);
+    twin.setPositionX(10.5);
+    twin.getDeviceInfo()->setDeviceID(2);
+    QVERIFY(twin == source);
+    QVERIFY(!twin.sameStampAs(source));
+    // A rotation that is not a number is never taken as unchanged.
+    for (const auto set : {+[](CabinetInfo &c) { c.setRotationAngle(std::nanf("")); },
+                           +[](CabinetInfo &c) { c.setRotationCenter(std::nanf(""), 0.0f); },
+                           +[](CabinetInfo &c) { c.setRotationCenter(0.0f, std::nanf("")); }}) {
+        CabinetInfo turned;
+        set(turned);
+        QVERIFY(!turned.sameStampAs(CabinetInfo(turned)));
+    }
+}
+
+// Stamps taken in several threads at once (cabinets are made in worker
+// threads too) never meet, also past the numbers a thread takes at a time.
+void tst_ScreenRecords::stampsDifferAcrossThreads()
+{
+    constexpr int Threads = 3;
+    constexpr int PerThread = 150000;
+    std::vector<std::vector<quint64>> taken(Threads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back([&taken, t] {
+            ChangeStamp stamp;
+            taken[size_t(t)].reserve(PerThread);
+            for (int i = 0; i < PerThread; ++i) {
+                stamp.changed();
+                taken[size_t(t)].push_back(stamp.state());
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    std::vector<quint64> all;
+    for (const std::vector<quint64> &one : taken)
+        all.insert(all.end(), one.cbegin(), one.cend());
+    std::sort(all.begin(), all.end());
+    QVERIFY(std::adjacent_find(all.cbegin(), all.cend()) == all.cend());
+}
+
+void tst_ScreenRecords::placementPutBack_data()
+{
+    QTest::addColumn<bool>("widthToo");
+    QTest::addColumn<bool>("deviceToo");
+    QTest::addColumn<bool>("stampBack");
+    QTest::newRow("placement alone") << false << false << true;
+    QTest::newRow("placement and width") << true << false << false;
+    QTest::newRow("placement and device record") << false << true << false;
+}
+
+// The screen sender lays its working copies out for the card and puts the
+// placement back before the change detection keeps them: the stamp may come
+// back only when nothing else changed meanwhile.
+void tst_ScreenRecords::placementPutBack()
+{
+    QFETCH(bool, widthToo);
+    QFETCH(bool, deviceToo);
+    QFETCH(bool, stampBack);
+    CabinetInfo given;
+    given.setPositionX(100.75);
+    given.setPositionY(20.25);
+    given.setPositionX(99); // the whole-pixel position kept apart
+    given.setRotationCenter(30.5f, 40.5f);
+    const CabinetInfo::Placement taken = given.placement();
+    CabinetInfo copy(given);
+    copy.setPositionX(4.0);
+    copy.setPositionY(5.0);
+    copy.setRotationCenter(1.0f, 2.0f);
+    if (widthToo)
+        copy.setWidth(32);
+    if (deviceToo)
+        copy.getDeviceInfo()->setDeviceID(5);
+    copy.restorePlacement(taken);
+    QCOMPARE(copy.getPosX(), 100.75);
+    QCOMPARE(copy.getPosY(), 20.25);
+    QCOMPARE(copy.getPositionX(), 99);
+    QCOMPARE(copy.getPositionY(), 20);
+    QCOMPARE(copy.getRotationCenter(), QPointF(30.5, 40.5));
+    QCOMPARE(copy.sameStampAs(given), stampBack);
+    QCOMPARE(copy == given, stampBack);
 }
 
 static ScreenDataInSoftSpace *makeScreen(int cabinets, int loads)

@@ -3,6 +3,7 @@
 CabinetInfo::CabinetInfo(QObject *parent) : QObject(parent), m_device(new DeviceBaseInfo)
 {
     m_device->setParent(this);
+    m_device->m_ownerStamp = &m_stamp;
     if (PropertySet::isMainProgram()) {
         m_width = 128;
         m_height = 128;
@@ -24,15 +25,20 @@ CabinetInfo::CabinetInfo(uint width, uint height) : CabinetInfo(static_cast<QObj
 // several times. The others keep their defaults.
 CabinetInfo::CabinetInfo(const CabinetInfo &o)
     : QObject()
+    , m_stamp(o.m_stamp)
     , m_port(o.m_port)
     , m_connect(o.m_connect)
     , m_pixelPitch(o.m_pixelPitch)
     , m_angle(o.m_angle)
-    , m_groupAngle(o.m_groupAngle)
     , m_scenePosX(o.m_scenePosX)
     , m_scenePosY(o.m_scenePosY)
     , m_width(o.m_width)
     , m_height(o.m_height)
+    , m_posX(o.m_posX)
+    , m_posY(o.m_posY)
+    , m_rotationCenterX(o.m_rotationCenterX)
+    , m_rotationCenterY(o.m_rotationCenterY)
+    , m_groupAngle(o.m_groupAngle)
     , m_catalog(o.m_catalog)
     , m_rotate(o.m_rotate)
     , m_groupId(o.m_groupId)
@@ -44,8 +50,6 @@ CabinetInfo::CabinetInfo(const CabinetInfo &o)
     , m_offsetY(o.m_offsetY)
     , m_screenOffsetX(o.m_screenOffsetX)
     , m_screenOffsetY(o.m_screenOffsetY)
-    , m_rotationCenterX(o.m_rotationCenterX)
-    , m_rotationCenterY(o.m_rotationCenterY)
     , m_groupName(o.m_groupName)
     , m_groupColor(o.m_groupColor)
     , m_groupCenterX(o.m_groupCenterX)
@@ -63,12 +67,11 @@ CabinetInfo::CabinetInfo(const CabinetInfo &o)
     , m_cabinetConfigPath(o.m_cabinetConfigPath)
     , m_cabinetVoltage(o.m_cabinetVoltage)
     , m_device(new DeviceBaseInfo(*o.m_device))
-    , m_posX(o.m_posX)
-    , m_posY(o.m_posY)
     , m_scannerAngle(o.m_scannerAngle)
     , m_commPortName(o.m_commPortName)
 {
     m_device->setParent(this);
+    m_device->m_ownerStamp = &m_stamp;
 }
 
 CabinetInfo &CabinetInfo::operator=(const CabinetInfo &other)
@@ -126,6 +129,8 @@ void CabinetInfo::copyFrom(const CabinetInfo &o)
     m_scannerAngle = o.m_scannerAngle;
     m_commPortName = o.m_commPortName;
     *m_device = *o.m_device;
+    // Last: the device record's assignment took a new stamp.
+    m_stamp = o.m_stamp;
 }
 
 namespace {
@@ -163,24 +168,44 @@ void CabinetInfo::setPositionX(double x)
 {
     m_posX = x;
     m_scenePosX = int(x);
+    placementChanged();
 }
 
 void CabinetInfo::setPositionY(double y)
 {
     m_posY = y;
     m_scenePosY = int(y);
+    placementChanged();
 }
 
 void CabinetInfo::setRotationCenter(const QPointF &centre)
 {
     m_rotationCenterX = centre.x();
     m_rotationCenterY = centre.y();
+    placementChanged();
 }
 
 void CabinetInfo::setRotationCenter(float x, float y)
 {
     m_rotationCenterX = x;
     m_rotationCenterY = y;
+    placementChanged();
+}
+
+CabinetInfo::Placement CabinetInfo::placement() const
+{
+    return {m_posX, m_posY, m_scenePosX, m_scenePosY, m_rotationCenterX, m_rotationCenterY, m_stamp};
+}
+
+void CabinetInfo::restorePlacement(const Placement &p)
+{
+    m_posX = p.posX;
+    m_posY = p.posY;
+    m_scenePosX = p.sceneX;
+    m_scenePosY = p.sceneY;
+    m_rotationCenterX = p.centreX;
+    m_rotationCenterY = p.centreY;
+    m_stamp.placementRestored(p.stamp);
 }
 
 void CabinetInfo::setDeviceinfo(const DeviceBaseInfo *device)

@@ -69,6 +69,7 @@ void DeviceBaseInfo::copyFrom(const DeviceBaseInfo &other)
     m_3dSwitch = other.m_3dSwitch;
     m_widthActive = other.m_widthActive;
     m_heightActive = other.m_heightActive;
+    touched();
 }
 
 bool DeviceBaseInfo::operator==(const DeviceBaseInfo &other) const
@@ -81,6 +82,7 @@ void DeviceBaseInfo::setDevModelID(int modelId)
 {
     m_deviceType = modelId;
     m_deviceName.clear();
+    touched();
     const DeviceCapabilityCollection *collection = DeviceCapabilityCollection::getInstance();
     if (!collection)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "changestamp.h"
 #include "screenconfig_export.h"
 
 #include <QObject>
@@ -43,45 +44,54 @@ public:
     int getDevModelID() const { return m_deviceType; }
 
     QString getCommPortName() const { return m_portName; }
-    void setCommPortName(const QString &name) { m_portName = name; }
+    void setCommPortName(const QString &name) { m_portName = name; touched(); }
     qint8 getDeviceID() const { return m_deviceId; }
-    void setDeviceID(qint8 id) { m_deviceId = id; }
+    void setDeviceID(qint8 id) { m_deviceId = id; touched(); }
     bool isHasChildPort() const { return m_hasChildPort; }
-    void setHasChildPort(bool has) { m_hasChildPort = has; }
+    void setHasChildPort(bool has) { m_hasChildPort = has; touched(); }
     quint8 getPortCount() const { return m_portCount; }
-    void setPortCount(quint8 count) { m_portCount = count; }
+    void setPortCount(quint8 count) { m_portCount = count; touched(); }
     QString getDeviceName() const { return m_deviceName; }
-    void setDeviceName(const QString &name) { m_deviceName = name; }
+    void setDeviceName(const QString &name) { m_deviceName = name; touched(); }
     quint8 getDevConnectCount() const { return m_connectCount; }
-    void setDevConnectCount(quint8 count) { m_connectCount = count; }
+    void setDevConnectCount(quint8 count) { m_connectCount = count; touched(); }
     quint8 getDevOnlineState() const { return quint8(m_onlineState); }
-    void setDevOnlineState(quint8 state) { m_onlineState = qint8(state); }
+    void setDevOnlineState(quint8 state) { m_onlineState = qint8(state); touched(); }
 
     bool getIsEnabled8BitLoad() const { return m_enabled8BitLoad; }
-    void setIsEnabled8BitLoad(bool enabled) { m_enabled8BitLoad = enabled; }
+    void setIsEnabled8BitLoad(bool enabled) { m_enabled8BitLoad = enabled; touched(); }
     double getRefreshValue() const { return m_refreshValue; }
-    void setRefreshValue(double value) { m_refreshValue = value; }
+    void setRefreshValue(double value) { m_refreshValue = value; touched(); }
     bool getBIsLowLatency() const { return m_lowLatency; }
-    void setBIsLowLatency(bool on) { m_lowLatency = on; }
+    void setBIsLowLatency(bool on) { m_lowLatency = on; touched(); }
     bool getBIs3DSwitch() const { return m_3dSwitch; }
-    void setBIs3DSwitch(bool on) { m_3dSwitch = on; }
+    void setBIs3DSwitch(bool on) { m_3dSwitch = on; touched(); }
     int getWidthActive() const { return m_widthActive; }
-    void setWidthActive(int width) { m_widthActive = width; }
+    void setWidthActive(int width) { m_widthActive = width; touched(); }
     int getHeightActive() const { return m_heightActive; }
-    void setHeightActive(int height) { m_heightActive = height; }
+    void setHeightActive(int height) { m_heightActive = height; touched(); }
 
 private:
+    friend class CabinetInfo;
+
     void copyFrom(const DeviceBaseInfo &other);
+    // A cabinet's own record changes the cabinet's stamp: the record is
+    // reached and changed through the cabinet (getDeviceInfo).
+    void touched()
+    {
+        if (m_ownerStamp)
+            m_ownerStamp->changed();
+    }
 
     int deviceIdProperty() const { return m_deviceId; }
-    void setDeviceIdProperty(int id) { m_deviceId = qint8(id); }
+    void setDeviceIdProperty(int id) { m_deviceId = qint8(id); touched(); }
     uint portCountProperty() const { return m_portCount; }
-    void setPortCountProperty(uint count) { m_portCount = quint8(count); }
-    void setDeviceTypeProperty(int type) { m_deviceType = type; }
+    void setPortCountProperty(uint count) { m_portCount = quint8(count); touched(); }
+    void setDeviceTypeProperty(int type) { m_deviceType = type; touched(); }
     uint connectCountProperty() const { return m_connectCount; }
-    void setConnectCountProperty(uint count) { m_connectCount = quint8(count); }
+    void setConnectCountProperty(uint count) { m_connectCount = quint8(count); touched(); }
     int onlineStateProperty() const { return m_onlineState; }
-    void setOnlineStateProperty(int state) { m_onlineState = qint8(state); }
+    void setOnlineStateProperty(int state) { m_onlineState = qint8(state); touched(); }
 
     QString m_portName;
     qint8 m_deviceId = -1;
@@ -98,6 +108,9 @@ private:
     bool m_3dSwitch = false;
     int m_widthActive = 1920;
     int m_heightActive = 1080;
+
+    // The stamp of the cabinet that owns this record; neither copied nor assigned.
+    ChangeStamp *m_ownerStamp = nullptr;
 };
 
 // One output port of a device. Declares no properties of its own.

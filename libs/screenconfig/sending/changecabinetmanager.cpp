@@ -344,7 +344,7 @@ int ChangeCabinetManager::diff(const CabinetGroupByPort &recorded, const Cabinet
                 ++nextOld;
             CabinetInfo *c = nextNow != now->cend() && nextNow.key() == i ? nextNow.value() : nullptr;
             CabinetInfo *r = nextOld != old->cend() && nextOld.key() == i ? nextOld.value() : nullptr;
-            if (c && r && *c == *r)
+            if (c && r && (c->sameStampAs(*r) || *c == *r))
                 continue;
             const int t = getSingleCabinetChangeType(c, r);
             if (t != NoChange)

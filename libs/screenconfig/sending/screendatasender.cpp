@@ -85,8 +85,7 @@ bool ScreenDataSender::setDevice(DeviceBaseInfo *device, QPoint dviOffset, QList
     m_givenPlacements.reserve(cabinets->size());
     for (const CabinetInfo *c : qAsConst(*cabinets)) {
         m_cabinets.append(new CabinetInfo(*c));
-        m_givenPlacements.append({c->getPosX(), c->getPosY(), c->getPositionX(), c->getPositionY(),
-                                  c->getRotationCenter()});
+        m_givenPlacements.append(c->placement());
     }
     if (onlyChanged)
         combineSendDeltaeDataPackage();
@@ -254,20 +253,23 @@ bool ScreenDataSender::combineDeltaInPlace(const QList<CabinetInfo *> &given)
         CabinetInfo *r = last.at(i);
 #if defined(__GNUC__)
         // The walk waits on memory, not on the comparing: the cabinets a few
-        // places ahead are fetched meanwhile.
+        // places ahead are fetched meanwhile. What is read of a given one
+        // lies in its first 96 bytes, wherever its lines start; of the
+        // record's, the stamp.
         if (i + 4 < n) {
-            const char *ahead[] = {reinterpret_cast<const char *>(given.at(i + 4)),
-                                   reinterpret_cast<const char *>(last.at(i + 4))};
-            for (const char *p : ahead)
-                for (size_t line = 0; line < sizeof(CabinetInfo); line += 64)
-                    __builtin_prefetch(p + line);
+            const char *ahead = reinterpret_cast<const char *>(given.at(i + 4));
+            for (size_t line = 0; line < 192; line += 64)
+                __builtin_prefetch(ahead + line);
+            __builtin_prefetch(last.at(i + 4));
         }
 #endif
+        // An unchanged cabinet is known by its stamp: its record is not read.
+        const bool same = c->sameStampAs(*r);
         screenNow.add(c);
-        screenBefore.add(r);
+        screenBefore.add(same ? c : r);
         const quint8 port = quint8(c->getUnPortID());
         const quint16 connect = c->getUnConnectID();
-        if (port != quint8(r->getUnPortID()) || connect != r->getUnConnectID())
+        if (!same && (port != quint8(r->getUnPortID()) || connect != r->getUnConnectID()))
             return false;
         std::vector<int> &portPlaces = places[port];
         if (connect >= portPlaces.size())
@@ -278,7 +280,7 @@ bool ScreenDataSender::combineDeltaInPlace(const QList<CabinetInfo *> &given)
         const double angle = c->getRotationAngle();
         if ((angle != 0 || std::isnan(angle)) && !rotatePorts.contains(port))
             rotatePorts.append(port);
-        if (*c == *r)
+        if (same || *c == *r)
             continue;
         const int kind = manager->getSingleCabinetChangeType(c, r);
         if (kind != ChangeCabinetManager::NoChange && kind != ChangeCabinetManager::PositionChanged)
@@ -325,8 +327,7 @@ bool ScreenDataSender::combineDeltaInPlace(const QList<CabinetInfo *> &given)
             const CabinetInfo *c = given.at(i);
             auto *copy = new CabinetInfo(*c);
             m_cabinets.append(copy);
-            m_givenPlacements.append({c->getPosX(), c->getPosY(), c->getPositionX(), c->getPositionY(),
-                                      c->getRotationCenter()});
+            m_givenPlacements.append(c->placement());
             m_recordPlaces.append(i);
             m_changedPlaces.append(isChanged[size_t(i)]);
             if (rezoned || isChanged[size_t(i)])
@@ -951,7 +952,7 @@ QList<CabinetInfo *> ScreenDataSender::takeGivenCabinets()
         qDeleteAll(m_cabinets);
     } else {
         for (int i = 0; i < m_cabinets.size(); ++i)
-            m_givenPlacements.at(i).restore(m_cabinets.at(i));
+            m_cabinets.at(i)->restorePlacement(m_givenPlacements.at(i));
         given = m_cabinets;
     }
     // The port tables point into the list handed over.
@@ -959,15 +960,6 @@ QList<CabinetInfo *> ScreenDataSender::takeGivenCabinets()
     m_cabinets.clear();
     m_givenPlacements.clear();
     return given;
-}
-
-void ScreenDataSender::GivenPlacement::restore(CabinetInfo *c) const
-{
-    c->setPositionX(posX);
-    c->setPositionY(posY);
-    c->setPositionX(sceneX);
-    c->setPositionY(sceneY);
-    c->setRotationCenter(centre);
 }
 
 QVector<QPair<int, CabinetInfo *>> ScreenDataSender::takeChangedCabinets()
@@ -979,7 +971,7 @@ QVector<QPair<int, CabinetInfo *>> ScreenDataSender::takeChangedCabinets()
             delete c;
             continue;
         }
-        m_givenPlacements.at(i).restore(c);
+        c->restorePlacement(m_givenPlacements.at(i));
         changed.append({m_recordPlaces.at(i), c});
     }
     releaseTables();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cabinetinfo.h"
 #include "commonfunction.h"
 #include "isoftspaceoperbase.h"
 #include "screenconfig_export.h"
@@ -166,18 +167,7 @@ private:
     // The placements as given, which the classification rewrites in
     // m_cabinets; with them put back, m_cabinets is recorded in the change
     // detection after a successful send.
-    struct GivenPlacement
-    {
-        double posX;
-        double posY;
-        int sceneX;
-        int sceneY;
-        QPointF centre;
-        // Puts the cabinet back where it was given (the double position
-        // first, since it sets the scene position too).
-        void restore(CabinetInfo *c) const;
-    };
-    QVector<GivenPlacement> m_givenPlacements;
+    QVector<CabinetInfo::Placement> m_givenPlacements;
     // A delta built in place: m_cabinets holds copies of the changed ports
     // only; their places in the record, which of them changed, and the
     // record they were compared with.
