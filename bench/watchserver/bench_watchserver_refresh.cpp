@@ -50,6 +50,10 @@ constexpr int Ports = 4;
 constexpr int CardsPerPort = 16;
 constexpr int Model = 4355;
 
+// The loop a wait runs now: a reply ends it at once, so that a round's time
+// does not take in the rest of a 2 ms poll.
+QEventLoop *waiting = nullptr;
+
 bool waitUntil(const std::function<bool()> &done, int ms)
 {
     QElapsedTimer clock;
@@ -59,7 +63,9 @@ bool waitUntil(const std::function<bool()> &done, int ms)
             return false;
         QEventLoop loop;
         QTimer::singleShot(2, &loop, &QEventLoop::quit);
+        waiting = &loop;
         loop.exec();
+        waiting = nullptr;
     }
     return true;
 }
@@ -298,6 +304,8 @@ int main(int argc, char **argv)
                 lastReplyBytes = bytes.size();
             }
         }
+        if (waiting)
+            waiting->quit();
     });
     client.connectToServer(LocalSocketPlace::path(QStringLiteral("kivoVigilSver2.0")));
     if (!client.waitForConnected(5000)) {
