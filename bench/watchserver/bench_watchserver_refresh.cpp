@@ -51,10 +51,12 @@ constexpr int CardsPerPort = 16;
 constexpr int Model = 4355;
 
 // The loop a wait runs now: a reply ends it at once, so that a round's time
-// does not take in the rest of a 2 ms poll.
+// does not take in the rest of a poll.
 QEventLoop *waiting = nullptr;
 
-bool waitUntil(const std::function<bool()> &done, int ms)
+// Looks again every pollMs; a wait that a reply ends looks seldom, so that
+// the client does not wake every 2 ms on the cores the servers run on.
+bool waitUntil(const std::function<bool()> &done, int ms, int pollMs = 2)
 {
     QElapsedTimer clock;
     clock.start();
@@ -62,7 +64,7 @@ bool waitUntil(const std::function<bool()> &done, int ms)
         if (clock.elapsed() > ms)
             return false;
         QEventLoop loop;
-        QTimer::singleShot(2, &loop, &QEventLoop::quit);
+        QTimer::singleShot(pollMs, &loop, &QEventLoop::quit);
         waiting = &loop;
         loop.exec();
         waiting = nullptr;
@@ -329,7 +331,7 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         client.write(request(CmdRealTimeRefresh));
-        if (!waitUntil([&replies] { return replies.contains(CmdRealTimeRefresh); }, 300000)) {
+        if (!waitUntil([&replies] { return replies.contains(CmdRealTimeRefresh); }, 300000, 100)) {
             out << "the refresh did not end\n";
             return 1;
         }
