@@ -1,6 +1,7 @@
 #include "tcpconnectionserver.h"
 
 #include "localsocketplace.h"
+#include "socketwrite.h"
 
 #include "watchserverlog.h"
 
@@ -59,9 +60,9 @@ void TCPConnectionClient::onMSGToAppClient(const SocketPackageData &frame)
 {
     if (!m_socket || m_socket->state() != QLocalSocket::ConnectedState)
         return;
-    const QByteArray message = SocketPackageData::withLengthPrefix(frame.packSendRequest(frame.offsetCode()));
-    m_socket->write(message);
-    // Written by the event loop; a slow client does not hold the others up.
+    // Straight to the descriptor as far as it takes the bytes; the rest is
+    // written by the event loop, so a slow client does not hold the others up.
+    SocketWrite::writeNow(m_socket, frame.packWithLengthPrefix(frame.offsetCode()));
 }
 
 // ---------------------------------------------------------------------------
@@ -135,6 +136,9 @@ void TCPConnectionServer::unInit()
 void TCPConnectionServer::newConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        // A screen reply of a large wall is megabytes: it then leaves in one
+        // call, not in a pass of the event loop per 200 KiB the client reads.
+        SocketWrite::widenSendBuffer(socket->socketDescriptor());
         auto *client = new TCPConnectionClient(socket, this);
         // Keys are our own running numbers, never reused.
         const quintptr key = m_nextDescriptor++;

@@ -50,7 +50,13 @@ constexpr int Ports = 4;
 constexpr int CardsPerPort = 16;
 constexpr int Model = 4355;
 
-bool waitUntil(const std::function<bool()> &done, int ms)
+// The loop a wait runs now: a reply ends it at once, so that a round's time
+// does not take in the rest of a poll.
+QEventLoop *waiting = nullptr;
+
+// Looks again every pollMs; a wait that a reply ends looks seldom, so that
+// the client does not wake every 2 ms on the cores the servers run on.
+bool waitUntil(const std::function<bool()> &done, int ms, int pollMs = 2)
 {
     QElapsedTimer clock;
     clock.start();
@@ -58,8 +64,10 @@ bool waitUntil(const std::function<bool()> &done, int ms)
         if (clock.elapsed() > ms)
             return false;
         QEventLoop loop;
-        QTimer::singleShot(2, &loop, &QEventLoop::quit);
+        QTimer::singleShot(pollMs, &loop, &QEventLoop::quit);
+        waiting = &loop;
         loop.exec();
+        waiting = nullptr;
     }
     return true;
 }
@@ -298,6 +306,8 @@ int main(int argc, char **argv)
                 lastReplyBytes = bytes.size();
             }
         }
+        if (waiting)
+            waiting->quit();
     });
     client.connectToServer(LocalSocketPlace::path(QStringLiteral("kivoVigilSver2.0")));
     if (!client.waitForConnected(5000)) {
@@ -321,7 +331,7 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         client.write(request(CmdRealTimeRefresh));
-        if (!waitUntil([&replies] { return replies.contains(CmdRealTimeRefresh); }, 300000)) {
+        if (!waitUntil([&replies] { return replies.contains(CmdRealTimeRefresh); }, 300000, 100)) {
             out << "the refresh did not end\n";
             return 1;
         }

@@ -39,6 +39,35 @@ QByteArray writeCopy(const Record *live)
     return json;
 }
 
+// Takes every record of a written tree out of it again, children first, each
+// parent's list from its front (where a removal costs nothing).
+void detachTree(QObject *parent)
+{
+    const QObjectList children = parent->children();
+    for (QObject *child : children) {
+        detachTree(child);
+        child->setParent(nullptr);
+    }
+}
+
+// The live record's own tree under a temporary root, written compact and
+// taken apart again: the records have no parent at rest, only the write's
+// preparation gives them one. The screen model of a large wall is tens of
+// thousands of records, and a copy of it made and destroyed for every reply
+// cost more than writing it.
+template <class Record>
+QByteArray writeLive(Record *live)
+{
+    QObject root;
+    QObject *const owner = live->parent();
+    live->prepareForSerializeData(&root);
+    QByteArray json;
+    SerializeToJson().saveJson(&root, json, QJsonDocument::Compact);
+    detachTree(&root);
+    live->setParent(owner);
+    return json;
+}
+
 } // namespace
 
 SerializeController::SerializeController(QObject *parent)
@@ -159,7 +188,7 @@ QByteArray SerializeController::serializeSendCardData()
 
 QByteArray SerializeController::serializeScreenData()
 {
-    return m_modelController ? writeCopy(m_modelController->getScreenModeData()) : QByteArray();
+    return m_modelController ? writeLive(m_modelController->getScreenModeData()) : QByteArray();
 }
 
 QByteArray SerializeController::serializeConfigData()

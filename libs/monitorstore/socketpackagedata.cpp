@@ -44,21 +44,42 @@ void appendLittleEndian32(QByteArray &out, quint32 value)
 
 } // namespace
 
+int SocketPackageData::frameSize() const
+{
+    return HeaderSize + m_expData.size() + 4 + m_packageData.size() + m_endTag.size();
+}
+
+void SocketPackageData::appendFrame(QByteArray &out, quint8 command) const
+{
+    out.append(char(m_packageType));
+    out.append(char(m_packageAck));
+    appendLittleEndian32(out, quint32(m_seriaNum));
+    out.append(char(m_baseCode));
+    out.append(char(command));
+    out.append(char(m_expLen));
+    out.append(m_expData);
+    appendLittleEndian32(out, quint32(m_dataLen));
+    out.append(m_packageData);
+    out.append(m_endTag.toLatin1());
+}
+
 QByteArray SocketPackageData::packSendRequest(quint8 command) const
 {
     QByteArray frame;
-    frame.reserve(MinimumFrameSize + m_expData.size() + m_packageData.size());
-    frame.append(char(m_packageType));
-    frame.append(char(m_packageAck));
-    appendLittleEndian32(frame, quint32(m_seriaNum));
-    frame.append(char(m_baseCode));
-    frame.append(char(command));
-    frame.append(char(m_expLen));
-    frame.append(m_expData);
-    appendLittleEndian32(frame, quint32(m_dataLen));
-    frame.append(m_packageData);
-    frame.append(m_endTag.toLatin1());
+    frame.reserve(frameSize());
+    appendFrame(frame, command);
     return frame;
+}
+
+QByteArray SocketPackageData::packWithLengthPrefix(quint8 command) const
+{
+    QByteArray message;
+    message.reserve(4 + frameSize());
+    // The length is the frame's, written behind it once known.
+    message.append(4, '\0');
+    appendFrame(message, command);
+    qToLittleEndian(quint32(message.size() - 4), message.data());
+    return message;
 }
 
 bool SocketPackageData::unPackageReply(const QByteArray &frame)

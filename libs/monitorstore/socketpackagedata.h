@@ -69,8 +69,14 @@ public:
 
     // A frame with the 4-byte little-endian length in front of it.
     static QByteArray withLengthPrefix(const QByteArray &frame);
+    // packSendRequest(command) with its length in front, made in one piece
+    // (a screen reply is megabytes: no second copy for the prefix).
+    QByteArray packWithLengthPrefix(quint8 command) const;
 
 private:
+    int frameSize() const;
+    void appendFrame(QByteArray &out, quint8 command) const;
+
     quint8 m_packageType = 0;
     quint8 m_packageAck = 0;
     qint32 m_seriaNum = 2;

@@ -10,6 +10,8 @@ class TestMonitorFrame : public QObject
 private slots:
     void packedRequestBytes();
     void commandArgumentWins();
+    void prefixedMessage_data();
+    void prefixedMessage();
     void roundTripKeepsEveryField();
     void payloadWithZeroByte();
     void oddFrames_data();
@@ -36,6 +38,39 @@ void TestMonitorFrame::commandArgumentWins()
     SocketPackageData frame;
     frame.setOffsetCode(5);
     QCOMPARE(quint8(frame.packSendRequest(7).at(7)), quint8(7));
+}
+
+void TestMonitorFrame::prefixedMessage_data()
+{
+    QTest::addColumn<int>("ack");
+    QTest::addColumn<int>("serial");
+    QTest::addColumn<QByteArray>("extension");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QByteArray>("expected");
+    // length(4 LE) | type ack serial(4 LE) base command extLen ext | dataLen(4 LE) payload "%!!%"
+    QTest::newRow("defaults") << 0 << 2 << QByteArray() << QByteArray()
+                              << QByteArray::fromHex("11000000" "0000" "02000000" "00" "0a" "00" "00000000" "25212125");
+    QTest::newRow("extension and payload")
+        << 9 << 0x01020304 << QByteArray("ab") << QByteArray("xyz")
+        << QByteArray::fromHex("16000000" "0009" "04030201" "00" "0a" "02" "6162" "03000000" "78797a" "25212125");
+}
+
+void TestMonitorFrame::prefixedMessage()
+{
+    QFETCH(int, ack);
+    QFETCH(int, serial);
+    QFETCH(QByteArray, extension);
+    QFETCH(QByteArray, payload);
+    QFETCH(QByteArray, expected);
+    SocketPackageData frame;
+    frame.setPackageAck(ack);
+    frame.setSeriaNum(serial);
+    frame.setOffsetCode(CmdRealTimeRefresh);
+    frame.setExpLen(extension.size());
+    frame.setExpData(extension);
+    frame.setDataLen(payload.size());
+    frame.setPackageData(payload);
+    QCOMPARE(frame.packWithLengthPrefix(CmdDeviceStatus).toHex(' '), expected.toHex(' '));
 }
 
 void TestMonitorFrame::roundTripKeepsEveryField()

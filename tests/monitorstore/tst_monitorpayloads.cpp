@@ -85,6 +85,7 @@ private slots:
     void realTimeKeepsErrorRates();
     void errorRateModeTakesPayload();
     void screenPayloadReplacesScreens();
+    void screenWriteLeavesLiveRecordsLoose();
     void sendCardDuplicatePorts();
     void versionPayloads();
     void appointedRefreshesAccumulate();
@@ -324,6 +325,39 @@ void TestMonitorPayloads::screenPayloadReplacesScreens()
     QCOMPARE(set->getListCableConnectModelData().at(1)->getLsRGBStatus().size(), 3);
     QVERIFY(!set->getListCableConnectModelData().at(1)->getLsRGBStatus().at(1)->getBIsRedOk());
     QCOMPARE(set->getVersionModelData()->getListProgramInfo().size(), 1);
+}
+
+void TestMonitorPayloads::screenWriteLeavesLiveRecordsLoose()
+{
+    // The screen payload is written from the live records: they leave the
+    // written tree whole and without a parent, and the next payload shows
+    // what changed in between.
+    End server;
+    fillScreens(server.model, 3);
+    ScreenModelData *screens = server.model.getScreenModeData();
+    const QByteArray first = server.serializer.serializeScreenData();
+    QList<QObject *> records{screens};
+    for (ScreenUnitModelData *screen : screens->getListScreenUnitModelData()) {
+        records << screen;
+        for (CabinetInScreenModelData *cabinet : screen->getListModelScanCardUnion()) {
+            MonitorStoreDataSet *sets = cabinet->getMonitorDataModel();
+            records << cabinet << sets << sets->scannerMonitorData() << sets->monitorCardMonitorData()
+                    << sets->scannerMonitorData()->getTemperatureModelData();
+        }
+    }
+    QCOMPARE(records.size(), 1 + 2 * (1 + 3 * 5));
+    for (const QObject *record : qAsConst(records)) {
+        QVERIFY(!record->parent());
+        QVERIFY(record->children().isEmpty());
+    }
+    QCOMPARE(server.serializer.serializeScreenData(), first);
+
+    CabinetInScreenModelData *changed = server.model.getScreenUnitModelData("Screen2")->getListModelScanCardUnion().at(1);
+    changed->getMonitorDataModel()->scannerMonitorData()->getTemperatureModelData()->setDTempearature(61.5);
+    End client;
+    client.serializer.deserializeScreenData(server.serializer.serializeScreenData(), false);
+    const CabinetInScreenModelData *read = client.model.getScreenUnitModelData("Screen2")->getListModelScanCardUnion().at(1);
+    QCOMPARE(read->getMonitorDataModel()->scannerMonitorData()->getTemperatureModelData()->getDTempearature(), 61.5);
 }
 
 void TestMonitorPayloads::sendCardDuplicatePorts()
