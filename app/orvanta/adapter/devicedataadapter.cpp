@@ -77,7 +77,6 @@ DeviceDataAdapter::~DeviceDataAdapter()
     delete m_readingDevice;
     deletedeviceListLater();
     deleteportListLater();
-    deletecabListLater();
 }
 
 DeviceDataAdapter *DeviceDataAdapter::getInstance()
@@ -512,14 +511,23 @@ void DeviceDataAdapter::setCurrentDevice(const QList<DeviceBaseInfo *> &devices,
             m_selectedPorts.append(new PortInfo(port->getDevModelID(), port->getCommPortName(), port->getDeviceID(),
                                                 port->isHasChildPort(), port->getPortCount(), port->getPortIndex()));
     }
-    deletecabListLater();
+    QVector<SelectedCabinet> addresses;
+    addresses.reserve(cabinets.size());
     for (const CabinetInfo *cabinet : cabinets) {
         if (!cabinet)
             continue;
-        auto *copy = new CabinetInfo(static_cast<QObject *>(nullptr));
-        *copy = *cabinet;
-        m_selectedCabinets.append(copy);
+        SelectedCabinet address;
+        if (const DeviceBaseInfo *device = cabinet->getDeviceInfo()) {
+            address.port = device->getCommPortName();
+            address.deviceId = device->getDeviceID();
+            address.hasDevice = true;
+        }
+        address.portIndex = cabinet->getUnPortID();
+        address.cardIndex = cabinet->getUnConnectID();
+        addresses.append(address);
     }
+    m_selectedCabinets.swap(addresses);
+    emit signal_writeTargetsSet(m_selectedCabinets.size());
 }
 
 void DeviceDataAdapter::deletedeviceListLater()
@@ -534,13 +542,6 @@ void DeviceDataAdapter::deleteportListLater()
     for (PortInfo *port : qAsConst(m_selectedPorts))
         port->deleteLater();
     m_selectedPorts.clear();
-}
-
-void DeviceDataAdapter::deletecabListLater()
-{
-    for (CabinetInfo *cabinet : qAsConst(m_selectedCabinets))
-        cabinet->deleteLater();
-    m_selectedCabinets.clear();
 }
 
 void DeviceDataAdapter::deletedeviceInfoListLater()
@@ -566,12 +567,10 @@ QList<DeviceBase> DeviceDataAdapter::GetSendDevice() const
         address.portIndex = port->getPortIndex();
         targets.append(address);
     }
-    for (const CabinetInfo *cabinet : m_selectedCabinets) {
-        const DeviceBaseInfo *device = cabinet->getDeviceInfo();
-        DeviceBase address = wholeDevice(device ? device->getCommPortName() : QString(),
-                                         device ? device->getDeviceID() : 0);
-        address.portIndex = quint8(cabinet->getUnPortID());
-        address.scannerIndex = cabinet->getUnConnectID();
+    for (const SelectedCabinet &cabinet : m_selectedCabinets) {
+        DeviceBase address = wholeDevice(cabinet.port, cabinet.hasDevice ? cabinet.deviceId : 0);
+        address.portIndex = quint8(cabinet.portIndex);
+        address.scannerIndex = cabinet.cardIndex;
         targets.append(address);
     }
     return targets;

@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
@@ -159,7 +160,6 @@ public:
                           const QList<CabinetInfo *> &cabinets);
     void deletedeviceListLater();
     void deleteportListLater();
-    void deletecabListLater();
     void deletedeviceInfoListLater();
     void deletedevicedataLater();
     QList<DeviceBase> GetSendDevice() const;
@@ -272,6 +272,9 @@ signals:
     void signal_allMirrorData(MirrorBytesMap results);
     // False when a write failed or the plan was empty.
     void signal_writeMirrorEnd(bool result);
+    // The targets of the next writes were replaced (setCurrentDevice);
+    // `cabinets` of them are single cabinets.
+    void signal_writeTargetsSet(int cabinets);
 
 private:
     // What the sending-card accessor is doing for the adapter.
@@ -345,7 +348,18 @@ private:
     IOrvServerBaseProxy *m_proxy = nullptr;
     QList<DeviceBaseInfo *> m_selectedDevices;
     QList<PortInfo *> m_selectedPorts;
-    QList<CabinetInfo *> m_selectedCabinets;
+    // A selected cabinet as the writes address it: its card's link and
+    // index, its output and its place on the output. Kept by value: a
+    // selection of a whole screen is replaced at every change.
+    struct SelectedCabinet
+    {
+        QString port;
+        qint8 deviceId = 0;
+        bool hasDevice = false;
+        qint8 portIndex = 0;
+        quint16 cardIndex = 0;
+    };
+    QVector<SelectedCabinet> m_selectedCabinets;
     QMap<int, DeviceCapability *> m_capabilities;
     QList<DeviceBaseInfo *> m_deviceList;
     QMap<QString, DevicePropertyData *> m_propertyCache;

@@ -556,11 +556,9 @@ QList<DeviceDataAdapter::ColourTarget> DeviceDataAdapter::selectedColourTargets(
         targets.append({device->getCommPortName(), device->getDeviceID(), false, true, 0, 0});
     for (const PortInfo *port : m_selectedPorts)
         targets.append({port->getCommPortName(), port->getDeviceID(), true, false, port->getPortIndex(), 0});
-    for (const CabinetInfo *cabinet : m_selectedCabinets) {
-        const DeviceBaseInfo *device = cabinet->getDeviceInfo();
-        if (device)
-            targets.append({device->getCommPortName(), device->getDeviceID(), false, false, cabinet->getUnPortID(),
-                            cabinet->getUnConnectID()});
+    for (const SelectedCabinet &cabinet : m_selectedCabinets) {
+        if (cabinet.hasDevice)
+            targets.append({cabinet.port, cabinet.deviceId, false, false, cabinet.portIndex, cabinet.cardIndex});
     }
     return targets;
 }

@@ -28,6 +28,8 @@
 #include "uifont.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -559,8 +561,13 @@ ColourTab::Targets ColourTab::testDisplayTargets(const QList<CabinetInfo *> &all
                port->getDeviceID() == device->getDeviceID() && int(port->getPortIndex()) == index;
     };
     // Asked once per cabinet of every device: a list would make it the
-    // square of a big screen.
-    const QSet<CabinetInfo *> chosen(selected.cbegin(), selected.cend());
+    // square of a big screen, and a set takes a node per cabinet at every
+    // change of the selection.
+    std::vector<CabinetInfo *> chosenSorted(selected.cbegin(), selected.cend());
+    std::sort(chosenSorted.begin(), chosenSorted.end(), std::less<CabinetInfo *>());
+    const auto chosen = [&chosenSorted](CabinetInfo *cabinet) {
+        return std::binary_search(chosenSorted.cbegin(), chosenSorted.cend(), cabinet, std::less<CabinetInfo *>());
+    };
     QList<DeviceBaseInfo *> candidates;
     for (DeviceBaseInfo *device : devices) {
         QList<CabinetInfo *> own;
@@ -572,7 +579,7 @@ ColourTab::Targets ColourTab::testDisplayTargets(const QList<CabinetInfo *> &all
             continue;
         bool allSelected = true;
         for (CabinetInfo *cabinet : qAsConst(own))
-            allSelected = allSelected && chosen.contains(cabinet);
+            allSelected = allSelected && chosen(cabinet);
         if (allSelected)
             candidates << device;
         for (int port = 0; port < int(device->getPortCount()); ++port) {
@@ -582,7 +589,7 @@ ColourTab::Targets ColourTab::testDisplayTargets(const QList<CabinetInfo *> &all
                 if (int(cabinet->getUnPortID()) != port)
                     continue;
                 any = true;
-                whole = whole && chosen.contains(cabinet);
+                whole = whole && chosen(cabinet);
             }
             if (!any || !whole)
                 continue;

@@ -236,8 +236,28 @@ void DeviceControl::unindexPosition(QGraphicsItem *item)
         m_ys.remove(pos.y());
 }
 
+bool DeviceControl::positionIndexCurrent() const
+{
+    int indexed = 0;
+    for (QGraphicsItem *member : qAsConst(m_cabinets)) {
+        CabinetControl *c = asCabinet(member);
+        if (!c)
+            continue;
+        const auto found = m_indexedPos.constFind(member);
+        // Exact: QPointF's comparison is fuzzy, the index keys are not.
+        if (found == m_indexedPos.constEnd() || found.value().x() != c->cabinetInfo()->getPosX()
+            || found.value().y() != c->cabinetInfo()->getPosY())
+            return false;
+        ++indexed;
+    }
+    return indexed == m_indexedPos.size();
+}
+
 void DeviceControl::rebuildPositionIndex()
 {
+    // A restacking moves nothing: the index built at the last move stays.
+    if (positionIndexCurrent())
+        return;
     m_xs.clear();
     m_ys.clear();
     m_indexedPos.clear();
@@ -390,13 +410,9 @@ void DeviceControl::setCabinetsSelectedInCurrDevice(bool select)
 
 void DeviceControl::showDevice(bool visible, bool selectCabinets)
 {
-    {
-        const SelectionBatch batch(scene());
-        if (scene())
-            scene()->clearSelection();
-        setVisible(visible);
-        setCabinetsSelectedInCurrDevice(selectCabinets);
-    }
+    // A frame is not selectable: showing or hiding it changes no selection.
+    setVisible(visible);
+    setCabinetsSelectedInCurrDevice(selectCabinets);
     if (selectCabinets)
         emit signal_selectCabinetsInDevice(this);
 }

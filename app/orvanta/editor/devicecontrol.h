@@ -106,6 +106,8 @@ private:
     void indexPosition(QGraphicsItem *item, const QPointF &pos);
     void unindexPosition(QGraphicsItem *item);
     void rebuildPositionIndex();
+    // Whether the index holds every cabinet at the place it has now.
+    bool positionIndexCurrent() const;
     bool m_minPosSet = false;
     QPoint m_offset;
     QSize m_groupSize = QSize(-1, -1);

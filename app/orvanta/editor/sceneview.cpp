@@ -632,7 +632,7 @@ void SceneView::updateActions()
     // A locked screen offers nothing that would change its cabinets.
     const bool editable = !m_scene->isLockedMode();
     if (!m_isInEditMode) {
-        const bool anySelected = !m_scene->getSelectedCabinetsInCurrScreen().isEmpty();
+        const bool anySelected = m_scene->hasSelectedCabinet();
         m_copyButton->setEnabled(anySelected);
         m_copyAction->setEnabled(anySelected);
         m_deleteButton->setEnabled(anySelected && editable);

@@ -81,7 +81,11 @@ ScreenScene::ScreenScene(unsigned char sceneIndex, const QString &sceneFilePath,
 void ScreenScene::construct(const QString &sceneFilePath)
 {
     // Before anyone else's: every watcher of a change finds the list new.
-    connect(this, &QGraphicsScene::selectionChanged, this, [this] { m_selectionKept = false; });
+    connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+        if (!m_selectionReported)
+            m_selectionKept = false;
+        m_selectionReported = false;
+    });
     qRegisterMetaType<SceneMode>("SceneMode");
     qRegisterMetaType<OperateDeviceItemStatus>("OperateDeviceItemStatus");
     qRegisterMetaType<StructCabinet>("StructCabinet");
@@ -118,11 +122,14 @@ void ScreenScene::beginSelectionBatch()
     m_selectionKept = false;
 }
 
-void ScreenScene::endSelectionBatch()
+void ScreenScene::endSelectionBatch(const QList<QGraphicsItem *> &selected)
 {
     if (m_selectionBatches > 0)
         --m_selectionBatches;
-    m_selectionKept = false;
+    m_selectionReported = false;
+    m_selectionKept = m_selectionBatches == 0 && !signalsBlocked();
+    if (m_selectionKept)
+        m_selection = selected;
 }
 
 void ScreenScene::initialScene(const QString &path)
@@ -915,6 +922,12 @@ QList<CabinetInfo *> ScreenScene::getSelectedCabinetsInCurrScreen() const
     for (CabinetControl *cabinet : selectedCabinetItems())
         records.append(cabinet->cabinetInfo());
     return records;
+}
+
+bool ScreenScene::hasSelectedCabinet() const
+{
+    const auto selected = selectedItems();
+    return std::any_of(selected.cbegin(), selected.cend(), [](QGraphicsItem *item) { return asCabinet(item); });
 }
 
 QList<CabinetInfo *> ScreenScene::getAllCabinetsInCurrScreen() const

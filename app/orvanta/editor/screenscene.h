@@ -57,7 +57,11 @@ public:
     // While a selection batch runs the scene reports nothing: the list is
     // asked of the base class until its end.
     void beginSelectionBatch();
-    void endSelectionBatch();
+    // `selected` is the selection as the batch ends (the base class's list):
+    // kept, so its report and those who look at it do not build it again.
+    void endSelectionBatch(const QList<QGraphicsItem *> &selected);
+    // Before the batch's report: the list kept at its end is the new one.
+    void reportingSelectionBatch() { m_selectionReported = m_selectionKept; }
 
     void initialScene(const QString &path);
     void initialSceneData(const QString &path);
@@ -280,6 +284,8 @@ public:
     StructCabinet getCurrStructCabinetData() const;
     DeviceBaseInfo *currDeviceInfo() const { return m_currDeviceInfo; }
     QList<CabinetInfo *> getSelectedCabinetsInCurrScreen() const;
+    // Whether a cabinet is selected, without listing the selection.
+    bool hasSelectedCabinet() const;
     QList<QGraphicsItem *> getSelectedCabinets() const;
     QList<CabinetInfo *> getAllCabinetsInCurrScreen() const;
     QList<QGraphicsItem *> getCopiedItems() const { return m_copiedItems; }
@@ -642,6 +648,8 @@ private:
     QList<QGraphicsItem *> m_selectedItems;
     mutable QList<QGraphicsItem *> m_selection;
     mutable bool m_selectionKept = false;
+    // A batch's report: the list kept at its end stays.
+    bool m_selectionReported = false;
     int m_selectionBatches = 0;
     QSet<QGraphicsItem *> *m_groupItemSet = nullptr;
     bool m_hasUngroupedInSelection = false;

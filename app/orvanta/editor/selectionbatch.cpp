@@ -3,7 +3,31 @@
 #include "screenscene.h"
 
 #include <QGraphicsItem>
+#include <QGraphicsItemGroup>
 #include <QGraphicsScene>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// The item whose selection a selection of `item` sets: a group member's is
+// its group's.
+QGraphicsItem *selectedAs(QGraphicsItem *item)
+{
+    QGraphicsItemGroup *group = item->group();
+    return group ? group : item;
+}
+
+std::vector<QGraphicsItem *> sorted(const QList<QGraphicsItem *> &items)
+{
+    std::vector<QGraphicsItem *> list(items.cbegin(), items.cend());
+    std::sort(list.begin(), list.end(), std::less<QGraphicsItem *>());
+    return list;
+}
+
+} // namespace
 
 SelectionBatch::SelectionBatch(QGraphicsScene *scene)
     : m_scene(scene)
@@ -12,10 +36,12 @@ SelectionBatch::SelectionBatch(QGraphicsScene *scene)
         m_outer = true;
         return;
     }
-    const QList<QGraphicsItem *> selected = scene->selectedItems();
-    m_before = QSet<QGraphicsItem *>(selected.cbegin(), selected.cend());
+    // The canvas keeps its list between changes; the base class builds it
+    // anew at every call.
+    auto *canvas = qobject_cast<ScreenScene *>(scene);
+    m_before = canvas ? canvas->selectedItems() : scene->selectedItems();
     scene->blockSignals(true);
-    if (auto *canvas = qobject_cast<ScreenScene *>(scene))
+    if (canvas)
         canvas->beginSelectionBatch();
 }
 
@@ -24,22 +50,63 @@ SelectionBatch::~SelectionBatch()
     if (m_outer || !m_scene)
         return;
     m_scene->blockSignals(false);
-    if (auto *canvas = qobject_cast<ScreenScene *>(m_scene.data()))
-        canvas->endSelectionBatch();
+    auto *canvas = qobject_cast<ScreenScene *>(m_scene.data());
+    if (m_unchanged) {
+        if (canvas)
+            canvas->endSelectionBatch(m_before);
+        return;
+    }
     const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    if (canvas)
+        canvas->endSelectionBatch(selected);
+    // Items of the selection before may be gone: only the addresses are
+    // compared. An unchanged selection mostly comes back in the same order.
     bool changed = selected.size() != m_before.size();
-    for (auto it = selected.cbegin(); !changed && it != selected.cend(); ++it)
-        changed = !m_before.contains(*it);
-    if (changed)
-        emit m_scene->selectionChanged();
+    if (!changed && !std::equal(m_before.cbegin(), m_before.cend(), selected.cbegin()))
+        changed = sorted(selected) != sorted(m_before);
+    if (!changed)
+        return;
+    if (canvas)
+        canvas->reportingSelectionBatch();
+    emit m_scene->selectionChanged();
+}
+
+bool SelectionBatch::selectOnly(const QList<QGraphicsItem *> &items)
+{
+    if (!m_scene)
+        return false;
+    // What was selected when this batch began: changes made in it since
+    // only deselected (a frame hidden), and an item deselected again is
+    // left as it is. An outer batch's start is not known here.
+    const QList<QGraphicsItem *> selected = m_outer ? m_scene->selectedItems() : m_before;
+    // Only what changes is touched: what stays selected is neither
+    // deselected nor selected again.
+    std::vector<QGraphicsItem *> wanted;
+    wanted.reserve(size_t(items.size()));
+    for (QGraphicsItem *item : items)
+        wanted.push_back(selectedAs(item));
+    std::sort(wanted.begin(), wanted.end(), std::less<QGraphicsItem *>());
+    bool changed = false;
+    for (QGraphicsItem *item : selected) {
+        if (!std::binary_search(wanted.cbegin(), wanted.cend(), item, std::less<QGraphicsItem *>())) {
+            changed = changed || item->isSelected();
+            item->setSelected(false);
+        }
+    }
+    for (QGraphicsItem *item : items) {
+        const bool was = item->isSelected();
+        item->setSelected(true);
+        changed = changed || was != item->isSelected();
+    }
+    return changed;
 }
 
 void SelectionBatch::selectOnly(QGraphicsScene *scene, const QList<QGraphicsItem *> &items)
 {
     if (!scene)
         return;
-    const SelectionBatch batch(scene);
-    scene->clearSelection();
-    for (QGraphicsItem *item : items)
-        item->setSelected(true);
+    SelectionBatch batch(scene);
+    // Nothing else happens in this batch: when no item changed, the list
+    // kept before is still the scene's.
+    batch.m_unchanged = !batch.selectOnly(items) && !batch.m_outer;
 }

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QPointer>
-#include <QSet>
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -19,12 +18,18 @@ public:
     SelectionBatch(const SelectionBatch &) = delete;
     SelectionBatch &operator=(const SelectionBatch &) = delete;
 
-    // `items` alone selected, in one report.
+    // `items` alone selected, in one report; items that stay selected are
+    // left as they are.
     static void selectOnly(QGraphicsScene *scene, const QList<QGraphicsItem *> &items);
+    // The same inside this batch, when what happened in it since it began
+    // deleted nothing and selected nothing; whether an item changed.
+    bool selectOnly(const QList<QGraphicsItem *> &items);
 
 private:
     QPointer<QGraphicsScene> m_scene;
-    QSet<QGraphicsItem *> m_before;
+    QList<QGraphicsItem *> m_before;
     // An outer batch reports for this one.
     bool m_outer = false;
+    // Known to end with the selection it began with.
+    bool m_unchanged = false;
 };

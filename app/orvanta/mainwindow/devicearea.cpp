@@ -507,10 +507,14 @@ void MainWindowDevices::setCurrentDrawerItem(int index)
 
 void MainWindowDevices::setCurrentItemPressed(DrawerItem *item)
 {
+    // A look set again is a style sheet polished again: only the entries
+    // whose mark changes are touched.
     const QList<DrawerItem *> items = drawer()->drawerItemList();
-    for (DrawerItem *each : items)
-        each->setDrawItemPressed(false);
-    if (item)
+    for (DrawerItem *each : items) {
+        if (each != item && each->getItemPressed())
+            each->setDrawItemPressed(false);
+    }
+    if (item && !item->getItemPressed())
         item->setDrawItemPressed(true);
 }
 
@@ -633,8 +637,10 @@ void MainWindowDevices::setPortItemsReleased()
     for (DrawerItem *item : items) {
         if (auto *content = qobject_cast<DrawerItemContent *>(item->getItem())) {
             const QList<RowLineItem *> rows = content->lsRowLineItems();
-            for (RowLineItem *row : rows)
-                row->setItemReleased();
+            for (RowLineItem *row : rows) {
+                if (row->bPressed())
+                    row->setItemReleased();
+            }
         }
     }
 }
@@ -645,8 +651,10 @@ void MainWindowDevices::setOfflinePortItemsReleased()
     for (DrawerItem *item : items) {
         if (auto *grid = qobject_cast<OfflinePortItemContentFrame *>(item->getItem())) {
             const QList<OfflinePortItemFrame *> entries = grid->lsOfflinePortItems();
-            for (OfflinePortItemFrame *entry : entries)
-                entry->setItemReleased();
+            for (OfflinePortItemFrame *entry : entries) {
+                if (entry->bPressed())
+                    entry->setItemReleased();
+            }
         }
     }
 }

@@ -127,36 +127,40 @@ void CabinetPropertyFrame::createTestDisplayFrame()
     column->addStretch();
 }
 
+// The copies replaced go at once, after the new ones are taken: the list
+// given may be the one replaced. A selection change replaces them all, so
+// one deferred deletion per record would cost an event per cabinet.
 void CabinetPropertyFrame::setColorAdjustDevList(const QList<DeviceBaseInfo *> &devices)
 {
-    for (DeviceBaseInfo *old : qAsConst(m_testDevices))
-        old->deleteLater();
-    m_testDevices.clear();
+    QList<DeviceBaseInfo *> copies;
     for (const DeviceBaseInfo *device : devices)
-        m_testDevices << new DeviceBaseInfo(*device);
+        copies << new DeviceBaseInfo(*device);
+    m_testDevices.swap(copies);
+    qDeleteAll(copies);
 }
 
 void CabinetPropertyFrame::setColorAdjustPortList(const QList<PortInfo *> &ports)
 {
-    for (PortInfo *old : qAsConst(m_testPorts))
-        old->deleteLater();
-    m_testPorts.clear();
+    QList<PortInfo *> copies;
     for (const PortInfo *port : ports) {
-        m_testPorts << new PortInfo(port->getDevModelID(), port->getCommPortName(), port->getDeviceID(),
-                                    port->isHasChildPort(), port->getPortCount(), port->getPortIndex());
+        copies << new PortInfo(port->getDevModelID(), port->getCommPortName(), port->getDeviceID(),
+                               port->isHasChildPort(), port->getPortCount(), port->getPortIndex());
     }
+    m_testPorts.swap(copies);
+    qDeleteAll(copies);
 }
 
 void CabinetPropertyFrame::setColorAdjustCabList(const QList<CabinetInfo *> &cabinets)
 {
-    for (CabinetInfo *old : qAsConst(m_testCabinets))
-        old->deleteLater();
-    m_testCabinets.clear();
+    QList<CabinetInfo *> copies;
+    copies.reserve(cabinets.size());
     for (const CabinetInfo *cabinet : cabinets) {
         auto *copy = new CabinetInfo(static_cast<QObject *>(nullptr));
         *copy = *cabinet;
-        m_testCabinets << copy;
+        copies << copy;
     }
+    m_testCabinets.swap(copies);
+    qDeleteAll(copies);
 }
 
 void CabinetPropertyFrame::setBeaconBtnIsEnabled(bool enabled)

@@ -95,10 +95,22 @@ QRectF CommonFunction::getCabinetsRectRegionWithoutRotation(const QList<CabinetI
         return QRectF(0, 0, 0, 0);
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     bool first = true;
+    // A screen's cabinets mostly share one angle: its sine and cosine are
+    // taken once per run of it, not once per cabinet.
+    double angle = 0, cosine = 1, sine = 0;
+    bool angleKnown = false;
     for (const CabinetInfo *c : cabinets) {
         const double t = -c->getRotationAngle() * M_PI / 180.0;
+        if (!angleKnown || t != angle || std::signbit(t) != std::signbit(angle)) {
+            angle = t;
+            cosine = std::cos(t);
+            sine = std::sin(t);
+            angleKnown = true;
+        }
         const QPointF centre = c->getRotationCenter();
-        const QPointF p = calculatePositionAfterRotation(QPointF(c->getPosX(), c->getPosY()), centre, t);
+        const double dx = c->getPosX() - centre.x(), dy = c->getPosY() - centre.y();
+        // As calculatePositionAfterRotation works it out.
+        const QPointF p(centre.x() + dx * cosine - dy * sine, centre.y() + dx * sine + dy * cosine);
         if (first || p.x() + c->getWidth() > maxX)
             maxX = p.x() + c->getWidth();
         if (first || p.y() + c->getHeight() > maxY)

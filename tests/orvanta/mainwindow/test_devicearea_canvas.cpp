@@ -24,6 +24,7 @@
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowediting.h"
+#include "panels/cabinetpropertyframe.h"
 #include "startup/devicesmacthing.h"
 
 #include "messageboxanswer.h"
@@ -91,9 +92,9 @@ DeviceControl *frameOf(ScreenScene *scene, const DeviceBaseInfo &device)
     return scene->findDeviceInList(&device);
 }
 
-// Counts the cabinet records handed to deleteLater, as they go: every copy
-// a panel or the adapter takes of a selection is released this way when the
-// next selection replaces it.
+// Counts the cabinet records handed to deleteLater, as they go: the copies
+// of a selection are replaced at every change of it, so one deferred
+// deletion per record would cost an event per cabinet.
 class ReleasedRecords : public QObject
 {
 public:
@@ -299,8 +300,9 @@ void TestDeviceAreaCanvas::drawerChoiceShowsTheFrameAndPressesThePort()
 }
 
 // A card with some hundreds of cabinets chosen in the drawer: the canvas
-// reports its new selection once, so the adapter and the cabinet panel take
-// one copy of their targets, not one per cabinet selected.
+// reports its new selection once, and the adapter takes the targets of its
+// writes once per change, not once per cabinet selected nor once per step
+// of the choice; the copies replaced go at once, not one event each.
 void TestDeviceAreaCanvas::aCardsManyCabinetsAreSelectedInOneStep()
 {
     constexpr int Added = 300;
@@ -311,9 +313,9 @@ void TestDeviceAreaCanvas::aCardsManyCabinetsAreSelectedInOneStep()
     // With the three of m_one, two of them on A1/0.
     const int onCard = Added + 2;
     const int onScreen = Added + 3;
-    // The adapter's write targets and the cabinet panel's test targets,
-    // at most every cabinet of the screen each.
-    const int mostCopies = 2 * onScreen;
+    // The panel the colour page gives its test targets to.
+    auto *cabinetPanel = m_window->findChild<CabinetPropertyFrame *>();
+    QVERIFY(cabinetPanel);
     m_window->screenTabWidget()->setCurrentIndex(0);
     qRegisterMetaType<QList<DeviceBaseInfo *>>();
     qRegisterMetaType<QList<CabinetInfo *>>();
@@ -321,19 +323,45 @@ void TestDeviceAreaCanvas::aCardsManyCabinetsAreSelectedInOneStep()
     released.take();
     QSignalSpy reports(one, &QGraphicsScene::selectionChanged);
     QSignalSpy viewReports(m_editor->viewAt(0), &SceneView::selectedChanged);
+    QSignalSpy targets(DeviceDataAdapter::getInstance(), &DeviceDataAdapter::signal_writeTargetsSet);
+    // One copy of the targets per report of the selection. Their cabinets
+    // are the selection's, or the screen's when the colour page adjusts the
+    // whole screen (offline no card is taken whole): the last at least
+    // `least`, none more than the screen's.
+    const auto onePerReport = [&targets, &reports, onScreen](int least) {
+        if (targets.count() != reports.count())
+            return QStringLiteral("%1 copies of the targets for %2 reports").arg(targets.count()).arg(reports.count());
+        for (const QList<QVariant> &taken : qAsConst(targets)) {
+            if (taken.at(0).toInt() > onScreen)
+                return QStringLiteral("%1 cabinets in the targets").arg(taken.at(0).toInt());
+        }
+        if (targets.isEmpty() || targets.last().at(0).toInt() < least)
+            return QStringLiteral("the targets do not hold the selection");
+        return QString();
+    };
+
     item(0)->expandButton()->click();
     QCOMPARE(one->getSelectedCabinetsInCurrScreen().size(), onCard);
     QCOMPARE(reports.count(), 1);
     QCOMPARE(viewReports.count(), 1);
-    // The choice released the copies of the targets before it, no more.
-    int copies = released.take();
-    QVERIFY2(copies <= mostCopies, qPrintable(QStringLiteral("%1 copies released").arg(copies)));
+    QCOMPARE(onePerReport(onCard), QString());
+    // The cabinet panel holds one copy of its test targets, at most the screen.
+    QVERIFY(cabinetPanel->getColorAdjustCabList().size() <= onScreen);
+    QCOMPARE(released.take(), 0);
 
-    // The next choice releases what this one took.
+    // The next choice replaces them. A1/1's first port has no cabinet here:
+    // the press empties the selection before the card's frame selects its
+    // cabinet, two changes.
+    reports.clear();
+    viewReports.clear();
+    targets.clear();
     item(1)->expandButton()->click();
     QCOMPARE(one->getSelectedCabinetsInCurrScreen().size(), 1);
-    copies = released.take();
-    QVERIFY2(copies > 0 && copies <= mostCopies, qPrintable(QStringLiteral("%1 copies released").arg(copies)));
+    QVERIFY(reports.count() <= 2);
+    QCOMPARE(viewReports.count(), reports.count());
+    QCOMPARE(onePerReport(1), QString());
+    QVERIFY(cabinetPanel->getColorAdjustCabList().size() <= onScreen);
+    QCOMPARE(released.take(), 0);
 }
 
 // The card's 8-bit load setting halves what one output carries; wiring by
