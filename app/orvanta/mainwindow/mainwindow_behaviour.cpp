@@ -1054,6 +1054,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         if (PrestorePicDataWidget *preview = prestored->getPrestorePicDataWidget())
             preview->showPrestorePreviewWidget(false, false);
     }
+    // The window waits hidden for the next project, which would only clear
+    // them first: the closed project's screens, tens of thousands of
+    // cabinets, and its drawer go now.
+    clearUi();
     event->accept();
 }
 
