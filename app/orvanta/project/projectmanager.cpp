@@ -336,13 +336,12 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
     QString reason;
     std::unique_ptr<OpenedProject> opened = ProjectArchive::open(path, &code, &reason);
     if (opened && m_screens) {
-        for (const QString &scene : qAsConst(opened->scenePaths)) {
-            if (!m_screens->canReadSceneFile(scene)) {
-                code = ProjectArchive::OpenError::Refused;
-                reason = QStringLiteral("screen file %1 cannot be read").arg(QFileInfo(scene).fileName());
-                opened.reset();
-                break;
-            }
+        const int unreadable = m_screens->firstUnreadableSceneFile(opened->scenePaths);
+        if (unreadable >= 0) {
+            code = ProjectArchive::OpenError::Refused;
+            reason = QStringLiteral("screen file %1 cannot be read")
+                         .arg(QFileInfo(opened->scenePaths.at(unreadable)).fileName());
+            opened.reset();
         }
     }
     if (!opened) {
