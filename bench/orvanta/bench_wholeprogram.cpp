@@ -5,12 +5,15 @@
 // screen tabs added and filled), saved and closed; then, each step timed:
 // the open from the start page's recent list, choosing a sending card in the
 // drawer, the send, the save, the read-back (the cards' screens opened from
-// the start page's screen list) and the close. Each step prints its time,
-// the peak resident memory while it ran, the longest stretch the event loop
-// did not run and whether a progress sign showed; the open and the save are
-// set against a plain XML read and write of the project's own files, made in
-// the same run. After the close, the heap in use is set against the heap at
-// the start page before the project was made.
+// the start page's screen list) and the close; then the same round once
+// more (the file opened, sent and closed, the cards' screens read back and
+// closed). Each step prints its time, the peak resident memory while it
+// ran, the longest stretch the event loop did not run and when a progress
+// sign first showed (a progress dialog drawn, or seen by the event loop);
+// the open and the save are set against a plain XML read and write of the
+// project's own files, made in the same run. The heap in use after the
+// second round is set against the heap after the first: the cards hold the
+// same screens at both ends, and no closed project may leave anything.
 // Run: tests/support/netns-run.sh build/bench/bench_wholeprogram [cabinets]
 // (cabinets: a multiple of 12, at most 30,000; fewer for a quick run.)
 
@@ -19,6 +22,9 @@
 #include <QtWidgets>
 
 #include "onlineprogram.h"
+// Its waits wake on every event: QTest::qWaitFor sleeps 10 ms between its
+// looks, which each reply of the cards' reads would wait on top.
+#include "testwait.h"
 
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
@@ -82,6 +88,11 @@ const char *verdict(bool holds)
     return holds ? "holds" : "missed";
 }
 
+bool isProgressDialog(const QObject *object)
+{
+    return qobject_cast<const QProgressDialog *>(object) || qobject_cast<const Dialog_Processing *>(object);
+}
+
 // What a user sees as the program working: a progress dialog, the window's
 // processing dialog or a busy cursor.
 bool progressShown(MainWindow *window)
@@ -92,15 +103,17 @@ bool progressShown(MainWindow *window)
     if (cursor && (cursor->shape() == Qt::WaitCursor || cursor->shape() == Qt::BusyCursor))
         return true;
     for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && (qobject_cast<QProgressDialog *>(top) || qobject_cast<Dialog_Processing *>(top)))
+        if (top->isVisible() && isProgressDialog(top))
             return true;
     }
     return false;
 }
 
 // One timed step: the event loop's ticks are watched for the longest stall
-// and for the first progress sign.
-class Step
+// and for the first progress sign, which is also taken when a progress
+// dialog is drawn while the step holds the event loop (the ticks then see
+// it only once the step lets them run).
+class Step : public QObject
 {
 public:
     Step(const char *name, MainWindow *const *window) : m_name(name), m_window(window)
@@ -108,9 +121,19 @@ public:
         QObject::connect(&m_tick, &QTimer::timeout, [this] { tick(); });
         m_tick.setTimerType(Qt::PreciseTimer);
         m_tick.start(10);
+        qApp->installEventFilter(this);
         resetPeak();
         m_timer.start();
         m_last = 0;
+    }
+    ~Step() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_signAt < 0 && event->type() == QEvent::Paint && isProgressDialog(watched)
+            && static_cast<QWidget *>(watched)->isVisible())
+            m_signAt = double(m_timer.nsecsElapsed()) / 1e6;
+        return false;
     }
 
     // Ends the step; false prints why and gives no figure.
@@ -118,6 +141,7 @@ public:
     {
         m_ms = double(m_timer.nsecsElapsed()) / 1e6;
         m_tick.stop();
+        qApp->removeEventFilter(this);
         tick();
         if (!ok) {
             std::fprintf(stderr, "%s: %s\n", m_name, why ? why : "failed");
@@ -213,11 +237,16 @@ private:
         return !DeviceDataAdapter::getInstance()->isReadingBack()
             && (!m_window->progressDialog() || !m_window->progressDialog()->isVisible());
     }
+    // Looked at after every event: the count of every cabinet comes last.
     bool openedWhole() const
     {
-        return m_window && m_window->isVisible() && editor() && editor()->screenCount() == Screens
-            && cabinetsShown() == m_cabinets && settled();
+        return m_window && m_window->isVisible() && editor() && editor()->screenCount() == Screens && settled()
+            && cabinetsShown() == m_cabinets;
     }
+    bool openRecent(const QString &projectFile);
+    // The start page lists the screens the cards hold.
+    bool cardsListed();
+    bool openCards();
     bool closeWindow();
 
     int m_cabinets;
@@ -276,12 +305,48 @@ int WholeProgram::cabinetsShown() const
     return shown;
 }
 
+// The project from the start page's recent list, until it is shown whole
+// and its cards are read.
+bool WholeProgram::openRecent(const QString &projectFile)
+{
+    CustomListWidgetItem *recent = nullptr;
+    for (CustomListWidgetItem *item : m_program.page()->findChildren<CustomListWidgetItem *>()) {
+        if (QFileInfo(item->getProjectPath()) == QFileInfo(projectFile))
+            recent = item;
+    }
+    if (!recent)
+        return std::fprintf(stderr, "the project is not in the recent list\n"), false;
+    QTest::mouseClick(recent, Qt::LeftButton);
+    return TestTime::waitUntil([this] { return openedWhole(); }, 300000);
+}
+
+bool WholeProgram::cardsListed()
+{
+    AppGuider *page = m_program.page();
+    if (!TestTime::waitUntil([page] { return page->screenListWidget()->getItems().size() == Screens; }, 120000))
+        return std::fprintf(stderr, "the start page did not list the sent screens\n"), false;
+    return true;
+}
+
+// The cards' screens from the start page's screen list, until they are shown
+// whole and the cards are read.
+bool WholeProgram::openCards()
+{
+    QTest::mouseDClick(m_program.page()->screenListWidget()->getItems().first(), Qt::LeftButton);
+    return TestTime::waitUntil([this] { return openedWhole(); }, 300000);
+}
+
 bool WholeProgram::closeWindow()
 {
     MessageBoxAnswer answer;
     if (m_window->projectArea()->hasUnsavedEdits())
         answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
-    return m_window->close() && QTest::qWaitFor([this] { return m_program.page()->isVisible(); }, 60000);
+    if (!m_window->close() || !TestTime::waitUntil([this] { return m_program.page()->isVisible(); }, 60000))
+        return false;
+    // What the window let go later goes as soon as the program is back in
+    // its event loop; the start page shows before that.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
 }
 
 int WholeProgram::run()
@@ -307,7 +372,7 @@ int WholeProgram::run()
     if (!m_program.newOnlineProject(this, QStringLiteral("Big"), 1, 1))
         return std::fprintf(stderr, "the wizard made no project\n"), 1;
     m_window = m_program.window();
-    if (!QTest::qWaitFor([this] { return settled() && card(Controllers - 1, CardsPerController - 1); }, 60000))
+    if (!TestTime::waitUntil([this] { return settled() && card(Controllers - 1, CardsPerController - 1); }, 60000))
         return std::fprintf(stderr, "the window did not show every card\n"), 1;
     auto *tabs = m_window->screenTabWidget();
     for (int screen = 0; screen < Screens; ++screen) {
@@ -363,21 +428,14 @@ int WholeProgram::run()
     std::printf("%-34s %9.1f ms\n", "plain XML read (best of 3)", readMs);
     std::printf("%-34s %9.1f ms\n", "plain XML write (copy less read)", writeMs);
 
+    malloc_trim(0);
     const long heapBefore = heapKiB();
     const long baseKiB = statusKiB("VmRSS:");
     std::printf("%-34s %9ld MiB resident, heap %ld KiB\n", "start page before the open", baseKiB / 1024, heapBefore);
 
     // Open: the project from the start page's recent list.
-    CustomListWidgetItem *recent = nullptr;
-    for (CustomListWidgetItem *item : m_program.page()->findChildren<CustomListWidgetItem *>()) {
-        if (QFileInfo(item->getProjectPath()) == QFileInfo(projectFile))
-            recent = item;
-    }
-    if (!recent)
-        return std::fprintf(stderr, "the project is not in the recent list\n"), 1;
     Step open("open (recent list)", &m_window);
-    QTest::mouseClick(recent, Qt::LeftButton);
-    if (!open.end(QTest::qWaitFor([this] { return openedWhole(); }, 300000), "the project did not open whole"))
+    if (!open.end(openRecent(projectFile), "the project did not open whole"))
         return 1;
     open.print(m_cabinets, baseKiB, heapBefore);
 
@@ -393,6 +451,8 @@ int WholeProgram::run()
     if (!send.end(sendAndSettle(m_window), "the send failed"))
         return 1;
     send.print(m_cabinets, baseKiB, heapBefore);
+    malloc_trim(0);
+    const long heapSent = heapKiB();
 
     Step save("save", &m_window);
     const QDateTime before = QFileInfo(projectFile).lastModified();
@@ -407,12 +467,10 @@ int WholeProgram::run()
         return std::fprintf(stderr, "the window did not close\n"), 1;
     malloc_trim(0);
     const long heapBetween = heapKiB();
-    AppGuider *page = m_program.page();
-    if (!QTest::qWaitFor([page] { return page->screenListWidget()->getItems().size() == Screens; }, 120000))
-        return std::fprintf(stderr, "the start page did not list the sent screens\n"), 1;
+    if (!cardsListed())
+        return 1;
     Step readBack("read-back (screen list)", &m_window);
-    QTest::mouseDClick(page->screenListWidget()->getItems().first(), Qt::LeftButton);
-    if (!readBack.end(QTest::qWaitFor([this] { return openedWhole(); }, 300000), "the cards' screens did not open"))
+    if (!readBack.end(openCards(), "the cards' screens did not open"))
         return 1;
     readBack.print(m_cabinets, baseKiB, heapBefore);
 
@@ -422,18 +480,58 @@ int WholeProgram::run()
     close.print(m_cabinets, baseKiB, heapBefore);
     malloc_trim(0);
     const long heapAfter = heapKiB();
+
+    // The same round once more: the file opened, sent and closed, the
+    // cards' screens read back and closed. The cards hold the same screens
+    // all along now, and the program knows as much of them after the round
+    // as before it.
+    Step reopen("reopen (recent list)", &m_window);
+    if (!reopen.end(openRecent(projectFile), "the project did not open again"))
+        return 1;
+    reopen.print(m_cabinets, baseKiB, heapBefore);
+    Step resend("send again", &m_window);
+    if (!resend.end(sendAndSettle(m_window), "the second send failed"))
+        return 1;
+    resend.print(m_cabinets, baseKiB, heapBefore);
+    Step closeAgain("close again", &m_window);
+    if (!closeAgain.end(closeWindow(), "the window did not close"))
+        return 1;
+    closeAgain.print(m_cabinets, baseKiB, heapBefore);
+    malloc_trim(0);
+    const long heapFileAgain = heapKiB();
+    if (!cardsListed())
+        return 1;
+    Step readBackAgain("read-back again", &m_window);
+    if (!readBackAgain.end(openCards(), "the cards' screens did not open again"))
+        return 1;
+    readBackAgain.print(m_cabinets, baseKiB, heapBefore);
+    Step closeLast("close after it", &m_window);
+    if (!closeLast.end(closeWindow(), "the window did not close"))
+        return 1;
+    closeLast.print(m_cabinets, baseKiB, heapBefore);
+    malloc_trim(0);
+    const long heapEnd = heapKiB();
+
     std::printf("%-34s %9ld KiB at the start page before the project was made, %ld KiB before the open, %ld KiB "
-                "after the close of the opened file, %ld KiB after the close of the cards' screens\n",
-                "heap in use", heapStart, heapBefore, heapBetween, heapAfter);
+                "after the send; after each close: %ld KiB (the opened file), %ld KiB (the cards' screens), %ld KiB "
+                "(the file again), %ld KiB (the cards' screens again)\n",
+                "heap in use", heapStart, heapBefore, heapSent, heapBetween, heapAfter, heapFileAgain, heapEnd);
+    // Kept from one project to the next, and no closed project's: what the
+    // program knows of the screens the cards hold (the start page's list,
+    // the record of what each card was sent, the cards' data last read),
+    // the simulated cards' own memory, and the window, made and drawn once.
+    std::printf("%-34s %9ld KiB against the start page before the project was made, %ld KiB against the start page "
+                "before the first open (the cards held nothing then)\n",
+                "heap kept across projects", heapEnd - heapStart, heapEnd - heapBefore);
 
     std::printf("goal: open <= 3 x plain XML read: %.1f x (%s)\n", open.ms() / readMs, verdict(open.ms() <= 3 * readMs));
     std::printf("goal: save <= 3 x plain XML write: %.1f x (%s)\n", save.ms() / writeMs, verdict(save.ms() <= 3 * writeMs));
-    // Against the start page as it was before any project: a closed
-    // window that keeps its screens keeps them until the next project.
-    // A little slack for what any run keeps (caches, the recent list).
-    const long left = heapAfter - heapStart;
-    std::printf("goal: no memory left after the close: %ld KiB (%.2f KiB per cabinet) (%s)\n", left,
-                double(left) / m_cabinets, verdict(left <= 2048));
+    // The start page after a round against the start page before it, the
+    // cards holding the same screens at both ends. A little slack for what
+    // any run keeps (caches, the recent list).
+    const long left = heapEnd - heapAfter;
+    std::printf("goal: no memory left after the close: %ld KiB after a round of every step (%.2f KiB per cabinet) (%s)\n",
+                left, double(left) / m_cabinets, verdict(left <= 2048));
     return 0;
 }
 

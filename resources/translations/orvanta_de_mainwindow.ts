@@ -317,6 +317,14 @@ Installieren Sie das Programm neu, oder legen Sie das Benutzerhandbuch in diesen
         <source>恢复失败！</source>
         <translation>Wiederherstellen fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>正在打开工程，请稍候。</source>
+        <translation>Projekt wird geöffnet, bitte warten.</translation>
+    </message>
+    <message>
+        <source>正在加载硬件中的屏体数据，请稍候。</source>
+        <translation>Die in der Hardware gespeicherten Bildschirmdaten werden geladen, bitte warten.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBeacon</name>

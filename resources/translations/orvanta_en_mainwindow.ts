@@ -317,6 +317,14 @@ Reinstall the program, or put the user guide into that folder.</translation>
         <source>恢复失败！</source>
         <translation>Restore failed!</translation>
     </message>
+    <message>
+        <source>正在打开工程，请稍候。</source>
+        <translation>Opening the project, please wait.</translation>
+    </message>
+    <message>
+        <source>正在加载硬件中的屏体数据，请稍候。</source>
+        <translation>Loading the screen data stored in the hardware, please wait.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBeacon</name>

@@ -317,6 +317,14 @@ Vuelva a instalar el programa o coloque la guía del usuario en esa carpeta.</tr
         <source>恢复失败！</source>
         <translation>¡Error al restaurar!</translation>
     </message>
+    <message>
+        <source>正在打开工程，请稍候。</source>
+        <translation>Abriendo el proyecto, espere.</translation>
+    </message>
+    <message>
+        <source>正在加载硬件中的屏体数据，请稍候。</source>
+        <translation>Cargando los datos de pantalla guardados en el hardware, espere.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBeacon</name>

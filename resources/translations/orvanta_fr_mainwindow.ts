@@ -317,6 +317,14 @@ Réinstallez le programme, ou placez le guide de l'utilisateur dans ce dossier.<
         <source>恢复失败！</source>
         <translation>Échec de la restauration !</translation>
     </message>
+    <message>
+        <source>正在打开工程，请稍候。</source>
+        <translation>Ouverture du projet, veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>正在加载硬件中的屏体数据，请稍候。</source>
+        <translation>Chargement des données d'écran stockées dans le matériel, veuillez patienter.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBeacon</name>

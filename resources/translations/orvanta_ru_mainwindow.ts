@@ -317,6 +317,14 @@
         <source>恢复失败！</source>
         <translation>Не удалось восстановить!</translation>
     </message>
+    <message>
+        <source>正在打开工程，请稍候。</source>
+        <translation>Открытие проекта, подождите.</translation>
+    </message>
+    <message>
+        <source>正在加载硬件中的屏体数据，请稍候。</source>
+        <translation>Загрузка данных экрана из оборудования, подождите.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBeacon</name>

@@ -5,10 +5,16 @@
 #include "screeneditorarea.h"
 #include "screenscene.h"
 
+#include "cabinetinfo.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFuture>
 #include <QRegularExpression>
+#include <QThread>
 #include <QUndoStack>
+#include <QVector>
+#include <QtConcurrent>
 
 #include <algorithm>
 
@@ -60,26 +66,71 @@ int EditorProjectScreens::lowestFreeNumber() const
     return 0;
 }
 
-bool EditorProjectScreens::canReadSceneFile(const QString &path) const
+void EditorProjectScreens::keepChecked(const QString &path, std::unique_ptr<SceneFile::Content> content) const
 {
     const QFileInfo info(path);
     const QString absolute = info.absoluteFilePath();
     m_checked.erase(std::remove_if(m_checked.begin(), m_checked.end(),
                                    [&absolute](const CheckedFile &c) { return c.path == absolute; }),
                     m_checked.end());
-    auto content = std::make_unique<SceneFile::Content>();
-    // A file that fails stops the open: nothing checked before it is made.
-    if (!SceneFile::load(path, *content)) {
-        m_checked.clear();
-        return false;
-    }
     CheckedFile checked;
     checked.path = absolute;
     checked.size = info.size();
     checked.modified = info.lastModified();
     checked.content = std::move(content);
     m_checked.push_back(std::move(checked));
+}
+
+bool EditorProjectScreens::canReadSceneFile(const QString &path) const
+{
+    auto content = std::make_unique<SceneFile::Content>();
+    // A file that fails stops the open: nothing checked before it is made.
+    if (!SceneFile::load(path, *content)) {
+        m_checked.clear();
+        return false;
+    }
+    keepChecked(path, std::move(content));
     return true;
+}
+
+int EditorProjectScreens::firstUnreadableSceneFile(const QStringList &paths) const
+{
+    // A big project's screen files are most of its open: each is read on a
+    // thread of its own, and its cabinets come over to this thread, whose
+    // screens take them.
+    QThread *here = QThread::currentThread();
+    using Read = std::shared_ptr<SceneFile::Content>;
+    QVector<QFuture<Read>> reads;
+    reads.reserve(paths.size());
+    for (const QString &path : paths) {
+        reads.append(QtConcurrent::run([path, here]() -> Read {
+            auto content = std::make_shared<SceneFile::Content>();
+            if (!SceneFile::load(path, *content))
+                return Read();
+            for (CabinetInfo *cabinet : qAsConst(content->cabinets))
+                cabinet->moveToThread(here);
+            return content;
+        }));
+    }
+    int failed = -1;
+    // Every read is waited for: none may run on once the open has gone on.
+    for (int i = 0; i < reads.size(); ++i) {
+        const Read content = reads[i].result();
+        if (!content && failed < 0)
+            failed = i;
+        if (content && failed < 0) {
+            auto kept = std::make_unique<SceneFile::Content>();
+            kept->sceneIndex = content->sceneIndex;
+            kept->screenName = content->screenName;
+            kept->uuid = content->uuid;
+            kept->cabinets.swap(content->cabinets);
+            keepChecked(paths.at(i), std::move(kept));
+        }
+    }
+    // A file that fails stops the open: nothing checked before it is made.
+    if (failed >= 0)
+        m_checked.clear();
+    return failed;
 }
 
 // The checked content when it is of this file as it still is. Another

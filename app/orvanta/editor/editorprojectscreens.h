@@ -27,6 +27,8 @@ public:
     void removeAllScreens() override;
     bool createScreenFromFile(const QString &path) override;
     bool canReadSceneFile(const QString &path) const override;
+    // The files are read side by side, each on a thread of the pool.
+    int firstUnreadableSceneFile(const QStringList &paths) const override;
     QString tabText(int tab) const override;
     void setTabText(int tab, const QString &text) override;
     void setScreenName(int tab, const QString &name) override;
@@ -52,6 +54,8 @@ private:
         std::unique_ptr<SceneFile::Content> content;
     };
     bool takeChecked(const QString &path, SceneFile::Content &content);
+    // Keeps a checked content for the screen made from the file.
+    void keepChecked(const QString &path, std::unique_ptr<SceneFile::Content> content) const;
 
     ScreenEditorArea *m_area;
     std::bitset<256> m_taken;

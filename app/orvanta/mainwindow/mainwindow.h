@@ -203,6 +203,11 @@ public:
     Dialog_Processing *progressDialog() const override { return m_processDialog; }
     Dialog_Processing *resetProgressDialog() const { return m_resetProcessDialog; }
     Dialog_Processing *monitorProgressDialog() const { return m_monitorProcessDialog; }
+    // The progress dialog over a step that holds the event loop for long
+    // (an open, the cards' screens built): shown with the text and drawn
+    // before the step goes on. False, and nothing changed, while another
+    // operation's progress shows; the caller hides only what it showed.
+    bool showWorking(const QString &text);
     QUndoGroup *undoGroup() const { return m_undoGroup; }
     SystemConfig *systemConfig() const { return m_systemConfig; }
     QString productTitle() const { return m_productTitle; }

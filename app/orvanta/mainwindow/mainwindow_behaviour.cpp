@@ -882,8 +882,23 @@ void MainWindow::slot_deviceServerLost()
 
 // ------------------------------------------------- the start page's calls
 
+bool MainWindow::showWorking(const QString &text)
+{
+    if (m_processDialog->isVisible())
+        return false;
+    m_processDialog->setTextLabelValue(text, false);
+    m_processDialog->show();
+    // Drawn now: the step after it holds the event loop. Nothing the user
+    // does is taken meanwhile, so no other command starts inside it.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return true;
+}
+
 bool MainWindow::createScreenShow()
 {
+    // Building tens of thousands of cabinets from what the cards hold takes
+    // seconds; the devices' read after it shows its own progress.
+    const bool working = showWorking(tr("正在加载硬件中的屏体数据，请稍候。"));
     m_closedMark = false;
     if (m_project)
         m_project->newProjectFromHardware();
@@ -898,6 +913,8 @@ bool MainWindow::createScreenShow()
     if (m_editor)
         m_editor->createScreensFromDevices();
     showFirstRightPage();
+    if (working)
+        m_processDialog->hide();
     if (m_devices) {
         emit signal_cardRelationsWanted();
         m_devices->refresh();
@@ -1054,6 +1071,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         if (PrestorePicDataWidget *preview = prestored->getPrestorePicDataWidget())
             preview->showPrestorePreviewWidget(false, false);
     }
+    // The window waits hidden for the next project, which would only clear
+    // them first: the closed project's screens, tens of thousands of
+    // cabinets, and its drawer go now.
+    clearUi();
     event->accept();
 }
 

@@ -7,6 +7,7 @@
 
 #include "custommessagebox.h"
 #include "devicebaseinfo.h"
+#include "dialogprocessing.h"
 #include "projectrecords.h"
 #include "screendataconvertor.h"
 
@@ -109,6 +110,21 @@ bool MainWindowProject::deviceServiceConnected() const
 QList<DeviceBaseInfo *> MainWindowProject::onlineDevices() const
 {
     return m_devices ? m_devices->onlinePublishedDevices() : QList<DeviceBaseInfo *>();
+}
+
+void MainWindowProject::setOpening(bool opening)
+{
+    Dialog_Processing *dialog = m_window ? m_window->progressDialog() : nullptr;
+    if (!dialog)
+        return;
+    if (!opening) {
+        if (m_openingShown)
+            dialog->hide();
+        m_openingShown = false;
+        return;
+    }
+    if (!m_openingShown)
+        m_openingShown = m_window->showWorking(QCoreApplication::translate("MainWindow", "正在打开工程，请稍候。"));
 }
 
 void MainWindowProject::projectOpened(bool online, const QList<DeviceBaseInfo *> &devices)

@@ -74,6 +74,7 @@ public:
     void setPaletteCabinets(const QList<CabinetData *> &types) override;
     bool deviceServiceConnected() const override;
     QList<DeviceBaseInfo *> onlineDevices() const override;
+    void setOpening(bool opening) override;
     void projectOpened(bool online, const QList<DeviceBaseInfo *> &devices) override;
 
     // ProjectCommandHost
@@ -108,4 +109,6 @@ private:
     std::function<void()> m_relationsEdited;
     std::function<void(const QList<CabinetData *> &)> m_paletteChanged;
     QPointer<ExportImage> m_export;
+    // The window's progress dialog shows the open (it showed nothing else).
+    bool m_openingShown = false;
 };

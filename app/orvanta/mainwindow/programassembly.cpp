@@ -180,7 +180,10 @@ MainWindowHotBackup *installHardware(MainWindow *window, MainWindowDevices *devi
     // Only the first send after an open writes the colour entries: once the
     // project is closed or replaced unsent, a later project's send would
     // write its entries over what its cards took since (a temperature's).
-    QObject::connect(window, &MainWindow::signal_close, send, [send] { send->setSendColour(false); });
+    QObject::connect(window, &MainWindow::signal_close, send, [send] {
+        send->setSendColour(false);
+        send->releaseValidHWScreenData();
+    });
     QObject::connect(window, &MainWindow::signal_projectCleared, send, [send] { send->setSendColour(false); });
     QObject::connect(devices, &MainWindowDevices::onlineDevicesRefreshed, send,
                      [send] { send->reloadScreenDataInDevice(); });

@@ -43,6 +43,10 @@ public:
     virtual void setPaletteCabinets(const QList<CabinetData *> &types) = 0;
     virtual bool deviceServiceConnected() const = 0;
     virtual QList<DeviceBaseInfo *> onlineDevices() const = 0;
+    // An open starts reading the archive and building its screens (true),
+    // or is done with that (false): before any message or question of its
+    // own and at its end, whatever the end. False may come more than once.
+    virtual void setOpening(bool /*opening*/) {}
     // The end of an open: mode switch, devices into the drawer and adapter,
     // the flags for the cabinet timer and the colour code, the refreshes.
     virtual void projectOpened(bool online, const QList<DeviceBaseInfo *> &devices) = 0;

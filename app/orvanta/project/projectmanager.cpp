@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -332,22 +333,30 @@ bool ProjectManager::getProjectDeviceStatus(const QList<DeviceBaseInfo *> &proje
 
 bool ProjectManager::loadLocalProject(const QString &path, const std::function<void()> &replacing)
 {
+    // A big project takes seconds to read and build: the window says it is
+    // at work until the project is there, and before any message it shows.
+    if (m_host)
+        m_host->setOpening(true);
+    const auto opening = qScopeGuard([this] {
+        if (m_host)
+            m_host->setOpening(false);
+    });
     ProjectArchive::OpenError code = ProjectArchive::OpenError::None;
     QString reason;
     std::unique_ptr<OpenedProject> opened = ProjectArchive::open(path, &code, &reason);
     if (opened && m_screens) {
-        for (const QString &scene : qAsConst(opened->scenePaths)) {
-            if (!m_screens->canReadSceneFile(scene)) {
-                code = ProjectArchive::OpenError::Refused;
-                reason = QStringLiteral("screen file %1 cannot be read").arg(QFileInfo(scene).fileName());
-                opened.reset();
-                break;
-            }
+        const int unreadable = m_screens->firstUnreadableSceneFile(opened->scenePaths);
+        if (unreadable >= 0) {
+            code = ProjectArchive::OpenError::Refused;
+            reason = QStringLiteral("screen file %1 cannot be read")
+                         .arg(QFileInfo(opened->scenePaths.at(unreadable)).fileName());
+            opened.reset();
         }
     }
     if (!opened) {
         qCWarning(lcProject).noquote() << "Project" << path << "not opened:" << reason;
         if (m_host) {
+            m_host->setOpening(false);
             QString text;
             switch (code) {
             case ProjectArchive::OpenError::BadName:
@@ -396,6 +405,10 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
     }
 
     updateHistoryList(path);
+    // The open is done: what follows asks, or reads the devices with its
+    // own progress.
+    if (m_host)
+        m_host->setOpening(false);
     const bool online = getProjectDeviceStatus(devices);
     m_record->setIsOnline(online);
     if (m_host)

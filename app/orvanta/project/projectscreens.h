@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The screens of the open project as the project code sees them: the screen
 // tabs of the editor with their scenes, the screen number set (bit n-1 marks
@@ -27,6 +28,16 @@ public:
     // Whether a scene file would make a screen; asked for every screen file
     // of an archive before the open project is replaced.
     virtual bool canReadSceneFile(const QString & /*path*/) const { return true; }
+    // The same for every screen file of an archive: the index of the first
+    // that would make no screen, -1 when every one would.
+    virtual int firstUnreadableSceneFile(const QStringList &paths) const
+    {
+        for (int i = 0; i < paths.size(); ++i) {
+            if (!canReadSceneFile(paths.at(i)))
+                return i;
+        }
+        return -1;
+    }
     virtual QString tabText(int tab) const = 0;
     virtual void setTabText(int tab, const QString &text) = 0;
     // Sets the name and stores it in every cabinet of the screen.

@@ -132,6 +132,9 @@ public:
     // The screens last sent to or read from the hardware.
     const QList<ScreenDataInEditZone *> &validHWScreenData() const { return m_validScreens; }
     void saveValidHWScreenData(const QList<ScreenDataInEditZone *> &zones);
+    // The window closed its project: the copy goes with it (a copy of every
+    // cabinet sent); the next send or read-back makes a new one.
+    void releaseValidHWScreenData() { saveValidHWScreenData({}); }
 
     // ---- real-time sending
     // Connects every screen's change report to the real-time send; call

@@ -413,8 +413,10 @@ void TstEditorArea::reopenedScreensKeepTheirIdentity()
 void TstEditorArea::checkedFilesOpenAsTheyAreNow_data()
 {
     QTest::addColumn<QStringList>("steps");
-    // "check F", "write F as G", "remove F", "break F", "open F: G n" (a
-    // screen named G with n cabinets), "open F: refused".
+    // "check F", "check F G H: i" (all at once, side by side: i the first
+    // that would make no screen, or "none"), "write F as G", "remove F",
+    // "break F", "open F: G n" (a screen named G with n cabinets),
+    // "open F: refused".
     QTest::newRow("checked, then opened") << QStringList{"check A", "open A: A 2"};
     QTest::newRow("all checked, then opened in turn")
         << QStringList{"check A", "check B", "open A: A 2", "open B: B 3"};
@@ -431,6 +433,14 @@ void TstEditorArea::checkedFilesOpenAsTheyAreNow_data()
     // is not seen, for the first file checked as for the last.
     QTest::newRow("every checked file read once")
         << QStringList{"check A", "check B", "write A as D", "open A: A 2", "open B: B 3"};
+    // Read side by side, each file keeps its own content, as when read in turn.
+    QTest::newRow("checked together, each kept for its file")
+        << QStringList{"check A B D: none", "write A as D", "open B: B 3", "open A: A 2", "open D: D 2"};
+    // One that fails stops the open: none of the others' contents is kept.
+    QTest::newRow("checked together, one broken")
+        << QStringList{"break B", "check A B D: 1", "write A as D", "open A: D 2"};
+    QTest::newRow("checked together, the last one missing")
+        << QStringList{"remove D", "check A B D: 2", "write A as D", "open A: D 2", "open B: B 3"};
 }
 
 void TstEditorArea::checkedFilesOpenAsTheyAreNow()
@@ -459,7 +469,13 @@ void TstEditorArea::checkedFilesOpenAsTheyAreNow()
     for (const QString &step : qAsConst(steps)) {
         const QStringList words = step.split(QLatin1Char(' '));
         const QString file = words.at(1).left(1);
-        if (words.first() == QLatin1String("check")) {
+        if (words.first() == QLatin1String("check") && words.size() > 2) {
+            QStringList paths;
+            for (int i = 1; i < words.size() - 1; ++i)
+                paths << pathOf(words.at(i).left(1));
+            const QString first = words.last();
+            QCOMPARE(screens.firstUnreadableSceneFile(paths), first == QLatin1String("none") ? -1 : first.toInt());
+        } else if (words.first() == QLatin1String("check")) {
             QVERIFY2(screens.canReadSceneFile(pathOf(file)), qPrintable(step));
         } else if (words.first() == QLatin1String("write")) {
             write(file, words.at(3));

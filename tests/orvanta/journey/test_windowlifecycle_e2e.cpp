@@ -28,6 +28,7 @@
 #include "panels/cabinetpropertyframe.h"
 #include "prestored/prestorepicdatawidget.h"
 #include "prestored/prestorepicturesettingframe.h"
+#include "send/screensendarea.h"
 
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
@@ -272,11 +273,17 @@ void TestWindowLifecycleE2E::colourPageShowsTheDialogsBrightness()
     window->rightTabWidget()->setCurrentIndex(0);
 }
 
-// The graphical hot-backup editor and the alignment dialog belong to the
-// project: they go when the window closes, and the start page is left alone.
+// The graphical hot-backup editor, the alignment dialog, the screens, the
+// drawer's cards and the copy of the screens last sent belong to the
+// project: they go when the window closes, which waits hidden for the next
+// project, and the start page is left alone.
 void TestWindowLifecycleE2E::closingTakesTheProjectsWindows()
 {
     MainWindow *window = m_program.window();
+    QVERIFY(sendAndSettle(window));
+    auto *send = window->findChild<ScreenSendArea *>();
+    QVERIFY(send);
+    QVERIFY(!send->validHWScreenData().isEmpty());
     SystemConfigLoader::getInstance()->getSystemConfig()->setHotBackUpGuiderWidgetVisible(false);
     window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QTest::mouseClick(window->toolTabs()->devicePage()->hotBackButton(), Qt::LeftButton);
@@ -298,8 +305,16 @@ void TestWindowLifecycleE2E::closingTakesTheProjectsWindows()
     }
     QVERIFY(alignment);
     WAIT_VERIFY(alignment->isVisible());
+    QPointer<ScreenScene> scene = editor()->currentView()->scene();
+    QVERIFY(!window->deviceDrawer()->drawerItemList().isEmpty());
+    QPointer<DrawerItem> card = window->deviceDrawer()->drawerItemList().first();
 
     UserDriving::closeProject(m_program.window(), m_program.page());
+    QVERIFY2(!scene, "the closed project's screen is still held");
+    QCOMPARE(editor()->screenCount(), 0);
+    QVERIFY(window->deviceDrawer()->drawerItemList().isEmpty());
+    WAIT_VERIFY(!card);
+    QVERIFY(send->validHWScreenData().isEmpty());
     WAIT_VERIFY(!graphical);
     QVERIFY(!hotBackup->editors()->graphicalEditor());
     QVERIFY(!alignment || !alignment->isVisible());

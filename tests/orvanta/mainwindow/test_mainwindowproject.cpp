@@ -18,6 +18,8 @@
 #include "projecttestenv.h"
 #include "scenefixture.h"
 
+#include "custommessagebox.h"
+#include "dialogprocessing.h"
 #include "projectrecords.h"
 #include "screendataconvertor.h"
 #include "systemconfig.h"
@@ -102,6 +104,30 @@ QMap<QString, QByteArray> archiveMembers(const QString &archive)
     return members;
 }
 
+// Whether a progress dialog was drawn while this lived, and whether a
+// message box came while it showed.
+class ProgressWatch : public QObject
+{
+public:
+    explicit ProgressWatch(QWidget *dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched == m_dialog)
+            drawn = true;
+        if (event->type() == QEvent::Show && qobject_cast<CustomMessageBox *>(watched) && m_dialog->isVisible())
+            boxUnderIt = true;
+        return false;
+    }
+
+    bool drawn = false;
+    bool boxUnderIt = false;
+
+private:
+    QWidget *m_dialog;
+};
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -184,6 +210,8 @@ private slots:
     // open project goes, from the project page and from the start page
     // alike: the screens, the name and the next save stay the open
     // project's, and nothing of the archive stays in the temporary folder.
+    // The window's progress dialog is drawn while the archive is read, and
+    // is gone before the refusal shows and once the open is over.
     void refusedArchiveKeepsTheOpenProject_data()
     {
         QTest::addColumn<bool>("fromStartPage");
@@ -320,6 +348,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         bool opened = false;
+        ProgressWatch progress(w.window->progressDialog());
         if (fromStartPage) {
             opened = w.window->openShow(other);
         } else {
@@ -329,6 +358,9 @@ private slots:
         }
         const qint64 elapsed = clock.elapsed();
         QCOMPARE(opened, !refused);
+        QVERIFY(progress.drawn);
+        QVERIFY(!progress.boxUnderIt);
+        QVERIFY(!w.window->progressDialog()->isVisible());
         if (!refused) {
             QCOMPARE(w.cabinetsOnScreens(), 1);
             return;

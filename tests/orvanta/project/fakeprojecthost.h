@@ -184,6 +184,8 @@ public:
     void showInformation(const QString &title, const QString &text, const QString &button) override
     {
         messages.append(title + QLatin1Char('|') + text + QLatin1Char('|') + button);
+        if (opening)
+            underProgress.append(text);
     }
     // Kept with the other messages, and apart as a warning.
     void showWarning(const QString &title, const QString &text, const QString &button) override
@@ -194,6 +196,8 @@ public:
     int askQuestion(const QString &, const QString &text, const QString &, const QString &) override
     {
         questions.append(text);
+        if (opening)
+            underProgress.append(text);
         return questionAnswer;
     }
 
@@ -216,8 +220,15 @@ public:
     }
     bool deviceServiceConnected() const override { return serviceConnected; }
     QList<DeviceBaseInfo *> onlineDevices() const override { return online; }
+    void setOpening(bool on) override
+    {
+        openingShown += on && !opening ? 1 : 0;
+        opening = on;
+    }
     void projectOpened(bool isOnline, const QList<DeviceBaseInfo *> &list) override
     {
+        if (opening)
+            underProgress.append(QStringLiteral("devices read"));
         openedOnline = isOnline;
         openedDevices.clear();
         for (const DeviceBaseInfo *d : list)
@@ -265,6 +276,11 @@ public:
     std::unique_ptr<ScreenColorParamConfig> colours;
     QList<DeviceBaseInfo *> devices;
     QList<DeviceBaseInfo *> online;
+    // The open's progress: shown now, how often shown, and what was told
+    // or asked (or "devices read") while it showed.
+    bool opening = false;
+    int openingShown = 0;
+    QStringList underProgress;
     bool serviceConnected = true;
     bool onlineMode = false;
     bool openedOnline = false;

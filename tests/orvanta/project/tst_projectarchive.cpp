@@ -285,6 +285,55 @@ private slots:
         QVERIFY(!QFileInfo::exists(SignalFiles::tovelConfigFilePath()));
     }
 
+    // An open shows it is at work from its start; its progress is gone
+    // before it tells of a refusal, before it asks how to open and before
+    // the devices are read, and once it is over.
+    void openShowsItsProgressUntilDone_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("opened") << QStringLiteral("progress/plant.srcx") << 2 << true << QString();
+        QTest::newRow("asked how to open") << QStringLiteral("progress/plant.srcx") << 1 << true
+                                           << QStringLiteral("选择打开方式");
+        QTest::newRow("not an archive") << QStringLiteral("progress/plain.srcx") << 2 << false
+                                        << QStringLiteral("所选文件不是工程文件，无法打开!");
+        QTest::newRow("missing") << QStringLiteral("progress/gone.srcx") << 2 << false << QStringLiteral("工程文件不存在");
+    }
+
+    void openShowsItsProgressUntilDone()
+    {
+        QFETCH(QString, archive);
+        QFETCH(int, found);
+        QFETCH(bool, opened);
+        QFETCH(QString, told);
+        FakeScreens screens;
+        buildScreens(screens);
+        FakeHost host;
+        host.devices = {FakeHost::device(4355, QStringLiteral("A"), 0), FakeHost::device(4355, QStringLiteral("A"), 1)};
+        for (int i = 0; i < found; ++i)
+            host.online.append(new DeviceBaseInfo(*host.devices.at(i)));
+        ProjectManager manager(&host, &screens);
+        manager.projectConfig()->setProject(QStringLiteral("plant"));
+        manager.projectConfig()->setPath(m_env->folder(QStringLiteral("progress")));
+        manager.setProjectOnline(true);
+        QVERIFY(manager.saveProject());
+        writeFile(m_env->path(QStringLiteral("progress/plain.srcx")), "no archive");
+        QVERIFY(host.messages.isEmpty() && host.questions.isEmpty());
+        QCOMPARE(host.openingShown, 0);
+
+        QCOMPARE(manager.openProject(m_env->path(archive)), opened);
+        QCOMPARE(host.openingShown, 1);
+        QVERIFY(!host.opening);
+        QCOMPARE(host.underProgress, QStringList());
+        QStringList said = host.questions;
+        for (const QString &message : qAsConst(host.messages))
+            said << message.section(QLatin1Char('|'), 1, 1);
+        QCOMPARE(said, told.isEmpty() ? QStringList() : QStringList{told});
+        QCOMPARE(host.openedDevices.size(), opened ? 2 : 0);
+    }
+
     void onlineDecision_data()
     {
         QTest::addColumn<bool>("storedOnline");

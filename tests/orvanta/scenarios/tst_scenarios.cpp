@@ -730,7 +730,14 @@ private:
     QString selfTests() const;
     QByteArray mixtureOnCards() const;
     Failure doSend();
-    Failure doSave();
+    // The project just saved, as the window shows it; a close that saved
+    // gives what the window showed before it closed and let its screens go.
+    struct Shown
+    {
+        QStringList content;
+        QStringList relations;
+    };
+    Failure doSave(const Shown *shown = nullptr);
     Failure doClose(bool save);
     Failure doOpenRecent(int index);
     Failure doLanguage(bool english);
@@ -1477,7 +1484,7 @@ Failure TestScenarios::doSend()
     return checkSentLayout();
 }
 
-Failure TestScenarios::doSave()
+Failure TestScenarios::doSave(const Shown *shown)
 {
     // A project without a file asks for one: a new name in this run's folder.
     std::unique_ptr<FileAnswer> choose;
@@ -1491,10 +1498,11 @@ Failure TestScenarios::doSave()
     }
     m_saving = true;
     m_model.unsaved = false;
-    SavedProject saved{m_model.file, m_model.columns, m_model.rows, m_model.colour, savedContent(), m_model.cabs,
-                       m_model.names, m_model.rewired, m_model.online};
+    SavedProject saved{m_model.file, m_model.columns, m_model.rows, m_model.colour,
+                       shown ? shown->content : savedContent(), m_model.cabs, m_model.names, m_model.rewired,
+                       m_model.online};
     saved.devices = m_model.devices;
-    saved.relations = programRelations();
+    saved.relations = shown ? shown->relations : programRelations();
     saved.second = m_model.second;
     saved.secondColour = m_model.secondColour;
     saved.cascade = m_model.cascade;
@@ -1522,13 +1530,15 @@ Failure TestScenarios::doClose(bool save)
     }
     if (m_model.unsaved)
         answer.reset(new BoxAnswer(save ? say("保存", "Save") : say("不保存", "Don't Save"), &said));
+    // The close saves what the window shows now; once closed, it shows nothing.
+    const Shown shown{savedContent(), programRelations()};
     m_window->close();
     if (!TestTime::waitUntil([this] { return m_page->isVisible() && !m_window->isVisible(); }, 20000))
         return broken(QStringLiteral("closing the window brings the start page back"), QStringLiteral("start page"),
                       QStringLiteral("window still shown; asked: ") + said.join(QStringLiteral(" | ")));
     if (m_model.unsaved && save) {
         m_saving = true; // the close saved it
-        doSave();
+        doSave(&shown);
     }
     m_model.inWindow = false;
     m_model.second = false;
