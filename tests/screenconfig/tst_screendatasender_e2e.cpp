@@ -43,6 +43,15 @@ QList<CabinetInfo *> plainScreen()
             makeCabinet(3, 1, 64, 256, 64, 64)};
 }
 
+// The rectangle the cabinets cover on the canvas.
+QRect box(const QList<CabinetInfo *> &list)
+{
+    QRect r;
+    for (const CabinetInfo *c : list)
+        r = r.united(QRect(c->getPositionX(), c->getPositionY(), int(c->getWidth()), int(c->getHeight())));
+    return r;
+}
+
 // What a card without rotation must hold for a screen, worked out from the
 // screen alone: the DVI area is the screen's bounding box, each output's
 // zone the box of its cabinets relative to the screen's, each receiving
@@ -50,12 +59,6 @@ QList<CabinetInfo *> plainScreen()
 // decoder's reading of the card is, to compare the two.
 QString expectedLayout(const QList<CabinetInfo *> &screen, QPoint offset, int ports)
 {
-    auto box = [](const QList<CabinetInfo *> &list) {
-        QRect r;
-        for (const CabinetInfo *c : list)
-            r = r.united(QRect(c->getPositionX(), c->getPositionY(), int(c->getWidth()), int(c->getHeight())));
-        return r;
-    };
     const QRect whole = box(screen);
     QStringList lines;
     lines << QStringLiteral("dvi %1x%2 (rounded %3) offset %4,%5")
@@ -205,12 +208,6 @@ QList<SimFrame> TestScreenDataSenderE2E::writes() const
 // relative to the screen's; each cabinet's position is relative to its port.
 void TestScreenDataSenderE2E::compareWithScreen(const QList<CabinetInfo *> &screen)
 {
-    auto box = [](const QList<CabinetInfo *> &list) {
-        QRect r;
-        for (const CabinetInfo *c : list)
-            r = r.united(QRect(c->getPositionX(), c->getPositionY(), int(c->getWidth()), int(c->getHeight())));
-        return r;
-    };
     const QRect whole = box(screen);
     const SenderLayout held = senderLayout(m_rig->engine(), 0, 4);
     // The DVI area: the width rounded up to 8 in its block beside the exact
