@@ -17,6 +17,7 @@
 #include "tablewidgetex.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -307,7 +308,8 @@ void TestBeaconGlue::laterTabStoppedFromAnotherTab()
 
 void TestBeaconGlue::closingTheWindowPutsTheCardsBack()
 {
-    ScreenScene *scene = m_editor->currentView()->scene();
+    // Closing lets the project's screens go.
+    QPointer<ScreenScene> scene = m_editor->currentView()->scene();
     scene->cabinets().first()->setSelected(true);
     QSignalSpy changed(m_beacon, &MainWindowBeacon::beaconChanged);
     press();
@@ -319,7 +321,7 @@ void TestBeaconGlue::closingTheWindowPutsTheCardsBack()
     MessageBoxAnswer answer;
     answer.answerNext(MessageBoxAnswer::Action::Ok);
     QVERIFY(m_window->close());
-    QVERIFY(scene->beaconCabinets().isEmpty());
+    QVERIFY(!scene || scene->beaconCabinets().isEmpty());
     QVERIFY(changed.wait(30000));
     QVERIFY(!m_beacon->isBeaconOn());
     QCOMPARE(beaconWrites(), (QList<Write>{{AllPorts, AllCards, 0}}));
