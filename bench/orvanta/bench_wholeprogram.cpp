@@ -230,7 +230,8 @@ public:
 private:
     ScreenEditorArea *editor() const { return m_window ? dynamic_cast<ScreenEditorArea *>(m_window->editorArea()) : nullptr; }
     DeviceBaseInfo *card(int controller, int index) const;
-    bool fillScreen(int screen);
+    bool fillScreen(int screen, int count);
+    bool makeProject(const QString &name, int perScreen);
     int cabinetsShown() const;
     bool settled() const
     {
@@ -270,13 +271,12 @@ DeviceBaseInfo *WholeProgram::card(int controller, int index) const
 
 // The screen's cabinets in rows of 50 on the two outputs of its own card,
 // each output's half in its order.
-bool WholeProgram::fillScreen(int screen)
+bool WholeProgram::fillScreen(int screen, int count)
 {
     DeviceBaseInfo *device = card(screen / CardsPerController, screen % CardsPerController);
     SceneView *view = editor()->currentView();
     if (!device || !view)
         return false;
-    const int count = m_cabinets / Screens;
     const int half = (count + 1) / 2;
     QList<CabinetInfo *> laid;
     for (int i = 0; i < count; ++i) {
@@ -295,6 +295,33 @@ bool WholeProgram::fillScreen(int screen)
     view->scene()->setCabinetDatas(laid, true);
     qDeleteAll(laid);
     return view->scene()->getAllCabinetsInCurrScreen().size() == count;
+}
+
+// The project as a user makes it: the wizard's screen, then a screen tab
+// added for each further screen, each filled on its own card; saved and
+// closed.
+bool WholeProgram::makeProject(const QString &name, int perScreen)
+{
+    if (!m_program.newOnlineProject(this, name, 1, 1))
+        return std::fprintf(stderr, "the wizard made no project\n"), false;
+    m_window = m_program.window();
+    if (!TestTime::waitUntil([this] { return settled() && card(Controllers - 1, CardsPerController - 1); }, 60000))
+        return std::fprintf(stderr, "the window did not show every card\n"), false;
+    auto *tabs = m_window->screenTabWidget();
+    for (int screen = 0; screen < Screens; ++screen) {
+        if (screen > 0) {
+            emit tabs->notifyAddTable(tabs->count());
+            if (editor()->screenCount() != screen + 1)
+                return std::fprintf(stderr, "screen %d: no tab added\n", screen + 1), false;
+        }
+        if (!fillScreen(screen, perScreen))
+            return std::fprintf(stderr, "screen %d was not filled\n", screen + 1), false;
+    }
+    const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    m_window->slot_fileSaveAction();
+    if (!QFileInfo::exists(file) || !closeWindow())
+        return std::fprintf(stderr, "the made project was not saved and closed\n"), false;
+    return true;
 }
 
 int WholeProgram::cabinetsShown() const
@@ -365,29 +392,18 @@ int WholeProgram::run()
     if (!m_program.openStartPage(Controllers))
         return std::fprintf(stderr, "the start page did not list the controllers\n"), 1;
 
+    // Two small projects of the same kind first: the window is made and
+    // drawn, as it stays for every project after them, and what the first
+    // projects set up once (caches that fill on the second) is there.
+    for (const char *small : {"Small", "Smaller"}) {
+        if (!makeProject(QLatin1String(small), 100))
+            return 1;
+    }
     malloc_trim(0);
     const long heapStart = heapKiB();
-    // The project as a user makes it: the wizard's screen, then a screen tab
-    // added for each further screen, each filled on its own card.
-    if (!m_program.newOnlineProject(this, QStringLiteral("Big"), 1, 1))
-        return std::fprintf(stderr, "the wizard made no project\n"), 1;
-    m_window = m_program.window();
-    if (!TestTime::waitUntil([this] { return settled() && card(Controllers - 1, CardsPerController - 1); }, 60000))
-        return std::fprintf(stderr, "the window did not show every card\n"), 1;
-    auto *tabs = m_window->screenTabWidget();
-    for (int screen = 0; screen < Screens; ++screen) {
-        if (screen > 0) {
-            emit tabs->notifyAddTable(tabs->count());
-            if (editor()->screenCount() != screen + 1)
-                return std::fprintf(stderr, "screen %d: no tab added\n", screen + 1), 1;
-        }
-        if (!fillScreen(screen))
-            return std::fprintf(stderr, "screen %d was not filled\n", screen + 1), 1;
-    }
+    if (!makeProject(QStringLiteral("Big"), m_cabinets / Screens))
+        return 1;
     const QString projectFile = m_program.projectFolder() + QStringLiteral("/Big.srcx");
-    m_window->slot_fileSaveAction();
-    if (!QFileInfo::exists(projectFile) || !closeWindow())
-        return std::fprintf(stderr, "the made project was not saved and closed\n"), 1;
 
     // The plain pass over the project's own files.
     QTemporaryDir unpacked;
@@ -512,26 +528,30 @@ int WholeProgram::run()
     malloc_trim(0);
     const long heapEnd = heapKiB();
 
-    std::printf("%-34s %9ld KiB at the start page before the project was made, %ld KiB before the open, %ld KiB "
-                "after the send; after each close: %ld KiB (the opened file), %ld KiB (the cards' screens), %ld KiB "
-                "(the file again), %ld KiB (the cards' screens again)\n",
+    std::printf("%-34s %9ld KiB at the start page before the project was made, %ld KiB after it was closed, %ld "
+                "KiB after the send; after each close: %ld KiB (the opened file), %ld KiB (the cards' screens), %ld "
+                "KiB (the file again), %ld KiB (the cards' screens again)\n",
                 "heap in use", heapStart, heapBefore, heapSent, heapBetween, heapAfter, heapFileAgain, heapEnd);
-    // Kept from one project to the next, and no closed project's: what the
-    // program knows of the screens the cards hold (the start page's list,
-    // the record of what each card was sent, the cards' data last read),
-    // the simulated cards' own memory, and the window, made and drawn once.
-    std::printf("%-34s %9ld KiB against the start page before the project was made, %ld KiB against the start page "
-                "before the first open (the cards held nothing then)\n",
-                "heap kept across projects", heapEnd - heapStart, heapEnd - heapBefore);
+    // Kept from the send on, and no closed project's: what the program
+    // knows of the screens the cards hold (the start page's list, the record
+    // of what each card was sent, the cards' data last read) and the
+    // simulated cards' own memory.
+    std::printf("%-34s %9ld KiB after the last close against the start page before the project was made\n",
+                "heap kept of the cards' screens", heapEnd - heapStart);
 
     std::printf("goal: open <= 3 x plain XML read: %.1f x (%s)\n", open.ms() / readMs, verdict(open.ms() <= 3 * readMs));
     std::printf("goal: save <= 3 x plain XML write: %.1f x (%s)\n", save.ms() / writeMs, verdict(save.ms() <= 3 * writeMs));
-    // The start page after a round against the start page before it, the
-    // cards holding the same screens at both ends. A little slack for what
-    // any run keeps (caches, the recent list).
-    const long left = heapEnd - heapAfter;
-    std::printf("goal: no memory left after the close: %ld KiB after a round of every step (%.2f KiB per cabinet) (%s)\n",
-                left, double(left) / m_cabinets, verdict(left <= 2048));
+    // The start page after a close against the start page before, whenever
+    // the cards held the same at both: the project made and closed before
+    // anything was sent (what a window keeps of a closed project), and the
+    // second round against the first (what grows from round to round). A
+    // little slack for what any run keeps (caches, the recent list).
+    const long madeLeft = heapBefore - heapStart;
+    const long roundLeft = heapEnd - heapAfter;
+    const long left = qMax(madeLeft, roundLeft);
+    std::printf("goal: no memory left after the close: %ld KiB (%.2f KiB per cabinet; the made project %ld KiB, a "
+                "second round %ld KiB) (%s)\n",
+                left, double(left) / m_cabinets, madeLeft, roundLeft, verdict(left <= 2048));
     return 0;
 }
 
