@@ -426,10 +426,26 @@ function(orvanta_test_moc name)
     endforeach()
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
     set(outdir "${CMAKE_CURRENT_BINARY_DIR}/${name}_moc")
+    # moc is given the tree's own folders only: it reads their headers for
+    # the types they register, while reading Qt's and the other system
+    # headers took nine tenths of its time and changed no output.
+    string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" src_re "${CMAKE_SOURCE_DIR}")
+    string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" bin_re "${CMAKE_BINARY_DIR}")
+    set(dirs "$<FILTER:$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>,INCLUDE,^(${src_re}|${bin_re})(/|$)>")
+    set(defines "$<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>")
     foreach(path IN LISTS mocs)
         get_filename_component(base "${path}" NAME_WLE)
-        qt5_generate_moc("${path}" "${outdir}/${base}.moc" TARGET ${name})
-        target_sources(${name} PRIVATE "${outdir}/${base}.moc")
+        set(output "${outdir}/${base}.moc")
+        set(parameters "${output}_parameters")
+        file(GENERATE OUTPUT "${parameters}_$<CONFIG>" CONTENT
+            "$<$<BOOL:${dirs}>:-I$<JOIN:${dirs},\n-I>\n>$<$<BOOL:${defines}>:-D$<JOIN:${defines},\n-D>\n>-o\n${output}\n${path}\n")
+        add_custom_command(OUTPUT "${output}"
+            COMMAND Qt5::moc "@${parameters}_$<CONFIG>"
+            DEPENDS "${path}" "${parameters}_$<CONFIG>" Qt5::moc
+            WORKING_DIRECTORY "${outdir}"
+            COMMENT "Generating ${name}_moc/${base}.moc"
+            VERBATIM)
+        target_sources(${name} PRIVATE "${output}")
         set_source_files_properties("${outdir}/${base}.moc" PROPERTIES HEADER_FILE_ONLY ON)
     endforeach()
     target_include_directories(${name} PRIVATE "${outdir}")
