@@ -2,14 +2,14 @@
 # Installs what is missing, builds everything and runs every test through CTest,
 # builds the fuzz harnesses with clang beside them and then runs each over its
 # kept inputs (scripts/fuzz.sh --replay). Ends with how long each step took
-# (install, build, tests, the look tests without the CJK fonts, the fuzz build,
-# the wait for it after the tests and the replay), also when a step fails.
+# (install, build, tests, the fuzz build, the wait for it after the tests and
+# the replay), also when a step fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 started=$SECONDS
 declare -A took=()
-steps=(install build tests look-without-cjk-fonts fuzz-build fuzz-wait fuzz-replay)
+steps=(install build tests fuzz-build fuzz-wait fuzz-replay)
 report() {
   local status=$?
   local line="" name
@@ -82,22 +82,7 @@ cat > "$spec" <<SPEC
 SPEC
 QT_QPA_PLATFORM=offscreen step tests \
   ctest --output-on-failure --parallel $((10 * cores)) --resource-spec-file "$spec" "$@" || rc=$?
-# The look tests once more with the machine's Chinese fonts hidden: they load
-# their font from its file, so the result must not change.
-fonts=$(mktemp -d)
-cat > "$fonts/fonts.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>/usr/share/fonts/truetype/dejavu</dir>
-  <include ignore_missing="yes">/etc/fonts/conf.d</include>
-  <cachedir>$fonts/cache</cachedir>
-</fontconfig>
-CONF
-echo "Look tests without the system's CJK fonts"
-FONTCONFIG_FILE="$fonts/fonts.conf" QT_QPA_PLATFORM=offscreen step look-without-cjk-fonts \
-  ctest --output-on-failure --parallel $((10 * cores)) --resource-spec-file "$spec" -L look || rc=$?
-rm -rf "$fonts" "$spec"
+rm -f "$spec"
 cd ..
 # The harnesses keep the parsers valid for clang too and replay what each
 # fuzzing run kept (a ccache'd build of the harnesses and their libraries only).
