@@ -11,6 +11,7 @@ set_target_properties(orvanta_fuzz_cabinetpackage PROPERTIES UNITY_BUILD ${ORVAN
 target_include_directories(orvanta_fuzz_cabinetpackage PUBLIC "${orvanta_fuzz_cabinetlib}/..")
 target_link_libraries(orvanta_fuzz_cabinetpackage PUBLIC Qt5::Widgets orvanta_fuzz_startup common serializer orvanta_fuzz_screenconfig
     devicecaps QuaZip::QuaZip)
+orvanta_fuzz_moc(orvanta_fuzz_cabinetpackage)
 orvanta_add_fuzzer(cabinetpackage fuzzOneCabinetPackage
     SOURCES fuzz_cabinetpackage.cpp
     LIBS orvanta_fuzz_cabinetpackage)

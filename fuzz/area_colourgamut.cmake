@@ -10,6 +10,7 @@ set_target_properties(orvanta_fuzz_gamutfile PROPERTIES UNITY_BUILD ${ORVANTA_UN
     UNITY_BUILD_BATCH_SIZE ${ORVANTA_UNITY_BATCH_SIZE})
 target_include_directories(orvanta_fuzz_gamutfile PUBLIC "${orvanta_fuzz_colourgamut}/..")
 target_link_libraries(orvanta_fuzz_gamutfile PUBLIC Qt5::Core Qt5::Gui serializer common)
+orvanta_fuzz_moc(orvanta_fuzz_gamutfile)
 orvanta_add_fuzzer(gamutexpertfile fuzzOneGamutExpertFile
     SOURCES fuzz_colourgamut.cpp
     LIBS orvanta_fuzz_gamutfile)

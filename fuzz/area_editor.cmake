@@ -2,10 +2,6 @@
 # saves again: the editor's scene and item sources alone, not its views,
 # panels and dialogs, which the harness never reaches.
 set(orvanta_fuzz_editor "${CMAKE_SOURCE_DIR}/app/orvanta/editor")
-add_library(orvanta_fuzz_scenefile STATIC ${orvanta_fuzz_editor}/scenefile.cpp
-    ${orvanta_fuzz_editor}/scenefile.h ${orvanta_fuzz_editor}/scenerecords.h)
-target_include_directories(orvanta_fuzz_scenefile PUBLIC "${orvanta_fuzz_editor}/.." "${orvanta_fuzz_editor}")
-target_link_libraries(orvanta_fuzz_scenefile PUBLIC Qt5::Core orvanta_fuzz_screenconfig serializer orvanta_fuzz_startup)
 add_library(orvanta_fuzz_editorscene STATIC
     ${orvanta_fuzz_editor}/editortypes.cpp
     ${orvanta_fuzz_editor}/rotationcontrols.cpp
@@ -57,8 +53,9 @@ orvanta_compile_alone(orvanta_fuzz_editorscene
     app/orvanta/editor/screenscene_groups.cpp
     app/orvanta/editor/screenscene.cpp)
 target_include_directories(orvanta_fuzz_editorscene PUBLIC $<TARGET_PROPERTY:controls,INTERFACE_INCLUDE_DIRECTORIES>)
-target_link_libraries(orvanta_fuzz_editorscene PUBLIC orvanta_fuzz_scenefile Qt5::Widgets Qt5::Svg orvanta_fuzz_screenconfig serializer
+target_link_libraries(orvanta_fuzz_editorscene PUBLIC orvanta_fuzz_projectarchive Qt5::Widgets Qt5::Svg orvanta_fuzz_screenconfig serializer
     devicecaps common orvanta_fuzz_startup)
+orvanta_fuzz_moc(orvanta_fuzz_editorscene)
 orvanta_add_fuzzer(scenefile fuzzOneSceneFile
     SOURCES fuzz_editor.cpp
     LIBS orvanta_fuzz_editorscene)

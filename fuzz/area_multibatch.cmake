@@ -20,6 +20,7 @@ set_source_files_properties(${orvanta_fuzz_multibatch}/textcipher.cpp PROPERTIES
 target_include_directories(orvanta_fuzz_multibatchfiles PUBLIC "${orvanta_fuzz_multibatch}/..")
 target_link_libraries(orvanta_fuzz_multibatchfiles PUBLIC Qt5::Core Qt5::Xml orvanta_fuzz_hostlink orvanta_fuzz_screenconfig devicecaps
     serializer safefile)
+orvanta_fuzz_moc(orvanta_fuzz_multibatchfiles)
 orvanta_add_fuzzer(colorgamutfile fuzzOneColorGamutFile
     SOURCES fuzz_multibatch.cpp LIBS orvanta_fuzz_multibatchfiles)
 orvanta_add_fuzzer(batchsession fuzzOneBatchSessionFile

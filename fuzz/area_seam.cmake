@@ -14,6 +14,7 @@ set_target_properties(orvanta_fuzz_seamdata PROPERTIES UNITY_BUILD ON UNITY_BUIL
 target_include_directories(orvanta_fuzz_seamdata PUBLIC "${orvanta_fuzz_seam}/.." "${orvanta_fuzz_seam}/data")
 target_link_libraries(orvanta_fuzz_seamdata PUBLIC Qt5::Core Qt5::Widgets orvanta_fuzz_hostlink orvanta_fuzz_screenconfig serializer
     orvanta_fuzz_multibatchfiles safefile)
+orvanta_fuzz_moc(orvanta_fuzz_seamdata)
 orvanta_add_fuzzer(seamfile fuzzOneSeamFile
     SOURCES ../app/orvanta/seam/data/seamfilefuzz.cpp
     LIBS orvanta_fuzz_seamdata)

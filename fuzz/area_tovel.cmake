@@ -36,10 +36,11 @@ set_source_files_properties(${orvanta_fuzz_access}/otherparas.cpp
     ${orvanta_fuzz_access}/sendcardfortovelaccessor_read.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_include_directories(orvanta_fuzz_tovelaccess PUBLIC "${CMAKE_SOURCE_DIR}/libs/tovel"
     "${CMAKE_SOURCE_DIR}/libs/tovel/mainwindow" "${orvanta_fuzz_access}" "$<TARGET_PROPERTY:tovel,BINARY_DIR>")
-target_include_directories(orvanta_fuzz_tovelaccess PUBLIC $<TARGET_PROPERTY:controls,INTERFACE_INCLUDE_DIRECTORIES>
+target_include_directories(orvanta_fuzz_tovelaccess PUBLIC
     $<TARGET_PROPERTY:deviceroster,INTERFACE_INCLUDE_DIRECTORIES>)
 target_link_libraries(orvanta_fuzz_tovelaccess PUBLIC Qt5::Core Qt5::Gui Qt5::Network Qt5::Widgets orvanta_fuzz_hostlink
-    devicecaps monitorwatch orvanta_fuzz_programloader orvanta_fuzz_startup serializer kvcryptrc2 common safefile)
+    devicecaps orvanta_fuzz_programloader orvanta_fuzz_startup serializer kvcryptrc2 common safefile)
+orvanta_fuzz_moc(orvanta_fuzz_tovelaccess)
 orvanta_add_fuzzer(backupimage fuzzOneBackupImage
     SOURCES fuzz_backupimage.cpp
     LIBS orvanta_fuzz_tovelaccess)
