@@ -37,7 +37,9 @@ add_library(orvanta_fuzz_editorscene STATIC
     ${CMAKE_SOURCE_DIR}/libs/controls/structcabinet.cpp
     ${CMAKE_SOURCE_DIR}/libs/controls/custommessagebox.cpp
     ${CMAKE_SOURCE_DIR}/libs/controls/controlsutil.cpp
-    ${CMAKE_SOURCE_DIR}/libs/controls/elidingcontrols.cpp)
+    ${CMAKE_SOURCE_DIR}/libs/controls/elidingcontrols.cpp
+    # The harness body, in the same batches.
+    fuzz_editor.cpp)
 # In batches, as in the editor, with the same sources kept out of them.
 set_target_properties(orvanta_fuzz_editorscene PROPERTIES UNITY_BUILD ${ORVANTA_UNITY_BUILD}
     UNITY_BUILD_BATCH_SIZE ${ORVANTA_UNITY_BATCH_SIZE})
@@ -55,7 +57,6 @@ orvanta_compile_alone(orvanta_fuzz_editorscene
 target_include_directories(orvanta_fuzz_editorscene PUBLIC $<TARGET_PROPERTY:controls,INTERFACE_INCLUDE_DIRECTORIES>)
 target_link_libraries(orvanta_fuzz_editorscene PUBLIC orvanta_fuzz_projectarchive Qt5::Widgets Qt5::Svg orvanta_fuzz_screenconfig serializer
     devicecaps common orvanta_fuzz_startup)
+target_include_directories(orvanta_fuzz_editorscene PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
 orvanta_fuzz_moc(orvanta_fuzz_editorscene)
-orvanta_add_fuzzer(scenefile fuzzOneSceneFile
-    SOURCES fuzz_editor.cpp
-    LIBS orvanta_fuzz_editorscene)
+orvanta_add_fuzzer(scenefile fuzzOneSceneFile LIBS orvanta_fuzz_editorscene)

@@ -10,7 +10,9 @@ add_library(orvanta_fuzz_multibatchfiles STATIC
     ${orvanta_fuzz_multibatch}/batchmodelmanager.cpp
     ${orvanta_fuzz_multibatch}/serializebatchmodelmanager.cpp
     # The seam file harness writes area coefficients with it.
-    ${orvanta_fuzz_multibatch}/areacoefcommand.cpp)
+    ${orvanta_fuzz_multibatch}/areacoefcommand.cpp
+    # The harness body, in the same batches.
+    fuzz_multibatch.cpp)
 set_target_properties(orvanta_fuzz_multibatchfiles PROPERTIES UNITY_BUILD ${ORVANTA_UNITY_BUILD}
     UNITY_BUILD_BATCH_SIZE ${ORVANTA_UNITY_BATCH_SIZE})
 # As in the multi-batch library: comparison tracing in the cipher's loops
@@ -20,8 +22,7 @@ set_source_files_properties(${orvanta_fuzz_multibatch}/textcipher.cpp PROPERTIES
 target_include_directories(orvanta_fuzz_multibatchfiles PUBLIC "${orvanta_fuzz_multibatch}/..")
 target_link_libraries(orvanta_fuzz_multibatchfiles PUBLIC Qt5::Core Qt5::Xml orvanta_fuzz_hostlink orvanta_fuzz_screenconfig devicecaps
     serializer safefile)
+target_include_directories(orvanta_fuzz_multibatchfiles PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
 orvanta_fuzz_moc(orvanta_fuzz_multibatchfiles)
-orvanta_add_fuzzer(colorgamutfile fuzzOneColorGamutFile
-    SOURCES fuzz_multibatch.cpp LIBS orvanta_fuzz_multibatchfiles)
-orvanta_add_fuzzer(batchsession fuzzOneBatchSessionFile
-    SOURCES fuzz_multibatch.cpp LIBS orvanta_fuzz_multibatchfiles)
+orvanta_add_fuzzer(colorgamutfile fuzzOneColorGamutFile LIBS orvanta_fuzz_multibatchfiles)
+orvanta_add_fuzzer(batchsession fuzzOneBatchSessionFile LIBS orvanta_fuzz_multibatchfiles)
