@@ -16,9 +16,12 @@ add_library(orvanta_fuzz_multibatchfiles STATIC
 set_target_properties(orvanta_fuzz_multibatchfiles PROPERTIES UNITY_BUILD ${ORVANTA_UNITY_BUILD}
     UNITY_BUILD_BATCH_SIZE ${ORVANTA_UNITY_BATCH_SIZE})
 # As in the multi-batch library: comparison tracing in the cipher's loops
-# only slows the fuzzer down.
-set_source_files_properties(${orvanta_fuzz_multibatch}/textcipher.cpp PROPERTIES
-    COMPILE_OPTIONS "-fno-sanitize-coverage=trace-cmp")
+# only slows the fuzzer down. Only the campaigns' build traces them (a
+# source with options of its own is compiled outside the batches).
+if(ORVANTA_FUZZ_OPTIMISE)
+    set_source_files_properties(${orvanta_fuzz_multibatch}/textcipher.cpp PROPERTIES
+        COMPILE_OPTIONS "-fno-sanitize-coverage=trace-cmp")
+endif()
 target_include_directories(orvanta_fuzz_multibatchfiles PUBLIC "${orvanta_fuzz_multibatch}/..")
 target_link_libraries(orvanta_fuzz_multibatchfiles PUBLIC Qt5::Core Qt5::Xml orvanta_fuzz_hostlink orvanta_fuzz_screenconfig devicecaps
     serializer safefile)
