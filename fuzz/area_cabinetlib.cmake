@@ -9,7 +9,7 @@ add_library(orvanta_fuzz_cabinetpackage STATIC
     # The harness body, in the same batches.
     fuzz_cabinetpackage.cpp)
 set_target_properties(orvanta_fuzz_cabinetpackage PROPERTIES UNITY_BUILD ${ORVANTA_UNITY_BUILD}
-    UNITY_BUILD_BATCH_SIZE ${ORVANTA_UNITY_BATCH_SIZE})
+    UNITY_BUILD_BATCH_SIZE ${ORVANTA_FUZZ_BATCH_SIZE})
 target_include_directories(orvanta_fuzz_cabinetpackage PUBLIC "${orvanta_fuzz_cabinetlib}/..")
 target_link_libraries(orvanta_fuzz_cabinetpackage PUBLIC Qt5::Widgets orvanta_fuzz_startup common serializer orvanta_fuzz_screenconfig
     devicecaps QuaZip::QuaZip)

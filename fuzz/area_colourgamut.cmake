@@ -9,7 +9,7 @@ add_library(orvanta_fuzz_gamutfile STATIC
     # The harness body, in the same batches.
     fuzz_colourgamut.cpp)
 set_target_properties(orvanta_fuzz_gamutfile PROPERTIES UNITY_BUILD ${ORVANTA_UNITY_BUILD}
-    UNITY_BUILD_BATCH_SIZE ${ORVANTA_UNITY_BATCH_SIZE})
+    UNITY_BUILD_BATCH_SIZE ${ORVANTA_FUZZ_BATCH_SIZE})
 target_include_directories(orvanta_fuzz_gamutfile PUBLIC "${orvanta_fuzz_colourgamut}/..")
 target_link_libraries(orvanta_fuzz_gamutfile PUBLIC Qt5::Core Qt5::Gui serializer common)
 target_include_directories(orvanta_fuzz_gamutfile PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")

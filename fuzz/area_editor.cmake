@@ -42,7 +42,7 @@ add_library(orvanta_fuzz_editorscene STATIC
     fuzz_editor.cpp)
 # In batches, as in the editor, with the same sources kept out of them.
 set_target_properties(orvanta_fuzz_editorscene PROPERTIES UNITY_BUILD ${ORVANTA_UNITY_BUILD}
-    UNITY_BUILD_BATCH_SIZE ${ORVANTA_UNITY_BATCH_SIZE})
+    UNITY_BUILD_BATCH_SIZE ${ORVANTA_FUZZ_BATCH_SIZE})
 orvanta_compile_alone(orvanta_fuzz_editorscene
     app/orvanta/editor/devicecontrol.cpp
     app/orvanta/editor/editorcommands_edit.cpp

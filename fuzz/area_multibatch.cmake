@@ -14,7 +14,7 @@ add_library(orvanta_fuzz_multibatchfiles STATIC
     # The harness body, in the same batches.
     fuzz_multibatch.cpp)
 set_target_properties(orvanta_fuzz_multibatchfiles PROPERTIES UNITY_BUILD ${ORVANTA_UNITY_BUILD}
-    UNITY_BUILD_BATCH_SIZE ${ORVANTA_UNITY_BATCH_SIZE})
+    UNITY_BUILD_BATCH_SIZE ${ORVANTA_FUZZ_BATCH_SIZE})
 # As in the multi-batch library: comparison tracing in the cipher's loops
 # only slows the fuzzer down. Only the campaigns' build traces them (a
 # source with options of its own is compiled outside the batches).

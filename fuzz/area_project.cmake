@@ -14,7 +14,7 @@ add_library(orvanta_fuzz_projectarchive STATIC
     # The harness body, in the same batches.
     fuzz_project.cpp)
 set_target_properties(orvanta_fuzz_projectarchive PROPERTIES UNITY_BUILD ${ORVANTA_UNITY_BUILD}
-    UNITY_BUILD_BATCH_SIZE ${ORVANTA_UNITY_BATCH_SIZE})
+    UNITY_BUILD_BATCH_SIZE ${ORVANTA_FUZZ_BATCH_SIZE})
 target_include_directories(orvanta_fuzz_projectarchive PUBLIC "${orvanta_fuzz_project}/.." "${orvanta_fuzz_project}"
     "${CMAKE_SOURCE_DIR}/app/orvanta/editor")
 target_link_libraries(orvanta_fuzz_projectarchive PUBLIC Qt5::Widgets serializer orvanta_fuzz_startup orvanta_fuzz_screenconfig

@@ -33,7 +33,7 @@ add_library(orvanta_fuzz_tovelaccess STATIC
     fuzz_backupimage.cpp)
 # In batches, as in the plug-in, with the same sources kept out of them.
 set_target_properties(orvanta_fuzz_tovelaccess PROPERTIES UNITY_BUILD ON
-    UNITY_BUILD_BATCH_SIZE ${ORVANTA_UNITY_BATCH_SIZE})
+    UNITY_BUILD_BATCH_SIZE ${ORVANTA_FUZZ_BATCH_SIZE})
 set_source_files_properties(${orvanta_fuzz_access}/otherparas.cpp
     ${orvanta_fuzz_access}/sendcardfortovelaccessor_read.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_include_directories(orvanta_fuzz_tovelaccess PUBLIC "${CMAKE_SOURCE_DIR}/libs/tovel"
