@@ -11,8 +11,8 @@ add_library(orvanta_fuzz_cabinetpackage STATIC
 set_target_properties(orvanta_fuzz_cabinetpackage PROPERTIES UNITY_BUILD ${ORVANTA_UNITY_BUILD}
     UNITY_BUILD_BATCH_SIZE ${ORVANTA_FUZZ_BATCH_SIZE})
 target_include_directories(orvanta_fuzz_cabinetpackage PUBLIC "${orvanta_fuzz_cabinetlib}/..")
-target_link_libraries(orvanta_fuzz_cabinetpackage PUBLIC Qt5::Widgets orvanta_fuzz_startup common serializer orvanta_fuzz_screenconfig
-    devicecaps QuaZip::QuaZip)
+target_link_libraries(orvanta_fuzz_cabinetpackage PUBLIC Qt5::Widgets orvanta_fuzz_startup common serializer
+    orvanta_fuzz_screenconfig devicecaps QuaZip::QuaZip)
 target_include_directories(orvanta_fuzz_cabinetpackage PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
 orvanta_fuzz_moc(orvanta_fuzz_cabinetpackage)
 orvanta_add_fuzzer(cabinetpackage fuzzOneCabinetPackage LIBS orvanta_fuzz_cabinetpackage)

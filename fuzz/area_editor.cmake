@@ -40,7 +40,7 @@ add_library(orvanta_fuzz_editorscene STATIC
     ${CMAKE_SOURCE_DIR}/libs/controls/elidingcontrols.cpp
     # The harness body, in the same batches.
     fuzz_editor.cpp)
-# In batches, as in the editor, with the same sources kept out of them.
+# The sources the editor keeps out of its batches keep out of this one too.
 set_target_properties(orvanta_fuzz_editorscene PROPERTIES UNITY_BUILD ${ORVANTA_UNITY_BUILD}
     UNITY_BUILD_BATCH_SIZE ${ORVANTA_FUZZ_BATCH_SIZE})
 orvanta_compile_alone(orvanta_fuzz_editorscene
@@ -54,9 +54,10 @@ orvanta_compile_alone(orvanta_fuzz_editorscene
     app/orvanta/editor/screenscene_edit.cpp
     app/orvanta/editor/screenscene_groups.cpp
     app/orvanta/editor/screenscene.cpp)
-target_include_directories(orvanta_fuzz_editorscene PUBLIC $<TARGET_PROPERTY:controls,INTERFACE_INCLUDE_DIRECTORIES>)
-target_link_libraries(orvanta_fuzz_editorscene PUBLIC orvanta_fuzz_projectarchive Qt5::Widgets Qt5::Svg orvanta_fuzz_screenconfig serializer
-    devicecaps common orvanta_fuzz_startup)
+target_include_directories(orvanta_fuzz_editorscene PUBLIC
+    $<TARGET_PROPERTY:controls,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(orvanta_fuzz_editorscene PUBLIC orvanta_fuzz_projectarchive Qt5::Widgets Qt5::Svg
+    orvanta_fuzz_screenconfig serializer devicecaps common orvanta_fuzz_startup)
 target_include_directories(orvanta_fuzz_editorscene PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
 orvanta_fuzz_moc(orvanta_fuzz_editorscene)
 orvanta_add_fuzzer(scenefile fuzzOneSceneFile LIBS orvanta_fuzz_editorscene)

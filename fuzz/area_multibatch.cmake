@@ -9,7 +9,7 @@ add_library(orvanta_fuzz_multibatchfiles STATIC
     ${orvanta_fuzz_multibatch}/colorgamutinfofile.cpp
     ${orvanta_fuzz_multibatch}/batchmodelmanager.cpp
     ${orvanta_fuzz_multibatch}/serializebatchmodelmanager.cpp
-    # The seam file harness writes area coefficients with it.
+    # The seam data writes area coefficients with it.
     ${orvanta_fuzz_multibatch}/areacoefcommand.cpp
     # The harness body, in the same batches.
     fuzz_multibatch.cpp)
@@ -23,8 +23,8 @@ if(ORVANTA_FUZZ_OPTIMISE)
         COMPILE_OPTIONS "-fno-sanitize-coverage=trace-cmp")
 endif()
 target_include_directories(orvanta_fuzz_multibatchfiles PUBLIC "${orvanta_fuzz_multibatch}/..")
-target_link_libraries(orvanta_fuzz_multibatchfiles PUBLIC Qt5::Core Qt5::Xml orvanta_fuzz_hostlink orvanta_fuzz_screenconfig devicecaps
-    serializer safefile)
+target_link_libraries(orvanta_fuzz_multibatchfiles PUBLIC Qt5::Core Qt5::Xml orvanta_fuzz_hostlink
+    orvanta_fuzz_screenconfig devicecaps serializer safefile)
 target_include_directories(orvanta_fuzz_multibatchfiles PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
 orvanta_fuzz_moc(orvanta_fuzz_multibatchfiles)
 orvanta_add_fuzzer(colorgamutfile fuzzOneColorGamutFile LIBS orvanta_fuzz_multibatchfiles)

@@ -15,10 +15,10 @@ add_library(orvanta_fuzz_projectarchive STATIC
     fuzz_project.cpp)
 set_target_properties(orvanta_fuzz_projectarchive PROPERTIES UNITY_BUILD ${ORVANTA_UNITY_BUILD}
     UNITY_BUILD_BATCH_SIZE ${ORVANTA_FUZZ_BATCH_SIZE})
-target_include_directories(orvanta_fuzz_projectarchive PUBLIC "${orvanta_fuzz_project}/.." "${orvanta_fuzz_project}"
-    "${CMAKE_SOURCE_DIR}/app/orvanta/editor")
-target_link_libraries(orvanta_fuzz_projectarchive PUBLIC Qt5::Widgets serializer orvanta_fuzz_startup orvanta_fuzz_screenconfig
-    QuaZip::QuaZip safefile)
+target_include_directories(orvanta_fuzz_projectarchive PUBLIC "${orvanta_fuzz_project}/.."
+    "${orvanta_fuzz_project}" "${CMAKE_SOURCE_DIR}/app/orvanta/editor")
+target_link_libraries(orvanta_fuzz_projectarchive PUBLIC Qt5::Widgets serializer orvanta_fuzz_startup
+    orvanta_fuzz_screenconfig QuaZip::QuaZip safefile)
 target_include_directories(orvanta_fuzz_projectarchive PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
 orvanta_fuzz_moc(orvanta_fuzz_projectarchive)
 orvanta_add_fuzzer(projectarchive fuzzOneProjectArchive LIBS orvanta_fuzz_projectarchive)
