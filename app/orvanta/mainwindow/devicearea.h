@@ -89,6 +89,8 @@ public:
     void addDrawItem(Drawer *drawer, DeviceBaseInfo *device, bool expanded, bool pressed);
     void updateDrawerItemStatus(DeviceBaseInfo *device, DrawerItem *item, bool keepPorts);
     void addPortsToDrawItem(DrawerItem *item, int model);
+    // Every entry's ports made again, then the hot-backup marks on them.
+    void rebuildAllPorts();
     void addCabinetsToDrawItem(int index, DrawerItem *item, DeviceBaseInfo *device,
                                const QMap<int, QList<CabinetParam>> &cards);
     void removeOfflineDrawItem(DrawerItem *item);
