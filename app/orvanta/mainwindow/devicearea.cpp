@@ -280,7 +280,7 @@ void MainWindowDevices::updateDrawItemByCurDevList()
     bool known = false;
     for (DeviceBaseInfo *device : qAsConst(m_devices)) {
         if (DrawerItem *item = getDrawerItemByDevInfo(device)) {
-            updateDrawerItemStatus(device, item, true);
+            updateDrawerItemStatus(device, item);
             known = true;
         } else {
             fresh.append(device);
@@ -340,7 +340,7 @@ void MainWindowDevices::addDrawItem(Drawer *column, DeviceBaseInfo *device, bool
         area->verticalScrollBar()->setStyleSheet(m_window->globalStyle());
 }
 
-void MainWindowDevices::updateDrawerItemStatus(DeviceBaseInfo *device, DrawerItem *item, bool keepPorts)
+void MainWindowDevices::updateDrawerItemStatus(DeviceBaseInfo *device, DrawerItem *item)
 {
     if (!item || !device)
         return;
@@ -348,8 +348,6 @@ void MainWindowDevices::updateDrawerItemStatus(DeviceBaseInfo *device, DrawerIte
     item->setMoudelID(device->getDevModelID());
     item->setSenderIndex(device->getDeviceID());
     item->setBOnline(device->getDevOnlineState() == 1);
-    if (!keepPorts)
-        rebuildAllPorts();
     item->setDeviceName(drawerDeviceName(*device));
 }
 
@@ -908,7 +906,7 @@ void MainWindowDevices::slot_updateDeviceCompleted(void *, int index)
         }
     }
     if (item)
-        updateDrawerItemStatus(own ? own : device, item, true);
+        updateDrawerItemStatus(own ? own : device, item);
     if (record && record->m_readSuccess) {
         m_readBack.append(record);
         m_groupScratch.clear();
