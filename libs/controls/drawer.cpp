@@ -57,6 +57,14 @@ const QString kDotOnline = QStringLiteral("background:rgb(47,195,123);border-rad
 const QString kNameOffline = QStringLiteral("color:rgb(230,230,230);font-family: " UI_FONT_CSS_FAMILIES ";");
 const QString kNameOnline = QStringLiteral("color:rgb(230,112,7);font-family: " UI_FONT_CSS_FAMILIES ";");
 
+// A sheet set again is parsed and polished again though nothing changes;
+// the entries are told their state often.
+void restyle(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 } // namespace
 
 DrawerItem::DrawerItem(QWidget *parent)
@@ -201,9 +209,16 @@ QWidget *DrawerItem::getItem() const
     return m_scrollArea->widget();
 }
 
+QWidget *DrawerItem::contentParent() const
+{
+    return m_scrollArea->viewport();
+}
+
 void DrawerItem::removeItem()
 {
-    delete m_scrollArea->takeWidget();
+    // Deleted where it is: taken out first, it became a window of its own
+    // and was polished once more on the way out.
+    delete m_scrollArea->widget();
 }
 
 void DrawerItem::setScrollAreaHeight(int h)
@@ -229,21 +244,21 @@ void DrawerItem::setWorkSpaceisShow(bool show)
         } else if (m_contentWidget) {
             m_contentWidget->show();
         }
-        m_expandBtn->setStyleSheet(kExpandedSheet);
+        restyle(m_expandBtn, kExpandedSheet);
     } else {
         if (m_scrollAreaMode)
             m_scrollArea->hide();
         else if (m_contentWidget)
             m_contentWidget->hide();
-        m_expandBtn->setStyleSheet(kCollapsedSheet);
+        restyle(m_expandBtn, kCollapsedSheet);
     }
     m_expanded = show;
 }
 
 void DrawerItem::setDrawItemPressed(bool marked)
 {
-    m_rightFrame->setStyleSheet(marked ? kRightFrameMarked : kRightFrameUnmarked);
-    m_settingsBtn->setStyleSheet(settingsSheet(marked));
+    restyle(m_rightFrame, marked ? kRightFrameMarked : kRightFrameUnmarked);
+    restyle(m_settingsBtn, settingsSheet(marked));
     m_marked = marked;
 }
 
@@ -251,12 +266,12 @@ void DrawerItem::setBOnline(bool online)
 {
     m_online = online;
     if (online) {
-        m_deviceNameLabel->setStyleSheet(kNameOnline);
-        m_statusDot->setStyleSheet(kDotOnline);
-        m_settingsBtn->setStyleSheet(settingsSheet(m_marked));
+        restyle(m_deviceNameLabel, kNameOnline);
+        restyle(m_statusDot, kDotOnline);
+        restyle(m_settingsBtn, settingsSheet(m_marked));
     } else {
-        m_deviceNameLabel->setStyleSheet(kNameOffline);
-        m_statusDot->setStyleSheet(kDotOffline);
+        restyle(m_deviceNameLabel, kNameOffline);
+        restyle(m_statusDot, kDotOffline);
     }
     m_settingsBtn->setVisible(online);
     m_deleteBtn->setVisible(!online);
@@ -340,15 +355,15 @@ void DrawerItem::setCheckAllStyle(checkStateEx state)
     switch (state) {
     case AllChecked:
         m_checkAll->setChecked(true);
-        m_checkAll->setStyleSheet(kCheckNormalSheet);
+        restyle(m_checkAll, kCheckNormalSheet);
         break;
     case NoneChecked:
         m_checkAll->setChecked(false);
-        m_checkAll->setStyleSheet(kCheckNormalSheet);
+        restyle(m_checkAll, kCheckNormalSheet);
         break;
     case PartChecked:
         m_checkAll->setChecked(true);
-        m_checkAll->setStyleSheet(kCheckPartSheet);
+        restyle(m_checkAll, kCheckPartSheet);
         break;
     }
 }

@@ -38,6 +38,9 @@ public:
     void addContentWidget(QWidget *w);
     QWidget *widgetContent() const { return m_contentWidget; }
     QScrollArea *scrollArea() const { return m_scrollArea; }
+    // The parent a content for addItem is made with: made elsewhere, its
+    // widgets are polished once more when it moves in.
+    QWidget *contentParent() const;
     void setScrollArea(QScrollArea *area) { m_scrollArea = area; }
 
     void setWorkSpaceisShow(bool show);

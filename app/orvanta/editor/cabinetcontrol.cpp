@@ -517,9 +517,13 @@ void CabinetControl::setDeviceData(const StructCabinet &port, int connectIndex)
 
 void CabinetControl::setOnline(bool online)
 {
+    // Every screen's cabinets are told their state after each read; only a
+    // change is drawn again.
+    const bool changed = m_online != online || m_info->isOnline() != online;
     m_online = online;
     m_info->setToOnLine(online);
-    update();
+    if (changed)
+        update();
 }
 
 bool CabinetControl::getIsOnline() const

@@ -61,21 +61,24 @@ PortLoadSummary PortLoad::compute(const QList<DeviceBaseInfo *> &devices, const 
     for (const DeviceBaseInfo *device : devices) {
         if (!device)
             continue;
-        QList<CabinetInfo *> copies;
+        // The grouping and the zones only read the records: the cabinets'
+        // own are taken, not copies of them.
+        QList<CabinetInfo *> cabinets;
         for (ScreenScene *scene : scenes) {
             for (DeviceControl *frame : scene->getDeviceList()) {
                 if (!(*frame->getDeviceInfo() == *device))
                     continue;
-                for (QGraphicsItem *item : frame->cabinetControlsInDevice()) {
+                const QList<QGraphicsItem *> inFrame = frame->cabinetControlsInDevice();
+                for (QGraphicsItem *item : inFrame) {
                     if (item->type() != EditorItem::Cabinet)
                         continue;
-                    const CabinetInfo *info = static_cast<CabinetControl *>(item)->cabinetInfo();
+                    CabinetInfo *info = static_cast<CabinetControl *>(item)->cabinetInfo();
                     if (*info->getDeviceInfo() == *device && info->isConnected())
-                        copies.append(new CabinetInfo(*info));
+                        cabinets.append(info);
                 }
             }
         }
-        const CabinetGroupByPort groups = CommonFunction::getCabinetGroupByPort(copies);
+        const CabinetGroupByPort groups = CommonFunction::getCabinetGroupByPort(cabinets);
         const PortLoadMap sizes = CommonFunction::getAllPortLoadSizeByCabinet(groups);
         const DeviceCapability *cap = capabilityOf(device->getDevModelID());
         const QString key = PortLoadControls::getDevicePortLoadInfoKey(
@@ -97,7 +100,6 @@ PortLoadSummary PortLoad::compute(const QList<DeviceBaseInfo *> &devices, const 
         summary.loads.insert(key, ports);
         qDeleteAll(sizes);
         CommonFunction::deleteCabinetGroupByPort(groups);
-        qDeleteAll(copies);
     }
     return summary;
 }

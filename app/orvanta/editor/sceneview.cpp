@@ -121,14 +121,14 @@ bool SceneView::eventFilter(QObject *watched, QEvent *event)
     return QFrame::eventFilter(watched, event);
 }
 
-SceneView::SceneView(unsigned char sceneIndex, const QString &sceneFilePath, bool flag)
-    : QFrame(nullptr)
+SceneView::SceneView(unsigned char sceneIndex, const QString &sceneFilePath, bool flag, QWidget *parent)
+    : QFrame(parent)
 {
     construct(sceneIndex, sceneFilePath, flag, nullptr);
 }
 
-SceneView::SceneView(unsigned char sceneIndex, SceneFile::Content &content)
-    : QFrame(nullptr)
+SceneView::SceneView(unsigned char sceneIndex, SceneFile::Content &content, QWidget *parent)
+    : QFrame(parent)
 {
     construct(sceneIndex, QString(), false, &content);
 }

@@ -38,9 +38,11 @@ class SceneView : public QFrame
 {
     Q_OBJECT
 public:
-    SceneView(unsigned char sceneIndex, const QString &sceneFilePath, bool flag = false);
+    // Made in the widget that will show it (the tab widget's pages), its
+    // widgets are styled once, not again when it moves there.
+    SceneView(unsigned char sceneIndex, const QString &sceneFilePath, bool flag = false, QWidget *parent = nullptr);
     // The tab of a scene file already read.
-    SceneView(unsigned char sceneIndex, SceneFile::Content &content);
+    SceneView(unsigned char sceneIndex, SceneFile::Content &content, QWidget *parent = nullptr);
     ~SceneView() override;
 
     GraphicsView *view() const { return m_view; }

@@ -33,6 +33,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -52,12 +53,20 @@ ScreenEditorArea::~ScreenEditorArea()
 
 SceneView *ScreenEditorArea::addScreen(unsigned char sceneIndex, const QString &sceneFilePath, const QString &title)
 {
-    return placeScreen(new SceneView(sceneIndex, sceneFilePath, false), title);
+    return placeScreen(new SceneView(sceneIndex, sceneFilePath, false, pageParent()), title);
 }
 
 SceneView *ScreenEditorArea::addScreen(unsigned char sceneIndex, SceneFile::Content &content, const QString &title)
 {
-    return placeScreen(new SceneView(sceneIndex, content), title);
+    return placeScreen(new SceneView(sceneIndex, content, pageParent()), title);
+}
+
+QWidget *ScreenEditorArea::pageParent() const
+{
+    // The tab widget's own stack of pages, as Qt names it.
+    return m_tabs ? m_tabs->findChild<QStackedWidget *>(QStringLiteral("qt_tabwidget_stackedwidget"),
+                                                         Qt::FindDirectChildrenOnly)
+                  : nullptr;
 }
 
 SceneView *ScreenEditorArea::placeScreen(SceneView *view, const QString &title)
@@ -74,7 +83,7 @@ SceneView *ScreenEditorArea::placeScreen(SceneView *view, const QString &title)
 
 SceneView *ScreenEditorArea::addScreenFromRecord(int index, const ScreenDataInEditZone &zone, bool loading)
 {
-    auto *view = new SceneView(quint8(qMin(index + 1, 255)), QString(), false);
+    auto *view = new SceneView(quint8(qMin(index + 1, 255)), QString(), false, pageParent());
     // Read from the cards: shown where the canvas is, as a screen opened.
     view->fitWhenShown();
     wireView(view);

@@ -218,6 +218,8 @@ public:
 
 private:
     SceneView *placeScreen(SceneView *view, const QString &title);
+    // Where a screen's view is made: the tab widget's pages (none without tabs).
+    QWidget *pageParent() const;
     void wireView(SceneView *view);
     // Why wiring cannot start: no port chosen and no device with a described output.
     QString noOutputsText() const;

@@ -93,8 +93,10 @@ void ScreenScene::construct(const QString &sceneFilePath)
     qRegisterMetaType<QList<CabinetInfo *>>("QList<CabinetInfo*>");
     // The current port exists before a scene file is read.
     m_currDeviceInfo = new DeviceBaseInfo;
-    initialScene(sceneFilePath);
+    // Before the first item: Qt's index would be built for a read screen's
+    // every cabinet at the first look-up and then thrown away.
     setItemIndexMethod(QGraphicsScene::NoIndex);
+    initialScene(sceneFilePath);
     m_hover.setEnabled(!CanvasHover::sceneDelivers());
     m_pointIndex.setJoinListener([this](QGraphicsItem *item) { m_hover.dropFrom(item); });
     clearSelection();

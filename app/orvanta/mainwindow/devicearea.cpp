@@ -210,10 +210,7 @@ void MainWindowDevices::setOnlineMode(bool online)
         return;
     m_online = online;
     // The rows online, the grid offline: every item gets the other kind.
-    const QList<DrawerItem *> items = drawer()->drawerItemList();
-    for (DrawerItem *item : items)
-        addPortsToDrawItem(item, item->getMoudelID());
-    setHotBackPortInfo();
+    rebuildAllPorts();
     emit devicesChanged();
 }
 
@@ -280,12 +277,19 @@ void MainWindowDevices::updateDrawItemByCurDevList()
     const int previous = column->getSelectItem();
     const QList<DrawerItem *> items = column->drawerItemList();
     QList<DeviceBaseInfo *> fresh;
+    bool known = false;
     for (DeviceBaseInfo *device : qAsConst(m_devices)) {
-        if (DrawerItem *item = getDrawerItemByDevInfo(device))
-            updateDrawerItemStatus(device, item, false);
-        else
+        if (DrawerItem *item = getDrawerItemByDevInfo(device)) {
+            updateDrawerItemStatus(device, item);
+            known = true;
+        } else {
             fresh.append(device);
+        }
     }
+    // The ports of every entry once the entries are told their devices, not
+    // once per device.
+    if (known)
+        rebuildAllPorts();
     bool selectionNeeded = items.isEmpty();
     QList<DrawerItem *> stale;
     for (DrawerItem *item : items) {
@@ -336,7 +340,7 @@ void MainWindowDevices::addDrawItem(Drawer *column, DeviceBaseInfo *device, bool
         area->verticalScrollBar()->setStyleSheet(m_window->globalStyle());
 }
 
-void MainWindowDevices::updateDrawerItemStatus(DeviceBaseInfo *device, DrawerItem *item, bool keepPorts)
+void MainWindowDevices::updateDrawerItemStatus(DeviceBaseInfo *device, DrawerItem *item)
 {
     if (!item || !device)
         return;
@@ -344,13 +348,15 @@ void MainWindowDevices::updateDrawerItemStatus(DeviceBaseInfo *device, DrawerIte
     item->setMoudelID(device->getDevModelID());
     item->setSenderIndex(device->getDeviceID());
     item->setBOnline(device->getDevOnlineState() == 1);
-    if (!keepPorts) {
-        const QList<DrawerItem *> items = drawer()->drawerItemList();
-        for (DrawerItem *each : items)
-            addPortsToDrawItem(each, each->getMoudelID());
-        setHotBackPortInfo();
-    }
     item->setDeviceName(drawerDeviceName(*device));
+}
+
+void MainWindowDevices::rebuildAllPorts()
+{
+    const QList<DrawerItem *> items = drawer()->drawerItemList();
+    for (DrawerItem *each : items)
+        addPortsToDrawItem(each, each->getMoudelID());
+    setHotBackPortInfo();
 }
 
 // The sending card's context menu: the source mapping of its screens, under
@@ -396,7 +402,7 @@ void MainWindowDevices::addPortsToDrawItem(DrawerItem *item, int model)
     const PortCount::MediumCount ports = PortCount::forDrawerTable(*capability, coaxialBackupPorts());
     item->removeItem();
     if (m_online) {
-        auto *content = new DrawerItemContent;
+        auto *content = new DrawerItemContent(item->contentParent());
         connectContent(content, item);
         for (int port = 1; port <= ports.count; ++port)
             content->addRowLineItem(port, itemTypeOf(ports.medium), {});
@@ -404,7 +410,7 @@ void MainWindowDevices::addPortsToDrawItem(DrawerItem *item, int model)
         const int hint = ports.count > 0 ? 0 : showNoOutputs(content, model, followNoOutputs(item));
         item->setScrollAreaHeight(ports.count > 0 ? RowHeight * qMin(ports.count, 4) : hint);
     } else {
-        auto *grid = new OfflinePortItemContentFrame;
+        auto *grid = new OfflinePortItemContentFrame(item->contentParent());
         connectContent(grid, item);
         if (ports.count > 0)
             grid->addPortItem(ports.count, itemTypeOf(ports.medium));
@@ -421,7 +427,7 @@ void MainWindowDevices::addCabinetsToDrawItem(int index, DrawerItem *item, Devic
     const DeviceCapability *capability = device ? capabilityOf(device->getDevModelID()) : nullptr;
     if (!item || !capability)
         return;
-    auto *content = new DrawerItemContent;
+    auto *content = new DrawerItemContent(item->contentParent());
     connectContent(content, item);
     content->setIndex(0);
     const PortCount::MediumCount ports = PortCount::forDrawerTable(*capability, -1);
@@ -900,7 +906,7 @@ void MainWindowDevices::slot_updateDeviceCompleted(void *, int index)
         }
     }
     if (item)
-        updateDrawerItemStatus(own ? own : device, item, true);
+        updateDrawerItemStatus(own ? own : device, item);
     if (record && record->m_readSuccess) {
         m_readBack.append(record);
         m_groupScratch.clear();

@@ -87,8 +87,11 @@ public:
     void newCreatDeviceItemByModel(const QList<DeviceBaseInfo *> &devices);
     void updateDrawItemByCurDevList();
     void addDrawItem(Drawer *drawer, DeviceBaseInfo *device, bool expanded, bool pressed);
-    void updateDrawerItemStatus(DeviceBaseInfo *device, DrawerItem *item, bool keepPorts);
+    // The entry's header from the device; its ports stay as they are.
+    void updateDrawerItemStatus(DeviceBaseInfo *device, DrawerItem *item);
     void addPortsToDrawItem(DrawerItem *item, int model);
+    // Every entry's ports made again, then the hot-backup marks on them.
+    void rebuildAllPorts();
     void addCabinetsToDrawItem(int index, DrawerItem *item, DeviceBaseInfo *device,
                                const QMap<int, QList<CabinetParam>> &cards);
     void removeOfflineDrawItem(DrawerItem *item);

@@ -93,6 +93,22 @@ DeviceCabinetEntry cabinet(int id, int port, int chain, int width = 128, int hei
     return e;
 }
 
+// Counts the drawer contents made while it lives: each is polished once,
+// when its entry shows it.
+class ContentsMade : public QObject
+{
+public:
+    ContentsMade() { qApp->installEventFilter(this); }
+    ~ContentsMade() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish && qobject_cast<DrawerItemContent *>(watched))
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 CabinetParam card(int port, int index, int width = 128, int height = 128)
 {
     CabinetParam c;
@@ -127,6 +143,7 @@ private slots:
     void portBeyondTheRowsPressesNothing();
     void removingItemsSelectsANeighbour();
     void mergeKeepsOfflineDevicesInPlace();
+    void projectDevicesMakeEachEntryOnce();
     void onlineSummaryRows_data();
     void onlineSummaryRows();
     void onlineCabinetsByPortSizeAndChain_data();
@@ -382,6 +399,28 @@ void TestDeviceArea::mergeKeepsOfflineDevicesInPlace()
     QCOMPARE(item(2)->getDevicePortName(), QStringLiteral("COM3"));
     QVERIFY(item(2)->getBOnline());
     QCOMPARE(m_window->deviceDrawer()->getSelectItem(), 2);
+}
+
+// An opened project's devices in a drawer that lists them already: every
+// entry gets its ports once, not once for each device of the list.
+void TestDeviceArea::projectDevicesMakeEachEntryOnce()
+{
+    m_window->setUiVisible(true);
+    const QList<DeviceBaseInfo *> devices{device(4355, QStringLiteral("COM1"), 0, 1),
+                                          device(4355, QStringLiteral("COM1"), 1, 1),
+                                          device(4355, QStringLiteral("COM2"), 0, 1)};
+    m_devices->newCreatDeviceItemByModel(devices);
+    QCOMPARE(itemCount(), 3);
+    ContentsMade made;
+    m_devices->updateDeviceInfoFromProject(true, devices);
+    qDeleteAll(devices);
+    QCOMPARE(itemCount(), 3);
+    QCOMPARE(made.count, 3);
+    for (int i = 0; i < itemCount(); ++i) {
+        auto *rows = qobject_cast<DrawerItemContent *>(item(i)->getItem());
+        QVERIFY(rows);
+        QCOMPARE(rows->lsRowLineItems().size(), 4);
+    }
 }
 
 void TestDeviceArea::onlineSummaryRows_data()
