@@ -573,9 +573,12 @@ function(orvanta_schedule_directory_tests)
     get_property(tests DIRECTORY PROPERTY TESTS)
     foreach(test IN LISTS tests)
         set(slots 10)
-        if(DEFINED ORVANTA_TEST_SCHEDULE_${test})
-            list(GET ORVANTA_TEST_SCHEDULE_${test} 0 wall)
-            list(GET ORVANTA_TEST_SCHEDULE_${test} 1 cpu)
+        # A look test run with the Chinese fonts hidden does the work of the
+        # test it repeats.
+        string(REGEX REPLACE "_without_cjk_fonts$" "" listed "${test}")
+        if(DEFINED ORVANTA_TEST_SCHEDULE_${listed})
+            list(GET ORVANTA_TEST_SCHEDULE_${listed} 0 wall)
+            list(GET ORVANTA_TEST_SCHEDULE_${listed} 1 cpu)
             # The share of a core in tenths, rounded.
             math(EXPR slots "(20 * ${cpu} + ${wall}) / (2 * ${wall})")
             if(slots LESS 1)
