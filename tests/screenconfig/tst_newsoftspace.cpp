@@ -84,6 +84,7 @@ private slots:
     void contentBeyondBackupAreaRefused();
     void fileTableTooLargeRefused();
     void decompressionFailureIsFailure();
+    void filesOfManySizesReadInTurn();
     void repeatedCompressionSameBytes();
     void repeatedPackingReusesOnlySameText_data();
     void repeatedPackingReusesOnlySameText();
@@ -280,6 +281,43 @@ void tst_NewSoftSpace::decompressionFailureIsFailure()
     QVERIFY(!NewSoftSpaceBasicOper::DecompressData(&packed, &target, quint64(content.size()), p, 4));
     QVERIFY(NewSoftSpaceBasicOper::DecompressData(&packed, &target, quint64(content.size()), p, 5));
     QCOMPARE(target, content);
+}
+
+// The decoder is kept between reads: files larger and smaller than the one
+// before, of the same dictionary size, and one after a broken read, each
+// read back as it was packed.
+void tst_NewSoftSpace::filesOfManySizesReadInTurn()
+{
+    QRandomGenerator random(11);
+    QList<QByteArray> contents;
+    for (int size : {300000, 1000, 65536, 40000, 70000, 65537, 16, 300000}) {
+        QByteArray content;
+        content.reserve(size);
+        while (content.size() < size)
+            content.append(random.bounded(4) ? char('a' + random.bounded(3)) : char(random.bounded(256)));
+        contents << content.left(size);
+    }
+    QList<QByteArray> packed;
+    QList<QByteArray> props;
+    for (int i = 0; i < contents.size(); ++i) {
+        NewSoftSpaceBasicOper oper(nullptr);
+        QVERIFY(oper.AddNewFileInfo(QStringLiteral("F"), QStringLiteral("1001"), contents.at(i)));
+        packed << oper.compressedFile(QStringLiteral("F"));
+        props << oper.fileTable().first()->propsBytes();
+    }
+    for (int i = 0; i < contents.size(); ++i) {
+        const auto *p = reinterpret_cast<const uchar *>(props.at(i).constData());
+        if (i == 3) {
+            QByteArray broken = packed.at(i).left(packed.at(i).size() / 3);
+            QByteArray none;
+            QVERIFY(!NewSoftSpaceBasicOper::DecompressData(&broken, &none, quint64(contents.at(i).size()), p, 5));
+        }
+        QByteArray source = packed.at(i);
+        QByteArray plain;
+        QVERIFY(NewSoftSpaceBasicOper::DecompressData(&source, &plain, quint64(contents.at(i).size()), p, 5));
+        QCOMPARE(plain.size(), contents.at(i).size());
+        QVERIFY2(plain == contents.at(i), qPrintable(QString::number(i)));
+    }
 }
 
 // The encoder is kept between runs: a run after larger, empty and random
