@@ -91,6 +91,7 @@ private slots:
 
     void writeAndReadTwoScreens();
     void droppedZeroWidthCabinet();
+    void sameTextReadAgainGivesItsOwnRecords();
     void corruptedHeadFails();
     void corruptedFileCheckFails();
     void failedSecondWriteStops();
@@ -510,6 +511,82 @@ void tst_NewSoftSpace::droppedZeroWidthCabinet()
     QCOMPARE(back.size(), 1);
     QCOMPARE(back.first()->m_cabinetList.size(), 2);
     qDeleteAll(back);
+    qDeleteAll(screens);
+}
+
+// One text read for two devices, again after its records were changed by
+// their taker, then changed by one cabinet: every read gives the text's
+// values with its own device's index, and a text with a problem is
+// reported at every read.
+void tst_NewSoftSpace::sameTextReadAgainGivesItsOwnRecords()
+{
+    QList<ScreenDataInSoftSpace *> screens{makeScreen(4, 0), makeScreen(3, 256)};
+    NewSoftSpaceOper writer(nullptr);
+    QVERIFY(writer.setScreenData(&screens));
+    const QByteArray text = writer.builtText();
+    QVERIFY(!text.isEmpty());
+
+    DeviceBaseInfo third(m_device);
+    third.setDeviceID(3);
+    DeviceBaseInfo fifth(m_device);
+    fifth.setDeviceID(5);
+    NewSoftSpaceOper forThird(nullptr);
+    forThird.setDevice(&third);
+    NewSoftSpaceOper forFifth(nullptr);
+    forFifth.setDevice(&fifth);
+
+    const auto check = [&screens](const QList<ScreenDataInSoftSpace *> &back, uint device) {
+        QCOMPARE(back.size(), screens.size());
+        for (int s = 0; s < screens.size(); ++s) {
+            const ScreenDataInSoftSpace *a = screens.at(s);
+            const ScreenDataInSoftSpace *b = back.at(s);
+            QCOMPARE(b->uuidText(), a->uuidText());
+            QCOMPARE(b->m_scrX, a->m_scrX);
+            QCOMPARE(b->m_cabinetList.size(), a->m_cabinetList.size());
+            for (int i = 0; i < a->m_cabinetList.size(); ++i) {
+                QCOMPARE(b->m_cabinetList.at(i)->m_devId, device);
+                QCOMPARE(b->m_cabinetList.at(i)->m_xPos, a->m_cabinetList.at(i)->m_xPos);
+                QCOMPARE(b->m_cabinetList.at(i)->m_cabinetName, a->m_cabinetList.at(i)->m_cabinetName);
+            }
+            QCOMPARE(b->m_portLoadList.size(), 1);
+            QCOMPARE(int(b->m_portLoadList.first()->m_endCabCol), 3);
+        }
+    };
+
+    QList<ScreenDataInSoftSpace *> first;
+    QVERIFY(forThird.screensFromText(text, &first));
+    check(first, 3u);
+    first.first()->m_cabinetList.first()->m_xPos = 999;
+    first.first()->m_cabinetList.first()->m_cabinetName = QStringLiteral("changed");
+    first.first()->m_portLoadList.first()->m_endCabCol = 9;
+    QList<ScreenDataInSoftSpace *> second;
+    QVERIFY(forFifth.screensFromText(text, &second));
+    check(second, 5u);
+    QVERIFY(second.first()->m_cabinetList.first() != first.first()->m_cabinetList.first());
+    qDeleteAll(first);
+    QList<ScreenDataInSoftSpace *> third3;
+    QVERIFY(forThird.screensFromText(text, &third3));
+    check(third3, 3u);
+
+    screens.last()->m_cabinetList.last()->m_cabinetName = QStringLiteral("renamed");
+    QVERIFY(writer.setScreenData(&screens));
+    QList<ScreenDataInSoftSpace *> renamed;
+    QVERIFY(forThird.screensFromText(writer.builtText(), &renamed));
+    check(renamed, 3u);
+    QCOMPARE(renamed.last()->m_cabinetList.last()->m_cabinetName, QStringLiteral("renamed"));
+
+    QByteArray faulty = text;
+    const int at = faulty.indexOf("\"properties\":{") + 14;
+    faulty.insert(at, "\"NoSuchField\":1,");
+    for (int i = 0; i < 2; ++i) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("loadJson"));
+        QList<ScreenDataInSoftSpace *> read;
+        QVERIFY(forThird.screensFromText(faulty, &read));
+        qDeleteAll(read);
+    }
+    qDeleteAll(second);
+    qDeleteAll(third3);
+    qDeleteAll(renamed);
     qDeleteAll(screens);
 }
 
