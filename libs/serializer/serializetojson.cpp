@@ -284,6 +284,8 @@ struct SortedProperty
     // QJsonValue in between.
     enum class Kind { Other, Signed, Unsigned, Bool, String, Double } kind = Kind::Other;
     int type = QMetaType::UnknownType;
+    // The next property in name order has the same name.
+    bool nameRepeats = false;
 };
 
 SortedProperty::Kind kindOf(const QMetaProperty &property)
@@ -426,7 +428,7 @@ public:
             if (!entry.property.isStored(object))
                 continue;
             bool later = false;
-            for (int j = i + 1; j < sorted.size() && sorted.at(j).name == entry.name; ++j)
+            for (int j = i + 1; entry.nameRepeats && j < sorted.size() && sorted.at(j).name == entry.name; ++j)
                 later = later || sorted.at(j).property.isStored(object);
             if (later)
                 continue;
@@ -546,6 +548,8 @@ private:
         }
         std::stable_sort(sorted.begin(), sorted.end(),
                          [](const SortedProperty &a, const SortedProperty &b) { return a.name < b.name; });
+        for (int i = 0; i + 1 < sorted.size(); ++i)
+            sorted[i].nameRepeats = sorted.at(i + 1).name == sorted.at(i).name;
         ClassLayout layout{sorted, QByteArray()};
         {
             Bytes written(&layout.writtenKey, 32);
