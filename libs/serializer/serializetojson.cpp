@@ -110,9 +110,12 @@ public:
 private:
     void grow(int count)
     {
+        constexpr qint64 Largest = std::numeric_limits<int>::max() - 64;
         const qint64 used = m_at - m_begin;
+        if (used + count > Largest)
+            qBadAlloc(); // as an array grown past its limit
         const qint64 size = qMax<qint64>(qint64(m_target->size()) * 2, used + count);
-        m_target->resize(int(qMin<qint64>(size, std::numeric_limits<int>::max() - 64)));
+        m_target->resize(int(qMin<qint64>(size, Largest)));
         m_begin = m_target->data();
         m_at = m_begin + used;
         m_end = m_begin + m_target->size();

@@ -158,9 +158,9 @@ public:
 
 private:
     // Some dozens of sending cards; a card's text of 1,250 cabinets is
-    // some 0.7 MB.
+    // some 0.7 MB, its records a few times that.
     static constexpr size_t MaxEntries = 64;
-    static constexpr qint64 MaxTextBytes = qint64(32) << 20;
+    static constexpr qint64 MaxTextBytes = qint64(16) << 20;
 
     struct Entry
     {
