@@ -229,20 +229,22 @@ void ScannerAndMonitorCardDataCOntroller::slot_completedReadScannerBoard(void *,
         }
     } else if (tag == m_statusTag) {
         if (ok) {
+            // The power read goes out first: it depends on nothing in the
+            // block, and the card answers it while the block is decoded.
+            if (m_backupFlag)
+                ReadDoubleVoltageStatus(quint8(e->getDesAddr()), e->getPortAddr());
+            else
+                ReadDoubleVoltageStatus();
             if (reply && reply->data().size() == ScanBoardStatus::StatusBlockLength) {
                 QByteArray block;
                 KivoCurrencyCommon::ArrayCopy(reply->data(), 0, &block, 0, reply->data().size());
-                ParseScanBdPackData(block);
+                ScanBoardStatus::ParseScanBdPackData(block, cabinet);
                 cabinet->setIsOnline(true);
                 qCDebug(lcDeviceStatus) << "Scannse::::setIsOnline: true " << cabinet->getConnnectID();
             } else {
                 cabinet->setIsOnline(false);
                 qCDebug(lcDeviceStatus) << "Scannse::::setIsOnline: false " << cabinet->getConnnectID();
             }
-            if (m_backupFlag)
-                ReadDoubleVoltageStatus(quint8(e->getDesAddr()), e->getPortAddr());
-            else
-                ReadDoubleVoltageStatus();
         } else {
             portLost();
         }

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 #include <QCborValue>
 #include <QHash>
@@ -59,12 +62,79 @@ bool writeObject(const QObject *object, int depth, QJsonObject *out, QString *er
 // (keys in sorted order, the same escapes and number forms), without
 // building the whole document first: a monitoring reply holds some ten
 // thousand objects.
-void appendHex(QByteArray *out, ushort unit)
+
+// Bytes appended through a pointer into the array's room, which grows by
+// doubling: most appends are a few characters, and a call into QByteArray
+// for each (length, sharing and room checks) cost more than the copy.
+class Bytes
+{
+public:
+    // Appends after what the array holds.
+    explicit Bytes(QByteArray *target, int room = 256)
+        : m_target(target)
+    {
+        const int used = m_target->size();
+        m_target->resize(used + qMax(room, 16));
+        m_begin = m_target->data();
+        m_at = m_begin + used;
+        m_end = m_begin + m_target->size();
+    }
+    Bytes(const Bytes &) = delete;
+    Bytes &operator=(const Bytes &) = delete;
+    ~Bytes() { finish(); }
+
+    char *take(int count)
+    {
+        if (m_end - m_at < count)
+            grow(count);
+        char *const at = m_at;
+        m_at += count;
+        return at;
+    }
+    void put(char c) { *take(1) = c; }
+    void put(const char *data, int size) { std::memcpy(take(size), data, size_t(size)); }
+    template<int N>
+    void put(const char (&literal)[N])
+    {
+        put(literal, N - 1);
+    }
+    void put(const QByteArray &bytes) { put(bytes.constData(), bytes.size()); }
+    void chop(int count) { m_at -= count; }
+    // The array holds exactly what was written.
+    void finish()
+    {
+        if (m_target)
+            m_target->resize(int(m_at - m_begin));
+    }
+
+private:
+    void grow(int count)
+    {
+        constexpr qint64 Largest = std::numeric_limits<int>::max() - 64;
+        const qint64 used = m_at - m_begin;
+        if (used + count > Largest)
+            qBadAlloc(); // as an array grown past its limit
+        const qint64 size = qMax<qint64>(qint64(m_target->size()) * 2, used + count);
+        m_target->resize(int(qMin<qint64>(size, Largest)));
+        m_begin = m_target->data();
+        m_at = m_begin + used;
+        m_end = m_begin + m_target->size();
+    }
+
+    QByteArray *m_target;
+    char *m_begin;
+    char *m_at;
+    char *m_end;
+};
+
+void appendHex(Bytes &out, ushort unit)
 {
     static const char digits[] = "0123456789abcdef";
-    out->append("\\u");
-    for (int shift = 12; shift >= 0; shift -= 4)
-        out->append(digits[(unit >> shift) & 0xf]);
+    char *to = out.take(6);
+    to[0] = '\\';
+    to[1] = 'u';
+    for (int i = 0; i < 4; ++i)
+        to[2 + i] = digits[(unit >> (12 - 4 * i)) & 0xf];
 }
 
 // Plain printable ASCII, the bulk of every text, needs no escape.
@@ -73,9 +143,9 @@ inline bool isPlainAscii(ushort unit)
     return unit >= 0x20 && unit < 0x80 && unit != 0x22 && unit != 0x5c;
 }
 
-void appendString(QByteArray *out, const QString &text)
+void appendString(Bytes &out, const QString &text)
 {
-    out->append('"');
+    out.put('"');
     const QChar *at = text.constData();
     const QChar *const end = at + text.size();
     while (at != end) {
@@ -85,98 +155,117 @@ void appendString(QByteArray *out, const QString &text)
             const QChar *runEnd = at + 1;
             while (runEnd != end && isPlainAscii(runEnd->unicode()))
                 ++runEnd;
-            const int start = out->size();
-            out->resize(start + int(runEnd - at));
-            char *to = out->data() + start;
+            char *to = out.take(int(runEnd - at));
             for (; at != runEnd; ++at)
                 *to++ = char(at->unicode());
             continue;
         }
         if (unit < 0x80) {
             if (unit < 0x20 || unit == 0x22 || unit == 0x5c) {
-                out->append('\\');
                 switch (unit) {
-                case 0x22: out->append('"'); break;
-                case 0x5c: out->append('\\'); break;
-                case 0x08: out->append('b'); break;
-                case 0x0c: out->append('f'); break;
-                case 0x0a: out->append('n'); break;
-                case 0x0d: out->append('r'); break;
-                case 0x09: out->append('t'); break;
-                default:
-                    out->chop(1);
-                    appendHex(out, unit);
-                    break;
+                case 0x22: out.put("\\\""); break;
+                case 0x5c: out.put("\\\\"); break;
+                case 0x08: out.put("\\b"); break;
+                case 0x0c: out.put("\\f"); break;
+                case 0x0a: out.put("\\n"); break;
+                case 0x0d: out.put("\\r"); break;
+                case 0x09: out.put("\\t"); break;
+                default: appendHex(out, unit); break;
                 }
             } else {
-                out->append(char(unit));
+                out.put(char(unit));
             }
             ++at;
             continue;
         }
         if (QChar::isHighSurrogate(unit) && at + 1 != end && (at + 1)->isLowSurrogate()) {
-            out->append(QString(at, 2).toUtf8());
+            out.put(QString(at, 2).toUtf8());
             at += 2;
         } else if (QChar::isSurrogate(unit)) {
             appendHex(out, unit); // no valid UTF-8 for a lone half
             ++at;
         } else {
-            out->append(QString(at, 1).toUtf8());
+            out.put(QString(at, 1).toUtf8());
             ++at;
         }
     }
-    out->append('"');
+    out.put('"');
 }
 
-void appendValue(QByteArray *out, const QJsonValue &value);
-
-void appendObject(QByteArray *out, const QJsonObject &object)
+// The decimal digits QByteArray::number writes, without a new array per number.
+void appendInteger(Bytes &out, qint64 value)
 {
-    out->append('{');
+    char digits[24];
+    char *at = digits + sizeof digits;
+    quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
+    do {
+        *--at = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        *--at = '-';
+    out.put(at, int(digits + sizeof digits - at));
+}
+
+void appendNumber(Bytes &out, const QJsonValue &value)
+{
+    const QCborValue number = QCborValue::fromJsonValue(value);
+    if (number.isInteger()) {
+        appendInteger(out, number.toInteger());
+    } else {
+        const double d = value.toDouble();
+        if (qIsFinite(d))
+            out.put(QByteArray::number(d, 'g', QLocale::FloatingPointShortest));
+        else
+            out.put("null");
+    }
+}
+
+void appendValue(Bytes &out, const QJsonValue &value);
+
+void appendObject(Bytes &out, const QJsonObject &object)
+{
+    out.put('{');
     bool first = true;
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         if (!first)
-            out->append(',');
+            out.put(',');
         first = false;
         appendString(out, it.key());
-        out->append(':');
+        out.put(':');
         appendValue(out, it.value());
     }
-    out->append('}');
+    out.put('}');
 }
 
-void appendValue(QByteArray *out, const QJsonValue &value)
+void appendValue(Bytes &out, const QJsonValue &value)
 {
     switch (value.type()) {
     case QJsonValue::Null:
     case QJsonValue::Undefined:
-        out->append("null");
+        out.put("null");
         break;
     case QJsonValue::Bool:
-        out->append(value.toBool() ? "true" : "false");
+        if (value.toBool())
+            out.put("true");
+        else
+            out.put("false");
         break;
-    case QJsonValue::Double: {
-        const QCborValue number = QCborValue::fromJsonValue(value);
-        if (number.isInteger()) {
-            out->append(QByteArray::number(number.toInteger()));
-        } else {
-            const double d = value.toDouble();
-            out->append(qIsFinite(d) ? QByteArray::number(d, 'g', QLocale::FloatingPointShortest) : QByteArray("null"));
-        }
+    case QJsonValue::Double:
+        appendNumber(out, value);
         break;
-    }
     case QJsonValue::String:
         appendString(out, value.toString());
         break;
     case QJsonValue::Array: {
-        out->append('[');
+        out.put('[');
         const QJsonArray array = value.toArray();
         for (int i = 0; i < array.size(); ++i) {
             if (i)
-                out->append(',');
+                out.put(',');
             appendValue(out, array.at(i));
         }
-        out->append(']');
+        out.put(']');
         break;
     }
     case QJsonValue::Object:
@@ -193,9 +282,13 @@ struct SortedProperty
     QMetaProperty property;
     QString name;
     QByteArray written;
-    // Plain values written straight from the property, as their codec and
-    // appendValue would write them, without a QJsonValue in between.
-    enum class Kind { Other, Signed, Unsigned, Bool, String } kind = Kind::Other;
+    // Plain values read into a variable of their own type and written as
+    // their codec and appendValue would write them, without a QVariant or
+    // QJsonValue in between.
+    enum class Kind { Other, Signed, Unsigned, Bool, String, Double } kind = Kind::Other;
+    int type = QMetaType::UnknownType;
+    // The next property in name order has the same name.
+    bool nameRepeats = false;
 };
 
 SortedProperty::Kind kindOf(const QMetaProperty &property)
@@ -220,6 +313,8 @@ SortedProperty::Kind kindOf(const QMetaProperty &property)
         return SortedProperty::Kind::Bool;
     case QMetaType::QString:
         return SortedProperty::Kind::String;
+    case QMetaType::Double:
+        return SortedProperty::Kind::Double;
     default:
         return SortedProperty::Kind::Other;
     }
@@ -227,57 +322,84 @@ SortedProperty::Kind kindOf(const QMetaProperty &property)
 
 constexpr double kExactInteger = 9007199254740992.0; // 2^53, as the integer codec
 
-// The decimal digits QByteArray::number writes, without a new array per number.
-void appendInteger(QByteArray *out, qint64 value)
+// Reads the property into `slot`, a variable of its exact type, as
+// QMetaProperty::read does into the variant it makes.
+template<typename T>
+T readAs(const QObject *object, int index)
 {
-    char digits[24];
-    char *at = digits + sizeof digits;
-    quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
-    do {
-        *--at = char('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude);
-    if (value < 0)
-        *--at = '-';
-    out->append(at, int(digits + sizeof digits - at));
+    T slot{};
+    int status = -1;
+    void *argv[] = {&slot, nullptr, &status};
+    QMetaObject::metacall(const_cast<QObject *>(object), QMetaObject::ReadProperty, index, argv);
+    return slot;
 }
 
-// False for a value the codec writes otherwise (an integer past 2^53 is
-// text), so that the caller takes the general way.
-bool appendPlain(QByteArray *out, SortedProperty::Kind kind, const QVariant &value)
+qint64 readSigned(const QObject *object, int index, int type)
 {
-    switch (kind) {
-    // Through a double as the codec goes: 2^53 + 1 is written as 2^53.
-    case SortedProperty::Kind::Signed: {
-        const double v = double(value.toLongLong());
-        if (std::fabs(v) > kExactInteger)
-            return false;
-        appendInteger(out, qint64(v));
-        return true;
+    switch (type) {
+    case QMetaType::Char: return qint64(readAs<char>(object, index));
+    case QMetaType::SChar: return qint64(readAs<signed char>(object, index));
+    case QMetaType::Short: return qint64(readAs<short>(object, index));
+    case QMetaType::Int: return qint64(readAs<int>(object, index));
+    case QMetaType::Long: return qint64(readAs<long>(object, index));
+    default: return readAs<qlonglong>(object, index);
     }
-    case SortedProperty::Kind::Unsigned: {
-        const double v = double(value.toULongLong());
-        if (v > kExactInteger)
-            return false;
-        appendInteger(out, qint64(v));
-        return true;
-    }
-    case SortedProperty::Kind::Bool:
-        out->append(value.toBool() ? "true" : "false");
-        return true;
-    case SortedProperty::Kind::String:
-        appendString(out, value.toString());
-        return true;
-    case SortedProperty::Kind::Other:
-        break;
-    }
-    return false;
 }
+
+quint64 readUnsigned(const QObject *object, int index, int type)
+{
+    switch (type) {
+    case QMetaType::UChar: return quint64(readAs<uchar>(object, index));
+    case QMetaType::UShort: return quint64(readAs<ushort>(object, index));
+    case QMetaType::UInt: return quint64(readAs<uint>(object, index));
+    case QMetaType::ULong: return quint64(readAs<ulong>(object, index));
+    default: return readAs<qulonglong>(object, index);
+    }
+}
+
+// The texts of the doubles written last, by their bits: sensor readings
+// repeat from one cabinet to the next, and the shortest form of a double
+// is the dearest part of a reply.
+class NumberTexts
+{
+public:
+    void append(Bytes &out, double value)
+    {
+        quint64 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Slot &slot = m_slots[(bits ^ (bits >> 29) ^ (bits >> 47)) % Slots];
+        if (slot.size > 0 && slot.bits == bits) {
+            out.put(slot.text, slot.size);
+            return;
+        }
+        QByteArray text;
+        {
+            Bytes written(&text, 32);
+            appendNumber(written, QJsonValue(value));
+        }
+        out.put(text);
+        if (text.size() <= int(sizeof slot.text)) {
+            slot.bits = bits;
+            slot.size = quint8(text.size());
+            std::memcpy(slot.text, text.constData(), size_t(text.size()));
+        }
+    }
+
+private:
+    struct Slot
+    {
+        quint64 bits = 0;
+        quint8 size = 0; // 0: empty
+        char text[31];
+    };
+    static constexpr quint64 Slots = 509;
+    std::vector<Slot> m_slots = std::vector<Slot>(Slots);
+};
 
 class CompactWriter
 {
 public:
-    explicit CompactWriter(QByteArray *out)
+    explicit CompactWriter(Bytes &out)
         : m_out(out)
     {
     }
@@ -290,23 +412,17 @@ public:
         }
         const ClassLayout &layout = layoutOf(object->metaObject());
         const QVector<SortedProperty> &sorted = layout.sorted;
-        const QVector<const QObject *> children = storedChildren(object);
 
-        m_out->append('{');
-        if (!children.isEmpty()) {
-            m_out->append("\"children\":[");
-            for (int i = 0; i < children.size(); ++i) {
-                if (i)
-                    m_out->append(',');
-                if (!write(children.at(i), depth + 1, error))
-                    return false;
-            }
-            m_out->append("],");
-        }
-        m_out->append("\"key\":");
+        m_out.put('{');
+        bool anyChild = false;
+        if (!writeChildren(object, depth, 0, &anyChild, error))
+            return false;
+        if (anyChild)
+            m_out.put("],");
+        m_out.put("\"key\":");
         const QString name = object->objectName();
         if (name.isEmpty())
-            m_out->append(layout.writtenKey);
+            m_out.put(layout.writtenKey);
         else
             appendString(m_out, name);
         bool opened = false;
@@ -315,16 +431,19 @@ public:
             if (!entry.property.isStored(object))
                 continue;
             bool later = false;
-            for (int j = i + 1; j < sorted.size() && sorted.at(j).name == entry.name; ++j)
+            for (int j = i + 1; entry.nameRepeats && j < sorted.size() && sorted.at(j).name == entry.name; ++j)
                 later = later || sorted.at(j).property.isStored(object);
             if (later)
                 continue;
-            const QVariant read = entry.property.read(object);
-            m_out->append(opened ? "," : ",\"properties\":{");
+            if (opened)
+                m_out.put(',');
+            else
+                m_out.put(",\"properties\":{");
             opened = true;
-            m_out->append(entry.written);
-            if (appendPlain(m_out, entry.kind, read))
+            m_out.put(entry.written);
+            if (writePlain(object, entry))
                 continue;
+            const QVariant read = entry.property.read(object);
             QJsonValue value;
             if (!valueToJson(entry.property, read, &value, error)) {
                 *error = QStringLiteral("%1: %2").arg(objectKey(object), *error);
@@ -333,12 +452,77 @@ public:
             appendValue(m_out, value);
         }
         if (opened)
-            m_out->append('}');
-        m_out->append('}');
+            m_out.put('}');
+        m_out.put('}');
         return true;
     }
 
 private:
+    // The children storedChildren lists, written as they are met: plain
+    // holders give their own children, down to the same depth.
+    bool writeChildren(const QObject *object, int depth, int holderDepth, bool *any, QString *error)
+    {
+        for (const QObject *child : object->children()) {
+            if (isPlainHolder(child)) {
+                if (holderDepth < kMaxDepth && !writeChildren(child, depth, holderDepth + 1, any, error))
+                    return false;
+                continue;
+            }
+            if (*any)
+                m_out.put(',');
+            else
+                m_out.put("\"children\":[");
+            *any = true;
+            if (!write(child, depth + 1, error))
+                return false;
+        }
+        return true;
+    }
+
+    // False for a value the codec writes otherwise (an integer past 2^53 is
+    // text, a double that is not finite a word), so that the caller takes
+    // the general way.
+    bool writePlain(const QObject *object, const SortedProperty &entry)
+    {
+        const int index = entry.property.propertyIndex();
+        switch (entry.kind) {
+        // Through a double as the codec goes: 2^53 + 1 is written as 2^53.
+        case SortedProperty::Kind::Signed: {
+            const double v = double(readSigned(object, index, entry.type));
+            if (std::fabs(v) > kExactInteger)
+                return false;
+            appendInteger(m_out, qint64(v));
+            return true;
+        }
+        case SortedProperty::Kind::Unsigned: {
+            const double v = double(readUnsigned(object, index, entry.type));
+            if (v > kExactInteger)
+                return false;
+            appendInteger(m_out, qint64(v));
+            return true;
+        }
+        case SortedProperty::Kind::Bool:
+            if (readAs<bool>(object, index))
+                m_out.put("true");
+            else
+                m_out.put("false");
+            return true;
+        case SortedProperty::Kind::String:
+            appendString(m_out, readAs<QString>(object, index));
+            return true;
+        case SortedProperty::Kind::Double: {
+            const double v = readAs<double>(object, index);
+            if (!std::isfinite(v))
+                return false;
+            m_numbers.append(m_out, v);
+            return true;
+        }
+        case SortedProperty::Kind::Other:
+            break;
+        }
+        return false;
+    }
+
     struct ClassLayout
     {
         QVector<SortedProperty> sorted;
@@ -356,21 +540,31 @@ private:
             const QMetaProperty property = metaObject->property(i);
             if (!property.isReadable() || !property.isWritable())
                 continue;
-            SortedProperty entry{property, QString::fromLatin1(property.name()), QByteArray(), kindOf(property)};
-            appendString(&entry.written, entry.name);
-            entry.written.append(':');
+            SortedProperty entry{property, QString::fromLatin1(property.name()), QByteArray(), kindOf(property),
+                                 property.userType()};
+            {
+                Bytes written(&entry.written, 32);
+                appendString(written, entry.name);
+                written.put(':');
+            }
             sorted.append(entry);
         }
         std::stable_sort(sorted.begin(), sorted.end(),
                          [](const SortedProperty &a, const SortedProperty &b) { return a.name < b.name; });
+        for (int i = 0; i + 1 < sorted.size(); ++i)
+            sorted[i].nameRepeats = sorted.at(i + 1).name == sorted.at(i).name;
         ClassLayout layout{sorted, QByteArray()};
-        appendString(&layout.writtenKey, classKey(metaObject));
+        {
+            Bytes written(&layout.writtenKey, 32);
+            appendString(written, classKey(metaObject));
+        }
         return m_classes.insert(metaObject, layout).value();
     }
 
-    QByteArray *m_out;
+    Bytes &m_out;
     // Only for one text: a class's layout is looked up once per text.
     QHash<const QMetaObject *, ClassLayout> m_classes;
+    NumberTexts m_numbers;
 };
 
 // Structure errors make the whole text unusable; value errors are noted and
@@ -451,7 +645,12 @@ bool SerializeToJson::saveJson(const QObject *root, QByteArray &json, QJsonDocum
     QString error;
     if (format == QJsonDocument::Compact) {
         QByteArray bytes;
-        if (!CompactWriter(&bytes).write(root, 0, &error))
+        bool written = false;
+        {
+            Bytes out(&bytes, 64 * 1024);
+            written = CompactWriter(out).write(root, 0, &error);
+        }
+        if (!written)
             return fail(Error::Content, QStringLiteral("saveJson: %1").arg(error));
         json = bytes;
         return true;

@@ -84,12 +84,14 @@ private slots:
     void contentBeyondBackupAreaRefused();
     void fileTableTooLargeRefused();
     void decompressionFailureIsFailure();
+    void filesOfManySizesReadInTurn();
     void repeatedCompressionSameBytes();
     void repeatedPackingReusesOnlySameText_data();
     void repeatedPackingReusesOnlySameText();
 
     void writeAndReadTwoScreens();
     void droppedZeroWidthCabinet();
+    void sameTextReadAgainGivesItsOwnRecords();
     void corruptedHeadFails();
     void corruptedFileCheckFails();
     void failedSecondWriteStops();
@@ -282,6 +284,43 @@ void tst_NewSoftSpace::decompressionFailureIsFailure()
     QCOMPARE(target, content);
 }
 
+// The decoder is kept between reads: files larger and smaller than the one
+// before, of the same dictionary size, and one after a broken read, each
+// read back as it was packed.
+void tst_NewSoftSpace::filesOfManySizesReadInTurn()
+{
+    QRandomGenerator random(11);
+    QList<QByteArray> contents;
+    for (int size : {300000, 1000, 65536, 40000, 70000, 65537, 16, 300000}) {
+        QByteArray content;
+        content.reserve(size);
+        while (content.size() < size)
+            content.append(random.bounded(4) ? char('a' + random.bounded(3)) : char(random.bounded(256)));
+        contents << content.left(size);
+    }
+    QList<QByteArray> packed;
+    QList<QByteArray> props;
+    for (int i = 0; i < contents.size(); ++i) {
+        NewSoftSpaceBasicOper oper(nullptr);
+        QVERIFY(oper.AddNewFileInfo(QStringLiteral("F"), QStringLiteral("1001"), contents.at(i)));
+        packed << oper.compressedFile(QStringLiteral("F"));
+        props << oper.fileTable().first()->propsBytes();
+    }
+    for (int i = 0; i < contents.size(); ++i) {
+        const auto *p = reinterpret_cast<const uchar *>(props.at(i).constData());
+        if (i == 3) {
+            QByteArray broken = packed.at(i).left(packed.at(i).size() / 3);
+            QByteArray none;
+            QVERIFY(!NewSoftSpaceBasicOper::DecompressData(&broken, &none, quint64(contents.at(i).size()), p, 5));
+        }
+        QByteArray source = packed.at(i);
+        QByteArray plain;
+        QVERIFY(NewSoftSpaceBasicOper::DecompressData(&source, &plain, quint64(contents.at(i).size()), p, 5));
+        QCOMPARE(plain.size(), contents.at(i).size());
+        QVERIFY2(plain == contents.at(i), qPrintable(QString::number(i)));
+    }
+}
+
 // The encoder is kept between runs: a run after larger, empty and random
 // inputs gives the bytes a first run gives, and those are fixed.
 void tst_NewSoftSpace::repeatedCompressionSameBytes()
@@ -472,6 +511,82 @@ void tst_NewSoftSpace::droppedZeroWidthCabinet()
     QCOMPARE(back.size(), 1);
     QCOMPARE(back.first()->m_cabinetList.size(), 2);
     qDeleteAll(back);
+    qDeleteAll(screens);
+}
+
+// One text read for two devices, again after its records were changed by
+// their taker, then changed by one cabinet: every read gives the text's
+// values with its own device's index, and a text with a problem is
+// reported at every read.
+void tst_NewSoftSpace::sameTextReadAgainGivesItsOwnRecords()
+{
+    QList<ScreenDataInSoftSpace *> screens{makeScreen(4, 0), makeScreen(3, 256)};
+    NewSoftSpaceOper writer(nullptr);
+    QVERIFY(writer.setScreenData(&screens));
+    const QByteArray text = writer.builtText();
+    QVERIFY(!text.isEmpty());
+
+    DeviceBaseInfo third(m_device);
+    third.setDeviceID(3);
+    DeviceBaseInfo fifth(m_device);
+    fifth.setDeviceID(5);
+    NewSoftSpaceOper forThird(nullptr);
+    forThird.setDevice(&third);
+    NewSoftSpaceOper forFifth(nullptr);
+    forFifth.setDevice(&fifth);
+
+    const auto check = [&screens](const QList<ScreenDataInSoftSpace *> &back, uint device) {
+        QCOMPARE(back.size(), screens.size());
+        for (int s = 0; s < screens.size(); ++s) {
+            const ScreenDataInSoftSpace *a = screens.at(s);
+            const ScreenDataInSoftSpace *b = back.at(s);
+            QCOMPARE(b->uuidText(), a->uuidText());
+            QCOMPARE(b->m_scrX, a->m_scrX);
+            QCOMPARE(b->m_cabinetList.size(), a->m_cabinetList.size());
+            for (int i = 0; i < a->m_cabinetList.size(); ++i) {
+                QCOMPARE(b->m_cabinetList.at(i)->m_devId, device);
+                QCOMPARE(b->m_cabinetList.at(i)->m_xPos, a->m_cabinetList.at(i)->m_xPos);
+                QCOMPARE(b->m_cabinetList.at(i)->m_cabinetName, a->m_cabinetList.at(i)->m_cabinetName);
+            }
+            QCOMPARE(b->m_portLoadList.size(), 1);
+            QCOMPARE(int(b->m_portLoadList.first()->m_endCabCol), 3);
+        }
+    };
+
+    QList<ScreenDataInSoftSpace *> first;
+    QVERIFY(forThird.screensFromText(text, &first));
+    check(first, 3u);
+    first.first()->m_cabinetList.first()->m_xPos = 999;
+    first.first()->m_cabinetList.first()->m_cabinetName = QStringLiteral("changed");
+    first.first()->m_portLoadList.first()->m_endCabCol = 9;
+    QList<ScreenDataInSoftSpace *> second;
+    QVERIFY(forFifth.screensFromText(text, &second));
+    check(second, 5u);
+    QVERIFY(second.first()->m_cabinetList.first() != first.first()->m_cabinetList.first());
+    qDeleteAll(first);
+    QList<ScreenDataInSoftSpace *> third3;
+    QVERIFY(forThird.screensFromText(text, &third3));
+    check(third3, 3u);
+
+    screens.last()->m_cabinetList.last()->m_cabinetName = QStringLiteral("renamed");
+    QVERIFY(writer.setScreenData(&screens));
+    QList<ScreenDataInSoftSpace *> renamed;
+    QVERIFY(forThird.screensFromText(writer.builtText(), &renamed));
+    check(renamed, 3u);
+    QCOMPARE(renamed.last()->m_cabinetList.last()->m_cabinetName, QStringLiteral("renamed"));
+
+    QByteArray faulty = text;
+    const int at = faulty.indexOf("\"properties\":{") + 14;
+    faulty.insert(at, "\"NoSuchField\":1,");
+    for (int i = 0; i < 2; ++i) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("loadJson"));
+        QList<ScreenDataInSoftSpace *> read;
+        QVERIFY(forThird.screensFromText(faulty, &read));
+        qDeleteAll(read);
+    }
+    qDeleteAll(second);
+    qDeleteAll(third3);
+    qDeleteAll(renamed);
     qDeleteAll(screens);
 }
 

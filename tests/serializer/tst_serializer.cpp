@@ -128,6 +128,7 @@ private slots:
     void controlCharactersTravelInJson();
     void compactJsonAsTheDocumentWritesIt_data();
     void compactJsonAsTheDocumentWritesIt();
+    void compactJsonRepeatedNumbersAsTheDocumentWritesThem();
 
 private:
     QTemporaryDir m_dir;
@@ -789,6 +790,35 @@ void tst_Serializer::compactJsonAsTheDocumentWritesIt()
     QCOMPARE(parsed.error, QJsonParseError::NoError);
     QByteArray compact;
     QVERIFY(SerializeToJson().saveJson(root.get(), compact, QJsonDocument::Compact));
+    QCOMPARE(compact, document.toJson(QJsonDocument::Compact));
+}
+
+// Readings repeat from one record to the next, and many distinct ones
+// follow each other: every record's number is still its own, in the form
+// the document gives it (whole numbers, fractions, signed zero, extremes).
+void tst_Serializer::compactJsonRepeatedNumbersAsTheDocumentWritesThem()
+{
+    QVector<double> values{0.0, -0.0, 1.0, -1.0, 0.1, 0.2, 1.0 / 3.0, 5.05, 12.5, 1e-300, 4.9e-324, 1e300,
+                           9007199254740992.0, 9007199254740993.0, 1.8446744073709552e19, -1.5e-5};
+    for (int i = 0; values.size() < 1500; ++i)
+        values << (i % 7 - 3) * (1.0 + i / 64.0) + i * 0.001;
+    Sample root;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < values.size(); ++i) {
+            auto *record = new Sample;
+            record->m_ratio = values.at(pass ? values.size() - 1 - i : i);
+            record->m_count = i;
+            record->m_levels = {values.at(i), values.at((i + 1) % values.size())};
+            record->setParent(&root);
+        }
+    }
+    QByteArray indented;
+    QVERIFY(SerializeToJson().saveJson(&root, indented, QJsonDocument::Indented));
+    QJsonParseError parsed;
+    const QJsonDocument document = QJsonDocument::fromJson(indented, &parsed);
+    QCOMPARE(parsed.error, QJsonParseError::NoError);
+    QByteArray compact;
+    QVERIFY(SerializeToJson().saveJson(&root, compact, QJsonDocument::Compact));
     QCOMPARE(compact, document.toJson(QJsonDocument::Compact));
 }
 

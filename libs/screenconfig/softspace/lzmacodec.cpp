@@ -81,6 +81,16 @@ struct ReusedEncoder
     ~ReusedEncoder() { lzma_end(&stream); }
 };
 
+// One decoder kept per thread, set up again for each file with its
+// dictionary in place when the size matches. Dictionaries above this size
+// are made for the file and freed with it.
+constexpr qint64 KeptDictionaryBytes = qint64(16) << 20;
+struct ReusedDecoder
+{
+    lzma_stream stream = LZMA_STREAM_INIT;
+    ~ReusedDecoder() { lzma_end(&stream); }
+};
+
 // The last results, by exact source. A screen sent again brings the same
 // texts, and the parameters never change: the encoder would give the same
 // bytes again, at the cost of a full pass and a reset of its 32 MiB table.
@@ -301,26 +311,48 @@ bool decompress(const QByteArray &source, QByteArray *target, qint64 targetLengt
     options->ext_size_low = quint32(quint64(targetLength) & 0xFFFFFFFFu);
     options->ext_size_high = quint32(quint64(targetLength) >> 32);
     // The decoder's dictionary need not exceed the output; the property
-    // bytes come from the card and may ask for up to 4 GiB.
-    options->dict_size = quint32(qMin<qint64>(options->dict_size, qMax<qint64>(targetLength, LZMA_DICT_SIZE_MIN)));
+    // bytes come from the card and may ask for up to 4 GiB. Any dictionary
+    // that holds the whole output decodes it alike: it is rounded up to a
+    // power of two, so that the next file of about the same size finds the
+    // kept decoder's dictionary in place instead of a fresh one of some
+    // hundred kilobytes made and freed (each a pass over the heap's free
+    // small blocks after a model of thousands of records was let go).
+    const qint64 needed = qMin<qint64>(options->dict_size, qMax<qint64>(targetLength, LZMA_DICT_SIZE_MIN));
+    qint64 rounded = LZMA_DICT_SIZE_MIN;
+    while (rounded < needed)
+        rounded *= 2;
+    const bool keep = rounded <= KeptDictionaryBytes;
+    options->dict_size = quint32(keep ? rounded : needed);
     lzma_filter filters[2] = {filter, {LZMA_VLI_UNKNOWN, nullptr}};
 
-    lzma_stream stream = LZMA_STREAM_INIT;
+    thread_local ReusedDecoder kept;
+    ReusedDecoder fresh;
+    lzma_stream &stream = keep ? kept.stream : fresh.stream;
     lzma_ret ret = lzma_raw_decoder(&stream, filters);
+    free(filter.options);
     if (ret != LZMA_OK) {
-        free(filter.options);
+        lzma_end(&stream);
+        stream = LZMA_STREAM_INIT;
         return false;
     }
-    QByteArray out(int(targetLength), '\0');
+    QByteArray out;
+    out.resize(int(targetLength));
     stream.next_in = reinterpret_cast<const uint8_t *>(source.constData());
     stream.avail_in = size_t(source.size());
     stream.next_out = reinterpret_cast<uint8_t *>(out.data());
     stream.avail_out = size_t(out.size());
     ret = lzma_code(&stream, LZMA_FINISH);
     const size_t produced = size_t(out.size()) - stream.avail_out;
-    lzma_end(&stream);
-    free(filter.options);
+    // The kept decoder holds on to its dictionary; the stream's buffers are
+    // the caller's and are forgotten.
+    stream.next_in = nullptr;
+    stream.avail_in = 0;
+    stream.next_out = nullptr;
+    stream.avail_out = 0;
     if (ret != LZMA_STREAM_END || qint64(produced) != targetLength) {
+        // A failed run leaves nothing half done for the next one.
+        lzma_end(&stream);
+        stream = LZMA_STREAM_INIT;
         qCWarning(lcScreenConfig) << "LZMA decompression failed" << int(ret) << produced << targetLength;
         return false;
     }

@@ -7,6 +7,13 @@
 
 #include <serializer.h>
 
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 const char NewSoftSpaceOper::ScreenFileType[] = "ScreenDataType";
 const char NewSoftSpaceOper::ScreenFileVersion[] = "1001";
 
@@ -100,11 +107,89 @@ QByteArray NewSoftSpaceOper::builtText() const
     return QByteArray();
 }
 
-bool NewSoftSpaceOper::screensFromText(const QByteArray &content, QList<ScreenDataInSoftSpace *> *screens) const
+namespace {
+
+// A screen text as it loaded: each screen's record, the cabinets and port
+// loads found below it, before a device's own choices are applied. The
+// records belong to no thread: they are only copied from.
+struct LoadedScreen
 {
-    if (!screens)
-        return false;
-    screens->clear();
+    std::unique_ptr<ScreenDataInSoftSpace> screen;
+    std::vector<std::unique_ptr<CabinetInDevice>> cabinets;
+    std::vector<std::unique_ptr<OnePortLoadInfo>> loads;
+};
+using LoadedText = std::vector<LoadedScreen>;
+
+// The screen texts loaded last, by their exact bytes and the property set
+// they were read with (its setters round some values): a status refresh
+// reads every sending card's software space each cycle, mostly unchanged,
+// and the JSON reader's pass over a card's cabinets costs many times the
+// copies made of them. Only texts that loaded without a problem are kept,
+// so that a faulty text is reported at every read.
+class LoadedTexts
+{
+public:
+    std::shared_ptr<const LoadedText> find(const QByteArray &text, bool mainSet)
+    {
+        QMutexLocker locker(&m_lock);
+        for (Entry &entry : m_entries) {
+            if (entry.mainSet == mainSet && entry.text == text) {
+                entry.used = ++m_tick;
+                return entry.loaded;
+            }
+        }
+        return nullptr;
+    }
+
+    void insert(const QByteArray &text, bool mainSet, const std::shared_ptr<const LoadedText> &loaded)
+    {
+        if (text.size() > MaxTextBytes)
+            return;
+        QMutexLocker locker(&m_lock);
+        m_entries.push_back(Entry{text, mainSet, loaded, ++m_tick});
+        m_held += text.size();
+        while (m_entries.size() > MaxEntries || m_held > MaxTextBytes) {
+            auto oldest = std::min_element(m_entries.begin(), m_entries.end(),
+                                           [](const Entry &a, const Entry &b) { return a.used < b.used; });
+            m_held -= oldest->text.size();
+            m_entries.erase(oldest);
+        }
+    }
+
+private:
+    // Some dozens of sending cards; a card's text of 1,250 cabinets is
+    // some 0.7 MB, its records a few times that.
+    static constexpr size_t MaxEntries = 64;
+    static constexpr qint64 MaxTextBytes = qint64(16) << 20;
+
+    struct Entry
+    {
+        QByteArray text;
+        bool mainSet;
+        std::shared_ptr<const LoadedText> loaded;
+        quint64 used;
+    };
+    QMutex m_lock;
+    std::vector<Entry> m_entries;
+    qint64 m_held = 0;
+    quint64 m_tick = 0;
+};
+
+LoadedTexts &loadedTexts()
+{
+    static LoadedTexts texts;
+    return texts;
+}
+
+template<typename Record>
+std::unique_ptr<Record> unbound(Record *record)
+{
+    record->moveToThread(nullptr);
+    return std::unique_ptr<Record>(record);
+}
+
+std::shared_ptr<const LoadedText> loadText(const QByteArray &content, bool *clean)
+{
     ScreenDataInSoftSpace root;
     const Serializer::ObjectFactory factory{
         {QStringLiteral("ScreenDataInSoftSpace"), &CreateSCreenData},
@@ -112,16 +197,49 @@ bool NewSoftSpaceOper::screensFromText(const QByteArray &content, QList<ScreenDa
         {QStringLiteral("CabinetInDevice"), &CreateCabinetInDevic},
     };
     SerializeToJson serializer;
-    serializer.loadJson(&root, content, factory);
-    const uint deviceIndex = m_device ? uint(int(m_device->getDeviceID())) : 0;
-    const bool mainSet = PropertySet::isMainProgram();
+    *clean = serializer.loadJson(&root, content, factory);
+    auto text = std::make_shared<LoadedText>();
     const QList<ScreenDataInSoftSpace *> found = root.findChildren<ScreenDataInSoftSpace *>(
         QStringLiteral("ScreenDataInSoftSpace"), Qt::FindChildrenRecursively);
     for (const ScreenDataInSoftSpace *loaded : found) {
-        auto *screen = new ScreenDataInSoftSpace(*loaded);
+        LoadedScreen screen;
+        screen.screen = unbound(new ScreenDataInSoftSpace(*loaded));
         const QList<CabinetInDevice *> cabinets = loaded->findChildren<CabinetInDevice *>(
             QStringLiteral("CabinetInDevice"), Qt::FindChildrenRecursively);
-        for (const CabinetInDevice *cabinet : cabinets) {
+        for (const CabinetInDevice *cabinet : cabinets)
+            screen.cabinets.push_back(unbound(new CabinetInDevice(*cabinet)));
+        const QList<OnePortLoadInfo *> loads = loaded->findChildren<OnePortLoadInfo *>(
+            QStringLiteral("OnePortLoadInfo"), Qt::FindChildrenRecursively);
+        for (const OnePortLoadInfo *load : loads) {
+            auto *copy = new OnePortLoadInfo;
+            copy->copyValuesFrom(*load);
+            screen.loads.push_back(unbound(copy));
+        }
+        text->push_back(std::move(screen));
+    }
+    root.deleteAll();
+    return text;
+}
+
+} // namespace
+
+bool NewSoftSpaceOper::screensFromText(const QByteArray &content, QList<ScreenDataInSoftSpace *> *screens) const
+{
+    if (!screens)
+        return false;
+    screens->clear();
+    const bool mainSet = PropertySet::isMainProgram();
+    std::shared_ptr<const LoadedText> text = loadedTexts().find(content, mainSet);
+    if (!text) {
+        bool clean = false;
+        text = loadText(content, &clean);
+        if (clean)
+            loadedTexts().insert(content, mainSet, text);
+    }
+    const uint deviceIndex = m_device ? uint(int(m_device->getDeviceID())) : 0;
+    for (const LoadedScreen &loaded : *text) {
+        auto *screen = new ScreenDataInSoftSpace(*loaded.screen);
+        for (const std::unique_ptr<CabinetInDevice> &cabinet : loaded.cabinets) {
             if (cabinet->m_width == 0 || cabinet->m_height == 0)
                 continue;
             // The main program drops cabinets stored without a device.
@@ -131,15 +249,12 @@ bool NewSoftSpaceOper::screensFromText(const QByteArray &content, QList<ScreenDa
             copy->m_devId = deviceIndex;
             screen->m_cabinetList.append(copy);
         }
-        const QList<OnePortLoadInfo *> loads = loaded->findChildren<OnePortLoadInfo *>(
-            QStringLiteral("OnePortLoadInfo"), Qt::FindChildrenRecursively);
-        for (const OnePortLoadInfo *load : loads) {
+        for (const std::unique_ptr<OnePortLoadInfo> &load : loaded.loads) {
             auto *copy = new OnePortLoadInfo;
             copy->copyValuesFrom(*load);
             screen->m_portLoadList.append(copy);
         }
         screens->append(screen);
     }
-    root.deleteAll();
     return true;
 }

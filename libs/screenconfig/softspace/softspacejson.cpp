@@ -44,9 +44,19 @@ public:
         }
         constexpr double exactInteger = 9007199254740992.0; // 2^53
         if (value == std::floor(value) && std::fabs(value) <= exactInteger) {
+            // The digits printf's "%lld" gives, without a call into it.
+            const long long whole = static_cast<long long>(value);
+            unsigned long long magnitude = whole < 0 ? 0ull - static_cast<unsigned long long>(whole)
+                                                     : static_cast<unsigned long long>(whole);
             char buffer[24];
-            const int length = std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
-            m_out.append(buffer, length);
+            char *at = buffer + sizeof buffer;
+            do {
+                *--at = char('0' + magnitude % 10);
+                magnitude /= 10;
+            } while (magnitude);
+            if (whole < 0)
+                *--at = '-';
+            m_out.append(at, int(buffer + sizeof buffer - at));
             return;
         }
         if (std::fabs(value) > exactInteger) {
@@ -68,10 +78,13 @@ public:
             m_out += qtJson(QJsonValue(value));
             return;
         }
-        m_out += '"';
+        const int start = m_out.size();
+        m_out.resize(start + int(end - begin) + 2);
+        char *to = m_out.data() + start;
+        *to++ = '"';
         for (const QChar *c = begin; c != end; ++c)
-            m_out += char(c->unicode());
-        m_out += '"';
+            *to++ = char(c->unicode());
+        *to = '"';
     }
 
     // As the serialiser stores an enumeration: its key, or its number as text.
