@@ -22,12 +22,25 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QPainter>
+#include <QVector>
 #include <QtMath>
 
 namespace {
 
 constexpr double kLabelMargin = 50;
 constexpr double kTitleGap = 30;
+
+// An item's scene rectangle as the scene's search by rectangle measures it:
+// a side of no length is widened a little.
+QRectF searchedBounds(const QGraphicsItem *item)
+{
+    QRectF bounds = item->boundingRect();
+    if (!bounds.width())
+        bounds.adjust(-0.00001, 0, 0.00001, 0);
+    if (!bounds.height())
+        bounds.adjust(0, -0.00001, 0, 0.00001);
+    return item->sceneTransform().mapRect(bounds);
+}
 
 DeviceCapability *capabilityOf(int modelId)
 {
@@ -484,12 +497,32 @@ void DeviceControl::updateInfoPos()
     };
     if (coversCabinet(title, buttonY)) {
         const QList<QPair<double, double>> rows{{y - label - 2, y - bh}, {y + h, y + h}};
+        const double right = x + m_area.width();
+        const double height = qMax(label, bh);
         bool placed = false;
         for (const auto &row : rows) {
             if (row.first < 0 && y >= 0)
                 continue; // above the canvas
-            for (double at = left; at + width <= x + m_area.width() && !placed; at += width) {
-                if (!coversCabinet(QPointF(at, row.first), row.second)) {
+            if (left + width > right)
+                continue;
+            // The scene is asked once for the cabinets along the whole row,
+            // each place tried against those: a visit of every item per place
+            // would cost a big screen's items times the places of its row.
+            const double top = qMin(row.first, row.second);
+            const QRectF band = mapRectToScene(QRectF(left, top, right - left, height)).adjusted(-1, -1, 1, 1);
+            const QList<QGraphicsItem *> inBand = scene()->items(band, Qt::IntersectsItemBoundingRect);
+            QVector<QRectF> along;
+            for (QGraphicsItem *item : inBand) {
+                if (asCabinet(item))
+                    along << searchedBounds(item);
+            }
+            const auto coversOneOf = [&](double at) {
+                const QRectF labels = mapRectToScene(QRectF(at, top, width, height));
+                return std::any_of(along.cbegin(), along.cend(),
+                                   [&labels](const QRectF &cabinet) { return labels.intersects(cabinet); });
+            };
+            for (double at = left; at + width <= right && !placed; at += width) {
+                if (!coversOneOf(at)) {
                     title = QPointF(at, row.first);
                     buttonY = row.second;
                     placed = true;
