@@ -1,6 +1,7 @@
 #include "devicecontrol.h"
 
 #include "pointindex.h"
+#include "screenscene.h"
 #include "selectionbatch.h"
 
 #include "cabinetcontrol.h"
@@ -409,10 +410,28 @@ bool DeviceControl::isCurrPosInEdgeRegion(const QPointF &pos, const QList<QRectF
     return false;
 }
 
+bool DeviceControl::selectionIsItsCabinets() const
+{
+    // The canvas's kept list: a batch or a canvas saying nothing may change
+    // the selection unseen.
+    auto *canvas = qobject_cast<ScreenScene *>(scene());
+    if (!canvas || canvas->signalsBlocked() || canvas->inSelectionBatch())
+        return false;
+    const QList<QGraphicsItem *> selected = canvas->selectedItems();
+    // The frame holds each cabinet once: when all of them are selected and
+    // the selection has as many items, it is theirs.
+    return selected.size() == m_cabinets.size()
+           && std::all_of(m_cabinets.cbegin(), m_cabinets.cend(),
+                          [](const QGraphicsItem *item) { return !item->group() && item->isSelected(); });
+}
+
 void DeviceControl::setCabinetsSelectedInCurrDevice(bool select)
 {
     if (scene()) {
-        SelectionBatch::selectOnly(scene(), m_cabinets);
+        // Shown again with its cabinets still the selection (the drawer's
+        // choice shows the frame twice), there is nothing to compare.
+        if (!selectionIsItsCabinets())
+            SelectionBatch::selectOnly(scene(), m_cabinets);
     } else {
         for (QGraphicsItem *item : qAsConst(m_cabinets))
             item->setSelected(true);

@@ -57,6 +57,7 @@ public:
     // While a selection batch runs the scene reports nothing: the list is
     // asked of the base class until its end.
     void beginSelectionBatch();
+    bool inSelectionBatch() const { return m_selectionBatches > 0; }
     // `selected` is the selection as the batch ends (the base class's list):
     // kept, so its report and those who look at it do not build it again.
     void endSelectionBatch(const QList<QGraphicsItem *> &selected);
