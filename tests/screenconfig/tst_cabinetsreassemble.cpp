@@ -77,6 +77,11 @@ void tst_CabinetsReassemble::regroup_data()
     QTest::newRow("key order of ports and singles")
         << "0:1,1:9" << "0:1,1:9" << QStringList{"2:1:0", "2:0:0", "10:1:0", "10:0:0"} << QStringList{}
         << QStringList{"COM1-10:0", "COM1-2:0"} << QStringList{"COM1-10:1:0", "COM1-2:1:0"};
+    // The cards alternate in the selection: each cabinet still goes to its own.
+    QTest::newRow("cards alternating") << "0:1,1:9" << "0:1,1:9"
+                                       << QStringList{"2:1:0", "10:1:0", "2:0:0", "10:0:0", "2:1:1"} << QStringList{}
+                                       << QStringList{"COM1-10:0", "COM1-2:0"}
+                                       << QStringList{"COM1-10:1:0", "COM1-2:1:0", "COM1-2:1:1"};
     QTest::newRow("mixed") << "0:2,1:2" << "0:2,1:2" << QStringList{"10:0:0-1", "10:1:0-1", "2:1:1", "2:0:0-1"}
                            << QStringList{"COM1-10"} << QStringList{"COM1-2:0"} << QStringList{"COM1-2:1:1"};
 }

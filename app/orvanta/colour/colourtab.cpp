@@ -577,21 +577,25 @@ ColourTab::Targets ColourTab::testDisplayTargets(const QList<CabinetInfo *> &all
         }
         if (own.isEmpty())
             continue;
+        // One pass: each cabinet is asked once whether it is chosen, for its
+        // device and for its output.
+        const int portCount = int(device->getPortCount());
+        std::vector<char> any(size_t(portCount), 0);
+        std::vector<char> whole(size_t(portCount), 1);
         bool allSelected = true;
-        for (CabinetInfo *cabinet : qAsConst(own))
-            allSelected = allSelected && chosen(cabinet);
+        for (CabinetInfo *cabinet : qAsConst(own)) {
+            const bool isChosen = chosen(cabinet);
+            allSelected = allSelected && isChosen;
+            const int port = int(cabinet->getUnPortID());
+            if (port >= 0 && port < portCount) {
+                any[size_t(port)] = 1;
+                whole[size_t(port)] = whole[size_t(port)] && isChosen;
+            }
+        }
         if (allSelected)
             candidates << device;
-        for (int port = 0; port < int(device->getPortCount()); ++port) {
-            bool any = false;
-            bool whole = true;
-            for (CabinetInfo *cabinet : qAsConst(own)) {
-                if (int(cabinet->getUnPortID()) != port)
-                    continue;
-                any = true;
-                whole = whole && chosen(cabinet);
-            }
-            if (!any || !whole)
+        for (int port = 0; port < portCount; ++port) {
+            if (!any[size_t(port)] || !whole[size_t(port)])
                 continue;
             bool known = false;
             for (const PortInfo *existing : qAsConst(targets.ports))

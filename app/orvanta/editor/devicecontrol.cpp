@@ -1,6 +1,7 @@
 #include "devicecontrol.h"
 
 #include "pointindex.h"
+#include "screenscene.h"
 #include "selectionbatch.h"
 
 #include "cabinetcontrol.h"
@@ -22,12 +23,25 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QPainter>
+#include <QVector>
 #include <QtMath>
 
 namespace {
 
 constexpr double kLabelMargin = 50;
 constexpr double kTitleGap = 30;
+
+// An item's scene rectangle as the scene's search by rectangle measures it:
+// a side of no length is widened a little.
+QRectF searchedBounds(const QGraphicsItem *item)
+{
+    QRectF bounds = item->boundingRect();
+    if (!bounds.width())
+        bounds.adjust(-0.00001, 0, 0.00001, 0);
+    if (!bounds.height())
+        bounds.adjust(0, -0.00001, 0, 0.00001);
+    return item->sceneTransform().mapRect(bounds);
+}
 
 DeviceCapability *capabilityOf(int modelId)
 {
@@ -396,10 +410,28 @@ bool DeviceControl::isCurrPosInEdgeRegion(const QPointF &pos, const QList<QRectF
     return false;
 }
 
+bool DeviceControl::selectionIsItsCabinets() const
+{
+    // The canvas's kept list: a batch or a canvas saying nothing may change
+    // the selection unseen.
+    auto *canvas = qobject_cast<ScreenScene *>(scene());
+    if (!canvas || canvas->signalsBlocked() || canvas->inSelectionBatch())
+        return false;
+    const QList<QGraphicsItem *> selected = canvas->selectedItems();
+    // The frame holds each cabinet once: when all of them are selected and
+    // the selection has as many items, it is theirs.
+    return selected.size() == m_cabinets.size()
+           && std::all_of(m_cabinets.cbegin(), m_cabinets.cend(),
+                          [](const QGraphicsItem *item) { return !item->group() && item->isSelected(); });
+}
+
 void DeviceControl::setCabinetsSelectedInCurrDevice(bool select)
 {
     if (scene()) {
-        SelectionBatch::selectOnly(scene(), m_cabinets);
+        // Shown again with its cabinets still the selection (the drawer's
+        // choice shows the frame twice), there is nothing to compare.
+        if (!selectionIsItsCabinets())
+            SelectionBatch::selectOnly(scene(), m_cabinets);
     } else {
         for (QGraphicsItem *item : qAsConst(m_cabinets))
             item->setSelected(true);
@@ -484,12 +516,32 @@ void DeviceControl::updateInfoPos()
     };
     if (coversCabinet(title, buttonY)) {
         const QList<QPair<double, double>> rows{{y - label - 2, y - bh}, {y + h, y + h}};
+        const double right = x + m_area.width();
+        const double height = qMax(label, bh);
         bool placed = false;
         for (const auto &row : rows) {
             if (row.first < 0 && y >= 0)
                 continue; // above the canvas
-            for (double at = left; at + width <= x + m_area.width() && !placed; at += width) {
-                if (!coversCabinet(QPointF(at, row.first), row.second)) {
+            if (left + width > right)
+                continue;
+            // The scene is asked once for the cabinets along the whole row,
+            // each place tried against those: a visit of every item per place
+            // would cost a big screen's items times the places of its row.
+            const double top = qMin(row.first, row.second);
+            const QRectF band = mapRectToScene(QRectF(left, top, right - left, height)).adjusted(-1, -1, 1, 1);
+            const QList<QGraphicsItem *> inBand = scene()->items(band, Qt::IntersectsItemBoundingRect);
+            QVector<QRectF> along;
+            for (QGraphicsItem *item : inBand) {
+                if (asCabinet(item))
+                    along << searchedBounds(item);
+            }
+            const auto coversOneOf = [&](double at) {
+                const QRectF labels = mapRectToScene(QRectF(at, top, width, height));
+                return std::any_of(along.cbegin(), along.cend(),
+                                   [&labels](const QRectF &cabinet) { return labels.intersects(cabinet); });
+            };
+            for (double at = left; at + width <= right && !placed; at += width) {
+                if (!coversOneOf(at)) {
                     title = QPointF(at, row.first);
                     buttonY = row.second;
                     placed = true;

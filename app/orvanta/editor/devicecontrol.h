@@ -44,6 +44,7 @@ public:
     QString name() const { return m_name; }
 
     void setCabinetsSelectedInCurrDevice(bool select);
+    bool selectionIsItsCabinets() const;
     void setCurrentScale(double scale);
     void updateInfoPos();
     // While a screen's cabinets arrive one by one the labels wait: each

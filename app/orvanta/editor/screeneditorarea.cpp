@@ -1113,6 +1113,12 @@ void ScreenEditorArea::showDeviceControl(bool first, bool select)
         m_frames->showDeviceControl(first, select);
 }
 
+void ScreenEditorArea::holdRestacking(bool hold)
+{
+    for (ScreenScene *scene : scenes())
+        scene->holdRestacking(hold);
+}
+
 void ScreenEditorArea::updateCabinetInfo()
 {
     for (SceneView *view : views()) {

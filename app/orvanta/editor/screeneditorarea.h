@@ -118,6 +118,7 @@ public:
     // The device frames' side of the window (offsets, shown frame, edit mode).
     void setFrameEditing(DeviceFrameEditing *frames) { m_frames = frames; }
     void showDeviceControl(bool first, bool select) override;
+    void holdRestacking(bool hold) override;
     void updateCabinetInfo() override;
     void removeDeviceOffsets(const DeviceBaseInfo &device) override;
     void moveDeviceOffsets(const DeviceBaseInfo &from, const DeviceBaseInfo &to) override;

@@ -911,6 +911,7 @@ QList<CabinetControl *> ScreenScene::selectedCabinetItems() const
 {
     QList<CabinetControl *> cabinets;
     const auto selected = selectedItems();
+    cabinets.reserve(selected.size());
     for (QGraphicsItem *item : selected) {
         if (CabinetControl *cabinet = asCabinet(item))
             cabinets.append(cabinet);
@@ -920,9 +921,15 @@ QList<CabinetControl *> ScreenScene::selectedCabinetItems() const
 
 QList<CabinetInfo *> ScreenScene::getSelectedCabinetsInCurrScreen() const
 {
+    // Asked several times per change of a big selection: one pass, no list
+    // of the cabinets in between.
     QList<CabinetInfo *> records;
-    for (CabinetControl *cabinet : selectedCabinetItems())
-        records.append(cabinet->cabinetInfo());
+    const auto selected = selectedItems();
+    records.reserve(selected.size());
+    for (QGraphicsItem *item : selected) {
+        if (CabinetControl *cabinet = asCabinet(item))
+            records.append(cabinet->cabinetInfo());
+    }
     return records;
 }
 

@@ -57,6 +57,7 @@ public:
     // While a selection batch runs the scene reports nothing: the list is
     // asked of the base class until its end.
     void beginSelectionBatch();
+    bool inSelectionBatch() const { return m_selectionBatches > 0; }
     // `selected` is the selection as the batch ends (the base class's list):
     // kept, so its report and those who look at it do not build it again.
     void endSelectionBatch(const QList<QGraphicsItem *> &selected);
@@ -377,6 +378,10 @@ public:
     bool cutFlag() const { return m_cutFlag; }
     double bottomZValue() const { return m_bottomZValue; }
     double topZValue() const { return m_topZValue; }
+    // While held, a raise or lowering restacks at once, but its cabinets'
+    // lines and frames follow at the release: once when later ones took
+    // the same cabinets again (a drawer choice raises its card twice).
+    void holdRestacking(bool hold);
     // The items under a scene point, topmost first, as
     // items(point, Qt::IntersectsItemShape, Qt::DescendingOrder) gives them,
     // without a walk over the whole canvas.
@@ -575,6 +580,8 @@ private:
     QList<CabinetControl *> selectedCabinetItems() const;
     // After a change of the stacking order of these cabinets.
     void followRestacking(const QList<CabinetControl *> &cabinets);
+    void followRestackingNow(const QList<CabinetControl *> &cabinets);
+    void followHeldRestacking(QList<CabinetControl *> held);
     DeviceControl *deviceFrameFor(const DeviceBaseInfo *device) const;
     void connectFollowers();
     template <typename Call>
@@ -681,6 +688,9 @@ private:
     // labels once at its end.
     bool m_holdingLabels = false;
     void holdFrameLabels(bool hold);
+    int m_restackHolds = 0;
+    // The cabinets whose lines and frames wait for the release.
+    QList<CabinetControl *> m_heldRestack;
     QList<GroupControl *> m_groups;
     // Every group the scene made: those taken off the canvas live on in
     // undo commands, which do not own them.

@@ -13,7 +13,10 @@
 #include <QHash>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -157,7 +160,48 @@ void ScreenScene::bringToTop(DeviceControl *frame)
     m_topZValue += m_zValueStep;
 }
 
+void ScreenScene::holdRestacking(bool hold)
+{
+    if (hold) {
+        ++m_restackHolds;
+        return;
+    }
+    if (m_restackHolds == 0 || --m_restackHolds > 0)
+        return;
+    QList<CabinetControl *> held;
+    held.swap(m_heldRestack);
+    followHeldRestacking(held);
+}
+
+void ScreenScene::followHeldRestacking(QList<CabinetControl *> held)
+{
+    // Those taken off the canvas meanwhile have nothing to follow here.
+    held.erase(std::remove_if(held.begin(), held.end(), [this](CabinetControl *c) { return c->scene() != this; }),
+               held.end());
+    followRestackingNow(held);
+}
+
 void ScreenScene::followRestacking(const QList<CabinetControl *> &cabinets)
+{
+    if (m_restackHolds == 0) {
+        followRestackingNow(cabinets);
+        return;
+    }
+    if (!m_heldRestack.isEmpty()) {
+        // A restacking of the same cabinets, or of more, stands for the one
+        // held; others follow now, as they would have.
+        std::vector<CabinetControl *> later(cabinets.cbegin(), cabinets.cend());
+        std::sort(later.begin(), later.end(), std::less<CabinetControl *>());
+        const bool covered = std::all_of(m_heldRestack.cbegin(), m_heldRestack.cend(), [&later](CabinetControl *c) {
+            return std::binary_search(later.cbegin(), later.cend(), c, std::less<CabinetControl *>());
+        });
+        if (!covered)
+            followHeldRestacking(m_heldRestack);
+    }
+    m_heldRestack = cabinets;
+}
+
+void ScreenScene::followRestackingNow(const QList<CabinetControl *> &cabinets)
 {
     // Every cabinet's lines follow. A frame measures all its cabinets at
     // each cabinet's report, so it hears only from the last of them, which

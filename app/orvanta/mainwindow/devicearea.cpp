@@ -38,6 +38,28 @@
 
 namespace {
 
+// Holds the canvases' restacking while it lives.
+class RestackHold
+{
+public:
+    explicit RestackHold(EditorArea *area)
+        : m_area(area)
+    {
+        if (m_area)
+            m_area->holdRestacking(true);
+    }
+    ~RestackHold()
+    {
+        if (m_area)
+            m_area->holdRestacking(false);
+    }
+    RestackHold(const RestackHold &) = delete;
+    RestackHold &operator=(const RestackHold &) = delete;
+
+private:
+    EditorArea *m_area;
+};
+
 constexpr int RowHeight = RowLineItem::kRowHeight; // 74 px per port row
 constexpr int ItemHeaderOnline = 58;
 constexpr int ItemHeaderOffline = 52;
@@ -546,13 +568,18 @@ void MainWindowDevices::selectedCurrentItem(DrawerItem *item, bool showFrame)
     m_currentDevice = getDeviceInfoByDrawerItem(item);
     if (!m_currentDevice)
         return;
-    if (previous != position || m_newProject) {
-        m_newProject = false;
-        setFirtPortSeclected(column->getSelectItem(), getFirstPortNotHotBack());
-    }
-    if (showFrame) {
-        if (EditorArea *area = editor())
-            area->showDeviceControl(false, true);
+    {
+        // The port's press raises its cabinets and the frame shown raises
+        // the card's: their lines and frame follow once, after both.
+        const RestackHold hold(editor());
+        if (previous != position || m_newProject) {
+            m_newProject = false;
+            setFirtPortSeclected(column->getSelectItem(), getFirstPortNotHotBack());
+        }
+        if (showFrame) {
+            if (EditorArea *area = editor())
+                area->showDeviceControl(false, true);
+        }
     }
     if (m_currentDevice->getDevOnlineState() != 0) {
         const int online = getOnlineDevIndexByCurDev(m_currentDevice);

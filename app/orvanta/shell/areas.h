@@ -85,6 +85,9 @@ public:
     virtual void setPortOnEveryScreen(const StructCabinet &) = 0;
     // Shows the device frame of the current device.
     virtual void showDeviceControl(bool editMode, bool select) = 0;
+    // While held, the canvases restack at once and redraw what follows the
+    // stacking (lines, frames) at the release, once for the same cabinets.
+    virtual void holdRestacking(bool hold) = 0;
     // Every view's frame of the device gets the given group size.
     virtual void setDeviceSourceSize(const DeviceBaseInfo &, const QSize &) = 0;
     // Rebuilds the device frames of every view after a read-back.

@@ -63,12 +63,30 @@ void CabinetsReassemble::GetAssembleInfo(QList<DeviceBaseInfo *> *devices, QList
     using PortGroups = QMap<int, QList<CabinetInfo *>>;
     QMap<QString, PortGroups> groups;
     QMap<QString, int> counts;
+    // Neighbours in the list mostly share a card: its key and entries are
+    // looked up once for the run, not made anew per cabinet.
+    QString runName;
+    int runId = 0;
+    PortGroups *runGroups = nullptr;
+    int *runCount = nullptr;
     for (CabinetInfo *cabinet : qAsConst(*m_cabinets)) {
         if (!cabinet || !cabinet->isBelongDevice())
             continue;
-        const QString key = GetDeviceKey(cabinet->getDeviceInfo());
-        groups[key][int(qint8(cabinet->getUnPortID()))].append(cabinet);
-        ++counts[key];
+        DeviceBaseInfo *device = cabinet->getDeviceInfo();
+        if (!device) {
+            groups[QString()][int(qint8(cabinet->getUnPortID()))].append(cabinet);
+            ++counts[QString()];
+            continue;
+        }
+        if (!runGroups || device->getDeviceID() != runId || device->getCommPortName() != runName) {
+            const QString key = GetDeviceKey(device);
+            runGroups = &groups[key];
+            runCount = &counts[key];
+            runName = device->getCommPortName();
+            runId = device->getDeviceID();
+        }
+        (*runGroups)[int(qint8(cabinet->getUnPortID()))].append(cabinet);
+        ++*runCount;
     }
 
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {

@@ -111,6 +111,7 @@ public:
     void setCurrentPort(const StructCabinet &) override {}
     void setPortOnEveryScreen(const StructCabinet &) override {}
     void showDeviceControl(bool, bool) override {}
+    void holdRestacking(bool) override {}
     void setDeviceSourceSize(const DeviceBaseInfo &, const QSize &) override {}
     void updateCabinetInfo() override {}
     void updatePortLoad(bool) override {}

@@ -17,6 +17,7 @@
 #include "editor/cabinetcontrol.h"
 #include "editor/devicecontrol.h"
 #include "editor/editorprojectscreens.h"
+#include "editor/linecontrol.h"
 #include "editor/deviceframeediting.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
@@ -134,6 +135,8 @@ private slots:
     void removingACardUnwiresItEverywhere();
     void drawerChoiceShowsTheFrameAndPressesThePort();
     void aCardsManyCabinetsAreSelectedInOneStep();
+    void aChoiceRaisesTheCardAsThePressAndTheFrameDo_data();
+    void aChoiceRaisesTheCardAsThePressAndTheFrameDo();
     void wiringAdmitsWhatTheCardCarries_data();
     void wiringAdmitsWhatTheCardCarries();
     void matchedCardsTakeCabinetsAndOffsets();
@@ -308,8 +311,9 @@ void TestDeviceAreaCanvas::aCardsManyCabinetsAreSelectedInOneStep()
     constexpr int Added = 300;
     const DeviceBaseInfo a10 = card(QStringLiteral("A1"), 0);
     ScreenScene *one = scene(0);
+    QList<CabinetControl *> cabinets = m_one;
     for (int i = 0; i < Added; ++i)
-        wire(one, QPointF(256 + 128 * (i % 20), 128 * (i / 20)), a10, 0, 2 + i);
+        cabinets << wire(one, QPointF(256 + 128 * (i % 20), 128 * (i / 20)), a10, 0, 2 + i);
     // With the three of m_one, two of them on A1/0.
     const int onCard = Added + 2;
     const int onScreen = Added + 3;
@@ -340,9 +344,21 @@ void TestDeviceAreaCanvas::aCardsManyCabinetsAreSelectedInOneStep()
         return QString();
     };
 
+    // The frames a cabinet's report of its place reaches: the press and the
+    // frame shown each raise the card, and its frame measures all its
+    // cabinets at a report.
+    QHash<QGraphicsItem *, int> frameReports;
+    QObject listening;
+    for (CabinetControl *cabinet : qAsConst(cabinets)) {
+        connect(cabinet, &CabinetControl::cabinetPositionChanged, &listening,
+                [&frameReports, cabinet] { ++frameReports[cabinet->getDeviceItem()]; });
+    }
+
     item(0)->expandButton()->click();
     QCOMPARE(one->getSelectedCabinetsInCurrScreen().size(), onCard);
     QCOMPARE(reports.count(), 1);
+    // The frame follows the stacking once for both raises.
+    QCOMPARE(frameReports.value(frameOf(one, a10)), 1);
     QCOMPARE(viewReports.count(), 1);
     QCOMPARE(onePerReport(onCard), QString());
     // The cabinet panel holds one copy of its test targets, at most the screen.
@@ -362,6 +378,68 @@ void TestDeviceAreaCanvas::aCardsManyCabinetsAreSelectedInOneStep()
     QCOMPARE(onePerReport(1), QString());
     QVERIFY(cabinetPanel->getColorAdjustCabList().size() <= onScreen);
     QCOMPARE(released.take(), 0);
+}
+
+// Choosing a card raises it twice: the press of its port raises the port's
+// cabinets (no frame), the frame shown raises itself and the card's
+// cabinets. A raise: the top value grows by the step, the frame takes it,
+// it grows again, the cabinets take it and their lines a step more, and it
+// grows once more. Screens that only show the frame raise once. The values
+// are compared elsewhere (what lies over what), so they stay as those two
+// raises give them, whatever the choice does once instead of twice.
+void TestDeviceAreaCanvas::aChoiceRaisesTheCardAsThePressAndTheFrameDo_data()
+{
+    QTest::addColumn<bool>("secondOutput");
+    QTest::newRow("the card's cabinets on its first output") << false;
+    QTest::newRow("one more on its second output") << true;
+}
+
+void TestDeviceAreaCanvas::aChoiceRaisesTheCardAsThePressAndTheFrameDo()
+{
+    QFETCH(bool, secondOutput);
+    constexpr double Step = 0.00001;
+    const DeviceBaseInfo a10 = card(QStringLiteral("A1"), 0);
+    ScreenScene *one = scene(0);
+    ScreenScene *two = scene(1);
+    QList<CabinetControl *> onCard{m_one.at(0), m_one.at(1)};
+    if (secondOutput)
+        onCard << wire(one, QPointF(256, 0), a10, 1, 0, QPoint(10, 5));
+    m_window->screenTabWidget()->setCurrentIndex(0);
+    item(1)->expandButton()->click();
+    const double otherCard = m_one.at(2)->zValue();
+    const double otherScreenCard = m_two.at(1)->zValue();
+    double top = one->topZValue();
+    double topTwo = two->topZValue();
+    // The frame's and the cabinets' values of one raise.
+    const auto raise = [](double &value) {
+        value += Step;
+        const double frame = value;
+        value += Step;
+        const double cabinets = value;
+        value += Step;
+        return qMakePair(frame, cabinets);
+    };
+    raise(top);
+    const QPair<double, double> shown = raise(top);
+    const QPair<double, double> shownTwo = raise(topTwo);
+
+    item(0)->expandButton()->click();
+    QCOMPARE(one->getSelectedCabinetsInCurrScreen().size(), onCard.size());
+    QCOMPARE(frameOf(one, a10)->zValue(), shown.first);
+    for (CabinetControl *cabinet : qAsConst(onCard)) {
+        QCOMPARE(cabinet->zValue(), shown.second);
+        for (LineControl *line : {cabinet->getLineIn(), cabinet->getLineOut()}) {
+            if (line)
+                QCOMPARE(line->zValue(), shown.second + Step);
+        }
+    }
+    QCOMPARE(one->topZValue(), top);
+    QCOMPARE(m_one.at(2)->zValue(), otherCard);
+    // The second screen shows the card's frame: one raise there.
+    QCOMPARE(frameOf(two, a10)->zValue(), shownTwo.first);
+    QCOMPARE(m_two.at(0)->zValue(), shownTwo.second);
+    QCOMPARE(two->topZValue(), topTwo);
+    QCOMPARE(m_two.at(1)->zValue(), otherScreenCard);
 }
 
 // The card's 8-bit load setting halves what one output carries; wiring by
