@@ -302,7 +302,7 @@ void MainWindowDevices::updateDrawItemByCurDevList()
     bool known = false;
     for (DeviceBaseInfo *device : qAsConst(m_devices)) {
         if (DrawerItem *item = getDrawerItemByDevInfo(device)) {
-            updateDrawerItemStatus(device, item);
+            updateDrawerItemStatus(device, item, true);
             known = true;
         } else {
             fresh.append(device);
@@ -362,7 +362,7 @@ void MainWindowDevices::addDrawItem(Drawer *column, DeviceBaseInfo *device, bool
         area->verticalScrollBar()->setStyleSheet(m_window->globalStyle());
 }
 
-void MainWindowDevices::updateDrawerItemStatus(DeviceBaseInfo *device, DrawerItem *item)
+void MainWindowDevices::updateDrawerItemStatus(DeviceBaseInfo *device, DrawerItem *item, bool keepPorts)
 {
     if (!item || !device)
         return;
@@ -370,6 +370,8 @@ void MainWindowDevices::updateDrawerItemStatus(DeviceBaseInfo *device, DrawerIte
     item->setMoudelID(device->getDevModelID());
     item->setSenderIndex(device->getDeviceID());
     item->setBOnline(device->getDevOnlineState() == 1);
+    if (!keepPorts)
+        rebuildAllPorts();
     item->setDeviceName(drawerDeviceName(*device));
 }
 
@@ -933,7 +935,7 @@ void MainWindowDevices::slot_updateDeviceCompleted(void *, int index)
         }
     }
     if (item)
-        updateDrawerItemStatus(own ? own : device, item);
+        updateDrawerItemStatus(own ? own : device, item, true);
     if (record && record->m_readSuccess) {
         m_readBack.append(record);
         m_groupScratch.clear();

@@ -87,8 +87,9 @@ public:
     void newCreatDeviceItemByModel(const QList<DeviceBaseInfo *> &devices);
     void updateDrawItemByCurDevList();
     void addDrawItem(Drawer *drawer, DeviceBaseInfo *device, bool expanded, bool pressed);
-    // The entry's header from the device; its ports stay as they are.
-    void updateDrawerItemStatus(DeviceBaseInfo *device, DrawerItem *item);
+    // The entry's header from the device; without keepPorts every entry's
+    // ports are made again as well.
+    void updateDrawerItemStatus(DeviceBaseInfo *device, DrawerItem *item, bool keepPorts);
     void addPortsToDrawItem(DrawerItem *item, int model);
     // Every entry's ports made again, then the hot-backup marks on them.
     void rebuildAllPorts();
