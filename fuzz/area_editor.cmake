@@ -43,17 +43,7 @@ add_library(orvanta_fuzz_editorscene STATIC
 # The sources the editor keeps out of its batches keep out of this one too.
 set_target_properties(orvanta_fuzz_editorscene PROPERTIES UNITY_BUILD ${ORVANTA_UNITY_BUILD}
     UNITY_BUILD_BATCH_SIZE ${ORVANTA_FUZZ_BATCH_SIZE})
-orvanta_compile_alone(orvanta_fuzz_editorscene
-    app/orvanta/editor/devicecontrol.cpp
-    app/orvanta/editor/editorcommands_edit.cpp
-    app/orvanta/editor/hoverdispatcher.cpp
-    app/orvanta/editor/screenscene_beacon.cpp
-    app/orvanta/editor/screenscene_centres.cpp
-    app/orvanta/editor/screenscene_clipboard.cpp
-    app/orvanta/editor/screenscene_devices.cpp
-    app/orvanta/editor/screenscene_edit.cpp
-    app/orvanta/editor/screenscene_groups.cpp
-    app/orvanta/editor/screenscene.cpp)
+orvanta_compile_alone(orvanta_fuzz_editorscene ${ORVANTA_EDITOR_ALONE})
 target_include_directories(orvanta_fuzz_editorscene PUBLIC
     $<TARGET_PROPERTY:controls,INTERFACE_INCLUDE_DIRECTORIES>)
 target_link_libraries(orvanta_fuzz_editorscene PUBLIC orvanta_fuzz_projectarchive Qt5::Widgets Qt5::Svg
