@@ -223,9 +223,11 @@ int main(int argc, char **argv)
         out << "run it in a network namespace: tests/support/netns-run.sh " << argv[0] << "\n";
         return 1;
     }
-    // A median of fewer rounds follows one slow round too closely.
+    // A median of fewer rounds follows one slow round too closely; by
+    // default a few more, as the machine is shared.
     constexpr int MinRounds = 7;
-    const int rounds = argc > 1 ? qMax(MinRounds, QByteArray(argv[1]).toInt()) : MinRounds;
+    constexpr int DefaultRounds = 11;
+    const int rounds = argc > 1 ? qMax(MinRounds, QByteArray(argv[1]).toInt()) : DefaultRounds;
     QTemporaryDir dir;
     qputenv("TMPDIR", QFile::encodeName(dir.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
@@ -326,6 +328,11 @@ int main(int argc, char **argv)
     QVector<double> ratios;
     stageLines.clear();
     for (int round = 0; round < rounds; ++round) {
+        // The reference right before and right after the round, as many
+        // reads each as the round before made: a load that comes or goes on
+        // the shared machine during the round weighs on both alike.
+        const int count = int(qBound<qint64>(1, sim.engine()->frameCount(), 5000));
+        const double bareBefore = bareSeconds(&bare, count);
         replies.clear();
         sim.engine()->clearLog();
         QElapsedTimer timer;
@@ -341,16 +348,15 @@ int main(int argc, char **argv)
         requests += frames;
         progress += replies.count(CmdRefreshResult);
         screenBytes = lastReplyBytes;
-        // The reference right after, as many reads as this round made.
-        const int count = int(qBound<qint64>(1, frames, 5000));
-        const double bareTime = bareSeconds(&bare, count);
-        if (bareTime <= 0 || frames == 0 || seconds <= 0) {
+        const double bareAfter = bareSeconds(&bare, count);
+        const double bareTime = bareBefore + bareAfter;
+        if (bareBefore <= 0 || bareAfter <= 0 || frames == 0 || seconds <= 0) {
             out << "round " << round + 1 << ": the bare client's reads or the refresh's card requests failed\n";
             out.flush();
             return 1;
         }
         rates << frames / seconds;
-        bareRates << count / bareTime;
+        bareRates << 2 * count / bareTime;
         ratios << 100.0 * rates.last() / bareRates.last();
     }
 

@@ -40,6 +40,7 @@ public:
                   void (Receiver::*slot)(void *, PackageBase *))
     {
         prepare(request);
+        completeNear(request, receiver);
         connect(request, &PackageBase::CompleteRequestEvent, receiver, slot);
         if (proxy && proxy->SendRequestReadData(request))
             return true;
@@ -52,6 +53,7 @@ public:
                    void (Receiver::*slot)(void *, PackageBase *))
     {
         prepare(request);
+        completeNear(request, receiver);
         connect(request, &PackageBase::CompleteRequestEvent, receiver, slot);
         if (proxy && proxy->SendRequestWriteData(request))
             return true;
@@ -64,6 +66,12 @@ signals:
 
 private:
     void prepare(PackageBase *request);
+    // The receiver is the completion's only one: where it lives with the
+    // request, the completion is raised there and calls it directly.
+    static void completeNear(PackageBase *request, const QObject *receiver)
+    {
+        request->setCompletedInOwnThread(receiver->thread() == request->thread());
+    }
     void deadlineTimerFired();
     void armFor(const QDeadlineTimer &due);
     static void markRefused(PackageBase *request);

@@ -879,6 +879,15 @@ void OrvServerMessageProxy::handleBroadcast(const QString &text)
 void OrvServerMessageProxy::completeRequest(PackageBase *package, PackageBase *reply)
 {
     reply->setUserToken(package->getUserToken());
+    if (package->completedInOwnThread() && package->thread() != QThread::currentThread()) {
+        PackageBase::postCompletion(package, this, reply, &OrvServerMessageProxy::deliverCompletion);
+        return;
+    }
+    deliverCompletion(this, package, reply);
+}
+
+void OrvServerMessageProxy::deliverCompletion(void *sender, PackageBase *package, PackageBase *reply)
+{
     // A receiver may delete the package itself inside its completion; it is
     // then not deleted a second time here.
     struct Watch : PackageBase::LinkHolder
@@ -896,7 +905,7 @@ void OrvServerMessageProxy::completeRequest(PackageBase *package, PackageBase *r
     // The reply goes with the completion: a receiver in another thread that
     // goes before its queued call runs, or no receiver at all, frees it.
     try {
-        emit package->CompleteRequestEvent(this, reply);
+        emit package->CompleteRequestEvent(sender, reply);
     } catch (const QString &error) {
         qCWarning(lcLink) << "completion receiver failed:" << error;
     }

@@ -116,6 +116,8 @@ private:
     void handleBroadcast(const QString &text);
     void drainNotifyQueue();
     void completeRequest(PackageBase *package, PackageBase *reply);
+    // Raises the completion and deletes the package, unless a receiver did.
+    static void deliverCompletion(void *sender, PackageBase *package, PackageBase *reply);
     void failRequest(PackageBase *package, PackageResults result);
     void failRequests(const QList<PackageBase *> &packages, PackageResults result);
     // Empties the three queues; the dropped requests complete with `result`.

@@ -3,6 +3,8 @@
 #include "videocontroldataconversion.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
 
 #include <array>
@@ -308,6 +310,58 @@ PackageBase *CompletedReply::peek() const
 bool CompletedReply::taken() const
 {
     return m_shared ? m_shared->taken.load() : m_reply && m_taken;
+}
+
+namespace {
+
+// A completion on its way to the package's own thread; owns the reply until
+// it is delivered.
+class CompletionEvent : public QEvent
+{
+public:
+    static QEvent::Type kind()
+    {
+        static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+    CompletionEvent(void *sender, PackageBase *reply, PackageBase::CompletionDelivery deliver)
+        : QEvent(kind())
+        , m_sender(sender)
+        , m_reply(reply)
+        , m_deliver(deliver)
+    {
+    }
+    ~CompletionEvent() override { PackageBase::clear(m_reply); }
+
+    void deliver(PackageBase *package)
+    {
+        PackageBase *reply = m_reply;
+        m_reply = nullptr;
+        m_deliver(m_sender, package, reply);
+    }
+
+private:
+    void *const m_sender;
+    PackageBase *m_reply;
+    const PackageBase::CompletionDelivery m_deliver;
+};
+
+} // namespace
+
+void PackageBase::postCompletion(PackageBase *package, void *sender, PackageBase *reply, CompletionDelivery deliver)
+{
+    QCoreApplication::postEvent(package, new CompletionEvent(sender, reply, deliver));
+}
+
+bool PackageBase::event(QEvent *e)
+{
+    if (e->type() == CompletionEvent::kind()) {
+        // May delete this package: nothing after.
+        static_cast<CompletionEvent *>(e)->deliver(this);
+        return true;
+    }
+    return QObject::event(e);
 }
 
 void PackageBase::clear(PackageBase *package)

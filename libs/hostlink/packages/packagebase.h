@@ -237,6 +237,21 @@ public:
     bool isLinkPending() const { return m_linkHolder != nullptr; }
     void setLinkHolder(LinkHolder *holder) { m_linkHolder = holder; }
 
+    // Asked by a requester whose receivers of the completion all live in the
+    // package's thread: a link working in another thread then hands the
+    // reply to the package itself (postCompletion), and the completion is
+    // raised in the package's thread with its receivers called directly.
+    // The queued call of each receiver would otherwise hold the receiver's
+    // connection lock while it wakes that thread, whose next request then
+    // waits for the lock. Not copied with the fields.
+    void setCompletedInOwnThread(bool own) { m_completedInOwnThread = own; }
+    bool completedInOwnThread() const { return m_completedInOwnThread; }
+    // Raises the completion in the package's thread: `deliver(sender,
+    // package, reply)` runs there once the event loop gets to it. When the
+    // package is deleted first, the reply is freed instead.
+    using CompletionDelivery = void (*)(void *sender, PackageBase *package, PackageBase *reply);
+    static void postCompletion(PackageBase *package, void *sender, PackageBase *reply, CompletionDelivery deliver);
+
     // True when transport, package and card all reported success.
     bool isPackageSuccess() const;
 
@@ -305,6 +320,7 @@ signals:
     void CompleteRequestEvent(void *sender, CompletedReply args);
 
 protected:
+    bool event(QEvent *e) override;
     // The names without a copy of the string, for the text writers.
     const QString &portNameRef() const { return m_portName; }
     const QString &tagRef() const { return m_tag; }
@@ -344,6 +360,7 @@ private:
     int m_timeout = 3;
     quint32 m_byteReplyStatus = 0;
     LinkHolder *m_linkHolder = nullptr;
+    bool m_completedInOwnThread = false;
 };
 
 Q_DECLARE_METATYPE(CommResults)

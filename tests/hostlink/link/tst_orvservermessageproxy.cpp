@@ -126,6 +126,7 @@ private slots:
     void chainAskedOutsideTheLinkThread_data();
     void chainAskedOutsideTheLinkThread();
     void chainServedFromAnotherThread();
+    void requestDeletedWhileItsCompletionComes();
     void callerWaitsWhileAnotherThreadsReadCompletes();
     void callerWaitsInItsOwnLoop_data();
     void callerWaitsInItsOwnLoop();
@@ -806,9 +807,13 @@ void TestOrvServerMessageProxy::chainAskedOutsideTheLinkThread_data()
     QTest::addColumn<int>("chain");
     QTest::addColumn<int>("writeEvery"); // every n-th request a write larger than the socket takes at once
     QTest::addColumn<int>("lostAt");     // the request during which the server goes away
-    QTest::newRow("reads") << 40 << 0 << -1;
-    QTest::newRow("large writes between the reads") << 9 << 3 << -1;
-    QTest::newRow("server lost") << 20 << 0 << 9;
+    QTest::addColumn<bool>("ownThread"); // completions raised in the requests' own thread
+    QTest::newRow("reads") << 40 << 0 << -1 << false;
+    QTest::newRow("large writes between the reads") << 9 << 3 << -1 << false;
+    QTest::newRow("server lost") << 20 << 0 << 9 << false;
+    QTest::newRow("reads, completed in their thread") << 40 << 0 << -1 << true;
+    QTest::newRow("large writes, completed in their thread") << 9 << 3 << -1 << true;
+    QTest::newRow("server lost, completed in their thread") << 20 << 0 << 9 << true;
 }
 
 // The proxy in a thread of its own, as the monitoring server has it, and
@@ -821,6 +826,7 @@ void TestOrvServerMessageProxy::chainAskedOutsideTheLinkThread()
     QFETCH(int, chain);
     QFETCH(int, writeEvery);
     QFETCH(int, lostAt);
+    QFETCH(bool, ownThread);
     delete m_server;
     m_server = nullptr;
     m_proxy->Terminate();
@@ -868,6 +874,8 @@ void TestOrvServerMessageProxy::chainAskedOutsideTheLinkThread()
     };
     QList<Done> done;
     QList<quint32> serials;
+    QList<QPointer<PackageBase>> requests;
+    bool inMainThread = true;
     std::function<void(int)> submit;
     submit = [&](int index) {
         const bool write = writeEvery > 0 && index % writeEvery == writeEvery - 1;
@@ -878,7 +886,10 @@ void TestOrvServerMessageProxy::chainAskedOutsideTheLinkThread()
         else
             request = makeRead(quint16(index), 2);
         serials.append(request->getSerialNum());
+        request->setCompletedInOwnThread(ownThread);
+        requests.append(request);
         connect(request, &PackageBase::CompleteRequestEvent, this, [&, index](void *, PackageBase *reply) {
+            inMainThread = inMainThread && QThread::currentThread() == thread();
             QByteArray data;
             if (auto *read = qobject_cast<PackageRequestReadData *>(reply))
                 data = read->data();
@@ -925,6 +936,71 @@ void TestOrvServerMessageProxy::chainAskedOutsideTheLinkThread()
     QCOMPARE(proxy->pendingCount(), 0);
     QCoreApplication::processEvents();
     QCOMPARE(done.size(), expected);
+    QVERIFY(inMainThread);
+    // Each request is deleted once it has completed, wherever that was raised.
+    for (int i = 0; i < expected; ++i)
+        QTRY_VERIFY2(requests.at(i).isNull(), qPrintable(QString::number(i)));
+}
+
+// A request whose completion is raised in its own thread, deleted by its
+// caller while the completion is on its way there: the completion reaches
+// nobody, and the requests after it complete as before.
+void TestOrvServerMessageProxy::requestDeletedWhileItsCompletionComes()
+{
+    delete m_server;
+    m_server = nullptr;
+    m_proxy->Terminate();
+    delete m_proxy;
+    m_proxy = nullptr;
+    ThreadedServer server([](FakeLinkServer *) {});
+    QVERIFY(server.listening());
+    QThread linkThread;
+    auto *proxy = new OrvServerMessageProxy;
+    proxy->moveToThread(&linkThread);
+    linkThread.start();
+    auto stop = qScopeGuard([&] {
+        proxy->Terminate();
+        connect(&linkThread, &QThread::finished, proxy, &QObject::deleteLater);
+        linkThread.quit();
+        linkThread.wait(5000);
+    });
+    proxy->Initalize();
+    QString version;
+    QVERIFY(proxy->Register(QString(), &version));
+    QTRY_COMPARE(proxy->ServerVer(), QStringLiteral("1.0"));
+
+    for (int round = 0; round < 5; ++round) {
+        int gone = 0;
+        PackageRequestReadData *first = makeRead(quint16(0x40 + round), 1);
+        first->setCompletedInOwnThread(true);
+        connect(first, &PackageBase::CompleteRequestEvent, this, [&gone](void *, PackageBase *reply) {
+            ++gone;
+            delete reply;
+        });
+        QVERIFY(proxy->SendRequestReadData(first));
+        // Completed on the link thread; this thread has not run its events yet.
+        QElapsedTimer clock;
+        clock.start();
+        while (proxy->pendingCount() > 0 && clock.elapsed() < 5000)
+            QThread::yieldCurrentThread();
+        QCOMPARE(proxy->pendingCount(), 0);
+        // Once the link thread is through with the frame, the completion is on its way.
+        QMetaObject::invokeMethod(proxy, [] {}, Qt::BlockingQueuedConnection);
+        delete first;
+        QCoreApplication::processEvents();
+        QCOMPARE(gone, 0);
+
+        QByteArray data;
+        PackageRequestReadData *next = makeRead(quint16(0x60 + round), 1);
+        next->setCompletedInOwnThread(true);
+        connect(next, &PackageBase::CompleteRequestEvent, this, [&data](void *, PackageBase *reply) {
+            data += static_cast<PackageRequestReadData *>(reply)->data();
+            delete reply;
+        });
+        QVERIFY(proxy->SendRequestReadData(next));
+        QTRY_COMPARE(data, QByteArray(1, char(0x60 + round)));
+        QCOMPARE(gone, 0);
+    }
 }
 
 // The caller waits in an event loop of its own for its read while a read
