@@ -78,6 +78,29 @@ if(ORVANTA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
         ${ORVANTA_CCACHE})
 endif()
 
+# The tests' own code is compiled with clang where it is installed: a test
+# source takes half the time it takes GCC, which spends most of it on the
+# templates of the tests' precompiled header again in every source. The
+# libraries and programs the tests check keep the build's compiler; both
+# compilers use the same standard library and calling convention, so their
+# objects link into one test. ccache runs clang in the build compiler's place
+# (CCACHE_COMPILER), also with the cache turned off. Sanitized builds keep one
+# compiler, whose runtime checks every object.
+find_program(ORVANTA_TEST_CLANG NAMES clang++-14 clang++)
+option(ORVANTA_TESTS_WITH_CLANG "Compile the tests' own code with clang" ON)
+set(ORVANTA_TEST_COMPILER_LAUNCHER)
+if(ORVANTA_TESTS_WITH_CLANG AND ORVANTA_TEST_CLANG AND ORVANTA_CCACHE
+   AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT ORVANTA_SANITIZE)
+    set(ORVANTA_TEST_COMPILER_LAUNCHER
+        ${orvanta_env}
+        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+        "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
+        CCACHE_NOHASHDIR=1
+        "CCACHE_COMPILER=${ORVANTA_TEST_CLANG}"
+        ${ORVANTA_CCACHE})
+    message(STATUS "Tests' own code compiled with ${ORVANTA_TEST_CLANG}")
+endif()
+
 # Line tables and function names are what back traces, sanitizers and
 # profilers need; full variable information makes every object six times
 # larger and costs a third of the compile time. ORVANTA_FULL_DEBUG_INFO
@@ -346,6 +369,21 @@ set(orvanta_optimised $<OR:$<CONFIG:RelWithDebInfo>,$<CONFIG:Release>>)
 set(ORVANTA_TEST_COMPILE_OPTIONS
     $<${orvanta_optimised}:-O0> $<${orvanta_optimised}:-U_FORTIFY_SOURCE>)
 
+# orvanta_test_compiler(<target> [PCH]): the tests' compiler for a target
+# that compiles test code; PCH for the holder of a precompiled header, which
+# then also instantiates the header's templates once, for all its users, and
+# leaves out the time stamps that would keep the cache from serving it.
+function(orvanta_test_compiler target)
+    if(NOT ORVANTA_TEST_COMPILER_LAUNCHER)
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${ORVANTA_TEST_COMPILER_LAUNCHER}")
+    if("PCH" IN_LIST ARGN)
+        target_compile_options(${target} PRIVATE
+            "SHELL:-Xclang -fpch-instantiate-templates" "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+endfunction()
+
 # The precompiled header that every test reuses; the tests link the same Qt
 # modules so that the header stays valid for all of them.
 function(orvanta_add_test_pch)
@@ -357,6 +395,7 @@ function(orvanta_add_test_pch)
     set_target_properties(orvanta_test_pch PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(orvanta_test_pch PRIVATE Qt5::Test Qt5::Widgets Qt5::Network)
     target_compile_options(orvanta_test_pch PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
+    orvanta_test_compiler(orvanta_test_pch PCH)
     orvanta_pch(orvanta_test_pch WIDGETS TEST)
 endfunction()
 
@@ -381,6 +420,7 @@ function(orvanta_add_area_test_pch holder)
     target_link_libraries(${holder} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network testtime ${H_LIBS})
     target_include_directories(${holder} PRIVATE ${H_INCLUDE_DIRS})
     target_compile_options(${holder} PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
+    orvanta_test_compiler(${holder} PCH)
     orvanta_pch_headers(headers WIDGETS TEST)
     target_precompile_headers(${holder} PRIVATE ${headers} ${H_HEADERS})
 endfunction()
@@ -472,6 +512,7 @@ function(orvanta_add_test_moc_library name)
     target_include_directories(${name} PUBLIC ${dirs})
     target_link_libraries(${name} PUBLIC Qt5::Test Qt5::Widgets Qt5::Network testtime ${M_LIBS})
     target_compile_options(${name} PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
+    orvanta_test_compiler(${name})
     orvanta_test_paths(${name})
     if(ORVANTA_USE_PCH)
         target_precompile_headers(${name} REUSE_FROM orvanta_test_pch)
@@ -608,6 +649,7 @@ function(orvanta_add_test name)
     set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network testtime ${T_LIBS})
     target_compile_options(${name} PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
+    orvanta_test_compiler(${name})
     orvanta_test_paths(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     orvanta_test_moc(${name} ${T_SOURCES})
