@@ -97,6 +97,7 @@ if(ORVANTA_TESTS_WITH_CLANG AND ORVANTA_TEST_CLANG AND ORVANTA_CCACHE
         "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
         CCACHE_NOHASHDIR=1
         "CCACHE_COMPILER=${ORVANTA_TEST_CLANG}"
+        ${CMAKE_SOURCE_DIR}/cmake/pch-afresh.sh
         ${ORVANTA_CCACHE})
     message(STATUS "Tests' own code compiled with ${ORVANTA_TEST_CLANG}")
 endif()
@@ -370,17 +371,23 @@ set(ORVANTA_TEST_COMPILE_OPTIONS
     $<${orvanta_optimised}:-O0> $<${orvanta_optimised}:-U_FORTIFY_SOURCE>)
 
 # orvanta_test_compiler(<target> [PCH]): the tests' compiler for a target
-# that compiles test code; PCH for the holder of a precompiled header, which
-# then also instantiates the header's templates once, for all its users, and
-# leaves out the time stamps that would keep the cache from serving it.
+# that compiles test code; PCH for the holder of the tests' precompiled header.
+# That header is Qt's only: clang's precompiled header names the files it was
+# made from, and one of the tree's own headers, taken from the cache into
+# another clone, would be a second copy of that clone's file there. So the
+# tests that take an area's header of the program's headers keep the build's
+# compiler. The holder instantiates the header's templates once for all its
+# users, carries the files it was made from, which then need not be where
+# they were, and leaves out the time stamps that would keep the cache from
+# serving it.
 function(orvanta_test_compiler target)
     if(NOT ORVANTA_TEST_COMPILER_LAUNCHER)
         return()
     endif()
     set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${ORVANTA_TEST_COMPILER_LAUNCHER}")
     if("PCH" IN_LIST ARGN)
-        target_compile_options(${target} PRIVATE
-            "SHELL:-Xclang -fpch-instantiate-templates" "SHELL:-Xclang -fno-pch-timestamp")
+        target_compile_options(${target} PRIVATE "SHELL:-Xclang -fpch-instantiate-templates"
+            "SHELL:-Xclang -fmodules-embed-all-files" "SHELL:-Xclang -fno-pch-timestamp")
     endif()
 endfunction()
 
@@ -420,7 +427,6 @@ function(orvanta_add_area_test_pch holder)
     target_link_libraries(${holder} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network testtime ${H_LIBS})
     target_include_directories(${holder} PRIVATE ${H_INCLUDE_DIRS})
     target_compile_options(${holder} PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
-    orvanta_test_compiler(${holder} PCH)
     orvanta_pch_headers(headers WIDGETS TEST)
     target_precompile_headers(${holder} PRIVATE ${headers} ${H_HEADERS})
 endfunction()
@@ -649,7 +655,6 @@ function(orvanta_add_test name)
     set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network testtime ${T_LIBS})
     target_compile_options(${name} PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
-    orvanta_test_compiler(${name})
     orvanta_test_paths(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     orvanta_test_moc(${name} ${T_SOURCES})
@@ -666,7 +671,10 @@ function(orvanta_add_test name)
             target_precompile_headers(${name} REUSE_FROM ${T_PCH})
         else()
             target_precompile_headers(${name} REUSE_FROM orvanta_test_pch)
+            orvanta_test_compiler(${name})
         endif()
+    else()
+        orvanta_test_compiler(${name})
     endif()
     add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
     # Once per directory, after its last test (plain add_test calls too).
