@@ -372,11 +372,10 @@ set(ORVANTA_TEST_COMPILE_OPTIONS
 
 # orvanta_test_compiler(<target> [PCH]): the tests' compiler for a target
 # that compiles test code; PCH for the holder of the tests' precompiled header.
-# That header is Qt's only: clang's precompiled header names the files it was
-# made from, and one of the tree's own headers, taken from the cache into
-# another clone, would be a second copy of that clone's file there. So the
-# tests that take an area's header of the program's headers keep the build's
-# compiler. The holder instantiates the header's templates once for all its
+# That header holds Qt's headers only: clang's precompiled header names the
+# files it was made from, and one of the tree's own headers in it, taken from
+# the cache into another clone, would there be a second copy of that clone's
+# file. The holder instantiates the header's templates once for all its
 # users, carries the files it was made from, which then need not be where
 # they were, and leaves out the time stamps that would keep the cache from
 # serving it.
@@ -415,9 +414,12 @@ endfunction()
 # include them (<mainwindow/mainwindow.h>), never by a path of this clone,
 # so that the header reads the same in every clone and the compiler cache
 # serves a second one; none may include a test's own "orvantatestpaths.h".
+# Where the tests compile with clang there is none: clang reads the tree's
+# headers in a test faster than GCC takes them from such a header, and a
+# header of the tree's files could not move between clones (above).
 function(orvanta_add_area_test_pch holder)
     cmake_parse_arguments(H "" "" "LIBS;INCLUDE_DIRS;HEADERS" ${ARGN})
-    if(NOT ORVANTA_USE_PCH OR TARGET ${holder})
+    if(NOT ORVANTA_USE_PCH OR ORVANTA_TEST_COMPILER_LAUNCHER OR TARGET ${holder})
         return()
     endif()
     set(source "${CMAKE_CURRENT_BINARY_DIR}/${holder}.cpp")
