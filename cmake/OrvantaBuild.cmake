@@ -78,6 +78,30 @@ if(ORVANTA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
         ${ORVANTA_CCACHE})
 endif()
 
+# The tests' own code is compiled with clang where it is installed: a test
+# source takes half the time it takes GCC, which spends most of it on the
+# templates of the tests' precompiled header again in every source. The
+# libraries and programs the tests check keep the build's compiler; both
+# compilers use the same standard library and calling convention, so their
+# objects link into one test. ccache runs clang in the build compiler's place
+# (CCACHE_COMPILER), also with the cache turned off. Sanitized builds keep one
+# compiler, whose runtime checks every object.
+find_program(ORVANTA_TEST_CLANG NAMES clang++-14 clang++)
+option(ORVANTA_TESTS_WITH_CLANG "Compile the tests' own code with clang" ON)
+set(ORVANTA_TEST_COMPILER_LAUNCHER)
+if(ORVANTA_TESTS_WITH_CLANG AND ORVANTA_TEST_CLANG AND ORVANTA_CCACHE
+   AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT ORVANTA_SANITIZE)
+    set(ORVANTA_TEST_COMPILER_LAUNCHER
+        ${orvanta_env}
+        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+        "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
+        CCACHE_NOHASHDIR=1
+        "CCACHE_COMPILER=${ORVANTA_TEST_CLANG}"
+        ${CMAKE_SOURCE_DIR}/cmake/pch-afresh.sh
+        ${ORVANTA_CCACHE})
+    message(STATUS "Tests' own code compiled with ${ORVANTA_TEST_CLANG}")
+endif()
+
 # Line tables and function names are what back traces, sanitizers and
 # profilers need; full variable information makes every object six times
 # larger and costs a third of the compile time. ORVANTA_FULL_DEBUG_INFO
@@ -346,6 +370,26 @@ set(orvanta_optimised $<OR:$<CONFIG:RelWithDebInfo>,$<CONFIG:Release>>)
 set(ORVANTA_TEST_COMPILE_OPTIONS
     $<${orvanta_optimised}:-O0> $<${orvanta_optimised}:-U_FORTIFY_SOURCE>)
 
+# orvanta_test_compiler(<target> [PCH]): the tests' compiler for a target
+# that compiles test code; PCH for the holder of the tests' precompiled header.
+# That header holds Qt's headers only: clang's precompiled header names the
+# files it was made from, and one of the tree's own headers in it, taken from
+# the cache into another clone, would there be a second copy of that clone's
+# file. The holder instantiates the header's templates once for all its
+# users, carries the files it was made from, which then need not be where
+# they were, and leaves out the time stamps that would keep the cache from
+# serving it.
+function(orvanta_test_compiler target)
+    if(NOT ORVANTA_TEST_COMPILER_LAUNCHER)
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${ORVANTA_TEST_COMPILER_LAUNCHER}")
+    if("PCH" IN_LIST ARGN)
+        target_compile_options(${target} PRIVATE "SHELL:-Xclang -fpch-instantiate-templates"
+            "SHELL:-Xclang -fmodules-embed-all-files" "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+endfunction()
+
 # The precompiled header that every test reuses; the tests link the same Qt
 # modules so that the header stays valid for all of them.
 function(orvanta_add_test_pch)
@@ -357,6 +401,7 @@ function(orvanta_add_test_pch)
     set_target_properties(orvanta_test_pch PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(orvanta_test_pch PRIVATE Qt5::Test Qt5::Widgets Qt5::Network)
     target_compile_options(orvanta_test_pch PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
+    orvanta_test_compiler(orvanta_test_pch PCH)
     orvanta_pch(orvanta_test_pch WIDGETS TEST)
 endfunction()
 
@@ -369,9 +414,12 @@ endfunction()
 # include them (<mainwindow/mainwindow.h>), never by a path of this clone,
 # so that the header reads the same in every clone and the compiler cache
 # serves a second one; none may include a test's own "orvantatestpaths.h".
+# Where the tests compile with clang there is none: clang reads the tree's
+# headers in a test faster than GCC takes them from such a header, and a
+# header of the tree's files could not move between clones (above).
 function(orvanta_add_area_test_pch holder)
     cmake_parse_arguments(H "" "" "LIBS;INCLUDE_DIRS;HEADERS" ${ARGN})
-    if(NOT ORVANTA_USE_PCH OR TARGET ${holder})
+    if(NOT ORVANTA_USE_PCH OR ORVANTA_TEST_COMPILER_LAUNCHER OR TARGET ${holder})
         return()
     endif()
     set(source "${CMAKE_CURRENT_BINARY_DIR}/${holder}.cpp")
@@ -472,6 +520,7 @@ function(orvanta_add_test_moc_library name)
     target_include_directories(${name} PUBLIC ${dirs})
     target_link_libraries(${name} PUBLIC Qt5::Test Qt5::Widgets Qt5::Network testtime ${M_LIBS})
     target_compile_options(${name} PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
+    orvanta_test_compiler(${name})
     orvanta_test_paths(${name})
     if(ORVANTA_USE_PCH)
         target_precompile_headers(${name} REUSE_FROM orvanta_test_pch)
@@ -624,7 +673,10 @@ function(orvanta_add_test name)
             target_precompile_headers(${name} REUSE_FROM ${T_PCH})
         else()
             target_precompile_headers(${name} REUSE_FROM orvanta_test_pch)
+            orvanta_test_compiler(${name})
         endif()
+    else()
+        orvanta_test_compiler(${name})
     endif()
     add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
     # Once per directory, after its last test (plain add_test calls too).

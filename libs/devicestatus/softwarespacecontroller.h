@@ -8,7 +8,7 @@
 #include <QString>
 #include <QTimer>
 
-class DataSendRes;
+struct DataSendRes;
 class EquipmentInfo;
 class HWAccessorResData;
 class ScreenDataInSoftSpace;

@@ -177,7 +177,7 @@ void tst_DeviceCapability::assignmentCopiesValuesNotObjects()
     DeviceCapability target;
     sendProperty *ownSend = target.m_sendProperty;
     target = source;
-    target = target; // to itself: nothing changes
+    target = qAsConst(target); // to itself: nothing changes
     QCOMPARE(target.Name, QStringLiteral("QS15"));
     QCOMPARE(target.DeviceType, 3);
     QCOMPARE(target.ModelID, quint16(4355));

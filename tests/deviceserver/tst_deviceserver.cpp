@@ -552,7 +552,7 @@ void TestDeviceServer::chainedReadsOfClientsEachInOrder()
     };
     for (int c = 0; c < count; ++c) {
         RawClient *client = clients.at(size_t(c)).get();
-        connect(client->socket(), &QLocalSocket::readyRead, client, [client, c, completion, sendRead] {
+        connect(client->socket(), &QLocalSocket::readyRead, client, [client, c, sendRead] {
             const int done = client->noticesOf(completion).size();
             if (done < Reads && client->isConnected())
                 sendRead(client, c, done + 1);

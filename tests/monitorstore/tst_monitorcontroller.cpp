@@ -246,7 +246,7 @@ void TestMonitorController::copiesAreIndependent()
     original.reset();
     QCOMPARE(copied.getListFirmwareVersionInfo().size(), 1);
     QCOMPARE(copied.getListFirmwareVersionInfo().at(0)->getDeviceName(), QStringLiteral("D"));
-    copied = copied;
+    copied = qAsConst(copied); // to itself
     QCOMPARE(copied.getListFirmwareVersionInfo().size(), 1);
 }
 

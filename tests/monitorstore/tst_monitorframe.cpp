@@ -100,7 +100,7 @@ void TestMonitorFrame::roundTripKeepsEveryField()
 
     SocketPackageData copy(read);
     QCOMPARE(copy.packageData(), payload);
-    copy = copy;
+    copy = qAsConst(copy); // to itself
     QCOMPARE(copy.expData(), QByteArray("abc"));
 }
 

@@ -203,7 +203,7 @@ void TestMonitorRecords::deviceDefaultsAndCopies()
     QCOMPARE(copy.getLsNetPortRedundancyStatus().size(), 2);
     QVERIFY(copy.getLsNetPortRedundancyStatus()[1]->getIsRedundant());
     QVERIFY(copy.getLsNetPortRedundancyStatus()[1] != status[1]);
-    copy = copy;
+    copy = qAsConst(copy); // to itself
     QCOMPARE(copy.getLsNetPortRedundancyStatus().size(), 2);
 }
 
@@ -355,7 +355,7 @@ void TestMonitorRecords::sensorSetCopies()
     QCOMPARE(temperature->getDTempearature(), 41.5);
 
     const QList<FansModelData *> before = target.getListFanInfo();
-    target = target;
+    target = qAsConst(target); // to itself
     QCOMPARE(target.getListFanInfo(), before);
 
     QList<FansModelData *> empty;
@@ -459,7 +459,7 @@ void TestMonitorRecords::dataSetHolder()
     other.hubMonitorData()->setIsOnline(true);
     MonitorDataModel *ownHub = holder.hubMonitorData();
     holder = other;
-    holder = holder;
+    holder = qAsConst(holder); // to itself
     QCOMPARE(holder.hubMonitorData(), ownHub);
     QVERIFY(ownHub->getIsOnline());
     QCOMPARE(ownHub->objectName(), QStringLiteral("Hub_Data_Model_Name"));
@@ -621,7 +621,7 @@ void TestMonitorRecords::configurationCopies()
 
     MonitorConfigData config;
     config.setRefreshCycle(5000);
-    config = config;
+    config = qAsConst(config); // to itself
     QCOMPARE(config.getRefreshCycle(), 5000);
 
     SignalSourceConfig given;

@@ -189,7 +189,7 @@ void TestDrawers::gridMatchesPlainLines()
     QImage expected(size, QImage::Format_RGB32);
     {
         QPainter painter(&expected);
-        QPen pen(QColor(Qt::cyan));
+        QPen pen{QColor(Qt::cyan)};
         pen.setWidth(width);
         painter.setPen(pen);
         painter.fillRect(expected.rect(), Qt::black);

@@ -14,7 +14,7 @@
 #include <functional>
 
 class CabinetInfo;
-class DataSendRes;
+struct DataSendRes;
 class DeviceBaseInfo;
 class Dialog_Processing;
 class HWDeviceBkDataAccessor;

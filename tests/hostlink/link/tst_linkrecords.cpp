@@ -99,7 +99,7 @@ void TestLinkRecords::wndPackageCopy()
     WndPackageBase assigned;
     assigned = record;
     QCOMPARE(assigned.package(), &package);
-    assigned = assigned;
+    assigned = qAsConst(assigned); // to itself
     QCOMPARE(assigned.wndHandle(), qint64(42));
 }
 

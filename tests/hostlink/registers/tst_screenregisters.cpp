@@ -202,7 +202,7 @@ void TestScreenRegisters::parsers_data()
         *out = records;
         return ok;
     };
-    const QVariant kept = QVariantList{QVariantList{true, 7, 7, 7, 7}};
+    const QVariant kept = QVariantList{QVariant(QVariantList{true, 7, 7, 7, 7})};
     const QByteArray thirteen = record(0, 0x0102, 0x0304, 0x0506, 0x0708) + bytes({1, 0xAA, 0xBB, 0xCC});
     addParserRow("ports/13-bytes", ports, reply(thirteen), true,
                  QVariantList{QVariantList{true, 7, 7, 7, 7}, QVariantList{true, 0x0102, 0x0304, 0x0506, 0x0708},

@@ -111,7 +111,7 @@ void TestAdapterRecords::copyIsIndependent()
 
     DevicePropertyData assigned;
     assigned = original;
-    assigned = assigned;
+    assigned = qAsConst(assigned); // to itself
     QCOMPARE(assigned.m_key, QStringLiteral("COM3-0"));
     QCOMPARE(assigned.m_colorParams.value(QStringLiteral("0-0")).redBrightness, quint8(10));
 }

@@ -65,7 +65,6 @@
 
 namespace {
 
-constexpr int Model = OnlineProgram::Model;
 constexpr quint8 Receiver = CardDecoder::ReceivingCard;
 constexpr quint32 CardBlock = CardDecoder::ParameterBlock;
 constexpr quint32 Global = CardBlock + 1; // a receiving card's global brightness

@@ -47,8 +47,6 @@ constexpr quint32 CardBlock = CardDecoder::ParameterBlock; // gamma at +0, globa
 // What the cards hold before the program sets anything: gamma 2.2,
 // brightness 200, red, green and blue 240, 230, 220; 128 x 128 pixels.
 const QByteArray Held = QByteArray::fromHex("16c8f0e6dc");
-constexpr int HeldGamma = 22;
-constexpr int HeldBrightness = 200;
 
 // When the value is typed after the wizard's window is shown.
 enum class Moment {

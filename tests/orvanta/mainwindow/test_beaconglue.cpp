@@ -29,7 +29,6 @@
 // that the beacon flag follows the cards' answers, not the presses.
 namespace {
 
-constexpr int Model = OnlineProgram::Model;
 constexpr quint32 Beacon = 0x0100009B;
 constexpr int AllPorts = 255;
 constexpr int AllCards = 0xFFFF;

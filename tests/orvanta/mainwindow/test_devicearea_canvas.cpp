@@ -332,7 +332,7 @@ void TestDeviceAreaCanvas::aCardsManyCabinetsAreSelectedInOneStep()
     // are the selection's, or the screen's when the colour page adjusts the
     // whole screen (offline no card is taken whole): the last at least
     // `least`, none more than the screen's.
-    const auto onePerReport = [&targets, &reports, onScreen](int least) {
+    const auto onePerReport = [&targets, &reports](int least) {
         if (targets.count() != reports.count())
             return QStringLiteral("%1 copies of the targets for %2 reports").arg(targets.count()).arg(reports.count());
         for (const QList<QVariant> &taken : qAsConst(targets)) {

@@ -57,7 +57,6 @@ namespace {
 using ServerLaunch::launchChildServer;
 using ServerLaunch::ServerKey;
 
-constexpr quint8 Sender = 0;
 constexpr quint8 Receiver = 1;
 constexpr int Model = 0x6101;
 constexpr quint32 CardBlock = 0x02000000;
