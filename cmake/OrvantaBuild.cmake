@@ -66,40 +66,15 @@ if(ORVANTA_ENV)
 else()
     set(orvanta_env ${CMAKE_COMMAND} -E env)
 endif()
+# Precompiled headers are cacheable only with these sloppiness settings.
+# Paths relative to the source tree and no build folder in the hash let a
+# second clone of the tree (CI's) reuse what an earlier build compiled.
+set(orvanta_ccache_settings
+    "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+    "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
+    CCACHE_NOHASHDIR=1)
 if(ORVANTA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-    # Precompiled headers are cacheable only with these sloppiness settings.
-    # Paths relative to the source tree and no build folder in the hash let a
-    # second clone of the tree (CI's) reuse what an earlier build compiled.
-    set(CMAKE_CXX_COMPILER_LAUNCHER
-        ${orvanta_env}
-        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
-        "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
-        CCACHE_NOHASHDIR=1
-        ${ORVANTA_CCACHE})
-endif()
-
-# The tests' own code is compiled with clang where it is installed: a test
-# source takes half the time it takes GCC, which spends most of it on the
-# templates of the tests' precompiled header again in every source. The
-# libraries and programs the tests check keep the build's compiler; both
-# compilers use the same standard library and calling convention, so their
-# objects link into one test. ccache runs clang in the build compiler's place
-# (CCACHE_COMPILER), also with the cache turned off. Sanitized builds keep one
-# compiler, whose runtime checks every object.
-find_program(ORVANTA_TEST_CLANG NAMES clang++-14 clang++)
-option(ORVANTA_TESTS_WITH_CLANG "Compile the tests' own code with clang" ON)
-set(ORVANTA_TEST_COMPILER_LAUNCHER)
-if(ORVANTA_TESTS_WITH_CLANG AND ORVANTA_TEST_CLANG AND ORVANTA_CCACHE
-   AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT ORVANTA_SANITIZE)
-    set(ORVANTA_TEST_COMPILER_LAUNCHER
-        ${orvanta_env}
-        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
-        "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
-        CCACHE_NOHASHDIR=1
-        "CCACHE_COMPILER=${ORVANTA_TEST_CLANG}"
-        ${CMAKE_SOURCE_DIR}/cmake/pch-afresh.sh
-        ${ORVANTA_CCACHE})
-    message(STATUS "Tests' own code compiled with ${ORVANTA_TEST_CLANG}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${orvanta_env} ${orvanta_ccache_settings} ${ORVANTA_CCACHE})
 endif()
 
 # Line tables and function names are what back traces, sanitizers and
@@ -126,6 +101,24 @@ if(ORVANTA_SANITIZE AND NOT ORVANTA_BUILD_FUZZERS)
     # For the few tests that provoke what the sanitizers stop first.
     add_compile_definitions(ORVANTA_SANITIZED)
     message(STATUS "Sanitizers: ${ORVANTA_SANITIZE}")
+endif()
+
+# The tests' own code is compiled with clang where it is installed: a test
+# source takes half the time it takes GCC, which spends most of it on the
+# templates of the tests' precompiled header again in every source. The
+# libraries and programs the tests check keep the build's compiler; both
+# compilers use the same standard library and calling convention, so their
+# objects link into one test. ccache runs clang in the build compiler's place
+# (CCACHE_COMPILER), also with the cache turned off. Sanitized builds keep one
+# compiler, whose runtime checks every object.
+find_program(ORVANTA_TEST_CLANG NAMES clang++-14 clang++)
+option(ORVANTA_TESTS_WITH_CLANG "Compile the tests' own code with clang" ON)
+set(ORVANTA_TEST_COMPILER_LAUNCHER)
+if(ORVANTA_TESTS_WITH_CLANG AND ORVANTA_TEST_CLANG AND ORVANTA_CCACHE
+   AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT ORVANTA_SANITIZE)
+    set(ORVANTA_TEST_COMPILER_LAUNCHER ${orvanta_env} ${orvanta_ccache_settings}
+        "CCACHE_COMPILER=${ORVANTA_TEST_CLANG}" ${CMAKE_SOURCE_DIR}/cmake/pch-afresh.sh ${ORVANTA_CCACHE})
+    message(STATUS "Tests' own code compiled with ${ORVANTA_TEST_CLANG}")
 endif()
 
 # How many times longer than usual every test may run. scripts/sanitize.sh
