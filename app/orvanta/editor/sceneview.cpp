@@ -754,7 +754,11 @@ void SceneView::applyOperateLook(OperateDeviceItemStatus status)
     if (status < OperateOffset || status > OperateClose)
         return;
     m_operateButton->setToolTip(tr(kOperateTips[status]));
-    m_operateButton->setStyleSheet(QString::fromLatin1(kOperateStyles[status]));
+    // A sheet set again is parsed and polished again: every choice of a
+    // card tells the button its look, mostly the one it has.
+    const QString sheet = QString::fromLatin1(kOperateStyles[status]);
+    if (m_operateButton->styleSheet() != sheet)
+        m_operateButton->setStyleSheet(sheet);
 }
 
 void SceneView::slot_enterEditOperateSceneBtnState(OperateDeviceItemStatus status)

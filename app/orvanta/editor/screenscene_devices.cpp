@@ -171,6 +171,23 @@ void ScreenScene::holdRestacking(bool hold)
     QList<CabinetControl *> held;
     held.swap(m_heldRestack);
     followHeldRestacking(held);
+    // The panels read the selection once, as it ended.
+    const bool change = m_heldSceneChange;
+    const bool panels = m_heldPanelsReport;
+    m_heldSceneChange = m_heldPanelsReport = false;
+    if (change)
+        sceneHasChanged();
+    else if (panels)
+        emit sceneHasChangedSignal(this);
+}
+
+void ScreenScene::reportToPanels()
+{
+    if (m_restackHolds > 0) {
+        m_heldPanelsReport = true;
+        return;
+    }
+    emit sceneHasChangedSignal(this);
 }
 
 void ScreenScene::followHeldRestacking(QList<CabinetControl *> held)

@@ -354,9 +354,13 @@ void TestDeviceAreaCanvas::aCardsManyCabinetsAreSelectedInOneStep()
                 [&frameReports, cabinet] { ++frameReports[cabinet->getDeviceItem()]; });
     }
 
+    // The property panels are told of the choice once, when it is over,
+    // not at the press, at the frame's selection and at each frame shown.
+    QSignalSpy panelReports(one, &ScreenScene::sceneHasChangedSignal);
     item(0)->expandButton()->click();
     QCOMPARE(one->getSelectedCabinetsInCurrScreen().size(), onCard);
     QCOMPARE(reports.count(), 1);
+    QCOMPARE(panelReports.count(), 1);
     // The frame follows the stacking once for both raises.
     QCOMPARE(frameReports.value(frameOf(one, a10)), 1);
     QCOMPARE(viewReports.count(), 1);
