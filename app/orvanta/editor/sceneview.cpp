@@ -833,6 +833,10 @@ void SceneView::sceneSelectedChangedEvent()
     m_selectedCabinetItems.clear();
     m_selectedCabinetInfos.clear();
     const auto selected = m_scene->selectedItems();
+    // Grown one append at a time, a big card's lists are copied several
+    // times over.
+    m_selectedCabinetItems.reserve(selected.size());
+    m_selectedCabinetInfos.reserve(selected.size());
     for (QGraphicsItem *item : selected) {
         if (item->type() == EditorItem::Cabinet) {
             auto *cabinet = static_cast<CabinetControl *>(item);
