@@ -586,6 +586,10 @@ private:
     // After a change of the stacking order of these cabinets.
     void followRestacking(const QList<CabinetControl *> &cabinets);
     void followRestackingNow(const QList<CabinetControl *> &cabinets);
+    // A raise while held: its values are written at the release, or not at
+    // all when a later raise takes all its items again.
+    void raiseHeld(const QList<QGraphicsItem *> &items, double z);
+    void writeHeldRaise();
     void followHeldRestacking(QList<CabinetControl *> held);
     DeviceControl *deviceFrameFor(const DeviceBaseInfo *device) const;
     void connectFollowers();
@@ -698,6 +702,8 @@ private:
     QList<CabinetControl *> m_heldRestack;
     // A report of a change, or only a showing of the panels, waits for it.
     bool m_heldSceneChange = false;
+    QList<QGraphicsItem *> m_heldRaise;
+    double m_heldRaiseZ = 0;
     bool m_heldPanelsReport = false;
     QList<GroupControl *> m_groups;
     // Every group the scene made: those taken off the canvas live on in
