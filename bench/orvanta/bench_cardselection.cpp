@@ -37,6 +37,7 @@
 #include <QToolButton>
 
 #include <malloc.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -176,7 +177,10 @@ int runSize(int n)
         reports.clear();
         QElapsedTimer timer;
         timer.start();
+        // Under callgrind with --collect-atstart=no only the choices count.
+        CALLGRIND_TOGGLE_COLLECT;
         choose(0);
+        CALLGRIND_TOGGLE_COLLECT;
         const double took = double(timer.nsecsElapsed()) / 1e6;
         const long held = currentKiB() - before;
         if (round == 0) {

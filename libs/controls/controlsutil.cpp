@@ -228,7 +228,10 @@ void applyPortButtonLook(QAbstractButton *button, ItemType kind, int portNumber,
     if (!button || (kind != NetPortItem && kind != CoaxialItem))
         return;
     const PortLook look = button->isEnabled() ? requested : PortLook::Disabled;
-    button->setStyleSheet(portButtonStyle(kind, portNumber, look));
+    // Set again, the same sheet is parsed and polished again for nothing.
+    const QString sheet = portButtonStyle(kind, portNumber, look);
+    if (button->styleSheet() != sheet)
+        button->setStyleSheet(sheet);
 }
 
 void setBrowsePicture(QAbstractButton *button)

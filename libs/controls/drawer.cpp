@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,18 +25,18 @@ const QString kCollapsedSheet = QStringLiteral(
     "QToolButton{border-image: url(:/Resource/Images/globalResource/drawer/btn_close_normal.png);}"
     "QToolButton:hover{border-image: url(:/Resource/Images/globalResource/drawer/btn_close_hover.png);}"
     "QToolButton:pressed{border-image: url(:/Resource/Images/globalResource/drawer/btn_close_Pressed.png);}");
-const QString kRightFrameMarked = QStringLiteral("#FrameRight{background:rgb(36,38,40);border-radius:5px;}");
-const QString kRightFrameUnmarked = QStringLiteral(
-    "#FrameRight{background:rgb(68,72,79);border-radius:5px;}#FrameRight:hover{background:rgb(79,84,92);}");
-
-QString settingsSheet(bool marked)
-{
-    const QString bg = marked ? QStringLiteral("rgb(36,38,40)") : QStringLiteral("rgb(68,72,79)");
-    return QStringLiteral("QToolButton{background:") + bg
-           + QStringLiteral(";border-top-right-radius:5px;border-bottom-right-radius:5px;border-image:url(:/Resource/Images/globalResource/drawer/btn_settings_normalDouble.png);}"
-                            "QToolButton:hover{background:rgb(79,84,92);border-top-right-radius:5px;border-bottom-right-radius:5px;border-image:url(:/Resource/Images/globalResource/drawer/btn_settings_hoverDouble.png);}"
-                            "QToolButton:pressed{background:rgb(26,27,29);border-top-right-radius:5px;border-bottom-right-radius:5px;border-image:url(:/Resource/Images/globalResource/drawer/btn_settings_pressedDouble.png);}");
-}
+// Marked and unmarked in one sheet each, told apart by the "marked"
+// property: a sheet set on the frame polishes every widget inside it again,
+// and the entries are marked at every choice of a card.
+const char *const kMarked = "marked";
+const QString kRightFrameSheet = QStringLiteral(
+    "#FrameRight{background:rgb(68,72,79);border-radius:5px;}#FrameRight:hover{background:rgb(79,84,92);}"
+    "#FrameRight[marked=\"true\"],#FrameRight[marked=\"true\"]:hover{background:rgb(36,38,40);}");
+const QString kSettingsSheet = QStringLiteral(
+    "QToolButton{background:rgb(68,72,79);border-top-right-radius:5px;border-bottom-right-radius:5px;border-image:url(:/Resource/Images/globalResource/drawer/btn_settings_normalDouble.png);}"
+    "QToolButton[marked=\"true\"]{background:rgb(36,38,40);}"
+    "QToolButton:hover{background:rgb(79,84,92);border-top-right-radius:5px;border-bottom-right-radius:5px;border-image:url(:/Resource/Images/globalResource/drawer/btn_settings_hoverDouble.png);}"
+    "QToolButton:pressed{background:rgb(26,27,29);border-top-right-radius:5px;border-bottom-right-radius:5px;border-image:url(:/Resource/Images/globalResource/drawer/btn_settings_pressedDouble.png);}");
 
 const QString kDeleteSheet = QStringLiteral(
     "QToolButton{border-image:url(:/Resource/Images/globalResource/drawer/delete_normal.png);}"
@@ -63,6 +64,23 @@ void restyle(QWidget *widget, const QString &sheet)
 {
     if (widget->styleSheet() != sheet)
         widget->setStyleSheet(sheet);
+}
+
+// The widget alone takes the look its sheet gives `name`'s new value; the
+// widgets inside it keep theirs, which the property does not touch.
+void mark(QWidget *widget, const char *name, bool on, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet) {
+        widget->setProperty(name, on);
+        widget->setStyleSheet(sheet);
+        return;
+    }
+    if (widget->property(name).toBool() == on)
+        return;
+    widget->setProperty(name, on);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
 }
 
 } // namespace
@@ -141,7 +159,7 @@ void DrawerItem::createDrawerItem()
 
     m_settingsBtn = new QToolButton(m_rightFrame);
     m_settingsBtn->setFixedSize(43, 42);
-    m_settingsBtn->setStyleSheet(settingsSheet(false));
+    mark(m_settingsBtn, kMarked, false, kSettingsSheet);
     connect(m_settingsBtn, &QToolButton::clicked, this, &DrawerItem::on_toolButton_RightClicked);
 
     m_countLabel = new LabelEx(m_rightFrame);
@@ -257,8 +275,8 @@ void DrawerItem::setWorkSpaceisShow(bool show)
 
 void DrawerItem::setDrawItemPressed(bool marked)
 {
-    restyle(m_rightFrame, marked ? kRightFrameMarked : kRightFrameUnmarked);
-    restyle(m_settingsBtn, settingsSheet(marked));
+    mark(m_rightFrame, kMarked, marked, kRightFrameSheet);
+    mark(m_settingsBtn, kMarked, marked, kSettingsSheet);
     m_marked = marked;
 }
 
@@ -268,7 +286,7 @@ void DrawerItem::setBOnline(bool online)
     if (online) {
         restyle(m_deviceNameLabel, kNameOnline);
         restyle(m_statusDot, kDotOnline);
-        restyle(m_settingsBtn, settingsSheet(m_marked));
+        mark(m_settingsBtn, kMarked, m_marked, kSettingsSheet);
     } else {
         restyle(m_deviceNameLabel, kNameOffline);
         restyle(m_statusDot, kDotOffline);

@@ -21,6 +21,17 @@ static void sendEvent(QObject *o, QEvent::Type type)
     QCoreApplication::sendEvent(o, &e);
 }
 
+// The entry's header background where nothing covers it: inside the left
+// margin of its right-hand frame, halfway down.
+static QColor headerColour(DrawerItem &item)
+{
+    QFrame *frame = item.rightFrame();
+    if (frame->width() < 20)
+        frame->resize(200, 42);
+    const QImage shot = frame->grab().toImage();
+    return shot.pixelColor(2, shot.height() / 2);
+}
+
 static StructCabinet cabinet(int w, int h, int count)
 {
     StructCabinet c;
@@ -178,8 +189,15 @@ private slots:
         sendEvent(item.headerFrame(), QEvent::Leave);
         QVERIFY(item.deleteButton()->isHidden());
 
+        // The mark as drawn, each way and back: the frame's look follows
+        // every change, not only the first.
         item.setDrawItemPressed(true);
-        QCOMPARE(item.rightFrame()->styleSheet(), QStringLiteral("#FrameRight{background:rgb(36,38,40);border-radius:5px;}"));
+        QCOMPARE(headerColour(item), QColor(36, 38, 40));
+        item.setDrawItemPressed(false);
+        QCOMPARE(headerColour(item), QColor(68, 72, 79));
+        item.setDrawItemPressed(true);
+        QCOMPARE(headerColour(item), QColor(36, 38, 40));
+        QVERIFY(item.getItemPressed());
         item.setWidgetVisible(false);
         QCOMPARE(item.portNameLabel()->width(), 180);
     }

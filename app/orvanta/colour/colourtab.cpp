@@ -568,13 +568,44 @@ ColourTab::Targets ColourTab::testDisplayTargets(const QList<CabinetInfo *> &all
     const auto chosen = [&chosenSorted](CabinetInfo *cabinet) {
         return std::binary_search(chosenSorted.cbegin(), chosenSorted.cend(), cabinet, std::less<CabinetInfo *>());
     };
-    QList<DeviceBaseInfo *> candidates;
-    for (DeviceBaseInfo *device : devices) {
-        QList<CabinetInfo *> own;
+    // Each device's cabinets, in the screen's order, from one pass: a card's
+    // cabinets mostly follow each other, so a cabinet is first compared with
+    // the device the one before it had. Devices that equal each other share
+    // cabinets, and are each compared with every cabinet.
+    std::vector<QList<CabinetInfo *>> owned(size_t(devices.size()));
+    bool distinct = true;
+    for (int i = 0; i < devices.size() && distinct; ++i) {
+        for (int j = i + 1; j < devices.size() && distinct; ++j)
+            distinct = !sameDevice(devices.at(i), devices.at(j));
+    }
+    if (distinct) {
+        int last = -1;
         for (CabinetInfo *cabinet : all) {
-            if (cabinet && sameDevice(cabinet->getDeviceInfo(), device))
-                own << cabinet;
+            const DeviceBaseInfo *info = cabinet ? cabinet->getDeviceInfo() : nullptr;
+            if (!info)
+                continue;
+            if (last < 0 || !sameDevice(info, devices.at(last))) {
+                last = -1;
+                for (int i = 0; i < devices.size() && last < 0; ++i) {
+                    if (sameDevice(info, devices.at(i)))
+                        last = i;
+                }
+            }
+            if (last >= 0)
+                owned[size_t(last)] << cabinet;
         }
+    } else {
+        for (int i = 0; i < devices.size(); ++i) {
+            for (CabinetInfo *cabinet : all) {
+                if (cabinet && sameDevice(cabinet->getDeviceInfo(), devices.at(i)))
+                    owned[size_t(i)] << cabinet;
+            }
+        }
+    }
+    QList<DeviceBaseInfo *> candidates;
+    for (int index = 0; index < devices.size(); ++index) {
+        DeviceBaseInfo *device = devices.at(index);
+        const QList<CabinetInfo *> &own = owned[size_t(index)];
         if (own.isEmpty())
             continue;
         // One pass: each cabinet is asked once whether it is chosen, for its

@@ -754,7 +754,11 @@ void SceneView::applyOperateLook(OperateDeviceItemStatus status)
     if (status < OperateOffset || status > OperateClose)
         return;
     m_operateButton->setToolTip(tr(kOperateTips[status]));
-    m_operateButton->setStyleSheet(QString::fromLatin1(kOperateStyles[status]));
+    // A sheet set again is parsed and polished again: every choice of a
+    // card tells the button its look, mostly the one it has.
+    const QString sheet = QString::fromLatin1(kOperateStyles[status]);
+    if (m_operateButton->styleSheet() != sheet)
+        m_operateButton->setStyleSheet(sheet);
 }
 
 void SceneView::slot_enterEditOperateSceneBtnState(OperateDeviceItemStatus status)
@@ -829,6 +833,10 @@ void SceneView::sceneSelectedChangedEvent()
     m_selectedCabinetItems.clear();
     m_selectedCabinetInfos.clear();
     const auto selected = m_scene->selectedItems();
+    // Grown one append at a time, a big card's lists are copied several
+    // times over.
+    m_selectedCabinetItems.reserve(selected.size());
+    m_selectedCabinetInfos.reserve(selected.size());
     for (QGraphicsItem *item : selected) {
         if (item->type() == EditorItem::Cabinet) {
             auto *cabinet = static_cast<CabinetControl *>(item);

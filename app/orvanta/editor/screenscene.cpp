@@ -424,6 +424,10 @@ void ScreenScene::screenDataChanged()
 
 void ScreenScene::sceneHasChanged()
 {
+    if (m_restackHolds > 0) {
+        m_heldSceneChange = true;
+        return;
+    }
     emit sceneHasChangedSignal(this);
     if (m_isKeyPressed || !m_isKeyReleased)
         return;

@@ -381,7 +381,12 @@ public:
     // While held, a raise or lowering restacks at once, but its cabinets'
     // lines and frames follow at the release: once when later ones took
     // the same cabinets again (a drawer choice raises its card twice).
+    // The scene's reports of a change to the panels wait for the release
+    // too, and go out once.
     void holdRestacking(bool hold);
+    bool isRestackingHeld() const { return m_restackHolds > 0; }
+    // The panels show the scene again: at once, or once at the release.
+    void reportToPanels();
     // The items under a scene point, topmost first, as
     // items(point, Qt::IntersectsItemShape, Qt::DescendingOrder) gives them,
     // without a walk over the whole canvas.
@@ -581,6 +586,10 @@ private:
     // After a change of the stacking order of these cabinets.
     void followRestacking(const QList<CabinetControl *> &cabinets);
     void followRestackingNow(const QList<CabinetControl *> &cabinets);
+    // A raise while held: its values are written at the release, or not at
+    // all when a later raise takes all its items again.
+    void raiseHeld(const QList<QGraphicsItem *> &items, double z);
+    void writeHeldRaise();
     void followHeldRestacking(QList<CabinetControl *> held);
     DeviceControl *deviceFrameFor(const DeviceBaseInfo *device) const;
     void connectFollowers();
@@ -691,6 +700,11 @@ private:
     int m_restackHolds = 0;
     // The cabinets whose lines and frames wait for the release.
     QList<CabinetControl *> m_heldRestack;
+    // A report of a change, or only a showing of the panels, waits for it.
+    bool m_heldSceneChange = false;
+    QList<QGraphicsItem *> m_heldRaise;
+    double m_heldRaiseZ = 0;
+    bool m_heldPanelsReport = false;
     QList<GroupControl *> m_groups;
     // Every group the scene made: those taken off the canvas live on in
     // undo commands, which do not own them.

@@ -326,6 +326,8 @@ void ScreenScene::sendToBottom()
     const auto selected = selectedItems();
     if (selected.isEmpty())
         return;
+    // A raise held comes before this lowering.
+    writeHeldRaise();
     m_bottomZValue -= m_zValueStep;
     QList<CabinetControl *> restacked;
     for (QGraphicsItem *item : selected) {

@@ -152,12 +152,37 @@ void ScreenScene::bringToTop(DeviceControl *frame)
     m_topZValue += m_zValueStep;
     QList<CabinetControl *> restacked;
     for (QGraphicsItem *item : selected) {
-        SetCabinetZValue(item, m_topZValue);
         if (CabinetControl *c = asCabinet(item))
             restacked << c;
     }
+    raiseHeld(selected, m_topZValue);
     followRestacking(restacked);
     m_topZValue += m_zValueStep;
+}
+
+void ScreenScene::raiseHeld(const QList<QGraphicsItem *> &items, double z)
+{
+    if (m_restackHolds == 0) {
+        for (QGraphicsItem *item : items)
+            SetCabinetZValue(item, z);
+        return;
+    }
+    // A later raise takes the whole selection: the one held is overwritten
+    // by it when all its items are still selected.
+    if (!std::all_of(m_heldRaise.cbegin(), m_heldRaise.cend(), [](QGraphicsItem *item) { return item->isSelected(); }))
+        writeHeldRaise();
+    m_heldRaise = items;
+    m_heldRaiseZ = z;
+}
+
+void ScreenScene::writeHeldRaise()
+{
+    QList<QGraphicsItem *> held;
+    held.swap(m_heldRaise);
+    for (QGraphicsItem *item : qAsConst(held)) {
+        if (item->scene() == this)
+            SetCabinetZValue(item, m_heldRaiseZ);
+    }
 }
 
 void ScreenScene::holdRestacking(bool hold)
@@ -168,9 +193,27 @@ void ScreenScene::holdRestacking(bool hold)
     }
     if (m_restackHolds == 0 || --m_restackHolds > 0)
         return;
+    writeHeldRaise();
     QList<CabinetControl *> held;
     held.swap(m_heldRestack);
     followHeldRestacking(held);
+    // The panels read the selection once, as it ended.
+    const bool change = m_heldSceneChange;
+    const bool panels = m_heldPanelsReport;
+    m_heldSceneChange = m_heldPanelsReport = false;
+    if (change)
+        sceneHasChanged();
+    else if (panels)
+        emit sceneHasChangedSignal(this);
+}
+
+void ScreenScene::reportToPanels()
+{
+    if (m_restackHolds > 0) {
+        m_heldPanelsReport = true;
+        return;
+    }
+    emit sceneHasChangedSignal(this);
 }
 
 void ScreenScene::followHeldRestacking(QList<CabinetControl *> held)

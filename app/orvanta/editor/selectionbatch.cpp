@@ -81,14 +81,25 @@ bool SelectionBatch::selectOnly(const QList<QGraphicsItem *> &items)
     const QList<QGraphicsItem *> selected = m_outer ? m_scene->selectedItems() : m_before;
     // Only what changes is touched: what stays selected is neither
     // deselected nor selected again.
+    // A few selected before (another card's cabinets, a frame) are looked
+    // for in the new items one by one; sorting a big card's cabinets would
+    // cost more than all those looks.
     std::vector<QGraphicsItem *> wanted;
-    wanted.reserve(size_t(items.size()));
-    for (QGraphicsItem *item : items)
-        wanted.push_back(selectedAs(item));
-    std::sort(wanted.begin(), wanted.end(), std::less<QGraphicsItem *>());
+    const bool sortWanted = selected.size() > 16;
+    if (sortWanted) {
+        wanted.reserve(size_t(items.size()));
+        for (QGraphicsItem *item : items)
+            wanted.push_back(selectedAs(item));
+        std::sort(wanted.begin(), wanted.end(), std::less<QGraphicsItem *>());
+    }
+    const auto isWanted = [&](QGraphicsItem *item) {
+        if (sortWanted)
+            return std::binary_search(wanted.cbegin(), wanted.cend(), item, std::less<QGraphicsItem *>());
+        return std::any_of(items.cbegin(), items.cend(), [item](QGraphicsItem *each) { return selectedAs(each) == item; });
+    };
     bool changed = false;
     for (QGraphicsItem *item : selected) {
-        if (!std::binary_search(wanted.cbegin(), wanted.cend(), item, std::less<QGraphicsItem *>())) {
+        if (!isWanted(item)) {
             changed = changed || item->isSelected();
             item->setSelected(false);
         }

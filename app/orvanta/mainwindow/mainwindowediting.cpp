@@ -187,7 +187,14 @@ MainWindowEditing *MainWindowEditing::install(MainWindow *window, ScreenEditorAr
         return results;
     };
     frames->frameShown = [glue] {
-        if (SceneView *view = glue->m_editor->currentView())
+        SceneView *view = glue->m_editor->currentView();
+        if (!view)
+            return;
+        // A drawer choice shows its frame twice and changes the selection
+        // between: the panels follow once, when it is over.
+        if (view->scene()->isRestackingHeld())
+            view->scene()->reportToPanels();
+        else
             glue->m_binding->ShowProperty(view->scene());
     };
 

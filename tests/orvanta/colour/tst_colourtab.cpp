@@ -461,24 +461,33 @@ void TestColourTab::targetsFollowTheDevicesRead()
 void TestColourTab::testDisplayTargets_data()
 {
     // Device D has three ports: cabinets 0 and 1 on port 0, cabinet 2 on
-    // port 1, none on port 2. Device E has cabinet 3.
+    // port 1, none on port 2. Device E has cabinet 3, which the screen may
+    // list between D's cabinets.
     QTest::addColumn<QList<int>>("selected");
     QTest::addColumn<bool>("dElsewhere");
+    QTest::addColumn<bool>("eBetween");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("all of D") << QList<int>{0, 1, 2} << false << QStringList{QStringLiteral("device D")};
+    QTest::newRow("all of D") << QList<int>{0, 1, 2} << false << false << QStringList{QStringLiteral("device D")};
     QTest::newRow("all of D, D on another screen")
-        << QList<int>{0, 1, 2} << true << QStringList{QStringLiteral("port D0"), QStringLiteral("port D1")};
+        << QList<int>{0, 1, 2} << true << false << QStringList{QStringLiteral("port D0"), QStringLiteral("port D1")};
     QTest::newRow("port 1 whole and one cabinet of port 0")
-        << QList<int>{2, 0} << false << QStringList{QStringLiteral("port D1"), QStringLiteral("cabinet 0")};
-    QTest::newRow("D and E whole") << QList<int>{0, 1, 2, 3} << false
+        << QList<int>{2, 0} << false << false << QStringList{QStringLiteral("port D1"), QStringLiteral("cabinet 0")};
+    QTest::newRow("D and E whole") << QList<int>{0, 1, 2, 3} << false << false
                                    << QStringList{QStringLiteral("device D"), QStringLiteral("device E")};
-    QTest::newRow("nothing selected") << QList<int>{} << false << QStringList{};
+    QTest::newRow("nothing selected") << QList<int>{} << false << false << QStringList{};
+    QTest::newRow("all of D, E's cabinet between") << QList<int>{0, 1, 2} << false << true
+                                                   << QStringList{QStringLiteral("device D")};
+    QTest::newRow("port 0 whole, E's cabinet between")
+        << QList<int>{1, 0} << false << true << QStringList{QStringLiteral("port D0")};
+    QTest::newRow("E whole and one of D, E's cabinet between")
+        << QList<int>{3, 2} << false << true << QStringList{QStringLiteral("device E"), QStringLiteral("port D1")};
 }
 
 void TestColourTab::testDisplayTargets()
 {
     QFETCH(QList<int>, selected);
     QFETCH(bool, dElsewhere);
+    QFETCH(bool, eBetween);
     QFETCH(QStringList, expected);
     DeviceBaseInfo d(7, QStringLiteral("L1"), 0, false, 3);
     DeviceBaseInfo e(7, QStringLiteral("L1"), 1, false, 2);
@@ -494,6 +503,9 @@ void TestColourTab::testDisplayTargets()
     QList<CabinetInfo *> chosen;
     for (int index : selected)
         chosen << all.at(index);
+    const QList<CabinetInfo *> numbered = all;
+    if (eBetween)
+        all.move(3, 1);
     DeviceBaseInfo elsewhere(d);
     const ColourTab::Targets targets = ColourTab::testDisplayTargets(
         all, chosen, {&d, &e}, dElsewhere ? QList<DeviceBaseInfo *>{&elsewhere} : QList<DeviceBaseInfo *>{});
@@ -505,7 +517,7 @@ void TestColourTab::testDisplayTargets()
         got << QStringLiteral("port D%1").arg(port->getPortIndex());
     }
     for (CabinetInfo *cabinet : targets.cabinets)
-        got << QStringLiteral("cabinet %1").arg(all.indexOf(cabinet));
+        got << QStringLiteral("cabinet %1").arg(numbered.indexOf(cabinet));
     QCOMPARE(got, expected);
     qDeleteAll(targets.ports);
     qDeleteAll(all);

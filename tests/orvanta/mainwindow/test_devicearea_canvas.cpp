@@ -57,6 +57,22 @@ DeviceBaseInfo card(const QString &port, int id, int online = 0, int cascade = 1
 
 // A 128 x 128 cabinet wired to `device` at chain place `chain` of `port`; its
 // frame takes `offset` as the screen's offset in the device.
+// A cabinet that counts the stacking values it takes.
+class RestackedCabinet : public CabinetControl
+{
+public:
+    using CabinetControl::CabinetControl;
+    int restacked = 0;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override
+    {
+        if (change == ItemZValueHasChanged)
+            ++restacked;
+        return CabinetControl::itemChange(change, value);
+    }
+};
+
 CabinetControl *wire(ScreenScene *scene, const QPointF &pos, const DeviceBaseInfo &device, int port, int chain,
                      const QPoint &offset = QPoint())
 {
@@ -70,7 +86,7 @@ CabinetControl *wire(ScreenScene *scene, const QPointF &pos, const DeviceBaseInf
     record.setUnConnectID(quint16(chain));
     record.setOffsetX(offset.x());
     record.setOffsetY(offset.y());
-    auto *item = new CabinetControl(CabinetRect, &record);
+    auto *item = new RestackedCabinet(CabinetRect, &record);
     item->setCabinetWidth(128);
     item->setCabinetHeight(128);
     item->m_centerControl->setParentSize(QSizeF(128, 128));
@@ -354,9 +370,13 @@ void TestDeviceAreaCanvas::aCardsManyCabinetsAreSelectedInOneStep()
                 [&frameReports, cabinet] { ++frameReports[cabinet->getDeviceItem()]; });
     }
 
+    // The property panels are told of the choice once, when it is over,
+    // not at the press, at the frame's selection and at each frame shown.
+    QSignalSpy panelReports(one, &ScreenScene::sceneHasChangedSignal);
     item(0)->expandButton()->click();
     QCOMPARE(one->getSelectedCabinetsInCurrScreen().size(), onCard);
     QCOMPARE(reports.count(), 1);
+    QCOMPARE(panelReports.count(), 1);
     // The frame follows the stacking once for both raises.
     QCOMPARE(frameReports.value(frameOf(one, a10)), 1);
     QCOMPARE(viewReports.count(), 1);
@@ -423,7 +443,13 @@ void TestDeviceAreaCanvas::aChoiceRaisesTheCardAsThePressAndTheFrameDo()
     const QPair<double, double> shown = raise(top);
     const QPair<double, double> shownTwo = raise(topTwo);
 
+    for (CabinetControl *cabinet : qAsConst(onCard))
+        static_cast<RestackedCabinet *>(cabinet)->restacked = 0;
     item(0)->expandButton()->click();
+    // Each cabinet takes the value once: the press's raise is overwritten
+    // by the frame's before anything is drawn.
+    for (CabinetControl *cabinet : qAsConst(onCard))
+        QCOMPARE(static_cast<RestackedCabinet *>(cabinet)->restacked, 1);
     QCOMPARE(one->getSelectedCabinetsInCurrScreen().size(), onCard.size());
     QCOMPARE(frameOf(one, a10)->zValue(), shown.first);
     for (CabinetControl *cabinet : qAsConst(onCard)) {
