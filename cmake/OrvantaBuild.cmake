@@ -365,13 +365,13 @@ set(ORVANTA_TEST_COMPILE_OPTIONS
 
 # orvanta_test_compiler(<target> [PCH]): the tests' compiler for a target
 # that compiles test code; PCH for the holder of the tests' precompiled header.
-# That header holds Qt's headers only: clang's precompiled header names the
-# files it was made from, and one of the tree's own headers in it, taken from
-# the cache into another clone, would there be a second copy of that clone's
-# file. The holder instantiates the header's templates once for all its
-# users, carries the files it was made from, which then need not be where
-# they were, and leaves out the time stamps that would keep the cache from
-# serving it.
+# That header holds Qt's headers only: a precompiled header names the files it
+# was made from, and one of the tree's own headers in it, taken from the
+# cache into another clone, would there be a second copy of that clone's file
+# (a redefinition of everything in it). The holder instantiates the header's
+# templates once for all its users, carries the files it was made from,
+# which then need not be where they were, and leaves out the time stamps
+# that would keep the cache from serving it.
 function(orvanta_test_compiler target)
     if(NOT ORVANTA_TEST_COMPILER_LAUNCHER)
         return()
@@ -396,34 +396,6 @@ function(orvanta_add_test_pch)
     target_compile_options(orvanta_test_pch PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
     orvanta_test_compiler(orvanta_test_pch PCH)
     orvanta_pch(orvanta_test_pch WIDGETS TEST)
-endfunction()
-
-# orvanta_add_area_test_pch(<holder> [LIBS ...] [INCLUDE_DIRS ...] HEADERS <header> ...)
-# A precompiled header for the tests of one area that all include the same
-# large headers of the program (the main window, the editor): the tests' own
-# header and those. Its holder links what the area's tests link, so that the
-# header is built with their definitions and include folders; a test takes it
-# with orvanta_add_test(... PCH <holder>). Headers are named as the tests
-# include them (<mainwindow/mainwindow.h>), never by a path of this clone,
-# so that the header reads the same in every clone and the compiler cache
-# serves a second one; none may include a test's own "orvantatestpaths.h".
-# Where the tests compile with clang there is none: clang reads the tree's
-# headers in a test faster than GCC takes them from such a header, and a
-# header of the tree's files could not move between clones (above).
-function(orvanta_add_area_test_pch holder)
-    cmake_parse_arguments(H "" "" "LIBS;INCLUDE_DIRS;HEADERS" ${ARGN})
-    if(NOT ORVANTA_USE_PCH OR ORVANTA_TEST_COMPILER_LAUNCHER OR TARGET ${holder})
-        return()
-    endif()
-    set(source "${CMAKE_CURRENT_BINARY_DIR}/${holder}.cpp")
-    file(WRITE "${source}" "// Holds a precompiled header of an area's tests.\n")
-    add_library(${holder} OBJECT "${source}")
-    set_target_properties(${holder} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF)
-    target_link_libraries(${holder} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network testtime ${H_LIBS})
-    target_include_directories(${holder} PRIVATE ${H_INCLUDE_DIRS})
-    target_compile_options(${holder} PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
-    orvanta_pch_headers(headers WIDGETS TEST)
-    target_precompile_headers(${holder} PRIVATE ${headers} ${H_HEADERS})
 endfunction()
 
 # Runs moc straight on the sources of a test whose only moc output is the
@@ -636,12 +608,11 @@ function(orvanta_schedule_directory_tests)
 endfunction()
 
 # orvanta_add_test(<name> LABEL <label> SOURCES ... [LIBS ...] [TIMEOUT s]
-#                  [ENVIRONMENT ...] [RESOURCE_LOCK ...] [COMMAND_PREFIX ...]
-#                  [PCH <holder>])
+#                  [ENVIRONMENT ...] [RESOURCE_LOCK ...] [COMMAND_PREFIX ...])
 # One QtTest executable, registered with CTest and run offscreen.
 # COMMAND_PREFIX wraps the run, for example in a private network namespace.
 function(orvanta_add_test name)
-    cmake_parse_arguments(T "" "LABEL;TIMEOUT;PCH" "SOURCES;LIBS;ENVIRONMENT;RESOURCE_LOCK;COMMAND_PREFIX" ${ARGN})
+    cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;RESOURCE_LOCK;COMMAND_PREFIX" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
@@ -657,20 +628,9 @@ function(orvanta_add_test name)
         # The generated moc file too: a test keeps the automatic moc step only
         # for a header of its own, whose moc output includes QtTest and the
         # Qt modules like the test's sources.
-        # A test of the assembled program takes the header of the program's
-        # main headers (tests/CMakeLists.txt): they share its definitions.
-        if(NOT T_PCH AND TARGET orvanta_app_test_pch AND "orvantamainwindow" IN_LIST T_LIBS)
-            set(T_PCH orvanta_app_test_pch)
-        endif()
-        if(T_PCH AND TARGET ${T_PCH})
-            target_precompile_headers(${name} REUSE_FROM ${T_PCH})
-        else()
-            target_precompile_headers(${name} REUSE_FROM orvanta_test_pch)
-            orvanta_test_compiler(${name})
-        endif()
-    else()
-        orvanta_test_compiler(${name})
+        target_precompile_headers(${name} REUSE_FROM orvanta_test_pch)
     endif()
+    orvanta_test_compiler(${name})
     add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
     # Once per directory, after its last test (plain add_test calls too).
     get_property(scheduled DIRECTORY PROPERTY ORVANTA_TESTS_SCHEDULED)
