@@ -80,6 +80,38 @@ private:
     bool m_listening = false;
 };
 
+// The link working in a thread of its own, as the monitoring server runs it;
+// ended and deleted there when it goes.
+class LinkInThread
+{
+public:
+    LinkInThread()
+        : m_proxy(new OrvServerMessageProxy)
+    {
+        m_proxy->moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~LinkInThread()
+    {
+        m_proxy->Terminate();
+        QObject::connect(&m_thread, &QThread::finished, m_proxy, &QObject::deleteLater);
+        m_thread.quit();
+        m_thread.wait(5000);
+    }
+    OrvServerMessageProxy *proxy() const { return m_proxy; }
+    // Connects and registers with the server listening on its name.
+    bool registered()
+    {
+        m_proxy->Initalize();
+        QString version;
+        return m_proxy->Register(QString(), &version);
+    }
+
+private:
+    QThread m_thread;
+    OrvServerMessageProxy *m_proxy;
+};
+
 // A read's completion sent by the server 20 ms after the read came.
 void answerLate(FakeLinkServer *fake, PackageBase *reply)
 {
@@ -843,19 +875,9 @@ void TestOrvServerMessageProxy::chainAskedOutsideTheLinkThread()
         });
     });
     QVERIFY(server.listening());
-    QThread linkThread;
-    auto *proxy = new OrvServerMessageProxy;
-    proxy->moveToThread(&linkThread);
-    linkThread.start();
-    auto stop = qScopeGuard([&] {
-        proxy->Terminate();
-        connect(&linkThread, &QThread::finished, proxy, &QObject::deleteLater);
-        linkThread.quit();
-        linkThread.wait(5000);
-    });
-    proxy->Initalize();
-    QString version;
-    QVERIFY(proxy->Register(QString(), &version));
+    LinkInThread link;
+    OrvServerMessageProxy *proxy = link.proxy();
+    QVERIFY(link.registered());
     QTRY_COMPARE(proxy->ServerVer(), QStringLiteral("1.0"));
     if (lostAt >= 0)
         QTest::ignoreMessage(QtWarningMsg, "connection to the device server lost");
@@ -954,19 +976,9 @@ void TestOrvServerMessageProxy::requestDeletedWhileItsCompletionComes()
     m_proxy = nullptr;
     ThreadedServer server([](FakeLinkServer *) {});
     QVERIFY(server.listening());
-    QThread linkThread;
-    auto *proxy = new OrvServerMessageProxy;
-    proxy->moveToThread(&linkThread);
-    linkThread.start();
-    auto stop = qScopeGuard([&] {
-        proxy->Terminate();
-        connect(&linkThread, &QThread::finished, proxy, &QObject::deleteLater);
-        linkThread.quit();
-        linkThread.wait(5000);
-    });
-    proxy->Initalize();
-    QString version;
-    QVERIFY(proxy->Register(QString(), &version));
+    LinkInThread link;
+    OrvServerMessageProxy *proxy = link.proxy();
+    QVERIFY(link.registered());
     QTRY_COMPARE(proxy->ServerVer(), QStringLiteral("1.0"));
 
     for (int round = 0; round < 5; ++round) {
