@@ -371,7 +371,8 @@ set(ORVANTA_TEST_COMPILE_OPTIONS
 # (a redefinition of everything in it). The holder instantiates the header's
 # templates once for all its users, carries the files it was made from,
 # which then need not be where they were, and leaves out the time stamps
-# that would keep the cache from serving it.
+# that would keep the cache from serving it; cmake/pch-afresh.sh names its
+# own files in the build folder so that every clone finds them as its own.
 function(orvanta_test_compiler target)
     if(NOT ORVANTA_TEST_COMPILER_LAUNCHER)
         return()
