@@ -139,6 +139,12 @@ void TestColourKeptE2E::typeOnPage(int screen, int gamma, int brightness)
     UserDriving::clickScreenTab(m_window, screen);
     ColorAdjustFrame *page = colourPage();
     QVERIFY(page);
+    // A user types over what the page shows of this screen's cards; typed
+    // before the page has turned to the screen, a value the page still shows
+    // of the screen before changes nothing.
+    const OnCard held = onCard(screen, 0);
+    WAIT_COMPARE_WITH_TIMEOUT(qRound(page->gammaSpinBox()->value() * 10), held.gamma, 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(page->brightnessSpinBox()->value(), held.brightness, 10000);
     UserDriving::typeInto(page->gammaSpinBox(), QString::number(gamma / 10.0, 'f', 1));
     compareScreenCards(screen, OnCard{gamma, onCard(screen, 0).brightness});
     UserDriving::typeInto(page->brightnessSpinBox(), QString::number(brightness));
