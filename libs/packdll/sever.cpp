@@ -2,6 +2,7 @@
 
 #include "packdll_log.h"
 #include "socketwrite.h"
+#include "threadwait.h"
 
 #include <QLocalServer>
 #include <QPointer>
@@ -54,9 +55,10 @@ constexpr int KeptMessageRoom = 64 * 1024;
 // and how long the next one is waited for. The wait is longer than the
 // scheduler's tick (4 ms at 250 Hz): a shorter one becomes the CPU's next
 // timer event and reprograms the timer at every wait and cancel, which costs
-// microseconds a read under a hypervisor; a longer one queues behind the tick.
+// microseconds a read under a hypervisor; a longer one queues behind the tick
+// (Sever::m_awaitMs). It ends as soon as another client, a card's answer or a completion from a
+// port's worker wants the thread.
 constexpr int kAwaitedMessages = 16;
-constexpr int kAwaitMs = 5;
 
 } // namespace
 
@@ -69,6 +71,8 @@ Sever::Sever(QObject *parent) : SeverBase(parent)
     // In the user's own folder: no other user can take the name first.
     const QString path = LinkCodec::serverPath(&m_error);
     const bool listening = !path.isEmpty() && m_localServer->listen(path);
+    if (listening)
+        ThreadWait::watch(int(m_localServer->socketDescriptor())); // a new client ends a wait too
     if (listening) {
         emit SeverlistenError(true, QStringLiteral("sever listen successfull!"));
     } else {
@@ -81,6 +85,7 @@ Sever::Sever(QObject *parent) : SeverBase(parent)
 
 Sever::~Sever()
 {
+    ThreadWait::unwatch(int(m_localServer->socketDescriptor()));
     m_localServer->close();
     for (Client *client : qAsConst(m_sockets)) {
         closeClient(client);
@@ -96,12 +101,14 @@ bool Sever::isListening() const
 
 void Sever::StopSever()
 {
+    ThreadWait::unwatch(int(m_localServer->socketDescriptor()));
     if (m_localServer->isListening())
         m_localServer->close();
 }
 
 void Sever::closeClient(Client *client)
 {
+    ThreadWait::unwatch(client->descriptor);
     delete client->notifier;
     client->notifier = nullptr;
     if (client->descriptor >= 0)
@@ -121,6 +128,7 @@ void Sever::newConnection(qintptr descriptor)
     const qintptr handle = m_nextHandle++;
     auto *client = new Client;
     client->descriptor = fd;
+    ThreadWait::watch(fd);
     SocketWrite::widenSendBuffer(descriptor);
     client->notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
     connect(client->notifier, &QSocketNotifier::activated, this, [this, handle] { readyRead(handle); });
@@ -198,12 +206,7 @@ void Sever::awaitNextMessages()
         Client *client = m_sockets.value(handle);
         if (!client || client->descriptor < 0)
             break;
-        pollfd readable{client->descriptor, POLLIN, 0};
-        int ready;
-        do {
-            ready = ::poll(&readable, 1, kAwaitMs);
-        } while (ready < 0 && errno == EINTR);
-        if (ready <= 0)
+        if (ThreadWait::wait(client->descriptor, m_awaitMs) != ThreadWait::Outcome::Ready)
             break;
         readyRead(handle);
         if (!self)
