@@ -902,10 +902,19 @@ RecvedReplyEventHandler *OrvServerStub::completionFor(ReplySlot slot)
             (this->*slot)(sender, args);
             return;
         }
+        if (here || !waker) {
+            QMetaObject::invokeMethod(
+                this, [this, slot, sender, args] { (this->*slot)(sender, args); }, Qt::QueuedConnection);
+            return;
+        }
         QMetaObject::invokeMethod(
-            this, [this, slot, sender, args] { (this->*slot)(sender, args); }, Qt::QueuedConnection);
-        if (!here && waker)
-            waker->wake();
+            this,
+            [this, slot, sender, args, waker] {
+                waker->handled();
+                (this->*slot)(sender, args);
+            },
+            Qt::QueuedConnection);
+        waker->posted();
     };
     // On this thread without the signal.
     complete->setCallOn(thread(), deliver);

@@ -48,11 +48,20 @@ void unwatch(int descriptor)
 Outcome wait(int descriptor, int msecs)
 {
     State &state = t_state;
+    Waker *waker = state.waker.get();
     std::vector<pollfd> &fds = state.polled;
     fds.clear();
     fds.push_back({descriptor, POLLIN, 0}); // the awaited one is looked at first
-    if (state.waker)
-        fds.push_back({state.waker->descriptor(), POLLIN, 0});
+    if (waker) {
+        // Set before the look at what is pending, as a post counts before it
+        // looks at the flag: one of the two sees the other.
+        waker->m_waiting.store(true);
+        if (waker->pending()) {
+            waker->m_waiting.store(false);
+            return Outcome::Other;
+        }
+        fds.push_back({waker->m_descriptor, POLLIN, 0});
+    }
     for (int other : state.watched)
         if (other != descriptor)
             fds.push_back({other, POLLIN, 0});
@@ -60,21 +69,22 @@ Outcome wait(int descriptor, int msecs)
     do {
         ready = ::poll(fds.data(), nfds_t(fds.size()), msecs);
     } while (ready < 0 && errno == EINTR);
+    if (waker) {
+        waker->m_waiting.store(false);
+        if (ready > 0 && fds.at(1).revents) {
+            quint64 count = 0;
+            ssize_t n;
+            do {
+                n = ::read(waker->m_descriptor, &count, sizeof count);
+            } while (n < 0 && errno == EINTR);
+        }
+    }
     if (ready <= 0) {
         if (ready == 0 && anyReadable(fds, 1))
             ++state.missed;
         return Outcome::TimedOut;
     }
-    if (fds.front().revents)
-        return Outcome::Ready;
-    if (state.waker && fds.at(1).revents) {
-        quint64 count = 0;
-        ssize_t n;
-        do {
-            n = ::read(state.waker->descriptor(), &count, sizeof count);
-        } while (n < 0 && errno == EINTR);
-    }
-    return Outcome::Other;
+    return fds.front().revents ? Outcome::Ready : Outcome::Other;
 }
 
 Waker::Waker() : m_descriptor(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
@@ -85,9 +95,10 @@ Waker::~Waker()
         ::close(m_descriptor);
 }
 
-void Waker::wake()
+void Waker::posted()
 {
-    if (m_descriptor < 0)
+    m_posted.fetch_add(1);
+    if (m_descriptor < 0 || !m_waiting.load())
         return;
     const quint64 one = 1;
     ssize_t n;

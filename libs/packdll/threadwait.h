@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <memory>
 
 // A wait a thread makes outside its event loop for one descriptor (a client's
@@ -24,8 +25,8 @@ PACKDLL_EXPORT void unwatch(int descriptor);
 // thread first.
 PACKDLL_EXPORT Outcome wait(int descriptor, int msecs);
 
-// Ends the wait of the thread it was taken on, from any thread: what posts
-// work to that thread wakes it with this.
+// Work posted to the thread it was taken on from other threads: while any
+// is pending that thread does not wait, and a post wakes its wait.
 class PACKDLL_EXPORT Waker
 {
 public:
@@ -33,11 +34,19 @@ public:
     ~Waker();
     Waker(const Waker &) = delete;
     Waker &operator=(const Waker &) = delete;
-    void wake();
-    int descriptor() const { return m_descriptor; }
+    // Any thread, once the work is posted.
+    void posted();
+    // The waker's thread, as the posted work runs.
+    void handled() { m_handled.fetch_add(1); }
 
 private:
+    friend Outcome wait(int descriptor, int msecs);
+    bool pending() const { return m_posted.load() != m_handled.load(); }
+
     int m_descriptor = -1;
+    std::atomic<quint64> m_posted{0};
+    std::atomic<quint64> m_handled{0};
+    std::atomic<bool> m_waiting{false};
 };
 // The calling thread's waker, made at the first call.
 PACKDLL_EXPORT std::shared_ptr<Waker> waker();
