@@ -67,8 +67,6 @@ public:
     bool isListening() const;
     QString errorString() const { return m_error; }
     int clientCount() const { return int(m_sockets.size()); }
-    // Upper bound of the wait for one client's bytes to be written.
-    void setWriteTimeout(int msecs) { m_writeTimeout = msecs; }
     // How long an answered client's next message is waited for.
     void setNextMessageWait(int msecs) { m_awaitMs = msecs; }
     // Cut messages go to `handler` by a plain call instead of the signal.
@@ -86,6 +84,10 @@ private:
         int descriptor = -1;
         QSocketNotifier *notifier = nullptr;
         LinkFrameReader reader;
+        // Frames a client has not taken yet wait here, not in the thread:
+        // a client that stops reading holds up no other.
+        QByteArray unsent;
+        QSocketNotifier *writable = nullptr;
     };
 
     void newConnection(qintptr descriptor);
@@ -96,6 +98,7 @@ private:
     bool takeFrames(qintptr handle, Client *client);
     void awaitNextMessages();
     void closeClient(Client *client);
+    void writeUnsent(qintptr handle);
 
     QLocalServer *m_localServer = nullptr;
     QMap<qintptr, Client *> m_sockets;
@@ -110,7 +113,6 @@ private:
     bool m_awaiting = false;
     // The client last answered while a message was being handed on.
     qintptr m_answered = 0;
-    int m_writeTimeout = 30000;
     int m_awaitMs = 5;
     QString m_error;
 };

@@ -31,6 +31,7 @@ private slots:
     void messagesCarryOnlyTheirOwnBytes();
     void waitForOneClientNeverHoldsAnother_data();
     void waitForOneClientNeverHoldsAnother();
+    void clientThatDoesNotReadHoldsUpNoOther();
 
 private:
     QTemporaryDir m_dir;
@@ -357,6 +358,55 @@ void TestServerStub::waitForOneClientNeverHoldsAnother()
     // Well within the wait: B was not held by it.
     QVERIFY2(bMs >= 0 && bMs < WaitMs / 2, qPrintable(QStringLiteral("B answered after %1 ms").arg(bMs.load())));
     QCOMPARE(ThreadWait::missedWaits(), missedBefore);
+}
+
+// Answers pile up for a client that does not read: they wait for it
+// without holding the server, which answers another client at once, and
+// reach the first, whole and in order, once it reads again.
+void TestServerStub::clientThatDoesNotReadHoldsUpNoOther()
+{
+    Sever server;
+    QVERIFY(server.isListening());
+    QList<qintptr> handles;
+    connect(&server, &SeverBase::ConnectClientNumber, this, [&handles](qintptr handle) { handles.append(handle); });
+    server.setMessageHandler([&server](qintptr id, int type, const QByteArray &data, int) {
+        server.SendData(QByteArray(1, char(type)).append(data), id);
+    });
+    ThreadClient sleeper;
+    QVERIFY(sleeper.connectToServer());
+    QTRY_COMPARE(handles.size(), 1);
+    // Far more than any socket buffer holds.
+    QList<QByteArray> frames;
+    for (int i = 0; i < 64; ++i) {
+        QByteArray frame(128 * 1024, char(i));
+        frame[0] = char(9);
+        frames.append(frame);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (const QByteArray &frame : qAsConst(frames))
+        QVERIFY(server.SendData(frame, handles.first()));
+    QVERIFY2(clock.elapsed() < 2000, "the server waited for a client that does not read");
+
+    std::atomic<bool> answered{false};
+    std::thread other([&answered] {
+        ThreadClient client;
+        const QByteArray message = QByteArray(1, char(7)) + QByteArray("asks");
+        answered = client.connectToServer() && client.send(message) && client.answer(10000) == message;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(answered.load(), 10000);
+    other.join();
+
+    std::atomic<int> whole{0};
+    std::thread reader([&] {
+        for (const QByteArray &frame : qAsConst(frames)) {
+            if (sleeper.answer(10000) != frame)
+                break;
+            ++whole;
+        }
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(whole.load(), int(frames.size()), 20000);
+    reader.join();
 }
 
 QTEST_GUILESS_MAIN(TestServerStub)
