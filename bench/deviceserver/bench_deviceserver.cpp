@@ -805,6 +805,42 @@ int main(int argc, char **argv)
     }
     out.flush();
 
+    // Two clients of the server: B's read right after A's completion (the
+    // server may still wait for A's next message) against B's read right
+    // after its own completion. Pairs of both kinds take turns.
+    {
+        RawLinkClient second;
+        if (!second.start()) {
+            out << "the second raw link client could not register\n";
+            return 1;
+        }
+        constexpr int Pairs = 40;
+        double afterOther = 0;
+        double afterOwn = 0;
+        int pairFailures = 0;
+        for (int i = 0; i < Pairs; ++i) {
+            pairFailures += raw.run(port, 1) < 0;
+            const double b = second.run(port, 1);
+            pairFailures += b < 0;
+            afterOther += qMax(0.0, b);
+            pairFailures += second.run(port, 1) < 0;
+            const double own = second.run(port, 1);
+            pairFailures += own < 0;
+            afterOwn += qMax(0.0, own);
+        }
+        const double ratio = afterOwn > 0 ? afterOther / afterOwn : 0;
+        out << "two clients of the server (" << Pairs << " pairs)\n";
+        out << "  B's read right after A's completion:     " << QString::number(afterOther / Pairs * 1e6, 'f', 1)
+            << " us\n";
+        out << "  B's read right after its own completion: " << QString::number(afterOwn / Pairs * 1e6, 'f', 1)
+            << " us\n";
+        out << "  target: B's after A's " << QString::number(ratio, 'f', 2) << " x its own (<= 1.5 x)";
+        if (pairFailures)
+            out << "  [" << pairFailures << " failed]";
+        out << '\n';
+        out.flush();
+    }
+
     // Idle: the client stays registered, nothing is asked.
     const qint64 pid = server.processId();
     waitUntil([] { return false; }, 500);

@@ -5,8 +5,9 @@
 // of the change, and the memory the choice leaves held, against what the
 // selection's own copies take (the device adapter's write targets and the
 // cabinet panel's test targets, one record per cabinet each, measured in the
-// same process). Each size runs in a process of its own, best of three
-// choices, so that its memory figure is its own.
+// same process). Each size runs in a process of its own, three choices
+// (the best and the worst printed, the goal held on the worst), so that its
+// memory figure is its own.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_cardselection [cabinets...]
 
 #include "assembledprogram.h"
@@ -47,7 +48,7 @@
 namespace {
 
 constexpr int Model = 4355;
-// Choices measured per size; the best counts.
+// Choices measured per size; every one must meet the goal.
 constexpr int Choices = 3;
 
 // The heap in use, in KiB: freed blocks the allocator keeps do not count.
@@ -165,6 +166,7 @@ int runSize(int n)
 
     QSignalSpy reports(scene, &QGraphicsScene::selectionChanged);
     double best = -1;
+    double worst = -1;
     long heldKiB = -1;
     long firstHeldKiB = -1;
     long residentGrowth = -1;
@@ -191,6 +193,7 @@ int runSize(int n)
         reportsPerChoice = std::max(reportsPerChoice, int(reports.count()));
         selected = scene->getSelectedCabinetsInCurrScreen().size();
         best = best < 0 ? took : std::min(best, took);
+        worst = std::max(worst, took);
     }
     // The adapter's write targets and the cabinet panel's test targets.
     const int holders = 2;
@@ -200,7 +203,8 @@ int runSize(int n)
     like.setDeviceinfo(&a10);
     const long ownKiB = recordsKiB(like, holders * (n + 1));
 
-    std::printf("%6d cabinets  %-40s %10.2f ms (best of %d)\n", n, "choose the card's first output", best, Choices);
+    std::printf("%6d cabinets  %-40s %10.2f ms best, %.2f ms worst of %d\n", n, "choose the card's first output",
+                best, worst, Choices);
     std::printf("%6d cabinets  %-40s %10d (%d selected)\n", n, "selection reports per choice", reportsPerChoice,
                 selected);
     std::printf("%6d cabinets  %-40s %10ld KiB first choice, %ld KiB last (resident %+ld KiB at the first)\n", n,
@@ -210,12 +214,12 @@ int runSize(int n)
     // The choice holds the copies of its targets, less those of the card
     // before; past that (and a little the panels' texts take), copies
     // were kept that the selection does not need.
-    const bool timeMet = best < 50.0;
+    const bool timeMet = worst < 50.0;
     const long slackKiB = 256;
     const bool memoryMet = firstHeldKiB <= ownKiB + slackKiB && heldKiB <= ownKiB + slackKiB;
-    std::printf("%6d cabinets  goal: under 50 ms: %.2f ms = %.2f x 50 ms (%s); no memory kept beyond the "
-                "selection's own: %ld KiB = %.2f x its own %ld KiB (%s)\n",
-                n, best, best / 50.0, verdict(timeMet), std::max(firstHeldKiB, heldKiB),
+    std::printf("%6d cabinets  goal: every choice under 50 ms: worst %.2f ms = %.2f x 50 ms (%s); no memory kept "
+                "beyond the selection's own: %ld KiB = %.2f x its own %ld KiB (%s)\n",
+                n, worst, worst / 50.0, verdict(timeMet), std::max(firstHeldKiB, heldKiB),
                 ownKiB > 0 ? double(std::max(firstHeldKiB, heldKiB)) / double(ownKiB) : 0.0, ownKiB,
                 verdict(memoryMet));
     std::fflush(stdout);

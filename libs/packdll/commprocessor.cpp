@@ -3,6 +3,7 @@
 #include "comcontroller.h"
 #include "packdll_log.h"
 #include "runningthread.h"
+#include "threadwait.h"
 #include "usbcontroller.h"
 #include "wanlancontroller.h"
 
@@ -72,6 +73,8 @@ public:
     }
     ~CallerReader() override
     {
+        if (m_watched)
+            ThreadWait::unwatch(m_descriptor);
         delete m_notifier;
 #ifdef Q_OS_UNIX
         ::close(m_descriptor);
@@ -86,10 +89,19 @@ public:
     }
     quint64 connection() const { return m_connection; }
     int descriptor() const { return m_descriptor; }
+    // On the reader's own thread, as its notifier.
     void setWatching(bool watching)
     {
         if (m_notifier->isEnabled() != watching)
             m_notifier->setEnabled(watching);
+        // Its answer ends the thread's other waits (a client's next message).
+        if (m_watched != watching) {
+            m_watched = watching;
+            if (watching)
+                ThreadWait::watch(m_descriptor);
+            else
+                ThreadWait::unwatch(m_descriptor);
+        }
     }
 
 private:
@@ -98,6 +110,7 @@ private:
     int m_descriptor;
     quint64 m_connection;
     QSocketNotifier *m_notifier;
+    bool m_watched = false;
 };
 
 NotExclusiveCommProcessorBase::NotExclusiveCommProcessorBase(UnPackager *unpacker, QObject *parent)
@@ -470,12 +483,9 @@ bool NotExclusiveCommProcessorBase::awaitAnswerOnCaller()
             return false;
         descriptor = reader->descriptor();
     }
-    pollfd readable{descriptor, POLLIN, 0};
-    int ready;
-    do {
-        ready = ::poll(&readable, 1, CallerAnswerWaitMs);
-    } while (ready < 0 && errno == EINTR);
-    if (ready <= 0)
+    // A client's message or another port's answer ends the wait: it is
+    // served by the event loop, and this answer with it.
+    if (ThreadWait::wait(descriptor, CallerAnswerWaitMs) != ThreadWait::Outcome::Ready)
         return false;
     // Only this thread retires its reader, and only in here.
     onCallerReadable(reader);

@@ -5,6 +5,7 @@
 #include "msgthread.h"
 #include "packdll_log.h"
 #include "runningthread.h"
+#include "threadwait.h"
 #include "packagerequest.h"
 #include "sever.h"
 
@@ -892,13 +893,28 @@ RecvedReplyEventHandler *OrvServerStub::completionFor(ReplySlot slot)
     // the frame's own work; the slots tell the frames apart by their entry.
     auto *complete = RecvedReplyEventHandler::makeShared();
     kept = complete;
-    const auto deliver = [this, slot](void *sender, RecvedReplyEventArgs *args) {
-        if (NotExclusiveCommProcessorBase::deliveringOnCaller() && runningThread() == thread()) {
+    // A completion posted from a port's worker ends this thread's wait for a
+    // client's next message.
+    std::shared_ptr<ThreadWait::Waker> waker = runningThread() == thread() ? ThreadWait::waker() : nullptr;
+    const auto deliver = [this, slot, waker](void *sender, RecvedReplyEventArgs *args) {
+        const bool here = runningThread() == thread();
+        if (here && NotExclusiveCommProcessorBase::deliveringOnCaller()) {
             (this->*slot)(sender, args);
             return;
         }
+        if (here || !waker) {
+            QMetaObject::invokeMethod(
+                this, [this, slot, sender, args] { (this->*slot)(sender, args); }, Qt::QueuedConnection);
+            return;
+        }
         QMetaObject::invokeMethod(
-            this, [this, slot, sender, args] { (this->*slot)(sender, args); }, Qt::QueuedConnection);
+            this,
+            [this, slot, sender, args, waker] {
+                waker->handled();
+                (this->*slot)(sender, args);
+            },
+            Qt::QueuedConnection);
+        waker->posted();
     };
     // On this thread without the signal.
     complete->setCallOn(thread(), deliver);

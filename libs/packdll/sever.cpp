@@ -2,13 +2,13 @@
 
 #include "packdll_log.h"
 #include "socketwrite.h"
+#include "threadwait.h"
 
 #include <QLocalServer>
 #include <QPointer>
 #include <QSocketNotifier>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -54,9 +54,12 @@ constexpr int KeptMessageRoom = 64 * 1024;
 // and how long the next one is waited for. The wait is longer than the
 // scheduler's tick (4 ms at 250 Hz): a shorter one becomes the CPU's next
 // timer event and reprograms the timer at every wait and cancel, which costs
-// microseconds a read under a hypervisor; a longer one queues behind the tick.
+// microseconds a read under a hypervisor; a longer one queues behind the tick
+// (Sever::m_awaitMs). It ends as soon as another client, a card's answer or a completion from a
+// port's worker wants the thread.
 constexpr int kAwaitedMessages = 16;
-constexpr int kAwaitMs = 5;
+// What a client may leave unread before more for it is refused.
+constexpr qint64 kMaxUnsent = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -69,6 +72,8 @@ Sever::Sever(QObject *parent) : SeverBase(parent)
     // In the user's own folder: no other user can take the name first.
     const QString path = LinkCodec::serverPath(&m_error);
     const bool listening = !path.isEmpty() && m_localServer->listen(path);
+    if (listening)
+        ThreadWait::watch(int(m_localServer->socketDescriptor())); // a new client ends a wait too
     if (listening) {
         emit SeverlistenError(true, QStringLiteral("sever listen successfull!"));
     } else {
@@ -81,6 +86,7 @@ Sever::Sever(QObject *parent) : SeverBase(parent)
 
 Sever::~Sever()
 {
+    ThreadWait::unwatch(int(m_localServer->socketDescriptor()));
     m_localServer->close();
     for (Client *client : qAsConst(m_sockets)) {
         closeClient(client);
@@ -96,14 +102,18 @@ bool Sever::isListening() const
 
 void Sever::StopSever()
 {
+    ThreadWait::unwatch(int(m_localServer->socketDescriptor()));
     if (m_localServer->isListening())
         m_localServer->close();
 }
 
 void Sever::closeClient(Client *client)
 {
+    ThreadWait::unwatch(client->descriptor);
     delete client->notifier;
     client->notifier = nullptr;
+    delete client->writable;
+    client->writable = nullptr;
     if (client->descriptor >= 0)
         ::close(client->descriptor);
     client->descriptor = -1;
@@ -121,6 +131,7 @@ void Sever::newConnection(qintptr descriptor)
     const qintptr handle = m_nextHandle++;
     auto *client = new Client;
     client->descriptor = fd;
+    ThreadWait::watch(fd);
     SocketWrite::widenSendBuffer(descriptor);
     client->notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
     connect(client->notifier, &QSocketNotifier::activated, this, [this, handle] { readyRead(handle); });
@@ -198,12 +209,7 @@ void Sever::awaitNextMessages()
         Client *client = m_sockets.value(handle);
         if (!client || client->descriptor < 0)
             break;
-        pollfd readable{client->descriptor, POLLIN, 0};
-        int ready;
-        do {
-            ready = ::poll(&readable, 1, kAwaitMs);
-        } while (ready < 0 && errno == EINTR);
-        if (ready <= 0)
+        if (ThreadWait::wait(client->descriptor, m_awaitMs) != ThreadWait::Outcome::Ready)
             break;
         readyRead(handle);
         if (!self)
@@ -303,41 +309,72 @@ bool Sever::SendData(const QByteArray &bytes, qintptr handle)
     const quint32 size = quint32(bytes.size());
     char head[4] = {char(size & 0xFF), char((size >> 8) & 0xFF), char((size >> 16) & 0xFF), char((size >> 24) & 0xFF)};
     static_assert(sizeof head == LinkCodec::LengthBytes, "the link's length head");
+    if (!client->unsent.isEmpty()) {
+        // Behind what waits already, in order; a client that has left this
+        // much unread is not reading.
+        if (client->unsent.size() + qint64(sizeof head) + bytes.size() > kMaxUnsent)
+            return false;
+        client->unsent.append(head, int(sizeof head)).append(bytes);
+        return true;
+    }
     iovec parts[2] = {{head, sizeof head},
                       {const_cast<char *>(bytes.constData()), size_t(bytes.size())}};
     msghdr message{};
     message.msg_iov = parts;
     message.msg_iovlen = 2;
-    // Most frames leave at once; the wait matters only for a client that
-    // does not read.
-    while (message.msg_iovlen > 0) {
+    size_t sent = 0;
+    for (;;) {
         const ssize_t n = ::sendmsg(client->descriptor, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK)
-                return false;
-            pollfd writable{client->descriptor, POLLOUT, 0};
-            int ready;
-            do {
-                ready = ::poll(&writable, 1, m_writeTimeout);
-            } while (ready < 0 && errno == EINTR);
-            if (ready <= 0 || (writable.revents & (POLLERR | POLLHUP | POLLNVAL)))
-                return false;
+        if (n >= 0) {
+            sent = size_t(n);
+            break;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return false;
+        break;
+    }
+    const size_t total = sizeof head + size_t(bytes.size());
+    if (sent == total)
+        return true; // as a rule: the frame left at once
+    // The rest goes out as the client reads.
+    if (sent < sizeof head) {
+        client->unsent.append(head + sent, int(sizeof head - sent)).append(bytes);
+    } else {
+        const size_t from = sent - sizeof head;
+        client->unsent.append(bytes.constData() + from, int(size_t(bytes.size()) - from));
+    }
+    if (!client->writable) {
+        client->writable = new QSocketNotifier(qintptr(client->descriptor), QSocketNotifier::Write, this);
+        connect(client->writable, &QSocketNotifier::activated, this, [this, handle] { writeUnsent(handle); });
+    }
+    client->writable->setEnabled(true);
+    return true;
+}
+
+void Sever::writeUnsent(qintptr handle)
+{
+    Client *client = m_sockets.value(handle);
+    if (!client || client->descriptor < 0 || !client->writable)
+        return;
+    while (!client->unsent.isEmpty()) {
+        const ssize_t n = ::send(client->descriptor, client->unsent.constData(), size_t(client->unsent.size()),
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            client->unsent.remove(0, int(n));
             continue;
         }
-        size_t sent = size_t(n);
-        while (message.msg_iovlen > 0 && sent >= message.msg_iov->iov_len) {
-            sent -= message.msg_iov->iov_len;
-            ++message.msg_iov;
-            --message.msg_iovlen;
-        }
-        if (message.msg_iovlen > 0) {
-            message.msg_iov->iov_base = static_cast<char *>(message.msg_iov->iov_base) + sent;
-            message.msg_iov->iov_len -= sent;
-        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return; // the notifier tells when there is room again
+        // The connection broke: its loss comes through the read side.
+        client->unsent.clear();
+        break;
     }
-    return true;
+    client->unsent = QByteArray(); // its room goes too
+    client->writable->setEnabled(false);
 }
 
 bool Sever::SendData(const QByteArray &bytes)

@@ -51,7 +51,8 @@ struct RecivedData
 // receive and its answer one send, with no size query and no copy through a
 // socket object's buffer. A client answered while its message was handed on
 // is likely to send its next one at once: that one is waited for a moment
-// and read here, without a pass of the event loop.
+// and read here, without a pass of the event loop, unless another client's
+// message or a card's answer comes first.
 class PACKDLL_EXPORT Sever : public SeverBase
 {
     Q_OBJECT
@@ -66,8 +67,8 @@ public:
     bool isListening() const;
     QString errorString() const { return m_error; }
     int clientCount() const { return int(m_sockets.size()); }
-    // Upper bound of the wait for one client's bytes to be written.
-    void setWriteTimeout(int msecs) { m_writeTimeout = msecs; }
+    // How long an answered client's next message is waited for.
+    void setNextMessageWait(int msecs) { m_awaitMs = msecs; }
     // Cut messages go to `handler` by a plain call instead of the signal.
     void setMessageHandler(std::function<void(qintptr, int, const QByteArray &, int)> handler)
     {
@@ -83,6 +84,10 @@ private:
         int descriptor = -1;
         QSocketNotifier *notifier = nullptr;
         LinkFrameReader reader;
+        // Frames a client has not taken yet wait here, not in the thread:
+        // a client that stops reading holds up no other.
+        QByteArray unsent;
+        QSocketNotifier *writable = nullptr;
     };
 
     void newConnection(qintptr descriptor);
@@ -93,6 +98,7 @@ private:
     bool takeFrames(qintptr handle, Client *client);
     void awaitNextMessages();
     void closeClient(Client *client);
+    void writeUnsent(qintptr handle);
 
     QLocalServer *m_localServer = nullptr;
     QMap<qintptr, Client *> m_sockets;
@@ -107,6 +113,6 @@ private:
     bool m_awaiting = false;
     // The client last answered while a message was being handed on.
     qintptr m_answered = 0;
-    int m_writeTimeout = 30000;
+    int m_awaitMs = 5;
     QString m_error;
 };

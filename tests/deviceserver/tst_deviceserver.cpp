@@ -521,8 +521,10 @@ void TestDeviceServer::requestsAfterAFailureCarryOnlyTheirOwn()
 void TestDeviceServer::chainedReadsOfClientsEachInOrder_data()
 {
     QTest::addColumn<bool>("oneLeaves");
-    QTest::newRow("two clients chaining") << false;
-    QTest::newRow("a third client leaves with a read in flight") << true;
+    QTest::addColumn<int>("staying");
+    QTest::newRow("two clients chaining") << false << 2;
+    QTest::newRow("a third client leaves with a read in flight") << true << 2;
+    QTest::newRow("fifty clients chaining at once") << false << 50;
 }
 
 // Clients that send their next read the moment a completion arrives each get
@@ -531,6 +533,7 @@ void TestDeviceServer::chainedReadsOfClientsEachInOrder_data()
 void TestDeviceServer::chainedReadsOfClientsEachInOrder()
 {
     QFETCH(bool, oneLeaves);
+    QFETCH(int, staying);
     constexpr int Reads = 40;
     QVERIFY(registerProxy());
     QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
@@ -539,7 +542,7 @@ void TestDeviceServer::chainedReadsOfClientsEachInOrder()
     m_sim->engine()->setMemory(0, 0, 0, 0, 0x7200, stored);
     const int completion = int(NotifyTypes::completeRequestReadData);
     std::vector<std::unique_ptr<RawClient>> clients;
-    const int count = oneLeaves ? 3 : 2;
+    const int count = oneLeaves ? staying + 1 : staying;
     for (int c = 0; c < count; ++c) {
         clients.push_back(std::make_unique<RawClient>());
         QVERIFY(clients.back()->connectAndRegister());
@@ -564,9 +567,16 @@ void TestDeviceServer::chainedReadsOfClientsEachInOrder()
         QTRY_VERIFY(leaver->noticesOf(completion).size() >= 3);
         leaver->socket()->abort();
     }
-    for (int c = 0; c < 2; ++c)
+    for (int c = 0; c < staying; ++c)
         QTRY_COMPARE_WITH_TIMEOUT(clients.at(size_t(c))->noticesOf(completion).size(), Reads, 20000);
-    for (int c = 0; c < 2; ++c) {
+    // A handshake's reply comes after anything the server still had for a
+    // client: no read was answered twice.
+    for (int c = 0; c < staying; ++c)
+        clients.at(size_t(c))->send(int(MessageIDs::handshakeRequest));
+    for (int c = 0; c < staying; ++c)
+        QTRY_VERIFY(!clients.at(size_t(c))->noticesOf(int(NotifyTypes::handshakeDeviceServerReply)).isEmpty());
+    for (int c = 0; c < staying; ++c) {
+        QCOMPARE(clients.at(size_t(c))->noticesOf(completion).size(), Reads);
         const QList<RawClient::Notice> done = clients.at(size_t(c))->noticesOf(completion);
         for (int i = 0; i < Reads; ++i) {
             PackageRequestReadData reply;
