@@ -81,6 +81,7 @@ private slots:
     void failedStartIsAFailedRefreshAndRetried();
     void serverGoneAsItCameUpFailsEveryRequest();
     void toolTabCommands();
+    void pageRequestStartsTheService();
 
 private:
     std::unique_ptr<MonitoringGlue> makeGlue(MonitorStoreController *store, Status *status);
@@ -419,6 +420,28 @@ void TestMonitorClient::toolTabCommands()
     QVERIFY(glue->monitorCommand(MonitoringArea::RealTime));
     QVERIFY(!view->realTimePage()->isHidden());
     QVERIFY(status.messages.isEmpty());
+}
+
+// A page's request while no service runs (a new project, before any
+// real-time refresh) starts the service and reaches the server once the
+// devices are connected, instead of failing without a reason.
+void TestMonitorClient::pageRequestStartsTheService()
+{
+    QVERIFY(m_server->listen());
+    MonitorStoreController store;
+    Status status;
+    auto glue = makeGlue(&store, &status);
+    std::unique_ptr<QWidget> window(new QWidget);
+    QVERIFY(glue->createMonitorView(window.get()));
+    QSignalSpy versions(&store, &MonitorStoreController::signal_versionInfoModelNotifyData);
+    store.refreshData(CmdAllVersion);
+    QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
+    QTRY_COMPARE(m_server->commands(), (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
+    QVERIFY(versions.isEmpty());
+    m_server->send(FakeMonitorServer::reply(CmdReconnectDevice));
+    QTRY_COMPARE(m_server->commands().size(), 5);
+    QCOMPARE(m_server->commands().mid(3), (QList<int>{CmdRealTimeRefresh, CmdAllVersion}));
+    QVERIFY(versions.isEmpty());
 }
 
 QTEST_MAIN(TestMonitorClient)
