@@ -279,11 +279,29 @@ void MonitoringGlue::slot_receiveRefreshCommand(enum_socket_cmd_Type cmd)
         return;
     }
     // The service is not running (not yet in this project, or its start
-    // failed): a request starts it and is sent once the link is up, so a
-    // page reads what it needs without a real-time refresh first.
-    if (cmd != CmdRealTimeRefresh && !m_pending.contains(cmd))
-        m_pending.append(cmd);
-    slot_startService();
+    // failed): a page's read starts it and is sent once the link is up, so
+    // the page reads what it needs without a real-time refresh first. The
+    // configuration goes with every start; other requests fail at once.
+    switch (cmd) {
+    case CmdRealTimeRefresh:
+        slot_startService();
+        return;
+    case CmdErrorRate:
+    case CmdSenderVersion:
+    case CmdScannerVersion:
+    case CmdAllVersion:
+        if (!m_pending.contains(cmd))
+            m_pending.append(cmd);
+        slot_startService();
+        return;
+    default:
+        break;
+    }
+    if (m_store) {
+        QPointer<MonitorStoreController> store(m_store);
+        QMetaObject::invokeMethod(
+            m_store, [store, cmd] { if (store) store->slot_receiveMPNotifyData(false, cmd); }, Qt::QueuedConnection);
+    }
 }
 
 void MonitoringGlue::sendPending()
