@@ -22,6 +22,7 @@ orvanta_test_schedule(
     tst_tovel_exports                 270    42
     tst_serversockets                 235    15
     tst_tovel_endtoend                222    15
+    test_monitornextproject_e2e       212    34
     tst_journey                       189    38
     test_mainwindowediting            178   164
     tst_tovel_release                 156    26

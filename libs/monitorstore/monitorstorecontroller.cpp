@@ -827,11 +827,9 @@ int MonitorStoreController::getSignalSourceName(int modelId, const QString &inpu
     return VideoSourceNone;
 }
 
-void MonitorStoreController::initSignalSourceModel()
+QList<SignalSourceTypeConfig *> MonitorStoreController::inputsOfDevices(bool *complete) const
 {
-    SignalSourceConfig *signalConfig = m_config->getSignalSourceConfig();
-    if (!signalConfig->getListSourceTypeConfig().isEmpty())
-        return;
+    *complete = true;
     const DeviceCapabilityMap capabilities = deviceCapabilities();
     QList<SignalSourceTypeConfig *> inputs;
     const QMap<QString, SendCardPortModelData *> ports = m_sendCards->getMapModelSendCardPort();
@@ -839,7 +837,8 @@ void MonitorStoreController::initSignalSourceModel()
         if (!port) {
             // Nothing is stored; the entries made so far would be lost.
             qDeleteAll(inputs);
-            return;
+            *complete = false;
+            return {};
         }
         for (DeviceModelData *device : port->getListModelSendCardUnit()) {
             if (!device)
@@ -868,16 +867,53 @@ void MonitorStoreController::initSignalSourceModel()
             }
         }
     }
+    return inputs;
+}
+
+void MonitorStoreController::initSignalSourceModel()
+{
+    SignalSourceConfig *signalConfig = m_config->getSignalSourceConfig();
+    if (!signalConfig->getListSourceTypeConfig().isEmpty())
+        return;
+    bool complete = false;
+    QList<SignalSourceTypeConfig *> inputs = inputsOfDevices(&complete);
+    if (!complete)
+        return;
     signalConfig->setListSourceTypeConfig(inputs, false);
 }
 
 void MonitorStoreController::forgetReadData()
 {
+    // Inputs built from these cards, as nobody chose them, go with the
+    // cards: the next project's list is built from its own. A list the user
+    // chose is configuration and stays.
+    SignalSourceConfig *signalConfig = m_config->getSignalSourceConfig();
+    const QList<SignalSourceTypeConfig *> held = signalConfig->getListSourceTypeConfig();
+    bool complete = false;
+    const QList<SignalSourceTypeConfig *> derived = inputsOfDevices(&complete);
+    const auto same = [](const SignalSourceTypeConfig *a, const SignalSourceTypeConfig *b) {
+        return a && b && a->getStrCommPortName() == b->getStrCommPortName() && a->getDeviceID() == b->getDeviceID()
+            && a->getDevModelID() == b->getDevModelID() && a->getSignalIndex() == b->getSignalIndex()
+            && a->getVideoSourceType() == b->getVideoSourceType();
+    };
+    if (complete && !held.isEmpty() && held.size() == derived.size()
+        && std::equal(held.cbegin(), held.cend(), derived.cbegin(), same)) {
+        QList<SignalSourceTypeConfig *> none;
+        signalConfig->setListSourceTypeConfig(none, false);
+        qDeleteAll(held);
+    }
+    qDeleteAll(derived);
+
     const ScreenModelData noScreens;
     *m_screens = noScreens;
     const SendCardModelData noCards;
     *m_sendCards = noCards;
     const ErrorRateModelData noRates;
     *m_errorRate = noRates;
+    // The cards' backup pairs and the last refresh's progress are read too.
+    const HotBackupModelData noPairs;
+    *m_hotBackup = noPairs;
+    const MonitorRefreshResultMode noProgress;
+    *m_refreshResult = noProgress;
     deleteListFirmwareVersionInfo();
 }

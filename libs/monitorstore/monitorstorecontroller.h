@@ -102,9 +102,11 @@ public:
     void setDeviceCapabilitySource(std::function<DeviceCapabilityMap()> source);
 
     void refreshData(enum_socket_cmd_Type cmd);
-    // Forgets what the server read (screens, sending cards, error rates,
-    // versions): another project's cards are no longer this one's. The
-    // configuration stays.
+    // Forgets what the server read (screens, sending cards, their backup
+    // pairs, error rates, versions, the refresh progress): another
+    // project's cards are no longer this one's, nor the inputs built from
+    // them. Records handed out before are deleted, so views hold keys, not
+    // these records. The configuration stays.
     void forgetReadData();
 
     // Where the program shows its screens: for each sending-card output
@@ -131,6 +133,9 @@ signals:
 
 private:
     DeviceCapabilityMap deviceCapabilities() const;
+    // The monitored inputs the held devices give, new records the caller
+    // owns; complete is false when a port has no record.
+    QList<SignalSourceTypeConfig *> inputsOfDevices(bool *complete) const;
     void orderScreens();
 
     MonitorConfigData *m_config;

@@ -1,5 +1,6 @@
 #include "devicecapability.h"
 #include "devxmlserialize.h"
+#include "modelbuilders.h"
 #include "monitorstorecontroller.h"
 
 #include <QPointer>
@@ -116,6 +117,8 @@ private slots:
     void reconcileScreens();
     void reconcileCabinets();
     void monitoredInputs();
+    void forgetLeavesNothingRead();
+    void forgottenInputsComeFromTheNextCards();
 };
 
 void TestMonitorController::notifications_data()
@@ -603,6 +606,97 @@ void TestMonitorController::monitoredInputs()
     // A list that holds entries stays as it is.
     controller.slot_receiveMPNotifyData(true, CmdDeviceStatus);
     QCOMPARE(controller.getMonitorConfigData()->getSignalSourceConfig()->getListSourceTypeConfig(), inputs);
+}
+
+// A closed project: the store itself holds nothing the server read for it,
+// and the records it handed out are gone, so no view may keep them; the
+// configuration stays.
+void TestMonitorController::forgetLeavesNothingRead()
+{
+    MonitorStoreController controller;
+    ModelBuilders::fillAll(controller);
+    QList<BackInfoModelData *> pairs{new BackInfoModelData};
+    pairs.first()->setMstComName(QStringLiteral("COM1"));
+    controller.getHotBackupModelData()->setListModelSendCardRedundancy(pairs);
+    qDeleteAll(pairs);
+    QPointer<FirmwareVersionInfo> version(controller.getListFirmwareVersionInfo().first());
+    QPointer<DeviceModelData> device(
+        controller.getSendCardModelData()->getMapModelSendCardPort().first()->getListModelSendCardUnit().first());
+    QPointer<ScreenUnitModelData> screen(controller.getScreenModeData()->getListScreenUnitModelData().first());
+    QVERIFY(version && device && screen);
+    QVERIFY(!controller.getHotBackupModelData()->getListModelSendCardRedundancy().isEmpty());
+
+    controller.forgetReadData();
+
+    QVERIFY(controller.getScreenModeData()->getListScreenUnitModelData().isEmpty());
+    QVERIFY(controller.getSendCardModelData()->getMapModelSendCardPort().isEmpty());
+    QVERIFY(controller.getListFirmwareVersionInfo().isEmpty());
+    QVERIFY(controller.getHotBackupModelData()->getListModelSendCardRedundancy().isEmpty());
+    QCOMPARE(controller.getErrorRateModelData()->getSecondErrorCount(), ErrorRateModelData().getSecondErrorCount());
+    const MonitorRefreshResultMode *progress = controller.getRefreshResult();
+    QCOMPARE(progress->strComName(), QString());
+    QCOMPARE(progress->netIndex(), 0);
+    QCOMPARE(progress->connectIndex(), 0);
+    QVERIFY(version.isNull());
+    QVERIFY(device.isNull());
+    QVERIFY(screen.isNull());
+    // The user's configuration is not the cards'.
+    QCOMPARE(controller.getMonitorConfigData()->getRefreshCycle(), 30000);
+    QCOMPARE(controller.getMonitorConfigData()->getLsScreenConfigData().size(), 2);
+    QCOMPARE(controller.getMonitorConfigData()->getSignalSourceConfig()->getListSourceTypeConfig().size(), 1);
+}
+
+// The monitored inputs built from a project's cards go with them: the next
+// project's list is built from its own cards. A list the user chose stays.
+void TestMonitorController::forgottenInputsComeFromTheNextCards()
+{
+    auto hdmi = std::make_unique<DeviceCapability>();
+    hdmi->m_videoSourceMap[VideoSource_HDMI] = ST_DeviceUnit{QStringLiteral("HDMI"), 1, 0, 0};
+    MonitorStoreController::DeviceCapabilityMap capabilities;
+    capabilities.insert(ST_DeviceTypeKey{4.0, 4355}, hdmi.get());
+    const auto cardsOn = [](MonitorStoreController &controller, const QString &com, int devices) {
+        QList<DeviceModelData *> list;
+        for (int d = 0; d < devices; ++d) {
+            list << new DeviceModelData;
+            list.last()->setModelID(4355);
+            list.last()->setDeviceId(d);
+            list.last()->setStrCommPortName(com);
+        }
+        auto *port = new SendCardPortModelData;
+        port->setListModelSendCardUnit(list);
+        QMap<QString, SendCardPortModelData *> map{{com, port}};
+        controller.getSendCardModelData()->setMapModelSendCardPort(map, true);
+        controller.slot_receiveMPNotifyData(true, CmdDeviceStatus);
+    };
+    const auto inputs = [](MonitorStoreController &controller) {
+        QStringList seen;
+        for (const SignalSourceTypeConfig *input :
+             controller.getMonitorConfigData()->getSignalSourceConfig()->getListSourceTypeConfig())
+            seen << QStringLiteral("%1/%2/%3").arg(input->getStrCommPortName()).arg(input->getDeviceID()).arg(input->getSignalIndex());
+        return seen;
+    };
+
+    MonitorStoreController controller;
+    controller.setDeviceCapabilitySource([&capabilities] { return capabilities; });
+    cardsOn(controller, QStringLiteral("127.0.0.2:5200"), 2);
+    QCOMPARE(inputs(controller), (QStringList{"127.0.0.2:5200/0/0", "127.0.0.2:5200/1/0"}));
+    controller.forgetReadData();
+    QCOMPARE(inputs(controller), QStringList());
+    cardsOn(controller, QStringLiteral("127.0.0.3:5200"), 1);
+    QCOMPARE(inputs(controller), QStringList{"127.0.0.3:5200/0/0"});
+
+    // The user chose another input: the choice stays over a close.
+    QList<SignalSourceTypeConfig *> chosen{new SignalSourceTypeConfig};
+    chosen.first()->setStrCommPortName(QStringLiteral("127.0.0.3:5200"));
+    chosen.first()->setDeviceID(0);
+    chosen.first()->setDevModelID(4355);
+    chosen.first()->setSignalIndex(1);
+    SignalSourceConfig *sources = controller.getMonitorConfigData()->getSignalSourceConfig();
+    const QList<SignalSourceTypeConfig *> before = sources->getListSourceTypeConfig();
+    sources->setListSourceTypeConfig(chosen, false);
+    qDeleteAll(before);
+    controller.forgetReadData();
+    QCOMPARE(inputs(controller), QStringList{"127.0.0.3:5200/0/1"});
 }
 
 QTEST_GUILESS_MAIN(TestMonitorController)

@@ -784,8 +784,9 @@ void ColourTab::writeTypedValues()
 
 void ColourTab::devicesReplaced()
 {
-    if (ScreenScene *scene = currentScene())
-        setColorAdjustMode(scene);
+    // With no screen open the targets are emptied: the old ones are the
+    // records of devices and cabinets that are gone.
+    setColorAdjustMode(currentScene());
 }
 
 void ColourTab::sceneSelectedChanged(ScreenScene *scene)

@@ -16,6 +16,34 @@ HotBackupEditors::HotBackupEditors(HotBackupSendWorkflow *workflow, QWidget *mai
 {
     connect(m_workflow, &HotBackupSendWorkflow::editorsMayClose, this, &HotBackupEditors::disposeEditors);
     connect(m_workflow, &HotBackupSendWorkflow::writeFinished, this, &HotBackupEditors::bringEditorForward);
+    // Direct: the old records may be freed right after.
+    connect(m_workflow, &HotBackupSendWorkflow::devicesReplaced, this, &HotBackupEditors::showReplacedDevices,
+            Qt::DirectConnection);
+}
+
+void HotBackupEditors::showReplacedDevices()
+{
+    // Its cards, pairs and states are the old list's records: a new editor
+    // takes its place, filled from the new list and the relations stored,
+    // as when it opens. The old one goes once its own call is over.
+    GraphicalHotBackup *old = m_graphicalHotBackup;
+    if (!old)
+        return;
+    const bool shown = old->isVisible();
+    disconnect(old, nullptr, this, nullptr);
+    disconnect(old, nullptr, m_workflow, nullptr);
+    old->hide();
+    old->deleteLater();
+    m_graphicalHotBackup = nullptr;
+    GraphicalHotBackup *editor = makeGraphical();
+    editor->setDeviceData(m_workflow->curDevList(), m_workflow->getBackInfoMap(),
+                          m_hooks.capability ? m_hooks.capability() : nullptr, false);
+    connectGraphical();
+    if (shown) {
+        editor->show();
+        editor->resetScrollBarPos();
+    }
+    editor->updateLanguage();
 }
 
 void HotBackupEditors::bringEditorForward()

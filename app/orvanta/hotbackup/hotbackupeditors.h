@@ -67,6 +67,8 @@ private:
     // window again (the box belongs to the main window, which the window
     // system activates when the box closes).
     void bringEditorForward();
+    // The open graphical editor shows the cards of the new list.
+    void showReplacedDevices();
 
     HotBackupSendWorkflow *m_workflow = nullptr;
     QPointer<QWidget> m_mainWindow;

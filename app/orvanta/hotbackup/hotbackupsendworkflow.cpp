@@ -54,6 +54,7 @@ HotBackupSendWorkflow::~HotBackupSendWorkflow()
 
 void HotBackupSendWorkflow::setDevices(const QList<DeviceBaseInfo *> &current, const QList<DeviceBaseInfo *> &online)
 {
+    const bool replaced = current != m_curDevList;
     m_curDevList = current;
     m_onlineDevList = online;
     // State reads keyed by the old device records are no longer wanted.
@@ -68,6 +69,8 @@ void HotBackupSendWorkflow::setDevices(const QList<DeviceBaseInfo *> &current, c
     keepCurrent(m_devMStypeMap);
     keepCurrent(m_dlgDevMStypeMap);
     keepCurrent(m_portLinkStateMap);
+    if (replaced)
+        emit devicesReplaced();
 }
 
 void HotBackupSendWorkflow::setBackInfoMap(const HotBackupRelationMap &relations)

@@ -132,6 +132,8 @@ signals:
     void editorsMayClose();
     // The read-back has stored relations, states or port states.
     void readBackStored();
+    // Another list of cards replaced the one held: its records may be freed.
+    void devicesReplaced();
     // After both state reads: the cards whose reads failed ("port-index",
     // index from 1), together; not emitted when none failed.
     void readBackFailed(QStringList cards);

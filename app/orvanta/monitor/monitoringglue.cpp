@@ -15,6 +15,8 @@
 #include <QDebug>
 #include <QStandardPaths>
 
+#include <utility>
+
 MonitoringGlue::MonitoringGlue(MonitorStoreController *store, QObject *parent, StatusBarMessage statusBar)
     : QObject(parent)
     , m_store(store)
@@ -118,6 +120,7 @@ void MonitoringGlue::onServerStarted(bool ok, const QString &reason)
     if (!ok) {
         qCWarning(lcMonitor).noquote() << "monitoring service not started:" << reason;
         // Shown as a failed real-time refresh; the next refresh tries again.
+        failPending();
         if (m_store)
             emit m_store->signal_realTimeModelNotifyData(false, CmdRealTimeRefresh);
         return;
@@ -142,6 +145,8 @@ void MonitoringGlue::stopService()
     // A start under way brings no link to the next project.
     m_startAgain = m_startAgain || m_proxy || m_starting;
     m_starting = false;
+    // What the closed project asked for is not the next one's.
+    failPending();
     hideDialog(m_refreshDialog);
     dropService();
     // Its screens and cards are not the next project's.
@@ -237,10 +242,12 @@ void MonitoringGlue::slot_sendToModel(bool res, enum_socket_cmd_Type type)
         if (res) {
             if (m_proxy)
                 m_proxy->sendCmd(CmdRealTimeRefresh);
+            sendPending();
             break;
         }
         // The server never answered it (gone, or never reached): the
         // refresh waiting on it fails, and the next one starts a server.
+        failPending();
         dropService();
         if (m_store)
             emit m_store->signal_realTimeModelNotifyData(false, CmdRealTimeRefresh);
@@ -271,15 +278,51 @@ void MonitoringGlue::slot_receiveRefreshCommand(enum_socket_cmd_Type cmd)
         m_proxy->sendCmd(cmd);
         return;
     }
-    // The service is not running (its start failed): a real-time refresh
-    // starts it, any other request fails at once so its page does not wait.
-    if (cmd == CmdRealTimeRefresh) {
+    // The service is not running (not yet in this project, or its start
+    // failed): a page's read starts it and is sent once the link is up, so
+    // the page reads what it needs without a real-time refresh first. The
+    // configuration goes with every start; other requests fail at once.
+    switch (cmd) {
+    case CmdRealTimeRefresh:
         slot_startService();
-    } else if (m_store) {
+        return;
+    case CmdErrorRate:
+    case CmdSenderVersion:
+    case CmdScannerVersion:
+    case CmdAllVersion:
+        if (!m_pending.contains(cmd))
+            m_pending.append(cmd);
+        slot_startService();
+        return;
+    default:
+        break;
+    }
+    if (m_store) {
         QPointer<MonitorStoreController> store(m_store);
         QMetaObject::invokeMethod(
             m_store, [store, cmd] { if (store) store->slot_receiveMPNotifyData(false, cmd); }, Qt::QueuedConnection);
     }
+}
+
+void MonitoringGlue::sendPending()
+{
+    const QList<enum_socket_cmd_Type> pending = std::exchange(m_pending, {});
+    for (enum_socket_cmd_Type cmd : pending) {
+        if (m_proxy)
+            m_proxy->sendCmd(cmd);
+    }
+}
+
+void MonitoringGlue::failPending()
+{
+    const QList<enum_socket_cmd_Type> pending = std::exchange(m_pending, {});
+    if (!m_store)
+        return;
+    // Each waiting page hears its own failure, after the caller's stack.
+    QPointer<MonitorStoreController> store(m_store);
+    for (enum_socket_cmd_Type cmd : pending)
+        QMetaObject::invokeMethod(
+            m_store, [store, cmd] { if (store) store->slot_receiveMPNotifyData(false, cmd); }, Qt::QueuedConnection);
 }
 
 QString MonitoringGlue::refreshProgressText(const QString &comName, int deviceId, int currentType, int netIndex,

@@ -6,6 +6,7 @@
 #include "monitorview.h"
 
 #include <QObject>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -80,6 +81,9 @@ private:
     // real-time refresh starts a new server.
     void onServerLost();
     void dropService();
+    // The requests made while the service was not running.
+    void sendPending();
+    void failPending();
     void hideDialog(const DialogGetter &getter);
 
     MonitorStoreController *m_store = nullptr;
@@ -96,4 +100,5 @@ private:
     // The link ran for the project before: with auto refresh ticked, the
     // real-time page starts it again for the next.
     bool m_startAgain = false;
+    QList<enum_socket_cmd_Type> m_pending;
 };

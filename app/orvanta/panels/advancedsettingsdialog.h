@@ -4,8 +4,10 @@
 #include "panels/panelwriter.h"
 
 #include "adapter/devicepropertydata.h"
+#include "devicebaseinfo.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class DeviceBaseInfo;
 class DeviceCapability;
@@ -122,12 +124,14 @@ private:
     DataListGet m_lists;
     InputParam m_inputParam;
     DeviceCapability *m_capability = nullptr;
-    DevicePropertyData *m_data = nullptr;
+    // The drawer's read-back record: gone when the drawer reads again.
+    QPointer<DevicePropertyData> m_data;
     QString m_currentVideoSource;
     bool m_refill = false;
     bool m_online = false;
     QString m_separator = QStringLiteral("x");
-    DeviceBaseInfo *m_device = nullptr;
+    // The drawer's record: gone when the drawer replaces its devices.
+    QPointer<DeviceBaseInfo> m_device;
     QString m_globalStyle;
     PanelWriterHolder m_writer;
 };

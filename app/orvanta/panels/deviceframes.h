@@ -1,7 +1,10 @@
 #pragma once
 
+#include "devicebaseinfo.h"
+
 #include <QFrame>
 #include <QList>
+#include <QPointer>
 
 class CheckBoxEx;
 class DeviceBaseInfo;
@@ -139,5 +142,6 @@ private:
     QLabel *m_xValue = nullptr;
     QLabel *m_yValue = nullptr;
     bool m_pressed = false;
-    DeviceBaseInfo *m_device = nullptr;
+    // The drawer's record: gone when the drawer replaces its devices.
+    QPointer<DeviceBaseInfo> m_device;
 };

@@ -3,9 +3,11 @@
 #include "panels/panelwriter.h"
 
 #include "adapter/devicepropertydata.h"
+#include "devicebaseinfo.h"
 #include "devicecapability.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QSize>
 
 class CheckBoxEx;
@@ -92,7 +94,8 @@ private:
     DeviceCapability *m_capability = nullptr;
     bool m_skip[8] = {true, true, true, true, true, true, true, true};
     bool m_limiting = false;
-    DeviceBaseInfo *m_device = nullptr;
+    // The drawer's record: gone when the drawer replaces its devices.
+    QPointer<DeviceBaseInfo> m_device;
     QString m_globalStyle;
     PanelWriterHolder m_writer;
 };
@@ -148,7 +151,8 @@ private:
     InputParam m_inputParam;
     enumVideoSource m_currentSource = enumVideoSource(0);
     bool m_online = false;
-    DeviceBaseInfo *m_device = nullptr;
+    // The drawer's record: gone when the drawer replaces its devices.
+    QPointer<DeviceBaseInfo> m_device;
     PanelWriterHolder m_writer;
 };
 

@@ -4,8 +4,10 @@
 #include "panels/panelwriter.h"
 
 #include "adapter/devicepropertydata.h"
+#include "devicebaseinfo.h"
 
 #include <QFrame>
+#include <QPointer>
 
 #include <functional>
 
@@ -82,7 +84,8 @@ private:
     PushButtonEx *m_advanced = nullptr;
     InputParam m_inputParam;
     DataListGet m_lists;
-    DevicePropertyData *m_data = nullptr;
+    // The drawer's read-back record: gone when the drawer reads again.
+    QPointer<DevicePropertyData> m_data;
     DeviceCapability *m_capability = nullptr;
     enumVideoSource m_currentSource = enumVideoSource(0);
     QString m_currentText;
@@ -92,7 +95,8 @@ private:
     bool m_online = false;
     int m_switchType = 1;
     LineEditEx *m_currentSourceField = nullptr;
-    DeviceBaseInfo *m_device = nullptr;
+    // The drawer's record: gone when the drawer replaces its devices.
+    QPointer<DeviceBaseInfo> m_device;
     QString m_globalStyle;
     PanelWriterHolder m_writer;
     PanelWriter *m_givenWriter = nullptr;

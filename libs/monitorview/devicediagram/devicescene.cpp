@@ -303,6 +303,13 @@ void DeviceScene::updateWidgetState(DeviceWidgetState state, DeviceModelData *de
         break;
     }
     }
+    m_slaveDevice = nullptr;
+    m_relations.clear();
+    for (DeviceWidget *widget : {m_inputWidget, m_noBackupWidget, m_innerWidget, m_deviceBackupWidget,
+                                 m_outerMasterWidget, m_outerSlaveWidget}) {
+        if (widget)
+            widget->forgetStoreRecords();
+    }
 }
 
 void DeviceScene::drawBackground(QPainter *painter, const QRectF &)

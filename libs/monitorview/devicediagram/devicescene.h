@@ -135,6 +135,8 @@ public:
 
     void initItem();
     void updateWidgetState(DeviceWidgetState state, DeviceModelData *device);
+    // The partner and relations of the next updateWidgetState, which uses
+    // and then drops them: they are the store's records.
     void setSlvDeviceouter(DeviceModelData *device) { m_slaveDevice = device; }
     void setListBackInfoModelData(const QList<BackInfoModelData *> &relations) { m_relations = relations; }
     void setBackupInfoOfDiffDevices();

@@ -80,6 +80,9 @@ void DeviceSourceAndPortInfoWidget::redraw()
         initSource();
     else
         initBackUp();
+    // The store's records: it deletes them at its next read.
+    m_deviceRelations.clear();
+    m_portDevices.clear();
 }
 
 void DeviceSourceAndPortInfoWidget::initSource()

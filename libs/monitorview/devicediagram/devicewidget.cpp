@@ -509,6 +509,14 @@ void DeviceWidget::updateDeviceInnerBackPortState(const QList<NetPortHotBackupSt
     }
 }
 
+void DeviceWidget::forgetStoreRecords()
+{
+    m_partnerDevice = nullptr;
+    m_backInfoList.clear();
+    m_portRelations.clear();
+    m_listShownSource.clear();
+}
+
 void DeviceWidget::clearShownSources()
 {
     m_listShownSource.clear();

@@ -48,7 +48,6 @@ public:
     void buildInputSourceWidget(DeviceModelData *device);
     void getListSignalSourceTypeConfig(const QList<SignalSourceTypeConfig *> &inputs, DeviceModelData *device);
     void setSourceDVIfor4K(SignalSourceModelData *source);
-    QList<SignalSourceTypeConfig *> shownSources() const { return m_listShownSource; }
     QMap<enumVideoSource, SourceTypeDisplay *> sourceButtons() const { return m_mapSourceDisplay; }
 
     void buildNoBackUpWidget(DeviceModelData *device);
@@ -56,6 +55,10 @@ public:
     void buildDeviceouterBackUpWidget(DeviceModelData *device, DeviceModelData *partner, bool isMaster);
     void setListBackInfoModelData(const QList<BackInfoModelData *> &relations) { m_backInfoList = relations; }
     void buildDeviceInnerBackUpWidget(DeviceModelData *device);
+    // Drops what a build was given from the store (the partner, the
+    // relations, the store's inputs): the store deletes them when it reads
+    // again or forgets.
+    void forgetStoreRecords();
 
     void updateDevicePortStyle(int modelId);
     void delteUI();

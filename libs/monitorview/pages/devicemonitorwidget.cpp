@@ -132,8 +132,14 @@ void DeviceMonitorInfoWidget::initData()
         return;
     const QMap<QString, SendCardPortModelData *> ports = m_controller->getSendCardModelData()->getMapModelSendCardPort();
     deleteUI();
-    if (ports.isEmpty())
+    if (ports.isEmpty()) {
+        // Nothing read: no line of the devices before stays beside the picture.
+        m_connectorLine->hide();
+        m_busLine->hide();
+        m_rowsFrame->setFixedSize(400, 140);
+        calContentHeight();
         return;
+    }
 
     m_connectorLine->show();
     m_busLine->show();

@@ -56,11 +56,7 @@ VersionInfo::VersionInfo(MonitorStoreController *controller, QWidget *parent)
 
 VersionInfo::VersionInfo(QWidget *parent) : VersionInfo(nullptr, parent) {}
 
-VersionInfo::~VersionInfo()
-{
-    m_records.clear();
-    m_style.clear();
-}
+VersionInfo::~VersionInfo() = default;
 
 void VersionInfo::buildUI()
 {
@@ -160,10 +156,11 @@ void VersionInfo::fixContentHeight()
 
 void VersionInfo::initData()
 {
+    // The store's records are asked for each time: it deletes them when it
+    // forgets what was read.
     if (!m_controller)
         return;
-    m_records = m_controller->getListFirmwareVersionInfo();
-    setDataToTableWidget(m_records);
+    setDataToTableWidget(m_controller->getListFirmwareVersionInfo());
 }
 
 int VersionInfo::getMaxLengthOfVersionType(const QList<FirmwareVersionInfo *> &records)
@@ -339,7 +336,7 @@ void VersionInfo::resizeEvent(QResizeEvent *event)
     if (!m_scrollArea || !m_content)
         return;
     m_content->setFixedWidth(m_scrollArea->width() - 15);
-    setDataToTableWidget(m_records);
+    setDataToTableWidget(m_controller ? m_controller->getListFirmwareVersionInfo() : QList<FirmwareVersionInfo *>());
     m_senderTable->setFixedWidth(m_content->width() - 80);
     m_receiverTable->setFixedWidth(m_content->width() - 80);
     updateTableWidgetHeaderInfo();

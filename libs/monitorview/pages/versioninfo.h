@@ -90,7 +90,6 @@ private:
     QScrollArea *m_scrollArea = nullptr;
     Dialog_Processing *m_progress = nullptr;
     QString m_style;
-    QList<FirmwareVersionInfo *> m_records;
     // Which table an empty reply may clear: 0 senders, 1 receiving cards.
     int m_marker = -1;
     MonitorStoreController *m_controller = nullptr;

@@ -365,6 +365,8 @@ void CustomWidget::slot_customSourceComBoxEx(int index)
 
 void CustomWidget::sendInputParam()
 {
+    // A send that stops early names no record of an earlier one.
+    m_pSendSource = nullptr;
     if (!m_pInput || !m_pControl)
         return;
     m_pSendSource = inputRecord(m_pInput, m_iSource);

@@ -89,7 +89,8 @@ private:
     int m_iSelectedLink = 255;
     int m_iOfflineSplices = 3;
     QString m_strAccepted;
-    InputSourceParam *m_pSendSource = nullptr;
+    // The set's record, freed when the configuration is read again.
+    QPointer<InputSourceParam> m_pSendSource;
     bool m_bMoreOpen = false;
     bool m_bWidthBusy = false;
     bool m_bHeightBusy = false;

@@ -160,6 +160,8 @@ void PreinstallWidget::slot_preinstallRefreshCurrentIndexChanged(int index)
 
 void PreinstallWidget::sendInputParam()
 {
+    // A send that stops early names no record of an earlier one.
+    m_pSent = nullptr;
     if (!m_pInput)
         return;
     m_pSent = inputRecord(m_pInput, m_iSource);

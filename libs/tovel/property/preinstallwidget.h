@@ -53,7 +53,8 @@ private:
     QPointer<DeviceCapability> m_pCapability;
     QPointer<controlParas> m_pControl;
     int m_iSource = 255;
-    InputSourceParam *m_pSent = nullptr;
+    // The set's record, freed when the configuration is read again.
+    QPointer<InputSourceParam> m_pSent;
     QMap<enumVideoSource, ST_DeviceUnit> m_sourceMap;
     double m_dRefresh = 0;
     QString m_strResolution;

@@ -67,6 +67,7 @@ private slots:
     void pictureChoice();
     void partnerMissingFallsBackToNoBackup();
     void viewButtons();
+    void partnerIsNotKeptPastItsPicture();
 };
 
 void TestDeviceScene::outerBackupGeometry()
@@ -120,6 +121,27 @@ void TestDeviceScene::connectorLinesFollowRelations()
     QVERIFY(!scene.groupItem()->isVisible());
     for (LineItem *line : linesOf(&scene))
         QVERIFY(!line->isVisible());
+    QCOMPARE(visibleBoxes(&scene), QList<DeviceWidgetState>{StateNoBackup});
+}
+
+// The partner given for a picture is the store's record, which its next
+// read deletes: the picture after takes nothing from it. Here the record
+// stays and changes, so that a scene still reading it would show it.
+void TestDeviceScene::partnerIsNotKeptPastItsPicture()
+{
+    MonitorStoreController controller;
+    twoDevices(&controller, {{0, 0}});
+    DeviceScene scene(&controller);
+    scene.initItem();
+    QScopedPointer<DeviceModelData> master(device(QStringLiteral("COM3"), 0, 1, 16));
+    QScopedPointer<DeviceModelData> slave(device(QStringLiteral("COM3"), 1, 1, 16));
+    scene.setSlvDeviceouter(slave.data());
+    scene.updateWidgetState(StateOuterBackup, master.data());
+    QCOMPARE(scene.groupItem()->lsLines().size(), 16);
+
+    slave->setNetportCount(4);
+    scene.updateWidgetState(StateNoBackup, master.data());
+    QCOMPARE(scene.groupItem()->lsLines().size(), 16);
     QCOMPARE(visibleBoxes(&scene), QList<DeviceWidgetState>{StateNoBackup});
 }
 

@@ -147,6 +147,10 @@ private slots:
     void versionMarkerRules();
     void frameRefreshesStalePagesOnce();
     void teardownKeepsModelRecords();
+    void forgottenRecordsLeaveThePages_data();
+    void forgottenRecordsLeaveThePages();
+    void emptiedDevicePanelDrawsNothingBefore_data();
+    void emptiedDevicePanelDrawsNothingBefore();
 
 private:
     // Its own home, so that the per-user descriptions are the test's alone.
@@ -923,6 +927,102 @@ void TestMonitorPages::teardownKeepsModelRecords()
     QVERIFY(canvas.isNull());
     QCOMPARE(kept->getDeviceName(), QStringLiteral("M"));
     QCOMPARE(controller.getSendCardModelData()->getMapModelSendCardPort().size(), 1);
+}
+
+// The store forgets what it read (a project closed or replaced): the
+// Versions page, shown and resized again, walks none of its records, and
+// what it shows then is what the store holds afterwards.
+void TestMonitorPages::forgottenRecordsLeaveThePages_data()
+{
+    QTest::addColumn<bool>("nextRead"); // the next project's versions read afterwards
+    QTest::newRow("nothing read after") << false;
+    QTest::newRow("the next project's read") << true;
+}
+
+void TestMonitorPages::forgottenRecordsLeaveThePages()
+{
+    QFETCH(bool, nextRead);
+    MonitorStoreController controller;
+    controller.setLoadDeviceScanCard(new LoadDeviceScanCardXml);
+    const auto versions = [](const QString &name, int count) {
+        QList<FirmwareVersionInfo *> records;
+        for (int i = 0; i < count; ++i)
+            records << version(0, name, QStringLiteral("COM3"), i, 0, 0,
+                               {{QStringLiteral("MCU"), QStringLiteral("V%1").arg(i)},
+                                {QStringLiteral("FPGA-PROGRAM-%1").arg(i), QStringLiteral("V9")}});
+        return records;
+    };
+    controller.setListFirmwareVersionInfo(versions(QStringLiteral("Old"), 3));
+    QWidget window;
+    window.resize(900, 700);
+    auto *view = new MonitorView(&controller, &window);
+    view->resize(900, 700);
+    view->setCurrentMonitorType(MonitorVersionInfo);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    view->versionPage()->initData();
+    QCOMPARE(view->versionPage()->senderTable()->rowCount(), 3);
+
+    view->showNothingRead();
+    QVERIFY(controller.getListFirmwareVersionInfo().isEmpty());
+    // The records the store hands out now are others: the freed memory is
+    // reused, so a page that walked the old ones would show garbage or end.
+    if (nextRead)
+        controller.setListFirmwareVersionInfo(versions(QStringLiteral("New"), 1));
+    view->setCurrentMonitorType(MonitorRealTime);
+    view->setCurrentMonitorType(MonitorVersionInfo);
+    for (const QSize &size : {QSize(880, 690), QSize(920, 710)}) {
+        view->resize(size);
+        QTRY_COMPARE(view->versionPage()->size(), size);
+    }
+    CustomTableWidget *senders = view->versionPage()->senderTable();
+    if (nextRead) {
+        QCOMPARE(senders->rowCount(), 1);
+        QCOMPARE(cellLines(senders, 0, 0), QStringList{QStringLiteral("New-1")});
+    } else {
+        QCOMPARE(senders->rowCount(), 0);
+    }
+    QCOMPARE(view->versionPage()->receiverTable()->rowCount(), 0);
+}
+
+// The device list after the store forgot its cards: no button, and no line
+// of the devices before beside the computer's picture.
+void TestMonitorPages::emptiedDevicePanelDrawsNothingBefore_data()
+{
+    QTest::addColumn<QStringList>("ports");
+    QTest::newRow("one port") << QStringList{QStringLiteral("COM3")};
+    QTest::newRow("two ports") << QStringList{QStringLiteral("COM3"), QStringLiteral("127.0.0.2:5200")};
+}
+
+void TestMonitorPages::emptiedDevicePanelDrawsNothingBefore()
+{
+    QFETCH(QStringList, ports);
+    MonitorStoreController controller;
+    DeviceMonitorInfoWidget widget(&controller);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const QSize empty = widget.size();
+    const QSize emptyRows = widget.rowsFrame()->size();
+    for (const QString &port : ports)
+        setPortDevices(&controller, port, {device(port, 0, 4355, 4), device(port, 1, 4355, 4)});
+    widget.initData();
+    QVERIFY(widget.busLine()->isVisible() && widget.connectorLine()->isVisible());
+
+    controller.forgetReadData();
+    widget.initData();
+    QVERIFY(widget.deviceButtons().isEmpty());
+    QVERIFY(widget.allButtons().isEmpty());
+    QVERIFY(!widget.busLine()->isVisible());
+    QVERIFY(!widget.connectorLine()->isVisible());
+    QCOMPARE(widget.rowsFrame()->size(), emptyRows);
+    QCOMPARE(widget.size(), empty);
+    // What it paints is what a list that never held a device paints.
+    MonitorStoreController fresh;
+    DeviceMonitorInfoWidget never(&fresh);
+    never.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&never));
+    never.resize(widget.size());
+    QCOMPARE(widget.grab().toImage(), never.grab().toImage());
 }
 
 QTEST_MAIN(TestMonitorPages)

@@ -144,6 +144,7 @@ private slots:
     void offlineSwitch();
     void targetDecisionStoresNothing();
     void targetsFollowTheDevicesRead();
+    void devicesReplacedWithoutAScreenLeaveNoTargets();
     void testDisplayTargets_data();
     void testDisplayTargets();
     void inputResolution_data();
@@ -456,6 +457,29 @@ void TestColourTab::targetsFollowTheDevicesRead()
     release(page.tab->colourPanel()->brightnessSlider());
     QCOMPARE(page.writer.calls, QStringList{QStringLiteral("global 90")});
     QCOMPARE(page.writer.cabinets.size(), 2);
+}
+
+// The drawer replaces its devices while no screen is open (a project
+// closed): the page keeps no target of the screens and devices before.
+void TestColourTab::devicesReplacedWithoutAScreenLeaveNoTargets()
+{
+    Page page;
+    ScreenScene *scene = page.scene();
+    CabinetControl *first = placeWiredCabinet(scene, QPointF(0, 0), 0, 0);
+    placeWiredCabinet(scene, QPointF(128, 0), 0, 1);
+    auto device = std::make_unique<DeviceBaseInfo>(*first->cabinetInfo()->getDeviceInfo());
+    device->setDevOnlineState(1);
+    page.devices = {device.get()};
+    page.tab->setColorAdjustMode(scene);
+    QCOMPARE(page.tab->cabinetTargets().size(), 2);
+
+    page.editor.clearScreens();
+    page.devices.clear();
+    device.reset();
+    page.tab->devicesReplaced();
+    QVERIFY(page.tab->cabinetTargets().isEmpty());
+    QVERIFY(page.tab->deviceTargets().isEmpty());
+    QVERIFY(page.tab->portTargets().isEmpty());
 }
 
 void TestColourTab::testDisplayTargets_data()

@@ -3,10 +3,13 @@
 
 #include "devicecapability.h"
 #include "elidingcontrols.h"
+#include "hotbackup/deviceitemwidget.h"
 #include "hotbackup/graphicalhotbackup.h"
 #include "hotbackup/hotbackupdialog.h"
 #include "hotbackup/hotbackupeditors.h"
+#include "hotbackup/hotbackupdevicewidget.h"
 #include "hotbackup/hotbackupguiderwidget.h"
+#include "hotbackup/hotbackupitems.h"
 #include "hotbackup/hotbackupscene.h"
 #include "hotbackup/hotbackupsendworkflow.h"
 #include "hotbackup/hotbackupview.h"
@@ -161,6 +164,50 @@ private slots:
             QVERIFY(editors.graphicalEditor()->view()->getScene()->lsDeviceItem().isEmpty());
         }
         QCOMPARE(workflow.getBackInfoMap().value(kCom)->size(), 1);
+        QCOMPARE(m_calls, QStringList{"pause"});
+    }
+
+    // The drawer replaces its cards while the graphical editor is open (a
+    // refresh): the editor shows the new records, the pair stored between
+    // them, and nothing of the freed ones.
+    void openEditorFollowsReplacedDevices()
+    {
+        HotBackupFixture f;
+        f.device(kCom, 0, 4);
+        f.device(kCom, 1, 4);
+        HotBackupSendWorkflow workflow(nullptr);
+        workflow.setDevices(f.all(), {});
+        workflow.setOnline(false);
+        QList<BackInfo> pair;
+        for (int p = 0; p < 4; ++p)
+            pair << HotBackupFixture::relation(kCom, 0, p, 1, p);
+        workflow.setBackInfoMap({{kCom, handed(pair)}});
+        QWidget mainWindow;
+        HotBackupEditors editors(&workflow, &mainWindow);
+        m_guideWanted = false;
+        editors.setHooks(hooks());
+        editors.slot_hotBackClicked();
+        QVERIFY(editors.graphicalEditor() && editors.graphicalEditor()->isVisible());
+        QCOMPARE(editors.graphicalEditor()->devicePairs().size(), 1);
+
+        HotBackupFixture next;
+        next.device(kCom, 0, 4);
+        next.device(kCom, 1, 4);
+        const QList<DeviceBaseInfo *> fresh = next.all();
+        workflow.setDevices(fresh, {});
+        f.devices.clear();
+
+        GraphicalHotBackup *editor = editors.graphicalEditor();
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(editor->deviceItems().size(), 2);
+        for (DeviceItemWidget *item : editor->deviceItems())
+            QVERIFY(fresh.contains(item->getDeviceBaseInfo()));
+        const QMap<DeviceBaseInfo *, DeviceBaseInfo *> pairs = editor->devicePairs();
+        QCOMPARE(pairs.size(), 1);
+        QCOMPARE(pairs.firstKey(), fresh.at(0));
+        QCOMPARE(pairs.first(), fresh.at(1));
+        for (HotBackupDeviceitem *card : editor->view()->getScene()->lsDeviceItem())
+            QVERIFY(fresh.contains(card->getDeviceWidget()->getDeviceInfo()));
         QCOMPARE(m_calls, QStringList{"pause"});
     }
 };

@@ -81,6 +81,8 @@ private slots:
     void failedStartIsAFailedRefreshAndRetried();
     void serverGoneAsItCameUpFailsEveryRequest();
     void toolTabCommands();
+    void pageRequestStartsTheService_data();
+    void pageRequestStartsTheService();
 
 private:
     std::unique_ptr<MonitoringGlue> makeGlue(MonitorStoreController *store, Status *status);
@@ -419,6 +421,40 @@ void TestMonitorClient::toolTabCommands()
     QVERIFY(glue->monitorCommand(MonitoringArea::RealTime));
     QVERIFY(!view->realTimePage()->isHidden());
     QVERIFY(status.messages.isEmpty());
+}
+
+// A page's read while no service runs (a new project, before any
+// real-time refresh) starts the service and reaches the server once the
+// devices are connected, instead of failing without a reason.
+void TestMonitorClient::pageRequestStartsTheService_data()
+{
+    QTest::addColumn<int>("cmd");
+    QTest::newRow("all versions") << int(CmdAllVersion);
+    QTest::newRow("sending-card versions") << int(CmdSenderVersion);
+    QTest::newRow("receiving-card versions") << int(CmdScannerVersion);
+    QTest::newRow("error rates") << int(CmdErrorRate);
+}
+
+void TestMonitorClient::pageRequestStartsTheService()
+{
+    QFETCH(int, cmd);
+    QVERIFY(m_server->listen());
+    MonitorStoreController store;
+    Status status;
+    auto glue = makeGlue(&store, &status);
+    std::unique_ptr<QWidget> window(new QWidget);
+    QVERIFY(glue->createMonitorView(window.get()));
+    QSignalSpy versions(&store, &MonitorStoreController::signal_versionInfoModelNotifyData);
+    QSignalSpy errorRates(&store, &MonitorStoreController::signal_errorRateModelNotifyData);
+    store.refreshData(enum_socket_cmd_Type(cmd));
+    QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
+    QTRY_COMPARE(m_server->commands(), (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
+    m_server->send(FakeMonitorServer::reply(CmdReconnectDevice));
+    QTRY_COMPARE(m_server->commands().size(), 5);
+    QCOMPARE(m_server->commands().mid(3), (QList<int>{CmdRealTimeRefresh, cmd}));
+    // Nothing failed on the way.
+    QVERIFY(versions.isEmpty());
+    QVERIFY(errorRates.isEmpty());
 }
 
 QTEST_MAIN(TestMonitorClient)

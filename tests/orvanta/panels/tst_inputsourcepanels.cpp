@@ -1,6 +1,7 @@
 #include "recordingwriter.h"
 
 #include "panels/advancedsettingsdialog.h"
+#include "panels/deviceframes.h"
 #include "panels/inputadjustframes.h"
 #include "panels/selectsourceframe.h"
 
@@ -40,6 +41,7 @@ private slots:
 
     void oneSendPerRelease();
     void adjustShowsStoredValues();
+    void panelsDropAReplacedDevice();
 
 private:
     static DevicePropertyData dataWith(int source, const VideoSourceParam &param);
@@ -482,6 +484,34 @@ void TestInputSourcePanels::adjustShowsStoredValues()
     QVERIFY(m_writer.calls.isEmpty());
     ControllorProtocolFrame protocol;
     protocol.updateLanguage();
+}
+
+// The drawer replaces its devices (another project, a refresh): a panel
+// that was showing one keeps no pointer to the freed record, and a value
+// changed afterwards is not sent to it.
+void TestInputSourcePanels::panelsDropAReplacedDevice()
+{
+    SelectSourceFrame source;
+    ScreenScaleFrame scale;
+    InputParamAdjustFrame adjust;
+    AdvancedSettingsDialog dialog;
+    EquipmentProperty equipment;
+    source.setCurrentDeviceInfo(m_device.get());
+    scale.setCurrentDeviceInfo(m_device.get());
+    adjust.setCurrentDeviceInfo(m_device.get());
+    dialog.setCurrentDeviceInfo(m_device.get());
+    equipment.setCurrentDeviceInfo(m_device.get());
+    scale.setWriter(&m_writer);
+    scale.setCurrentVideoSource(VideoSource_HDMI);
+    scale.setIsOnline(true);
+    m_device.reset();
+    QCOMPARE(source.currentDeviceInfo(), nullptr);
+    QCOMPARE(scale.getCurrentDeviceInfo(), nullptr);
+    QCOMPARE(adjust.currentDeviceInfo(), nullptr);
+    QCOMPARE(dialog.currentDeviceInfo(), nullptr);
+    QCOMPARE(equipment.currentDeviceInfo(), nullptr);
+    scale.enableBox()->setChecked(true);
+    QVERIFY(m_writer.targetDevices.isEmpty());
 }
 
 QTEST_MAIN(TestInputSourcePanels)

@@ -36,6 +36,8 @@ private slots:
     void applySendsTheRecord_data();
     void applyWithoutOfferedRatesKeepsTheRate_data();
     void applyWithoutOfferedRatesKeepsTheRate();
+    void sentRecordGoesWithTheSet_data();
+    void sentRecordGoesWithTheSet();
     void applySendsTheRecord();
     void presetListDropsFirst1366AndSkipsMalformed();
     void presetOrCustomByTheDeviceTiming();
@@ -232,6 +234,43 @@ void TestInputPage::applyWithoutOfferedRatesKeepsTheRate()
     const InputSourceEDIDParam *timing = record->m_mapEDID.value(enumVideoSource(16));
     QCOMPARE(timing->ValWidth, width);
     QCOMPARE(timing->m_dRate, 59.94);
+}
+
+void TestInputPage::sentRecordGoesWithTheSet_data()
+{
+    QTest::addColumn<bool>("custom");
+    QTest::newRow("preset") << false;
+    QTest::newRow("custom") << true;
+}
+
+// The configuration read again frees the set the last apply wrote into: the
+// half that sent it names no record afterwards, nor after a send that stops
+// early, so the next apply cannot write into the freed one.
+void TestInputPage::sentRecordGoesWithTheSet()
+{
+    QFETCH(bool, custom);
+    OnlineFlag online(true);
+    DeviceCapability *c = makeCapability();
+    addSource(c, 16, QStringLiteral("DVI"));
+    Device device(c);
+    InputSourceParam *record = addRecord(device.set->m_pInputParas, 16, {16});
+    BrowsePropertyInputWidget page;
+    page.slotCurrentDeviceChange(&device.selection);
+    if (custom)
+        QTest::mouseClick(page.customRadio(), Qt::LeftButton);
+    QTest::mouseClick(page.applyButton(), Qt::LeftButton);
+    const auto sent = [&page, custom] {
+        return custom ? page.customWidget()->getSendSourceParam() : page.presetWidget()->getSendSourceParam();
+    };
+    QCOMPARE(sent(), record);
+
+    device.set.reset();
+    QCOMPARE(sent(), nullptr);
+    if (custom)
+        page.customWidget()->sendInputParam();
+    else
+        page.presetWidget()->sendInputParam();
+    QCOMPARE(sent(), nullptr);
 }
 
 void TestInputPage::presetListDropsFirst1366AndSkipsMalformed()
