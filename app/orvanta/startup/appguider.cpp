@@ -181,19 +181,33 @@ AppGuider::AppGuider(QWidget *parent)
 
 AppGuider::~AppGuider()
 {
-    delete m_offlineNewButton;
-    delete m_onlineNewButton;
-    delete m_openButton;
-    delete m_languageButton;
-    delete m_exitButton;
-    delete m_pListWidget;
+    // Nothing reaches this page while it goes: the publisher's events (the
+    // server lost, new screens), a later start's message.
+    if (m_screenInfPublisher)
+        disconnect(m_screenInfPublisher, nullptr, this, nullptr);
+    if (m_singleApp)
+        disconnect(m_singleApp, nullptr, this, nullptr);
     if (m_mainWindow) {
-        // Its close signal would reach this half-destroyed page.
         QObject::disconnect(m_mainWindow->widget(), nullptr, this, nullptr);
+        // A quit asked its questions while everything was alive; the window
+        // goes without one, and without running an event loop in here.
+        m_mainWindow->widget()->hide();
         m_mainWindow->widget()->close();
         delete m_mainWindow;
         m_mainWindow = nullptr;
     }
+    delete m_offlineNewButton;
+    m_offlineNewButton = nullptr;
+    delete m_onlineNewButton;
+    m_onlineNewButton = nullptr;
+    delete m_openButton;
+    m_openButton = nullptr;
+    delete m_languageButton;
+    m_languageButton = nullptr;
+    delete m_exitButton;
+    m_exitButton = nullptr;
+    delete m_pListWidget;
+    m_pListWidget = nullptr;
     delete m_screenInfPublisher;
     m_screenInfPublisher = nullptr;
     clearDeviceList(m_deviceInfoList);
@@ -625,6 +639,9 @@ void AppGuider::showStartPageAgain()
 
 void AppGuider::slot_screenConfigWndClosed(bool bExit)
 {
+    // Closed for a quit: the program ends, the start page stays away.
+    if (m_quitAsking || m_quitAccepted)
+        return;
     if (bExit) {
         closeObject();
         close();
@@ -738,6 +755,14 @@ void AppGuider::slot_reConnect()
 
 void AppGuider::slot_notifyRegisterErrEvent(void *, NotifyRegisterErrorEventArgs *)
 {
+    if (m_quitAccepted)
+        return;
+    // The quit's question is up: one question at a time, and the window
+    // must not go from under it. Taken up if the quit is cancelled.
+    if (m_quitAsking) {
+        m_serverLostWhileAsking = true;
+        return;
+    }
     if (!m_serverConnected)
         return;
     m_serverConnected = false;
@@ -1162,6 +1187,56 @@ void AppGuider::mouseReleaseEvent(QMouseEvent *event)
         m_dragPosition = QPoint(-1, -1);
         event->accept();
     }
+}
+
+void AppGuider::quitRequested()
+{
+    if (m_quitAccepted)
+        return;
+    if (m_quitAsking) {
+        // Asked again while the question is up: no one waits for an answer.
+        // Nothing is saved; the program ends through its usual end.
+        endQuit(true);
+        for (int i = 0; i < 16; ++i) {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!box || box == this)
+                break;
+            box->reject();
+            box->hide();
+        }
+        return;
+    }
+    QWidget *window = m_mainWindow ? m_mainWindow->widget() : nullptr;
+    const bool running = isVisible() || (window && window->isVisible());
+    if (window && window->isVisible()) {
+        m_quitAsking = true;
+        const bool closed = window->close();
+        m_quitAsking = false;
+        if (m_quitAccepted)
+            return;
+        if (!closed) {
+            // Cancelled: the program and its work stay.
+            if (m_serverLostWhileAsking) {
+                m_serverLostWhileAsking = false;
+                slot_notifyRegisterErrEvent(nullptr, nullptr);
+            }
+            return;
+        }
+    }
+    endQuit(running);
+}
+
+void AppGuider::endQuit(bool running)
+{
+    m_quitAccepted = true;
+    m_serverLostWhileAsking = false;
+    if (m_mainWindow)
+        m_mainWindow->widget()->hide();
+    // The program's own settings are written as at the exit button; a start
+    // that never showed a page has nothing of its own to write.
+    if (running)
+        closeObject();
+    emit quitAccepted();
 }
 
 void AppGuider::closeEvent(QCloseEvent *event)
