@@ -35,7 +35,7 @@ orvanta_test_schedule(
     test_mainwindow_devices_e2e       125    13
     test_mainwindowproject            124   112
     tst_tovel_infopane_endtoend       117     9
-    tst_orvantaentry                  116    31
+    tst_orvantaentry                  282    83
     test_sourcemapping_e2e            115    39
     test_monitorpages_e2e             115    23
     tst_loadprogram_e2e               114     3
