@@ -190,9 +190,8 @@ AppGuider::~AppGuider()
     if (m_mainWindow) {
         QObject::disconnect(m_mainWindow->widget(), nullptr, this, nullptr);
         // A quit asked its questions while everything was alive; the window
-        // goes without one, and without running an event loop in here.
-        m_mainWindow->widget()->hide();
-        m_mainWindow->widget()->close();
+        // goes without one and without an event loop in here (its own end
+        // takes the focus from a value box without sending the value).
         delete m_mainWindow;
         m_mainWindow = nullptr;
     }
@@ -1230,12 +1229,11 @@ void AppGuider::endQuit(bool running)
 {
     m_quitAccepted = true;
     m_serverLostWhileAsking = false;
-    if (m_mainWindow)
-        m_mainWindow->widget()->hide();
     // The program's own settings are written as at the exit button; a start
-    // that never showed a page has nothing of its own to write.
+    // that never showed a page has nothing of its own to write. The window
+    // is closed already, or goes unasked at the end.
     if (running)
-        closeObject();
+        SystemConfigLoader::getInstance()->saveToFile(SYS_CONFIG_FILE_NAME, getSystemConfigSavePath());
     emit quitAccepted();
 }
 

@@ -179,7 +179,10 @@ void TestQuitBySignal::quitBySignal()
     QCOMPARE(asked.first(), CloseQuestion);
     if (quits) {
         QTRY_COMPARE(accepted.size(), 1);
-        QVERIFY(!m_program.window()->isVisible());
+        // Answered, the window closed as a user closes it; not answered, it
+        // goes unasked with the program's end.
+        QCOMPARE(m_program.window()->isVisible(), meanwhile == QLatin1String("signal"));
+        QVERIFY(!QApplication::activeModalWidget());
         // The start page does not come back for a program that ends.
         QVERIFY(!page->isVisible());
         QCOMPARE(asked, QStringList{CloseQuestion});
