@@ -186,6 +186,10 @@ void TestQuitBySignal::quitBySignal()
         // The start page does not come back for a program that ends.
         QVERIFY(!page->isVisible());
         QCOMPARE(asked, QStringList{CloseQuestion});
+        // Then main's end: the page and the window go as they are, asking
+        // nothing more (a question there would be answered and counted).
+        m_program.stop(false);
+        QCOMPARE(asked, QStringList{CloseQuestion});
     } else {
         // Cancelled: the program keeps the window and its work.
         QTRY_VERIFY(!QApplication::activeModalWidget() || asked.size() > 1);
