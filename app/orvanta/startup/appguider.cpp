@@ -768,6 +768,10 @@ void AppGuider::slot_notifyRegisterErrEvent(void *, NotifyRegisterErrorEventArgs
     if (m_mainWindow && !m_mainWindow->widget()->isHidden()) {
         const int answer = CustomMegBox::questionMessageBox(
             this, tr("提示"), tr("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？"), tr("是"), tr("否"));
+        // A quit accepted while this question waited closed the window with
+        // its own answer: the program ends, nothing more is saved or shown.
+        if (m_quitAccepted)
+            return;
         if (answer == 1)
             m_mainWindow->saveProject();
     }

@@ -121,6 +121,11 @@ void TestQuitBySignal::quitBySignal_data()
     QTest::newRow("server stops during the question, cancel") << 0 << QStringLiteral("server") << false << false;
     QTest::newRow("server stops during the question, do not save")
         << 1 << QStringLiteral("server") << true << false;
+    // The server's own question is up when the signal comes.
+    QTest::newRow("signal during the server's question, save")
+        << 2 << QStringLiteral("server first") << true << true;
+    QTest::newRow("signal during the server's question, cancel")
+        << 0 << QStringLiteral("server first") << false << false;
 }
 
 void TestQuitBySignal::quitBySignal()
@@ -149,14 +154,23 @@ void TestQuitBySignal::quitBySignal()
     // meanwhile; a box that goes by itself is left alone.
     QStringList asked;
     QPointer<CustomMessageBox> handled;
+    bool signalled = false;
     QTimer user;
     user.setInterval(5);
     connect(&user, &QTimer::timeout, &user, [&] {
         auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || box == handled)
             return;
-        handled = box;
         const QString text = box->form()->labelTips->text();
+        if (meanwhile == QLatin1String("server first") && !signalled) {
+            // The quit comes while the server's question waits; it is
+            // answered (no) once the quit's own question has gone.
+            QCOMPARE(text, ServerLostQuestion);
+            signalled = true;
+            QCOMPARE(::raise(SIGTERM), 0);
+            return;
+        }
+        handled = box;
         asked << text;
         if (text != CloseQuestion) {
             QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
@@ -174,10 +188,25 @@ void TestQuitBySignal::quitBySignal()
     });
     user.start();
 
-    QCOMPARE(::raise(SIGTERM), 0);
+    const bool serverFirst = meanwhile == QLatin1String("server first");
+    if (serverFirst)
+        m_program.link()->registerError();
+    else
+        QCOMPARE(::raise(SIGTERM), 0);
     QTRY_VERIFY(!asked.isEmpty());
     QCOMPARE(asked.first(), CloseQuestion);
-    if (quits) {
+    if (serverFirst) {
+        // Then the server's question, answered no: nothing more is saved
+        // than the quit's answer, and an accepted quit stays accepted.
+        QTRY_COMPARE(asked, (QStringList{CloseQuestion, ServerLostQuestion}));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(accepted.size(), quits ? 1 : 0);
+        QCOMPARE(page->isVisible(), !quits);
+        QVERIFY(!m_program.window()->isVisible());
+        QVERIFY(!page->serverConnected());
+        if (quits)
+            m_program.stop(false);
+    } else if (quits) {
         QTRY_COMPARE(accepted.size(), 1);
         // Answered, the window closed as a user closes it; not answered, it
         // goes unasked with the program's end.
