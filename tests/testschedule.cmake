@@ -18,6 +18,7 @@ orvanta_test_schedule(
     tst_scenarios_cases0              341   126
     tst_deviceserver                  322     8
     test_monitorserverlost_e2e        310    28
+    tst_orvantaentry                  282    83
     tst_controllerprobe               275     6
     tst_tovel_exports                 270    42
     tst_serversockets                 235    15
@@ -36,7 +37,6 @@ orvanta_test_schedule(
     test_mainwindow_devices_e2e       125    13
     test_mainwindowproject            124   112
     tst_tovel_infopane_endtoend       117     9
-    tst_orvantaentry                  116    31
     test_sourcemapping_e2e            115    39
     test_monitorpages_e2e             115    23
     tst_loadprogram_e2e               114     3

@@ -75,10 +75,12 @@ int main(int argc, char *argv[])
     AppGuider::setHooks(programHooks());
     AppGuider page;
 
-    // A signal ends the program through its event loop, so that its channel
-    // and its lock go with it.
+    // A signal ends the program as a user closes it: the main window asks
+    // about unsaved work first, and a Cancel keeps the program. The end runs
+    // through the event loop, so that the channel and the lock go with it.
     QuitSignals quitSignals;
-    quitSignals.quitApplicationOnSignal();
+    QObject::connect(&quitSignals, &QuitSignals::received, &page, &AppGuider::quitRequested);
+    QObject::connect(&page, &AppGuider::quitAccepted, &quitSignals, &QuitSignals::quitApplication);
     const bool held = SingleInstance::isHeld(InstanceKey);
     if (!held && !instance.tryRun() && !instance.errorString().isEmpty()) {
         std::fprintf(stderr, "Orvanta: %s\n", qPrintable(instance.errorString()));

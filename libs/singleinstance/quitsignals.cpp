@@ -54,7 +54,10 @@ QuitSignals::QuitSignals(QObject *parent) : QObject(parent)
     struct sigaction action{};
     action.sa_handler = &onQuitSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    // Kept after the first one: a second quit signal (as `timeout` sends one
+    // to the program and one to its group) is the same quit, never the
+    // default action that would leave the channel and the lock behind.
+    action.sa_flags = SA_RESTART;
     for (int i = 0; i < 3; ++i) {
         // A signal ignored by whoever started the program (nohup) stays so.
         if (::sigaction(CaughtSignals[i], nullptr, &g_before[i]) == 0 && g_before[i].sa_handler == SIG_IGN)

@@ -10,8 +10,9 @@ class QTimer;
 // Turns SIGTERM, SIGINT and SIGHUP into a signal of the event loop, so that a
 // program ended that way quits its loop and runs its usual end: its servers
 // close and take their socket files with them. The handler only writes the
-// signal's number to a pipe; it is taken back after the first one, so that a
-// second signal ends a program that no longer answers. One object per process.
+// signal's number to a pipe, for every signal that comes: a second one is
+// the same quit (SIGKILL ends a program that no longer answers). One object
+// per process.
 class SINGLEINSTANCE_EXPORT QuitSignals : public QObject
 {
     Q_OBJECT

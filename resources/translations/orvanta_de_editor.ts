@@ -280,6 +280,10 @@
         <translation>Einige Gehäuse überschreiten die Last des aktuellen Ports und werden nicht verkabelt.</translation>
     </message>
     <message>
+        <source>已连线的箱体留在原网口上，要连到当前网口请先断开其连线。</source>
+        <translation>Verkabelte Gehäuse bleiben an ihrem eigenen Port; trennen Sie ihre Verkabelung, um sie mit dem aktuellen Port zu verbinden.</translation>
+    </message>
+    <message>
         <source>当前没有选中箱体或连线，不能断开连线</source>
         <translation>Kein Gehäuse und keine Verkabelung gewählt; nichts zu trennen</translation>
     </message>

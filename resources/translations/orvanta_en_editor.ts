@@ -280,6 +280,10 @@
         <translation>Some cabinets exceed the load of the current port and are not wired.</translation>
     </message>
     <message>
+        <source>已连线的箱体留在原网口上，要连到当前网口请先断开其连线。</source>
+        <translation>Wired cabinets stay on their own port; break their wiring to wire them to the current port.</translation>
+    </message>
+    <message>
         <source>当前没有选中箱体或连线，不能断开连线</source>
         <translation>No cabinet or line is selected; nothing to disconnect</translation>
     </message>

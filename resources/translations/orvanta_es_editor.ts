@@ -280,6 +280,10 @@
         <translation>Algunos gabinetes superan la carga del puerto actual y no se cablean.</translation>
     </message>
     <message>
+        <source>已连线的箱体留在原网口上，要连到当前网口请先断开其连线。</source>
+        <translation>Los gabinetes cableados se quedan en su propio puerto; quite su cableado para conectarlos al puerto actual.</translation>
+    </message>
+    <message>
         <source>当前没有选中箱体或连线，不能断开连线</source>
         <translation>No hay gabinete ni cableado elegido; nada que desconectar</translation>
     </message>

@@ -280,6 +280,10 @@
         <translation>Des caissons dépassent la charge du port actuel et ne sont pas câblés.</translation>
     </message>
     <message>
+        <source>已连线的箱体留在原网口上，要连到当前网口请先断开其连线。</source>
+        <translation>Les caissons câblés restent sur leur propre port ; supprimez leur câblage pour les relier au port actuel.</translation>
+    </message>
+    <message>
         <source>当前没有选中箱体或连线，不能断开连线</source>
         <translation>Aucun caisson ni câblage choisi ; rien à déconnecter</translation>
     </message>

@@ -203,11 +203,16 @@ void TestLocalSocketPlace::signalQuitsTheEventLoop()
     QVERIFY(received.wait(5000));
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.at(0).at(0).toInt(), signal);
-    // After the first one the signal has its own action again, so that a
-    // second one ends a program that hangs in its end.
+    // A second one, before the first is taken up, is the same quit: the
+    // process still lives and the loop hears of it.
+    received.clear();
+    QCOMPARE(::raise(signal), 0);
+    QCOMPARE(::raise(signal), 0);
+    QVERIFY(received.wait(5000));
+    QTRY_COMPARE(received.size(), 2);
     struct sigaction now{};
     QCOMPARE(::sigaction(signal, nullptr, &now), 0);
-    QVERIFY(now.sa_handler == SIG_DFL);
+    QVERIFY(now.sa_handler != SIG_DFL && now.sa_handler != SIG_IGN);
 }
 
 void TestLocalSocketPlace::ignoredSignalStaysIgnored()

@@ -1,7 +1,10 @@
+#include "orvantatestpaths.h"
 #include "singleinstance.h"
 
 #include <QLocalServer>
 #include <QtTest>
+
+#include <csignal>
 
 class TestSingleInstance : public QObject
 {
@@ -12,6 +15,8 @@ private slots:
     void quitRequestReleasesLock();
     void staleChannelIsReplaced();
     void lockOfAnEndedProcessIsNotHeld();
+    void twoQuitSignalsAreOneQuit_data();
+    void twoQuitSignalsAreOneQuit();
 
 private:
     QTemporaryDir m_dir;
@@ -94,6 +99,36 @@ void TestSingleInstance::lockOfAnEndedProcessIsNotHeld()
     SingleInstance instance(QStringLiteral("KEY_ENDED"));
     QVERIFY(instance.tryRun());
     QVERIFY(SingleInstance::isHeld(QStringLiteral("KEY_ENDED")));
+}
+
+void TestSingleInstance::twoQuitSignalsAreOneQuit_data()
+{
+    QTest::addColumn<QList<int>>("sent");
+    QTest::newRow("SIGTERM") << QList<int>{SIGTERM};
+    QTest::newRow("SIGTERM twice") << QList<int>{SIGTERM, SIGTERM};
+    QTest::newRow("SIGTERM, then SIGINT") << QList<int>{SIGTERM, SIGINT};
+    QTest::newRow("SIGINT, then SIGHUP") << QList<int>{SIGINT, SIGHUP};
+}
+
+// Two quit signals right after each other, as `timeout` sends one to the
+// program and one to its group: the program ends as after one, and its
+// channel and lock go with it.
+void TestSingleInstance::twoQuitSignalsAreOneQuit()
+{
+    QFETCH(QList<int>, sent);
+    const QString key = QStringLiteral("KEY_TWO_SIGNALS");
+    QStringList arguments{key};
+    for (int signal : qAsConst(sent))
+        arguments << QString::number(signal);
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedChannels);
+    probe.start(QString(ORVANTA_TEST_BIN_DIR + QStringLiteral("/quitprobe")), arguments);
+    QVERIFY(probe.waitForFinished(20000));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(SingleInstance::channelPath(key)));
+    QVERIFY(!QFileInfo::exists(SingleInstance::lockFilePath(key)));
+    QVERIFY(!SingleInstance::isHeld(key));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

@@ -124,6 +124,20 @@ void ScreenScene::addLines(LineConnectType pattern, QList<QGraphicsItem *> &item
                                                        only->cabinetInfo()->getRotationAngle()));
     } else {
         GetCabListInPorts(items, ports);
+        // Wired cabinets are rewired within their own port, whatever port is
+        // current: a user who picked another port is told so, else the run
+        // looks as if it did nothing.
+        const StructCabinet current = getCurrStructCabinetData();
+        for (auto it = ports.cbegin(); items.isEmpty() && it != ports.cend(); ++it) {
+            const StructCabinet &key = it.key();
+            const bool other = qint8(key.deviceId) != qint8(current.deviceId)
+                               || qint8(key.portId) != qint8(current.portId)
+                               || key.commPortName != current.commPortName;
+            if (other && !it.value().isEmpty()) {
+                emit updateStatusBarMessage(tr("已连线的箱体留在原网口上，要连到当前网口请先断开其连线。"), false);
+                break;
+            }
+        }
     }
 
     for (auto it = ports.cbegin(); it != ports.cend(); ++it) {

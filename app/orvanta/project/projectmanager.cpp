@@ -207,9 +207,16 @@ bool ProjectManager::applyScreens(OpenedProject &opened)
     m_record->setScenes(entries);
     if (!m_screens)
         return true;
-    for (const QString &path : qAsConst(opened.scenePaths)) {
-        if (!m_screens->createScreenFromFile(path))
+    // Each entry makes one tab, in order: a placeholder is known by its tab,
+    // never by a text another screen may show as well.
+    const int firstTab = m_screens->screenCount();
+    QList<int> placeholders;
+    for (int i = 0; i < opened.scenePaths.size(); ++i) {
+        if (!m_screens->createScreenFromFile(opened.scenePaths.at(i)))
             return false;
+        const SceneConfig *entry = opened.scenes.value(i);
+        if (entry && entry->getIsRemoved() && !entry->getIsRenamed())
+            placeholders.prepend(firstTab + i);
     }
     for (int tab = 0; tab < m_screens->screenCount(); ++tab) {
         const QString name = m_screens->screenName(tab);
@@ -227,19 +234,10 @@ bool ProjectManager::applyScreens(OpenedProject &opened)
             m_screens->setScreenName(tab, m_screens->tabText(tab));
         }
     }
-    // Placeholders held the numbers of screens deleted before the save.
-    for (const SceneConfig *entry : qAsConst(entries)) {
-        if (!entry->getIsRemoved() || entry->getIsRenamed())
-            continue;
-        const int n = ProjectArchive::sceneSortKey(entry->getPath());
-        for (int tab = 0; tab < m_screens->screenCount(); ++tab) {
-            int number = -1;
-            if (m_screens->matchesDefaultScreenName(m_screens->tabText(tab), &number) && number == n) {
-                m_screens->removeScreen(tab);
-                break;
-            }
-        }
-    }
+    // Placeholders held the numbers of screens deleted before the save; the
+    // last first, so that the tabs before it keep their places.
+    for (const int tab : qAsConst(placeholders))
+        m_screens->removeScreen(tab);
     m_screens->screensOpened();
     return true;
 }

@@ -181,19 +181,32 @@ AppGuider::AppGuider(QWidget *parent)
 
 AppGuider::~AppGuider()
 {
-    delete m_offlineNewButton;
-    delete m_onlineNewButton;
-    delete m_openButton;
-    delete m_languageButton;
-    delete m_exitButton;
-    delete m_pListWidget;
+    // Nothing reaches this page while it goes: the publisher's events (the
+    // server lost, new screens), a later start's message.
+    if (m_screenInfPublisher)
+        disconnect(m_screenInfPublisher, nullptr, this, nullptr);
+    if (m_singleApp)
+        disconnect(m_singleApp, nullptr, this, nullptr);
     if (m_mainWindow) {
-        // Its close signal would reach this half-destroyed page.
         QObject::disconnect(m_mainWindow->widget(), nullptr, this, nullptr);
-        m_mainWindow->widget()->close();
+        // A quit asked its questions while everything was alive; the window
+        // goes without one and without an event loop in here (its own end
+        // takes the focus from a value box without sending the value).
         delete m_mainWindow;
         m_mainWindow = nullptr;
     }
+    delete m_offlineNewButton;
+    m_offlineNewButton = nullptr;
+    delete m_onlineNewButton;
+    m_onlineNewButton = nullptr;
+    delete m_openButton;
+    m_openButton = nullptr;
+    delete m_languageButton;
+    m_languageButton = nullptr;
+    delete m_exitButton;
+    m_exitButton = nullptr;
+    delete m_pListWidget;
+    m_pListWidget = nullptr;
     delete m_screenInfPublisher;
     m_screenInfPublisher = nullptr;
     clearDeviceList(m_deviceInfoList);
@@ -625,6 +638,9 @@ void AppGuider::showStartPageAgain()
 
 void AppGuider::slot_screenConfigWndClosed(bool bExit)
 {
+    // Closed for a quit: the program ends, the start page stays away.
+    if (m_quitAsking || m_quitAccepted)
+        return;
     if (bExit) {
         closeObject();
         close();
@@ -738,12 +754,24 @@ void AppGuider::slot_reConnect()
 
 void AppGuider::slot_notifyRegisterErrEvent(void *, NotifyRegisterErrorEventArgs *)
 {
+    if (m_quitAccepted)
+        return;
+    // The quit's question is up: one question at a time, and the window
+    // must not go from under it. Taken up if the quit is cancelled.
+    if (m_quitAsking) {
+        m_serverLostWhileAsking = true;
+        return;
+    }
     if (!m_serverConnected)
         return;
     m_serverConnected = false;
     if (m_mainWindow && !m_mainWindow->widget()->isHidden()) {
         const int answer = CustomMegBox::questionMessageBox(
             this, tr("提示"), tr("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？"), tr("是"), tr("否"));
+        // A quit accepted while this question waited closed the window with
+        // its own answer: the program ends, nothing more is saved or shown.
+        if (m_quitAccepted)
+            return;
         if (answer == 1)
             m_mainWindow->saveProject();
     }
@@ -1162,6 +1190,55 @@ void AppGuider::mouseReleaseEvent(QMouseEvent *event)
         m_dragPosition = QPoint(-1, -1);
         event->accept();
     }
+}
+
+void AppGuider::quitRequested()
+{
+    if (m_quitAccepted)
+        return;
+    if (m_quitAsking) {
+        // Asked again while the question is up: no one waits for an answer.
+        // Nothing is saved; the program ends through its usual end.
+        endQuit(true);
+        for (int i = 0; i < 16; ++i) {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!box || box == this)
+                break;
+            box->reject();
+            box->hide();
+        }
+        return;
+    }
+    QWidget *window = m_mainWindow ? m_mainWindow->widget() : nullptr;
+    const bool running = isVisible() || (window && window->isVisible());
+    if (window && window->isVisible()) {
+        m_quitAsking = true;
+        const bool closed = window->close();
+        m_quitAsking = false;
+        if (m_quitAccepted)
+            return;
+        if (!closed) {
+            // Cancelled: the program and its work stay.
+            if (m_serverLostWhileAsking) {
+                m_serverLostWhileAsking = false;
+                slot_notifyRegisterErrEvent(nullptr, nullptr);
+            }
+            return;
+        }
+    }
+    endQuit(running);
+}
+
+void AppGuider::endQuit(bool running)
+{
+    m_quitAccepted = true;
+    m_serverLostWhileAsking = false;
+    // The program's own settings are written as at the exit button; a start
+    // that never showed a page has nothing of its own to write. The window
+    // is closed already, or goes unasked at the end.
+    if (running)
+        SystemConfigLoader::getInstance()->saveToFile(SYS_CONFIG_FILE_NAME, getSystemConfigSavePath());
+    emit quitAccepted();
 }
 
 void AppGuider::closeEvent(QCloseEvent *event)

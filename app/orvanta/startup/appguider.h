@@ -162,6 +162,15 @@ public slots:
     void slot_deviceItemDoubleClicked(CustomListWidgetMulItem *item);
     void slot_ScreenSetOpenProject();
     void slot_updateAppguiderScreenInfo(const SoftSpaceScreenMap &map);
+    // A quit asked from outside the windows (SIGTERM, SIGINT, SIGHUP): the
+    // main window closes as a user closes it, asking about unsaved work, and
+    // a Cancel keeps the program with its work. Asked again while that
+    // question is up, the program ends without saving. quitAccepted tells
+    // when the program may end.
+    void quitRequested();
+
+signals:
+    void quitAccepted();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -188,6 +197,8 @@ private:
     // Without a main window nothing that enters one can run.
     bool requireMainWindow();
     void showStartPageAgain();
+    // The end of an accepted quit: nothing more is asked.
+    void endQuit(bool running);
 
     Ui_AppGuider *ui = nullptr;
     CreateProjectFormInterface *m_createProjectForm = nullptr;
@@ -227,6 +238,11 @@ private:
     QPointer<SystemConfig> m_systemConfig;
     CopyRightInfo *m_productInfo = nullptr;
     SingleInstance *m_singleApp = nullptr;
+    // A quit from outside: its question is up, it was accepted, and the
+    // server was lost meanwhile (handled once the question is cancelled).
+    bool m_quitAsking = false;
+    bool m_quitAccepted = false;
+    bool m_serverLostWhileAsking = false;
     QString m_styleSheet;
 };
 

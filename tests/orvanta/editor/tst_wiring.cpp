@@ -47,6 +47,8 @@ private slots:
     void loneCabinetOpensItsPort();
     void sameIndexesOnTwoLinksStayTwoPorts();
     void rewiredWithinTheirPort();
+    void wiredCabinetsOnAnotherPortSaySo_data();
+    void wiredCabinetsOnAnotherPortSaySo();
     void hiddenLinesAndANewOne();
     void pointerStepAngles_data();
     void pointerStepAngles();
@@ -859,6 +861,46 @@ void TstWiring::rewiredWithinTheirPort()
     QCOMPARE(chain.at(3)->getLineOut()->getToCabinet(), chain.at(2));
     QCOMPARE(chain.at(3)->cabinetInfo()->getUnConnectID(), quint16(2));
     QCOMPARE(chain.at(2)->cabinetInfo()->getUnConnectID(), quint16(3));
+}
+
+void TstWiring::wiredCabinetsOnAnotherPortSaySo_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("portIndex");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("their own port") << QStringLiteral("A1") << 0 << false;
+    QTest::newRow("another port of their device") << QStringLiteral("A1") << 1 << true;
+    QTest::newRow("the same port of another device") << QStringLiteral("B1") << 0 << true;
+}
+
+// All wired on one port, then another port picked and the pattern pressed:
+// they are rewired within their own port, and the user is told why they did
+// not move.
+void TstWiring::wiredCabinetsOnAnotherPortSaySo()
+{
+    QFETCH(QString, link);
+    QFETCH(int, portIndex);
+    QFETCH(bool, told);
+    const QList<CabinetControl *> chain = grid(2, 2);
+    selectAll(chain);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    StructCabinet picked = port(portIndex);
+    picked.commPortName = link;
+    m_scene->setCurrDeviceInfo(picked, true);
+    selectAll(chain);
+    QSignalSpy messages(m_scene, &ScreenScene::updateStatusBarMessage);
+    m_scene->addLineForCabinets(RightTopToLeftBottom, {});
+    for (CabinetControl *c : chain) {
+        QCOMPARE(c->cabinetInfo()->getUnPortID(), qint8(0));
+        QCOMPARE(c->cabinetInfo()->getDeviceInfo()->getCommPortName(), QStringLiteral("A1"));
+    }
+    // Pattern 1 from the top right corner, down the right column first.
+    QCOMPARE(chain.at(1)->getLineOut()->getToCabinet(), chain.at(3));
+    const QString text = QStringLiteral("已连线的箱体留在原网口上，要连到当前网口请先断开其连线。");
+    bool said = false;
+    for (const QList<QVariant> &message : qAsConst(messages))
+        said = said || message.at(0).toString() == text;
+    QCOMPARE(said, told);
 }
 
 void TstWiring::hiddenLinesAndANewOne()

@@ -13,6 +13,7 @@
 #include "project/projectmanager.h"
 
 #include "archivebuilder.h"
+#include "projectreader.h"
 #include "messageboxanswer.h"
 #include "nowarnings.h"
 #include "projecttestenv.h"
@@ -132,6 +133,71 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The default screen word of another language, as its translation file
+// gives it.
+class EnglishScreenWord : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QByteArray(context) == "ScreenEditorArea" && QString::fromUtf8(source) == QStringLiteral("屏幕")
+                   ? QStringLiteral("Screen")
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// One screen as the archive on disk holds it: its stored name and the
+// places of its cabinets.
+struct SavedScreen
+{
+    QString name;
+    QStringList cabinets;
+};
+
+QStringList cabinetPlaces(const ScreenScene *scene)
+{
+    QStringList places;
+    for (const CabinetControl *cabinet : scene->cabinets())
+        places << QStringLiteral("%1,%2").arg(cabinet->cabinetInfo()->getPositionX()).arg(cabinet->cabinetInfo()->getPositionY());
+    places.sort();
+    return places;
+}
+
+// The screens of an archive in the order of its description, without the
+// placeholders of deleted numbers, read from the file itself.
+bool savedScreens(const QString &archive, QList<SavedScreen> *screens, QString *error)
+{
+    ProjectArchiveReader reader;
+    if (!reader.open(archive, error))
+        return false;
+    QString description;
+    for (const QString &member : reader.members()) {
+        if (member.endsWith(QLatin1String(".qxcfg")))
+            description = member;
+    }
+    StoredRecord root;
+    if (!reader.records(description, &root, error))
+        return false;
+    for (const StoredRecord *entry : root.all(QStringLiteral("SceneConfig"))) {
+        if (entry->value(QStringLiteral("IsRemoved")) == QLatin1String("true")
+            && entry->value(QStringLiteral("IsRenamed")) != QLatin1String("true"))
+            continue;
+        StoredRecord scene;
+        if (!reader.records(entry->value(QStringLiteral("Path")), &scene, error))
+            return false;
+        SavedScreen saved;
+        if (const StoredRecord *info = scene.first(QStringLiteral("SceneInfo")))
+            saved.name = info->value(QStringLiteral("ScreenName"));
+        for (const StoredRecord *cabinet : scene.all(QStringLiteral("CabinetInfo")))
+            saved.cabinets << cabinet->value(QStringLiteral("ScenePosX")) + QLatin1Char(',')
+                                  + cabinet->value(QStringLiteral("ScenePosY"));
+        saved.cabinets.sort();
+        screens->append(saved);
+    }
+    return true;
 }
 
 } // namespace
@@ -500,6 +566,80 @@ private slots:
     // The export command: refused with its message for port conflicts and
     // for no screens, else the filled dialog runs once and its result reaches
     // the status bar; without a screen source it is not offered.
+
+    // Screens without a stored name, deleted, renamed and added, saved and
+    // opened again: every screen comes back with its cabinets, as the file
+    // on disk holds them, and no placeholder of a deleted number stays.
+    // Steps: "+" an unnamed screen with the next number and that many
+    // cabinets in a row, "-N" removes tab N, "N=name" renames tab N.
+    void screensComeBackAsSaved_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("openInEnglish");
+        QTest::newRow("unnamed, the first deleted")
+            << QStringList{QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3"), QStringLiteral("-0")}
+            << false;
+        QTest::newRow("renamed to the deleted screen's default name")
+            << QStringList{QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("-0"), QStringLiteral("0=屏幕 1"),
+                           QStringLiteral("+3")}
+            << false;
+        QTest::newRow("renamed to a live screen's old name")
+            << QStringList{QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3"), QStringLiteral("+4"),
+                           QStringLiteral("0=North"), QStringLiteral("-1"), QStringLiteral("2=屏幕 1")}
+            << false;
+        QTest::newRow("renamed to another language's default name, opened in it")
+            << QStringList{QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3"), QStringLiteral("-0"),
+                           QStringLiteral("0=Screen 1")}
+            << true;
+    }
+
+    void screensComeBackAsSaved()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, openInEnglish);
+        ProjectWindow project;
+        int number = 0;
+        for (const QString &step : qAsConst(steps)) {
+            if (step.startsWith(QLatin1Char('+'))) {
+                ++number;
+                SceneView *view = project.editor.addScreen(quint8(number), QString(),
+                                                           ScreenEditorArea::defaultScreenName(number));
+                for (int i = 0; i < step.mid(1).toInt(); ++i)
+                    placeCabinet(view->scene(), QPointF(128 * i, 128 * number));
+            } else if (step.startsWith(QLatin1Char('-'))) {
+                project.editor.removeScreen(step.mid(1).toInt());
+            } else {
+                const int tab = step.section(QLatin1Char('='), 0, 0).toInt();
+                project.window->screenTabWidget()->setCurrentIndex(tab);
+                project.editor.slot_changeScreenName(step.section(QLatin1Char('='), 1));
+                QCOMPARE(project.editor.tabText(tab), step.section(QLatin1Char('='), 1));
+            }
+        }
+        static int run = 0;
+        const QString archive = m_env->folder(QStringLiteral("screens")) + QStringLiteral("/case%1.srcx").arg(++run);
+        project.chosen = archive;
+        QTest::mouseClick(project.page()->saveAsButton(), Qt::LeftButton);
+        QVERIFY2(QFileInfo::exists(archive), qPrintable(project.manager->lastError()));
+        QList<SavedScreen> saved;
+        QString error;
+        QVERIFY2(savedScreens(archive, &saved, &error), qPrintable(error));
+        QCOMPARE(saved.size(), project.editor.screenCount());
+
+        EnglishScreenWord english;
+        if (openInEnglish)
+            QCoreApplication::installTranslator(&english);
+        project.editor.clearScreens();
+        QTest::mouseClick(project.page()->openButton(), Qt::LeftButton);
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(project.editor.screenCount(), saved.size());
+        for (int tab = 0; tab < saved.size(); ++tab) {
+            const ScreenScene *scene = project.editor.viewAt(tab)->scene();
+            if (!saved.at(tab).name.isEmpty())
+                QCOMPARE(scene->getScreenName(), saved.at(tab).name);
+            QCOMPARE(cabinetPlaces(scene), saved.at(tab).cabinets);
+        }
+    }
+
     void exportCommand()
     {
         auto window = std::make_unique<MainWindow>(nullptr);

@@ -53,12 +53,14 @@ public:
         return m_window != nullptr;
     }
 
-    void stop()
+    // With hideFirst false the page goes as at the end of main, whatever
+    // the window shows.
+    void stop(bool hideFirst = true)
     {
         if (!m_page && !m_link && !m_proxy)
             return;
         // Hidden first, so that the run's unsaved project is not asked about.
-        if (m_window)
+        if (m_window && hideFirst)
             m_window->hide();
         delete m_page;
         m_page = nullptr;

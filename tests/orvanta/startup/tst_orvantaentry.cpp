@@ -27,6 +27,8 @@ private slots:
     void secondStartRaisesTheFirst();
     void crashReportNamesTheVersion();
     void folderOfOtherUsersIsRefused();
+    void quitSignalsEndItCleanly_data();
+    void quitSignalsEndItCleanly();
 
 private:
     QProcessEnvironment environment() const;
@@ -194,6 +196,42 @@ void tst_OrvantaEntry::folderOfOtherUsersIsRefused()
              qPrintable(errors));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+void tst_OrvantaEntry::quitSignalsEndItCleanly_data()
+{
+    QTest::addColumn<QList<int>>("sent");
+    QTest::newRow("SIGTERM") << QList<int>{SIGTERM};
+    QTest::newRow("SIGTERM and SIGINT together") << QList<int>{SIGTERM, SIGINT};
+    QTest::newRow("SIGTERM twice") << QList<int>{SIGTERM, SIGTERM};
+}
+
+// Ended by quit signals on its start page (as a logout or `timeout` ends
+// it), the program ends normally and takes its channel and lock along.
+void tst_OrvantaEntry::quitSignalsEndItCleanly()
+{
+    if (qgetenv("KIVO_NETNS") != "private")
+        QSKIP("the start runs the device server: needs a private network namespace");
+    QFETCH(QList<int>, sent);
+    QProcess orvanta;
+    orvanta.setProcessEnvironment(environment());
+    orvanta.setProcessChannelMode(QProcess::MergedChannels);
+    orvanta.start(m_program, QStringList());
+    QVERIFY(orvanta.waitForStarted(10000));
+    QByteArray log;
+    const bool shown = QTest::qWaitFor([&] { return (log += orvanta.readAll()).contains("path="); }, 60000);
+    QVERIFY2(shown, log.constData());
+    // Our own child, by its id.
+    for (int signal : qAsConst(sent))
+        QCOMPARE(::kill(pid_t(orvanta.processId()), signal), 0);
+    QVERIFY(orvanta.waitForFinished(30000));
+    log += orvanta.readAll();
+    QVERIFY2(orvanta.exitStatus() == QProcess::NormalExit, log.right(2000).constData());
+    QCOMPARE(orvanta.exitCode(), 0);
+    const QString key = QStringLiteral("THISISORVANTA");
+    QVERIFY(!SingleInstance::isHeld(key));
+    QVERIFY(!QFileInfo::exists(SingleInstance::channelPath(key)));
+    QVERIFY(!QFileInfo::exists(SingleInstance::lockFilePath(key)));
 }
 
 QTEST_GUILESS_MAIN(tst_OrvantaEntry)

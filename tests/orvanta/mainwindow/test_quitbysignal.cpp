@@ -1,0 +1,278 @@
+// A quit signal (a logout, Ctrl-C in the terminal) while a new offline
+// project has unsaved work, through the real start page and the program's
+// assembled window over a fake device link: the window's own question is
+// asked, its answer holds, a second signal ends without saving, and the
+// device server stopping during the question breaks nothing.
+#include "userdriving.h"
+#include "cabinetlib/createprojectform.h"
+#include "cabinetlib/cabinetselectionframe.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "editor/sceneview.h"
+#include "mainwindow/mainwindow.h"
+#include "startup/appguider.h"
+#include "assembledprogram.h"
+
+#include "custommessagebox.h"
+#include "elidingcontrols.h"
+#include "inputcontrols.h"
+#include "quitsignals.h"
+#include "toolbuttons.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPointer>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <csignal>
+
+using UserDriving::buttonWithText;
+
+namespace {
+
+const QString CloseQuestion = QStringLiteral("是否保存当前项目？");
+const QString ServerLostQuestion = QStringLiteral("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？");
+
+} // namespace
+
+class TestQuitBySignal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void quitBySignal_data();
+    void quitBySignal();
+    void endOfTheProgramAsksNothing();
+
+private:
+    bool newProject(const QString &name);
+
+    QTemporaryDir m_home;
+    QString m_documents;
+    AssembledProgram m_program;
+};
+
+void TestQuitBySignal::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    ProgramStart::useHome(m_home);
+    m_documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(ProgramStart::configureLanguage(SYS_LANG_ZH_CN));
+    QVERIFY(AssembledProgram::useProgramWithOneModel(m_home.filePath(QStringLiteral("program"))));
+}
+
+void TestQuitBySignal::init()
+{
+    QVERIFY(m_program.start());
+    m_program.page()->show();
+    QVERIFY(m_program.window());
+}
+
+void TestQuitBySignal::cleanup()
+{
+    m_program.stop();
+}
+
+// The offline wizard from the start page, filled in and accepted.
+bool TestQuitBySignal::newProject(const QString &name)
+{
+    bool shown = false;
+    auto *timer = new QTimer(this);
+    timer->setInterval(5);
+    connect(timer, &QTimer::timeout, timer, [timer, name, &shown] {
+        auto *form = qobject_cast<CreateProjectForm *>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        shown = true;
+        form->nameEdit()->setText(name);
+        form->modelBox()->setCurrentText(QStringLiteral("M4355"));
+        form->autoLineBox()->setChecked(false);
+        form->sizeFrame()->columnBox()->setValue(2);
+        form->sizeFrame()->rowBox()->setValue(1);
+        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
+        if (form->isVisible())
+            form->reject();
+    });
+    timer->start();
+    ToolButtonCombine *offline = buttonWithText(m_program.page(), QStringLiteral("新建离线设计"));
+    if (!offline)
+        return false;
+    QTest::mouseClick(offline, Qt::LeftButton);
+    return shown;
+}
+
+void TestQuitBySignal::quitBySignal_data()
+{
+    // The answer to the window's question: 2 save, 1 do not save, 0 cancel.
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("quits");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("cancel") << 0 << QString() << false << false;
+    QTest::newRow("do not save") << 1 << QString() << true << false;
+    QTest::newRow("save") << 2 << QString() << true << true;
+    QTest::newRow("a second signal during the question") << 2 << QStringLiteral("signal") << true << false;
+    QTest::newRow("server stops during the question, cancel") << 0 << QStringLiteral("server") << false << false;
+    QTest::newRow("server stops during the question, do not save")
+        << 1 << QStringLiteral("server") << true << false;
+    // The server's own question is up when the signal comes.
+    QTest::newRow("signal during the server's question, save")
+        << 2 << QStringLiteral("server first") << true << true;
+    QTest::newRow("signal during the server's question, cancel")
+        << 0 << QStringLiteral("server first") << false << false;
+}
+
+void TestQuitBySignal::quitBySignal()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, quits);
+    QFETCH(bool, saved);
+    static int run = 0;
+    const QString name = QStringLiteral("Quit%1").arg(++run);
+    const QString file = m_documents + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    QFile::remove(file);
+    QVERIFY(newProject(name));
+    QTRY_VERIFY(m_program.window()->isVisible());
+    QVERIFY(m_program.window()->projectArea()->hasUnsavedEdits());
+    if (meanwhile == QLatin1String("server"))
+        QVERIFY(m_program.page()->serverConnected());
+
+    AppGuider *page = m_program.page();
+    QuitSignals quitSignals;
+    QVERIFY(quitSignals.isActive());
+    connect(&quitSignals, &QuitSignals::received, page, &AppGuider::quitRequested);
+    QSignalSpy accepted(page, &AppGuider::quitAccepted);
+
+    // Each box answered once, as a user answers it, after what happens
+    // meanwhile; a box that goes by itself is left alone.
+    QStringList asked;
+    QPointer<CustomMessageBox> handled;
+    bool signalled = false;
+    QTimer user;
+    user.setInterval(5);
+    connect(&user, &QTimer::timeout, &user, [&] {
+        auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == handled)
+            return;
+        const QString text = box->form()->labelTips->text();
+        if (meanwhile == QLatin1String("server first") && !signalled) {
+            // The quit comes while the server's question waits; it is
+            // answered (no) once the quit's own question has gone.
+            QCOMPARE(text, ServerLostQuestion);
+            signalled = true;
+            QCOMPARE(::raise(SIGTERM), 0);
+            return;
+        }
+        handled = box;
+        asked << text;
+        if (text != CloseQuestion) {
+            QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
+            return;
+        }
+        if (meanwhile == QLatin1String("signal")) {
+            // Nobody waits for the answer any more.
+            QCOMPARE(::raise(SIGTERM), 0);
+            return;
+        }
+        if (meanwhile == QLatin1String("server"))
+            m_program.link()->registerError();
+        PushButtonEx *button = answer == 2 ? box->applyButton() : answer == 1 ? box->okButton() : box->cancelButton();
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    user.start();
+
+    const bool serverFirst = meanwhile == QLatin1String("server first");
+    if (serverFirst)
+        m_program.link()->registerError();
+    else
+        QCOMPARE(::raise(SIGTERM), 0);
+    QTRY_VERIFY(!asked.isEmpty());
+    QCOMPARE(asked.first(), CloseQuestion);
+    if (serverFirst) {
+        // Then the server's question, answered no: nothing more is saved
+        // than the quit's answer, and an accepted quit stays accepted.
+        QTRY_COMPARE(asked, (QStringList{CloseQuestion, ServerLostQuestion}));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(accepted.size(), quits ? 1 : 0);
+        QCOMPARE(page->isVisible(), !quits);
+        QVERIFY(!m_program.window()->isVisible());
+        QVERIFY(!page->serverConnected());
+        if (quits)
+            m_program.stop(false);
+    } else if (quits) {
+        QTRY_COMPARE(accepted.size(), 1);
+        // Answered, the window closed as a user closes it; not answered, it
+        // goes unasked with the program's end.
+        QCOMPARE(m_program.window()->isVisible(), meanwhile == QLatin1String("signal"));
+        QVERIFY(!QApplication::activeModalWidget());
+        // The start page does not come back for a program that ends.
+        QVERIFY(!page->isVisible());
+        QCOMPARE(asked, QStringList{CloseQuestion});
+        // Then main's end: the page and the window go as they are, asking
+        // nothing more (a question there would be answered and counted).
+        m_program.stop(false);
+        QCOMPARE(asked, QStringList{CloseQuestion});
+    } else {
+        // Cancelled: the program keeps the window and its work.
+        QTRY_VERIFY(!QApplication::activeModalWidget() || asked.size() > 1);
+        QCOMPARE(accepted.size(), 0);
+        if (meanwhile == QLatin1String("server")) {
+            // Then the lost server is taken up as it is without a quit.
+            QTRY_COMPARE(asked, (QStringList{CloseQuestion, ServerLostQuestion}));
+            QTRY_VERIFY(page->isVisible());
+            QVERIFY(!page->serverConnected());
+        } else {
+            QVERIFY(m_program.window()->isVisible());
+            QVERIFY(m_program.window()->projectArea()->hasUnsavedEdits());
+            auto *editor = dynamic_cast<ScreenEditorArea *>(m_program.window()->editorArea());
+            QVERIFY(editor);
+            QCOMPARE(editor->screenCount(), 1);
+            QCOMPARE(editor->viewAt(0)->scene()->cabinets().size(), 2);
+            // A later quit is asked about again.
+            answer = 1;
+            asked.clear();
+            QCOMPARE(::raise(SIGINT), 0);
+            QTRY_COMPARE(accepted.size(), 1);
+            QCOMPARE(asked, QStringList{CloseQuestion});
+        }
+    }
+    user.stop();
+    QCOMPARE(QFileInfo::exists(file), saved);
+    QCOMPARE(accepted.size(), quits || meanwhile.isEmpty() ? 1 : 0);
+}
+
+// The program's end (main returning) asks nothing more: a question there
+// could not keep the work, and the server lost while it was up reached a
+// page half gone.
+void TestQuitBySignal::endOfTheProgramAsksNothing()
+{
+    QVERIFY(newProject(QStringLiteral("AtTheEnd")));
+    QTRY_VERIFY(m_program.window()->isVisible());
+    QVERIFY(m_program.window()->projectArea()->hasUnsavedEdits());
+    QVERIFY(m_program.page()->serverConnected());
+    QStringList asked;
+    QTimer user;
+    user.setInterval(5);
+    connect(&user, &QTimer::timeout, &user, [&] {
+        auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        asked << box->form()->labelTips->text();
+        if (asked.size() == 1)
+            m_program.link()->registerError();
+        QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
+    });
+    user.start();
+    m_program.stop(false);
+    QCOMPARE(asked, QStringList());
+}
+
+QTEST_MAIN(TestQuitBySignal)
+#include "test_quitbysignal.moc"
