@@ -145,6 +145,11 @@ struct PROGRAMLOADER_EXPORT DescriptionFault
     QString owner;    // Value: the command's CmdName, the file's FileName
     QString field;    // Value: the element name of the field
     QString value;    // Value: its text
+    // Value: the text is a whole number, but outside what the field can
+    // mean (the range lowest..highest of descriptionRanges()).
+    bool outsideRange = false;
+    qint64 lowest = 0;
+    qint64 highest = 0;
     QString reason;   // the reader's own words, for the log
 };
 

@@ -175,6 +175,13 @@ bool locateFault(const QString &filePath, DescriptionFault *fault)
                 fault->owner = closed.owner;
                 fault->field = closed.field;
                 fault->value = closed.value;
+                if (const DescriptionRange *range = descriptionRange(closed.record, closed.field)) {
+                    bool number = false;
+                    closed.value.trimmed().toLongLong(&number);
+                    fault->outsideRange = number;
+                    fault->lowest = range->lowest;
+                    fault->highest = range->highest;
+                }
                 return true;
             }
         }
@@ -188,14 +195,16 @@ bool locateFault(const QString &filePath, DescriptionFault *fault)
 }
 
 // The ranges the loader acts on. An address is where the card's 32-bit
-// address space is written: a negative one would wrap to its top. The
-// times are milliseconds of one step (a device restarting, a flash being
-// erased), ten minutes at most; a handshake is retried a byte's count of
-// times at most; the special-package id goes out as the reserved byte.
+// address space is written: a negative one would wrap to its top. A wait is
+// milliseconds of one step (a device restarting, a flash being erased), ten
+// minutes at most; a time-out goes out cut to 16 bits in the exclusive-mode
+// requests, so a wider one would wrap there; a handshake is retried a
+// byte's count of times at most; the special-package id goes out as the
+// reserved byte.
 const QList<DescriptionRange> kDescriptionRanges{
     {"CommandConfig", "Address", 0, std::numeric_limits<int>::max()},
     {"CommandConfig", "WaitTime", 0, 600000},
-    {"CommandConfig", "TimeOut", 0, 600000},
+    {"CommandConfig", "TimeOut", 0, 0xFFFF},
     {"CommandConfig", "ExecuteTimes", 0, 255},
     {"CommandConfig", "SpecialPackID", 0, 255},
 };
@@ -816,15 +825,14 @@ bool LoadProgramAccessor::getXmlInfo(const QString &filePath, DataPackage &packa
         // send 0 for a Data item, and a wrapped address or a wait of days.
         clean = false;
         found.reason = QStringLiteral("a command's Data does not read as decimal numbers");
-        if (!locateFault(filePath, &found)) {
+        if (!locateFault(filePath, &found))
             found.kind = DescriptionFault::Unreadable;
-        } else if (const DescriptionRange *range = descriptionRange(found.record, found.field)) {
-            found.reason = QStringLiteral("%1 %2 lies outside %3..%4")
-                               .arg(found.field, found.value.trimmed())
-                               .arg(range->lowest)
-                               .arg(range->highest);
-        }
     }
+    if (found.outsideRange)
+        found.reason = QStringLiteral("%1 %2 lies outside %3..%4")
+                           .arg(found.field, found.value.trimmed())
+                           .arg(found.lowest)
+                           .arg(found.highest);
     if (clean || !fault) {
         package = result;
         return clean;

@@ -204,11 +204,12 @@ void tst_PackageDescription::valueRanges_data()
     QTest::newRow("wait past ten minutes") << "WaitTime" << "600001" << false;
     QTest::newRow("wait of 23 days") << "WaitTime" << "2000000000" << false;
     QTest::newRow("wait negative") << "WaitTime" << "-1" << false;
+    // The exclusive-mode requests take the time-out cut to 16 bits.
     QTest::newRow("time-out 0") << "TimeOut" << "0" << true;
-    QTest::newRow("time-out past 16 bits") << "TimeOut" << "70000" << true;
-    QTest::newRow("time-out of ten minutes") << "TimeOut" << "600000" << true;
+    QTest::newRow("time-out at the top of 16 bits") << "TimeOut" << "65535" << true;
+    QTest::newRow("time-out past 16 bits") << "TimeOut" << "65536" << false;
+    QTest::newRow("time-out 70000") << "TimeOut" << "70000" << false;
     QTest::newRow("time-out -1") << "TimeOut" << "-1" << false;
-    QTest::newRow("time-out past ten minutes") << "TimeOut" << "600001" << false;
     QTest::newRow("repetitions 0") << "ExecuteTimes" << "0" << true;
     QTest::newRow("repetitions 255") << "ExecuteTimes" << "255" << true;
     QTest::newRow("repetitions -5") << "ExecuteTimes" << "-5" << false;
@@ -258,6 +259,16 @@ void tst_PackageDescription::valueRanges()
     QCOMPARE(fault.field, field);
     QCOMPARE(fault.value, value);
     QVERIFY2(fault.reason.contains(field + QLatin1Char(' ') + value), qPrintable(fault.reason));
+    // What the loader does with each field: a 32-bit address that must not
+    // wrap below 0, a wait of ten minutes, a 16-bit time-out, a byte.
+    const QHash<QString, QPair<qint64, qint64>> meant{{"Address", {0, 2147483647}},
+                                                      {"WaitTime", {0, 600000}},
+                                                      {"TimeOut", {0, 65535}},
+                                                      {"ExecuteTimes", {0, 255}},
+                                                      {"SpecialPackID", {0, 255}}};
+    QVERIFY(fault.outsideRange);
+    QCOMPARE(fault.lowest, meant.value(field).first);
+    QCOMPARE(fault.highest, meant.value(field).second);
     QVERIFY(package.m_fileList.isEmpty());
 }
 
