@@ -106,9 +106,9 @@ QString shortest(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-// The first value of a read object outside its field's range, as
-// "<field> <value> lies outside <lowest>..<highest>"; empty when none is.
-QString unfitValue(const QObject *object)
+// The first value of a read object outside its field's range; false when
+// none is.
+bool unfitValue(const QObject *object, SerializeBatchModelManager::ValueFault *fault)
 {
     const char *record = object->metaObject()->className();
     for (const SerializeBatchModelManager::ValueRange &range : kValueRanges) {
@@ -120,28 +120,28 @@ QString unfitValue(const QObject *object)
                 value = region->unheldValue();
         }
         // Not-a-number lies in no range.
-        if (!(value >= range.lowest && value <= range.highest))
-            return QStringLiteral("%1 %2 lies outside %3..%4")
-                .arg(QLatin1String(range.field), shortest(value), shortest(range.lowest), shortest(range.highest));
+        if (!(value >= range.lowest && value <= range.highest)) {
+            fault->field = QLatin1String(range.field);
+            fault->value = shortest(value);
+            fault->lowest = shortest(range.lowest);
+            fault->highest = shortest(range.highest);
+            return true;
+        }
     }
-    return QString();
+    return false;
 }
 
 // The objects the file gave: each is named after its element; the members
 // a record makes for itself are not.
-QString unfitValueInTree(const QObject *root)
+bool unfitValueInTree(const QObject *root, SerializeBatchModelManager::ValueFault *fault)
 {
-    QString why = unfitValue(root);
-    if (!why.isEmpty())
-        return why;
+    if (unfitValue(root, fault))
+        return true;
     for (const QObject *child : root->children()) {
-        if (child->objectName().isEmpty())
-            continue;
-        why = unfitValueInTree(child);
-        if (!why.isEmpty())
-            return why;
+        if (!child->objectName().isEmpty() && unfitValueInTree(child, fault))
+            return true;
     }
-    return QString();
+    return false;
 }
 
 bool isReadableSize(const QString &path)
@@ -214,7 +214,8 @@ const QList<SerializeBatchModelManager::ValueRange> &SerializeBatchModelManager:
     return kValueRanges;
 }
 
-bool SerializeBatchModelManager::deSerializeFromXml(const QString &path, BatchModelManager *manager, QString *reason)
+bool SerializeBatchModelManager::deSerializeFromXml(const QString &path, BatchModelManager *manager,
+                                                    ValueFault *fault)
 {
     if (!manager || !isFileExist(path) || !isReadableSize(path))
         return false;
@@ -240,11 +241,12 @@ bool SerializeBatchModelManager::deSerializeFromXml(const QString &path, BatchMo
         if (!isReadBatchSound(batch))
             return false;
     // A batch's place, size or number that no screen has.
-    const QString unfit = unfitValueInTree(&staging);
-    if (!unfit.isEmpty()) {
-        qCWarning(lcMultiBatch).noquote() << "batch session" << path << "refused:" << unfit;
-        if (reason)
-            *reason = unfit;
+    ValueFault unfit;
+    if (unfitValueInTree(&staging, &unfit)) {
+        qCWarning(lcMultiBatch).noquote() << "batch session" << path << "refused:" << unfit.field << unfit.value
+                                          << "lies outside" << unfit.lowest + QStringLiteral("..") + unfit.highest;
+        if (fault)
+            *fault = unfit;
         return false;
     }
 

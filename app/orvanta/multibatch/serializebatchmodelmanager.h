@@ -35,9 +35,17 @@ public:
     // Names the model's tree and writes it; false when nothing was written.
     // reason: why a write failed, for the user.
     static bool serializeToXml(const QString &path, BatchModelManager *manager, QString *reason = nullptr);
-    // Reads the file into the model. On false the model is as it was;
-    // reason (when given) names the field and the value at fault, if one was.
-    static bool deSerializeFromXml(const QString &path, BatchModelManager *manager, QString *reason = nullptr);
+    // A value of a file outside its field's range, as the file gave it.
+    struct ValueFault
+    {
+        QString field;
+        QString value;
+        QString lowest;
+        QString highest;
+    };
+    // Reads the file into the model. On false the model is as it was; fault
+    // (when given) is set when a value outside its range was the reason.
+    static bool deSerializeFromXml(const QString &path, BatchModelManager *manager, ValueFault *fault = nullptr);
     static bool isFileExist(const QString &path);
     static void registerCreator(Serializer::ObjectFactory &factory);
     // Quick check of a file before it is imported.

@@ -478,17 +478,17 @@ void tst_SerializeBatchModelManager::valueRanges()
     const QUuid kept = QUuid::createUuid();
     session.addSingleBatchData(kept);
     session.setColorMiterPrecision(0.5);
-    QString reason;
+    SerializeBatchModelManager::ValueFault fault;
     if (!refusal.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("batch session .*r\\.xml refused: ")
                                                               + QRegularExpression::escape(refusal) + " lies outside"));
-    QCOMPARE(SerializeBatchModelManager::deSerializeFromXml(file, &session, &reason), refusal.isEmpty());
+    QCOMPARE(SerializeBatchModelManager::deSerializeFromXml(file, &session, &fault), refusal.isEmpty());
     if (refusal.isEmpty()) {
         QCOMPARE(session.getBatchKeys().size(), 2);
-        QVERIFY(reason.isEmpty());
+        QVERIFY(fault.field.isEmpty());
         return;
     }
-    QVERIFY2(reason.startsWith(refusal + QStringLiteral(" lies outside")), qPrintable(reason));
+    QCOMPARE(fault.field + QLatin1Char(' ') + fault.value, refusal);
     QCOMPARE(session.getBatchKeys(), QList<QString>{kept.toString()});
     QCOMPARE(session.getColorMiterPrecision(), 0.5);
 }
