@@ -39,12 +39,20 @@ const QList<SystemSettingRange> kSettingRanges{
     {"SystemConfig", "MoveHeight", 1, 0xFFFF},
     {"SystemConfig", "GlobalBrightnessValue", 0, 255},
     {"SystemConfig", "GlobalGammaValue", 10, 40},
+    {"SystemConfig", "SourceMapBackgroundType", 0, 2}, // grey, grid or picture, as its box offers
     // Milliseconds of wait per 1024 pixels of the largest card area after a
     // prestored picture or the sending cards' parameters are saved: at most
     // one per pixel (a 128 x 128 card then waits 16 s, the defaults 2.5 s).
     {"PrestorePicture", "SavePicTimeBase", 0, 1024},
     {"PrestorePicture", "SolidifyParmTimeBase", 0, 1024},
     {"PrestorePicture", "OpenTime", 0, 180},        // seconds, as the start-up time box takes them
+    // The choices of the picture's settings: whole screen or per cabinet;
+    // tile, stretch or centre; black, last frame or the stored picture.
+    {"PrestorePicture", "PreEffectSet", 0, 1},
+    {"PrestorePicture", "PreScreenSelect", 0, 2},
+    {"PrestorePicture", "PreCabinetSelect", 0, 2},
+    {"PrestorePicture", "OfflineDisplay", 0, 2},
+    {"PrestorePicture", "NoDviDisplay", 0, 2},
 };
 
 void resetUnfitSettings(QObject *record, const QObject &defaults, const QString &path)

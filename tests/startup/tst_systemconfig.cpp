@@ -39,7 +39,9 @@ void changeEveryProperty(QObject *object, QVariantMap &values)
         else if (current.userType() == QMetaType::Bool)
             changed = !current.toBool();
         else if (current.userType() == QMetaType::Int)
-            changed = current.toInt() + 1 + i % 7; // near the default: within what each setting can mean
+            // One step from the default, away from the lower end: within
+            // what each setting can mean, choices of two included.
+            changed = current.toInt() == 0 ? 1 : current.toInt() - 1;
         else if (current.userType() == QMetaType::QString)
             changed = QString(current.toString() + QStringLiteral("_changed_") + QString::number(i));
         else if (current.userType() == QMetaType::QColor)
@@ -272,6 +274,10 @@ void tst_SystemConfig::valuesOutsideTheirMeaningReadAsDefault_data()
     QTest::newRow("gamma 9") << "GlobalGammaValue" << "9" << 24;
     QTest::newRow("gamma 41") << "GlobalGammaValue" << "41" << 24;
     QTest::newRow("gamma 40 kept") << "GlobalGammaValue" << "40" << 40;
+    // The source map's background: grey, grid or picture.
+    QTest::newRow("map background 3") << "SourceMapBackgroundType" << "3" << 0;
+    QTest::newRow("map background -1") << "SourceMapBackgroundType" << "-1" << 0;
+    QTest::newRow("map background 2 kept") << "SourceMapBackgroundType" << "2" << 2;
 }
 
 void tst_SystemConfig::valuesOutsideTheirMeaningReadAsDefault()
@@ -315,6 +321,16 @@ void tst_SystemConfig::prestoredPictureValuesOutsideTheirMeaning_data()
     QTest::newRow("start-up time 181") << "OpenTime" << "181" << 2;
     QTest::newRow("start-up time 180 kept") << "OpenTime" << "180" << 180;
     QTest::newRow("start-up time 0 kept") << "OpenTime" << "0" << 0;
+    // Choices: whole screen (0) or per cabinet (1); tile, stretch or centre
+    // (0-2, default stretch); black, last frame or the picture (0-2).
+    QTest::newRow("effect 2") << "PreEffectSet" << "2" << 0;
+    QTest::newRow("effect 1 kept") << "PreEffectSet" << "1" << 1;
+    QTest::newRow("screen fill 3") << "PreScreenSelect" << "3" << 1;
+    QTest::newRow("cabinet fill -1") << "PreCabinetSelect" << "-1" << 1;
+    QTest::newRow("cabinet fill 2 kept") << "PreCabinetSelect" << "2" << 2;
+    QTest::newRow("cable loss 3") << "OfflineDisplay" << "3" << 0;
+    QTest::newRow("no signal -1") << "NoDviDisplay" << "-1" << 0;
+    QTest::newRow("no signal 2 kept") << "NoDviDisplay" << "2" << 2;
 }
 
 // The prestored picture's settings in the configuration are bounded as the
