@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 // The bytes are a device description the user put in the per-user folder,
-// read by both readers that take that folder in.
+// read by both readers that take that folder in. Whatever is taken from it
+// holds only values within the ranges of the user's descriptions.
 int fuzzOneDeviceDescription(const uint8_t *data, size_t size)
 {
     static QTemporaryDir root;
@@ -26,6 +29,13 @@ int fuzzOneDeviceDescription(const uint8_t *data, size_t size)
         file.write(reinterpret_cast<const char *>(data), qint64(qMin<size_t>(size, 1 << 20)));
     }
     DevXmlserialize::getInstance()->loadDevicesFromXML(program);
+    for (const DeviceCapability *record : DevXmlserialize::getInstance()->getDeviceCapMap()) {
+        for (const CapabilityRange &range : userCapabilityRanges()) {
+            double value = 0;
+            if (capabilityFieldValue(*record, range, &value) && !(value >= range.lowest && value <= range.highest))
+                std::abort();
+        }
+    }
     DevXmlserialize::deleteInstance();
     DeviceCapabilityCollection::deleteInstance();
     DeviceCapabilityCollection::createInstance(program);

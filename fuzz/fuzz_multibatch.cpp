@@ -2,6 +2,7 @@
 // and the batch session file, both brought in from other installations.
 #include "multibatch/batchmodelmanager.h"
 #include "multibatch/colorgamutinfofile.h"
+#include "multibatch/multibatchdata.h"
 #include "multibatch/serializebatchmodelmanager.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -27,6 +29,44 @@ bool writeScratch(const QString &path, const QByteArray &bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(bytes) == bytes.size();
+}
+
+// Whether the record's bounded fields lie within the session's ranges.
+bool withinRanges(const QObject *record)
+{
+    for (const SerializeBatchModelManager::ValueRange &range : SerializeBatchModelManager::valueRanges()) {
+        if (qstrcmp(range.record, record->metaObject()->className()) != 0)
+            continue;
+        const double value = record->property(range.field).toDouble();
+        if (!(value >= range.lowest && value <= range.highest))
+            return false;
+    }
+    const auto *region = qobject_cast<const ScanBoardRegionInfo *>(record);
+    return !region || !region->unheldField();
+}
+
+bool areasWithinRanges(const QList<ScanBoardSelectedAreaInfo *> &areas)
+{
+    for (const ScanBoardSelectedAreaInfo *area : areas) {
+        // An area the file gave no region keeps its own empty one.
+        const ScanBoardRegionInfo *region = area->getScanBoardInfo();
+        if (!withinRanges(area) || (region && !region->objectName().isEmpty() && !withinRanges(region)))
+            return false;
+    }
+    return true;
+}
+
+// What a session took in lies within the ranges of its fields.
+bool sessionWithinRanges(BatchModelManager &model)
+{
+    if (!withinRanges(&model))
+        return false;
+    for (SingleBatchData *batch : model.getBatchList()) {
+        if (!withinRanges(batch) || !areasWithinRanges(batch->getListAreaInfo())
+            || !areasWithinRanges(batch->getListApplyAreaInfo()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -56,8 +96,11 @@ int fuzzOneBatchSessionFile(const uint8_t *data, size_t size)
     if (writeScratch(path, QByteArray(reinterpret_cast<const char *>(data), int(size)))) {
         SerializeBatchModelManager::isValidityXmlFile(path);
         BatchModelManager model;
-        if (SerializeBatchModelManager::deSerializeFromXml(path, &model))
+        if (SerializeBatchModelManager::deSerializeFromXml(path, &model)) {
+            if (!sessionWithinRanges(model))
+                std::abort();
             SerializeBatchModelManager::serializeToXml(path, &model);
+        }
     }
     QFile::remove(path);
     return 0;

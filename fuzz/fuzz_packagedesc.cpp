@@ -119,12 +119,47 @@ bool isEmptyPlan(const KV::KLoad::DataPackage &package)
         && package.m_endSendCmd->m_cmdList.isEmpty();
 }
 
+// Whether every bounded field of the records lies within its range, read
+// from the loader's own table of ranges.
+bool withinRanges(const QObject *record, const char *name)
+{
+    for (const KV::KLoad::DescriptionRange &range : KV::KLoad::descriptionRanges()) {
+        if (qstrcmp(range.record, name) != 0)
+            continue;
+        const qint64 value = record->property(range.field).toLongLong();
+        if (value < range.lowest || value > range.highest)
+            return false;
+    }
+    return true;
+}
+
+bool commandsWithinRanges(const QList<KV::KLoad::CommandConfig *> &commands)
+{
+    for (const KV::KLoad::CommandConfig *command : commands) {
+        if (!withinRanges(command, "CommandConfig"))
+            return false;
+    }
+    return true;
+}
+
+bool planWithinRanges(const KV::KLoad::DataPackage &package)
+{
+    if (!withinRanges(&package, "DataPackage") || !commandsWithinRanges(package.m_beforeStartCmd->m_cmdList)
+        || !commandsWithinRanges(package.m_endSendCmd->m_cmdList))
+        return false;
+    for (const KV::KLoad::FileInfo *file : package.m_fileList) {
+        if (!withinRanges(file, "FileInfo") || !commandsWithinRanges(file->m_cmdList))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // The bytes are the description XML of a program package, read as the
 // loader reads it before a load. A description that does not read cleanly
 // is refused and gives no plan of commands; one that holds a field whose text
-// does not fit is never taken as clean.
+// does not fit, or a value outside its field's range, is never taken as clean.
 int fuzzOnePackageDescription(const uint8_t *data, size_t size)
 {
     // One folder for the whole run; the file is rewritten for every input.
@@ -144,7 +179,7 @@ int fuzzOnePackageDescription(const uint8_t *data, size_t size)
     const bool clean = KV::Load::LoadProgramAccessor::getXmlInfo(path, package, &fault);
     if (!clean && (fault.kind == KV::KLoad::DescriptionFault::None || !isEmptyPlan(package)))
         std::abort();
-    if (clean && holdsValueThatDoesNotFit(bytes))
+    if (clean && (holdsValueThatDoesNotFit(bytes) || !planWithinRanges(package)))
         std::abort();
     KV::Load::LoadProgramAccessor accessor(nullptr);
     KV::KLoad::DataPackage again;

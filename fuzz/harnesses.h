@@ -22,6 +22,8 @@ int fuzzOneMonitorLink(const uint8_t *data, size_t size);
 int fuzzOneRc2Units(const uint8_t *data, size_t size);
 int fuzzOneDeviceDescription(const uint8_t *data, size_t size);
 int fuzzOneConfigFile(const uint8_t *data, size_t size);
+int fuzzOneSharedIni(const uint8_t *data, size_t size);
+int fuzzOneProgramFile(const uint8_t *data, size_t size);
 
 // Drops the libraries' log lines, which would drown the fuzzer's output.
 void fuzzQuietLogs();

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <memory>
@@ -18,24 +19,41 @@ QString &testUserFolder()
     return folder;
 }
 
+// Model ids are held and compared in 16 bits: a wider one would stand for
+// another model. Versions are keyed by six significant digits. An output
+// count is -1 (no such output) or a count of ports, whose index goes out in
+// one byte. The size the sending card drives is a 16-bit count of pixels.
+const QList<CapabilityRange> kUserRanges{
+    {"DeviceCapability", "ModelID", 0, 0xFFFF},
+    {"DeviceCapability", "Version", 0, 999999},
+    {"sendProperty", "NetPortCount", -1, 255},
+    {"sendProperty", "CoaxialCount", -1, 255},
+    {"sendProperty", "FibreCount", -1, 255},
+    {"sendProperty", "Width", 1, 0xFFFF},
+    {"sendProperty", "Height", 1, 0xFFFF},
+};
+
+QString formatValue(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
 // Why a description from the user's own folder is not taken, or empty when
-// it may be: a value that does not fit its field, or an output count that is
-// neither -1 (no such output) nor a count.
+// it may be: a value that does not fit its field, or one outside what its
+// field can mean.
 QString unfitReason(const SerializeToXML &serializer, const DeviceCapability &record)
 {
     if (serializer.error() == Serializer::Error::Content && !serializer.onlyUnknownKeysSkipped())
         return serializer.errorString();
-    if (const sendProperty *send = record.m_sendProperty) {
-        const struct {
-            const char *name;
-            int value;
-        } counts[] = {{"NetPortCount", send->getNetCount()},
-                      {"CoaxialCount", send->getCoaxialCount()},
-                      {"FibreCount", send->getFibreCount()}};
-        for (const auto &count : counts) {
-            if (count.value < -1)
-                return QStringLiteral("%1 %2 is no count").arg(QLatin1String(count.name)).arg(count.value);
-        }
+    for (const CapabilityRange &range : kUserRanges) {
+        double value = 0;
+        if (!capabilityFieldValue(record, range, &value))
+            continue;
+        // Not-a-number lies in no range.
+        if (!(value >= range.lowest && value <= range.highest))
+            return QStringLiteral("%1 %2 lies outside %3..%4")
+                .arg(QLatin1String(range.field), formatValue(value), formatValue(range.lowest),
+                     formatValue(range.highest));
     }
     return QString();
 }
@@ -44,6 +62,35 @@ void readFolder(const QString &folder, const Serializer::ObjectFactory &factory,
                 const std::function<void(DeviceCapability *)> &store, Qt::CaseSensitivity order, bool usersOwn);
 
 } // namespace
+
+const QList<CapabilityRange> &userCapabilityRanges()
+{
+    return kUserRanges;
+}
+
+bool capabilityFieldValue(const DeviceCapability &record, const CapabilityRange &range, double *value)
+{
+    const QObject *owner = &record;
+    if (qstrcmp(range.record, "sendProperty") == 0) {
+        owner = record.m_sendProperty;
+        if (!owner)
+            return false;
+        if ((qstrcmp(range.field, "Width") == 0 || qstrcmp(range.field, "Height") == 0)
+            && !record.m_sendProperty->SizeStated)
+            return false;
+    } else if (qstrcmp(range.record, "DeviceCapability") != 0) {
+        return false;
+    }
+    if (owner == &record && qstrcmp(range.field, "ModelID") == 0)
+        *value = record.modelIdAsRead();
+    else if (owner == &record && qstrcmp(range.field, "Version") == 0) {
+        if (!record.VersionStated)
+            return false;
+        *value = record.Version;
+    } else
+        *value = owner->property(range.field).toDouble();
+    return true;
+}
 
 QString userCapabilityFolder()
 {

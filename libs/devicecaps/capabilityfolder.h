@@ -3,11 +3,29 @@
 #include "devicecaps_export.h"
 #include "serializer.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
 
 class DeviceCapability;
+
+// What a numeric field of a maker's description in the user's folder can
+// mean, as a closed range; a description with a value outside it is left
+// out whole. `record` is "DeviceCapability" or the element name of its
+// sub-record.
+struct CapabilityRange
+{
+    const char *record;
+    const char *field;
+    double lowest;
+    double highest;
+};
+DEVICECAPS_EXPORT const QList<CapabilityRange> &userCapabilityRanges();
+// The value of the range's field in a record read from a file, as the file
+// gave it; false when the file did not give it (the default then stands).
+DEVICECAPS_EXPORT bool capabilityFieldValue(const DeviceCapability &record, const CapabilityRange &range,
+                                            double *value);
 
 // Reads every capability file of a folder: the plain, not hidden files whose
 // names end in ".xml", in case-sensitive name order, each into a new record

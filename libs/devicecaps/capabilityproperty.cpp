@@ -30,6 +30,7 @@ sendProperty &sendProperty::operator=(const sendProperty &other)
     EnableNet = other.EnableNet;
     EnableCoaxial = other.EnableCoaxial;
     EnableFibre = other.EnableFibre;
+    SizeStated = other.SizeStated;
     return *this;
 }
 

@@ -26,8 +26,8 @@ class DEVICECAPS_EXPORT sendProperty : public QObject
     Q_PROPERTY(int FibreCount READ getFibreCount WRITE setFibreCount NOTIFY FibreCountChanged)
     Q_PROPERTY(int NetPortCount READ getNetCount WRITE setNetCount NOTIFY NetCountChanged)
     Q_PROPERTY(bool Rotate MEMBER Rotate)
-    Q_PROPERTY(int Width MEMBER Width)
-    Q_PROPERTY(int Height MEMBER Height)
+    Q_PROPERTY(int Width READ width WRITE setWidth)
+    Q_PROPERTY(int Height READ height WRITE setHeight)
     Q_PROPERTY(bool SendScreenAndSave MEMBER SendScreenAndSave)
     Q_PROPERTY(bool VideoSourceSync MEMBER VideoSourceSync)
     Q_PROPERTY(bool IsSupportDeviceSplice MEMBER IsSupportDeviceSplice)
@@ -52,6 +52,18 @@ public:
     void setNetCount(int count);
     void setCoaxialCount(int count);
     void setFibreCount(int count);
+    int width() const { return Width; }
+    int height() const { return Height; }
+    void setWidth(int width)
+    {
+        Width = width;
+        SizeStated = true;
+    }
+    void setHeight(int height)
+    {
+        Height = height;
+        SizeStated = true;
+    }
 
     bool SupportScreen = false;
     bool Rotate = false;
@@ -71,6 +83,8 @@ public:
     QString SupportTakeEffectType;
     QString SupportInputEffectType;
 
+    // Whether a file gave the width or the height: 0 then is no size.
+    bool SizeStated = false;
     // Not properties: set only from the counts.
     bool EnableNet = false;
     bool EnableCoaxial = false;

@@ -65,6 +65,7 @@ DeviceCapability &DeviceCapability::operator=(const DeviceCapability &other)
     VersionStated = other.VersionStated;
     Name = other.Name;
     ModelID = other.ModelID;
+    m_modelIdAsRead = other.m_modelIdAsRead;
     DeviceType = other.DeviceType;
     Country = other.Country;
     IsSupportNameSetting = other.IsSupportNameSetting;

@@ -74,6 +74,9 @@ public:
         VersionStated = true;
     }
 
+    // The model id as the file gave it, before it is held in 16 bits.
+    int modelIdAsRead() const { return m_modelIdAsRead; }
+
     double Version = 4.4;
     // Whether the file gave the version: a record that keeps the default
     // names no version a controller could be upgraded to.
@@ -131,7 +134,13 @@ public:
 
 private:
     int modelIdProperty() const { return ModelID; }
-    void setModelIdProperty(int modelId) { ModelID = quint16(modelId); }
+    void setModelIdProperty(int modelId)
+    {
+        ModelID = quint16(modelId);
+        m_modelIdAsRead = modelId;
+    }
+
+    int m_modelIdAsRead = 0;
 
     template <class Visitor>
     void forEachSubRecord(Visitor &&visit);

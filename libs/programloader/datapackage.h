@@ -145,8 +145,29 @@ struct PROGRAMLOADER_EXPORT DescriptionFault
     QString owner;    // Value: the command's CmdName, the file's FileName
     QString field;    // Value: the element name of the field
     QString value;    // Value: its text
+    // Value: the text is a whole number, but outside what the field can
+    // mean (the range lowest..highest of descriptionRanges()).
+    bool outsideRange = false;
+    qint64 lowest = 0;
+    qint64 highest = 0;
     QString reason;   // the reader's own words, for the log
 };
+
+// What a numeric field of a description can mean, as a closed range. The
+// reader refuses a description with a value outside it; fields not listed
+// are carried for other tools and take any int.
+struct PROGRAMLOADER_EXPORT DescriptionRange
+{
+    const char *record; // "DataPackage", "FileInfo" or "CommandConfig"
+    const char *field;
+    qint64 lowest;
+    qint64 highest;
+};
+
+// Every bounded field, once.
+PROGRAMLOADER_EXPORT const QList<DescriptionRange> &descriptionRanges();
+// The range of a field, or null when it is not bounded.
+PROGRAMLOADER_EXPORT const DescriptionRange *descriptionRange(const QString &record, const QString &field);
 
 PROGRAMLOADER_EXPORT QObject *createDataPackage();
 PROGRAMLOADER_EXPORT QObject *createEndSendCmd();

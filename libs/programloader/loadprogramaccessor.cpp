@@ -65,6 +65,12 @@ bool dataFits(const QString &text)
     return true;
 }
 
+bool inRange(const char *record, const char *field, qint64 value)
+{
+    const DescriptionRange *range = descriptionRange(QLatin1String(record), QLatin1String(field));
+    return !range || (value >= range->lowest && value <= range->highest);
+}
+
 // Whether the text fits a field of a record, as the reader takes it.
 bool fieldFits(const QString &record, const QMetaProperty &property, const QString &text)
 {
@@ -75,7 +81,8 @@ bool fieldFits(const QString &record, const QMetaProperty &property, const QStri
     case QMetaType::Int: {
         bool ok = false;
         const qlonglong v = t.toLongLong(&ok);
-        return ok && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+        return ok && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()
+            && inRange(record.toLatin1().constData(), property.name(), v);
     }
     case QMetaType::Bool:
         return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
@@ -168,6 +175,13 @@ bool locateFault(const QString &filePath, DescriptionFault *fault)
                 fault->owner = closed.owner;
                 fault->field = closed.field;
                 fault->value = closed.value;
+                if (const DescriptionRange *range = descriptionRange(closed.record, closed.field)) {
+                    bool number = false;
+                    closed.value.trimmed().toLongLong(&number);
+                    fault->outsideRange = number;
+                    fault->lowest = range->lowest;
+                    fault->highest = range->highest;
+                }
                 return true;
             }
         }
@@ -180,13 +194,63 @@ bool locateFault(const QString &filePath, DescriptionFault *fault)
     return false;
 }
 
+// The ranges the loader acts on. An address is where the card's 32-bit
+// address space is written: a negative one would wrap to its top. A wait is
+// milliseconds of one step (a device restarting, a flash being erased), ten
+// minutes at most; a time-out goes out cut to 16 bits in the exclusive-mode
+// requests, so a wider one would wrap there; a handshake is retried a
+// byte's count of times at most; the special-package id goes out as the
+// reserved byte.
+const QList<DescriptionRange> kDescriptionRanges{
+    {"CommandConfig", "Address", 0, std::numeric_limits<int>::max()},
+    {"CommandConfig", "WaitTime", 0, 600000},
+    {"CommandConfig", "TimeOut", 0, 0xFFFF},
+    {"CommandConfig", "ExecuteTimes", 0, 255},
+    {"CommandConfig", "SpecialPackID", 0, 255},
+};
+
+bool commandFits(const CommandConfig *cmd)
+{
+    if (!dataFits(cmd->m_data))
+        return false;
+    for (const DescriptionRange &range : kDescriptionRanges) {
+        if (qstrcmp(range.record, "CommandConfig") != 0)
+            continue;
+        const qint64 value = cmd->property(range.field).toLongLong();
+        if (value < range.lowest || value > range.highest)
+            return false;
+    }
+    return true;
+}
+
 bool commandsFit(const QList<CommandConfig *> &commands)
 {
-    return std::all_of(commands.cbegin(), commands.cend(),
-                       [](const CommandConfig *cmd) { return dataFits(cmd->m_data); });
+    return std::all_of(commands.cbegin(), commands.cend(), &commandFits);
 }
 
 } // namespace
+
+} // namespace Load
+
+namespace KLoad {
+
+const QList<DescriptionRange> &descriptionRanges()
+{
+    return Load::kDescriptionRanges;
+}
+
+const DescriptionRange *descriptionRange(const QString &record, const QString &field)
+{
+    for (const DescriptionRange &range : Load::kDescriptionRanges) {
+        if (record == QLatin1String(range.record) && field == QLatin1String(range.field))
+            return &range;
+    }
+    return nullptr;
+}
+
+} // namespace KLoad
+
+namespace Load {
 
 LoadProgramAccessor::LoadProgramAccessor(IOrvServerBaseProxy *proxy)
     : m_proxy(proxy)
@@ -757,12 +821,18 @@ bool LoadProgramAccessor::getXmlInfo(const QString &filePath, DataPackage &packa
         && !(commandsFit(result.m_beforeStartCmd->m_cmdList) && commandsFit(result.m_endSendCmd->m_cmdList)
              && std::all_of(result.m_fileList.cbegin(), result.m_fileList.cend(),
                             [](const FileInfo *file) { return commandsFit(file->m_cmdList); }))) {
-        // The reader takes any text there; the commands would send 0 for it.
+        // The reader takes any text there, and any int: the commands would
+        // send 0 for a Data item, and a wrapped address or a wait of days.
         clean = false;
         found.reason = QStringLiteral("a command's Data does not read as decimal numbers");
         if (!locateFault(filePath, &found))
             found.kind = DescriptionFault::Unreadable;
     }
+    if (found.outsideRange)
+        found.reason = QStringLiteral("%1 %2 lies outside %3..%4")
+                           .arg(found.field, found.value.trimmed())
+                           .arg(found.lowest)
+                           .arg(found.highest);
     if (clean || !fault) {
         package = result;
         return clean;

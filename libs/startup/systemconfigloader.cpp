@@ -30,38 +30,53 @@ bool ensureFolder(const QString &folder)
 
 // What each bounded setting can mean; a stored value outside it is read as
 // the default, as a mistyped one is.
-struct SettingRange
-{
-    const char *property;
-    int lowest;
-    int highest;
+const QList<SystemSettingRange> kSettingRanges{
+    {"SystemConfig", "MaxCabinetNum", 1, 0xFFFF},   // handed to each screen as a 16-bit count
+    {"SystemConfig", "StackCount", 0, 0xFFFF},
+    {"SystemConfig", "HistoryCount", 0, 0xFFFF},
+    {"SystemConfig", "MoveStep", 1, 0xFF},          // read as an 8-bit step
+    {"SystemConfig", "MoveWidth", 1, 0xFFFF},
+    {"SystemConfig", "MoveHeight", 1, 0xFFFF},
+    {"SystemConfig", "GlobalBrightnessValue", 0, 255},
+    {"SystemConfig", "GlobalGammaValue", 10, 40},
+    {"SystemConfig", "SourceMapBackgroundType", 0, 2}, // grey, grid or picture, as its box offers
+    // Milliseconds of wait per 1024 pixels of the largest card area after a
+    // prestored picture or the sending cards' parameters are saved: at most
+    // one per pixel (a 128 x 128 card then waits 16 s, the defaults 2.5 s).
+    {"PrestorePicture", "SavePicTimeBase", 0, 1024},
+    {"PrestorePicture", "SolidifyParmTimeBase", 0, 1024},
+    {"PrestorePicture", "OpenTime", 0, 180},        // seconds, as the start-up time box takes them
+    // The choices of the picture's settings: whole screen or per cabinet;
+    // tile, stretch or centre; black, last frame or the stored picture.
+    {"PrestorePicture", "PreEffectSet", 0, 1},
+    {"PrestorePicture", "PreScreenSelect", 0, 2},
+    {"PrestorePicture", "PreCabinetSelect", 0, 2},
+    {"PrestorePicture", "OfflineDisplay", 0, 2},
+    {"PrestorePicture", "NoDviDisplay", 0, 2},
 };
 
-constexpr SettingRange kSettingRanges[] = {
-    {"MaxCabinetNum", 1, 0xFFFF},   // handed to each screen as a 16-bit count
-    {"StackCount", 0, 0xFFFF},
-    {"HistoryCount", 0, 0xFFFF},
-    {"MoveStep", 1, 0xFF},          // read as an 8-bit step
-    {"MoveWidth", 1, 0xFFFF},
-    {"MoveHeight", 1, 0xFFFF},
-    {"GlobalBrightnessValue", 0, 255},
-    {"GlobalGammaValue", 10, 40},
-};
-
-void resetUnfitSettings(SystemConfig *config)
+void resetUnfitSettings(QObject *record, const QObject &defaults, const QString &path)
 {
-    const SystemConfig defaults;
-    for (const SettingRange &range : kSettingRanges) {
-        const int value = config->property(range.property).toInt();
+    const char *name = record->metaObject()->className();
+    for (const SystemSettingRange &range : kSettingRanges) {
+        if (qstrcmp(range.record, name) != 0)
+            continue;
+        const int value = record->property(range.property).toInt();
         if (value >= range.lowest && value <= range.highest)
             continue;
-        qCWarning(lcStartup) << "system configuration:" << range.property << value
-                             << "is outside what it can be; the default is used";
-        config->setProperty(range.property, defaults.property(range.property));
+        qCWarning(lcStartup).noquote() << "system configuration" << path << ":" << range.property << value
+                                       << "is outside what it can be (" << range.lowest << ".." << range.highest
+                                       << "); the default is used";
+        record->setProperty(range.property, defaults.property(range.property));
     }
 }
 
 } // namespace
+
+const QList<SystemSettingRange> &systemSettingRanges()
+{
+    return kSettingRanges;
+}
 
 SystemConfigLoader *SystemConfigLoader::getInstance()
 {
@@ -102,7 +117,7 @@ bool SystemConfigLoader::LoadFromFile(const QString &name, const QString &folder
         SerializeToXML xml;
         if (!xml.loadXml(m_systemConfig, path, factory))
             qCWarning(lcStartup) << "system configuration read with errors:" << xml.errorString();
-        resetUnfitSettings(m_systemConfig);
+        resetUnfitSettings(m_systemConfig, SystemConfig(), path);
     }
 
     const QList<ProjectInfo *> records =
@@ -124,8 +139,10 @@ bool SystemConfigLoader::LoadFromFile(const QString &name, const QString &folder
     // The own child has no object name, so only loaded copies are found.
     const QList<PrestorePicture *> pictures =
         m_systemConfig->findChildren<PrestorePicture *>(QStringLiteral("PrestorePicture"));
-    if (!pictures.isEmpty() && pictures.first() != m_systemConfig->getPrestorePicture())
+    if (!pictures.isEmpty() && pictures.first() != m_systemConfig->getPrestorePicture()) {
         *m_systemConfig->getPrestorePicture() = *pictures.first();
+        resetUnfitSettings(m_systemConfig->getPrestorePicture(), PrestorePicture(), path);
+    }
 
     // Loaded records are spent; without this every load would leave copies behind.
     qDeleteAll(records);

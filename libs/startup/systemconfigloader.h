@@ -2,10 +2,24 @@
 
 #include "startup_export.h"
 
+#include <QList>
 #include <QString>
 
 class CopyRightInfo;
 class SystemConfig;
+
+// What a bounded setting of the system configuration can mean, as a closed
+// range; `record` is "SystemConfig" or the class of its sub-record
+// ("PrestorePicture"). A stored value outside it is read as the default.
+struct SystemSettingRange
+{
+    const char *record;
+    const char *property;
+    int lowest;
+    int highest;
+};
+// Every bounded setting, once.
+STARTUP_EXPORT const QList<SystemSettingRange> &systemSettingRanges();
 
 // Reads and writes the system configuration ("config.cfg" in "Datas" of the
 // application-data location) and reads the product information from the

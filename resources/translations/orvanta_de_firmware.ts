@@ -112,6 +112,10 @@
         <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: In der Paketbeschreibung %1, Zeile %2, ist %4 „%5“ des Befehls %3 nicht lesbar. Nichts wurde gesendet; bitte das Paket prüfen</translation>
     </message>
     <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行，命令%3的%4“%5”超出%6至%7的范围。未发送任何数据，请检查程序包</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: In der Paketbeschreibung %1, Zeile %2, liegt %4 „%5“ des Befehls %3 außerhalb des Bereichs %6 bis %7. Nichts wurde gesendet; bitte das Paket prüfen</translation>
+    </message>
+    <message>
         <source>接收卡固件程序更新失败：程序包描述%1第%2行，文件%3的%4“%5”无法识别。未发送任何数据，请检查程序包</source>
         <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: In der Paketbeschreibung %1, Zeile %2, ist %4 „%5“ der Datei %3 nicht lesbar. Nichts wurde gesendet; bitte das Paket prüfen</translation>
     </message>

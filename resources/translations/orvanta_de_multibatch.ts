@@ -354,6 +354,10 @@
         <translation>Import fehlgeschlagen!</translation>
     </message>
     <message>
+        <source>导入失败：文件%1中%2的值%3超出%4至%5的范围。当前会话未改变，请检查该文件！</source>
+        <translation>Import fehlgeschlagen: In der Datei %1 liegt der Wert %3 von %2 außerhalb des Bereichs %4 bis %5. Die aktuelle Sitzung bleibt unverändert; bitte die Datei prüfen!</translation>
+    </message>
+    <message>
         <source>区域数据不正确，请重新设置！</source>
         <translation>Die Bereichsdaten passen nicht zu den Bildschirmen, bitte die Bereiche neu setzen!</translation>
     </message>

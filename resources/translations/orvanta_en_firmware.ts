@@ -112,6 +112,10 @@
         <translation>Updating the receiving card firmware failed: in the package description %1, line %2, the %4 "%5" of command %3 cannot be read. Nothing was sent; check the package</translation>
     </message>
     <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行，命令%3的%4“%5”超出%6至%7的范围。未发送任何数据，请检查程序包</source>
+        <translation>Updating the receiving card firmware failed: in the package description %1, line %2, the %4 "%5" of command %3 lies outside the range %6 to %7. Nothing was sent; check the package</translation>
+    </message>
+    <message>
         <source>接收卡固件程序更新失败：程序包描述%1第%2行，文件%3的%4“%5”无法识别。未发送任何数据，请检查程序包</source>
         <translation>Updating the receiving card firmware failed: in the package description %1, line %2, the %4 "%5" of file %3 cannot be read. Nothing was sent; check the package</translation>
     </message>

@@ -354,6 +354,10 @@
         <translation>Import failed!</translation>
     </message>
     <message>
+        <source>导入失败：文件%1中%2的值%3超出%4至%5的范围。当前会话未改变，请检查该文件！</source>
+        <translation>Import failed: in the file %1 the value %3 of %2 lies outside the range %4 to %5. The current session is unchanged; check the file!</translation>
+    </message>
+    <message>
         <source>区域数据不正确，请重新设置！</source>
         <translation>The area data does not fit the screens, please set the areas again!</translation>
     </message>

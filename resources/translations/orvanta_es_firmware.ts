@@ -112,6 +112,10 @@
         <translation>Error al actualizar el firmware de la tarjeta receptora: en la descripción del paquete %1, línea %2, el valor %4 «%5» del comando %3 no se puede leer. No se ha enviado nada; revise el paquete</translation>
     </message>
     <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行，命令%3的%4“%5”超出%6至%7的范围。未发送任何数据，请检查程序包</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: en la descripción del paquete %1, línea %2, el valor %4 «%5» del comando %3 está fuera del intervalo %6 a %7. No se ha enviado nada; revise el paquete</translation>
+    </message>
+    <message>
         <source>接收卡固件程序更新失败：程序包描述%1第%2行，文件%3的%4“%5”无法识别。未发送任何数据，请检查程序包</source>
         <translation>Error al actualizar el firmware de la tarjeta receptora: en la descripción del paquete %1, línea %2, el valor %4 «%5» del archivo %3 no se puede leer. No se ha enviado nada; revise el paquete</translation>
     </message>

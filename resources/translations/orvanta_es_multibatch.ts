@@ -354,6 +354,10 @@
         <translation>¡Error de importación!</translation>
     </message>
     <message>
+        <source>导入失败：文件%1中%2的值%3超出%4至%5的范围。当前会话未改变，请检查该文件！</source>
+        <translation>Error de importación: en el archivo %1, el valor %3 de %2 está fuera del intervalo %4 a %5. La sesión actual no ha cambiado; revise el archivo.</translation>
+    </message>
+    <message>
         <source>区域数据不正确，请重新设置！</source>
         <translation>Los datos de zonas no encajan con las pantallas, ¡vuelva a fijar las zonas!</translation>
     </message>

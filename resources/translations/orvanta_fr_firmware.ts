@@ -112,6 +112,10 @@
         <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : dans la description du paquet %1, ligne %2, la valeur %4 « %5 » de la commande %3 est illisible. Rien n'a été envoyé ; vérifiez le paquet</translation>
     </message>
     <message>
+        <source>接收卡固件程序更新失败：程序包描述%1第%2行，命令%3的%4“%5”超出%6至%7的范围。未发送任何数据，请检查程序包</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : dans la description du paquet %1, ligne %2, la valeur %4 « %5 » de la commande %3 est hors de la plage %6 à %7. Rien n'a été envoyé ; vérifiez le paquet</translation>
+    </message>
+    <message>
         <source>接收卡固件程序更新失败：程序包描述%1第%2行，文件%3的%4“%5”无法识别。未发送任何数据，请检查程序包</source>
         <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : dans la description du paquet %1, ligne %2, la valeur %4 « %5 » du fichier %3 est illisible. Rien n'a été envoyé ; vérifiez le paquet</translation>
     </message>

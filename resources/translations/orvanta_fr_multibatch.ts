@@ -354,6 +354,10 @@
         <translation>Échec de l'import !</translation>
     </message>
     <message>
+        <source>导入失败：文件%1中%2的值%3超出%4至%5的范围。当前会话未改变，请检查该文件！</source>
+        <translation>Échec de l'import : dans le fichier %1, la valeur %3 de %2 est hors de la plage %4 à %5. La session en cours est inchangée ; vérifiez le fichier !</translation>
+    </message>
+    <message>
         <source>区域数据不正确，请重新设置！</source>
         <translation>Les données de zones ne correspondent pas aux écrans, redéfinissez les zones !</translation>
     </message>

@@ -354,6 +354,10 @@
         <translation>Импорт не удался!</translation>
     </message>
     <message>
+        <source>导入失败：文件%1中%2的值%3超出%4至%5的范围。当前会话未改变，请检查该文件！</source>
+        <translation>Импорт не удался: в файле %1 значение %3 поля %2 вне диапазона от %4 до %5. Текущий сеанс не изменён; проверьте файл!</translation>
+    </message>
+    <message>
         <source>区域数据不正确，请重新设置！</source>
         <translation>Данные областей не подходят к экранам, задайте области заново!</translation>
     </message>

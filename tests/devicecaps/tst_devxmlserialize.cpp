@@ -41,6 +41,8 @@ private slots:
     void userFolderWins();
     void unfitUserDescriptionIsLeftOut_data();
     void unfitUserDescriptionIsLeftOut();
+    void userValueRanges_data();
+    void userValueRanges();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -273,6 +275,82 @@ void tst_DevXmlserialize::unfitUserDescriptionIsLeftOut()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("loadXml .*user/a.xml"));
     if (refused)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("device description refused: .*user/a.xml"));
+    QStringList read;
+    for (DeviceCapability *cap : load())
+        read << cap->Name;
+    QCOMPARE(read, names);
+}
+
+void tst_DevXmlserialize::userValueRanges_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QByteArray>("body");
+    // Empty when the description is taken: the field and the value the
+    // refusal names otherwise.
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QStringList>("names");
+    const QStringList taken{"Other", "Maker", "Shipped"};
+    const QStringList left{"Other", "Shipped"};
+    auto send = [](const QByteArray &inner) -> QByteArray { return "  <sendProperty>\n" + inner + "  </sendProperty>\n"; };
+    // Model ids are 16 bits: -1 and 99999999 would be models 65535 and
+    // 57599, and 4359 + 65536 would replace the shipped 4359.
+    QTest::newRow("model -1") << QByteArray("4.4") << -1 << QByteArray() << QStringLiteral("ModelID -1") << left;
+    QTest::newRow("model 99999999") << QByteArray("4.4") << 99999999 << QByteArray() << QStringLiteral("ModelID 99999999") << left;
+    QTest::newRow("model wrapping onto the shipped one")
+        << QByteArray("4.4") << 4359 + 65536 << QByteArray() << QStringLiteral("ModelID 69895") << left;
+    QTest::newRow("model 65535 taken") << QByteArray("4.4") << 65535 << QByteArray() << QString()
+                                       << QStringList{"Other", "Shipped", "Maker"};
+    QTest::newRow("model 0 taken") << QByteArray("4.4") << 0 << QByteArray() << QString()
+                                   << QStringList{"Maker", "Other", "Shipped"};
+    QTest::newRow("version nan") << QByteArray("nan") << 4357 << QByteArray() << QStringLiteral("Version nan") << left;
+    QTest::newRow("version inf") << QByteArray("inf") << 4357 << QByteArray() << QStringLiteral("Version inf") << left;
+    QTest::newRow("version -4.6") << QByteArray("-4.6") << 4357 << QByteArray() << QStringLiteral("Version -4.6") << left;
+    // Keys order by version first.
+    QTest::newRow("version 0 taken") << QByteArray("0") << 4357 << QByteArray() << QString()
+                                     << QStringList{"Maker", "Other", "Shipped"};
+    QTest::newRow("network ports 2147483647")
+        << QByteArray("4.4") << 4357 << send("    <NetPortCount>2147483647</NetPortCount>\n")
+        << QStringLiteral("NetPortCount 2147483647") << left;
+    QTest::newRow("fibre ports 256") << QByteArray("4.4") << 4357 << send("    <FibreCount>256</FibreCount>\n")
+                                     << QStringLiteral("FibreCount 256") << left;
+    QTest::newRow("network ports 255 taken")
+        << QByteArray("4.4") << 4357 << send("    <NetPortCount>255</NetPortCount>\n") << QString() << taken;
+    QTest::newRow("width -1920") << QByteArray("4.4") << 4357
+                                 << send("    <Width>-1920</Width>\n    <Height>1080</Height>\n") << QStringLiteral("Width -1920")
+                                 << left;
+    QTest::newRow("height 0") << QByteArray("4.4") << 4357
+                              << send("    <Width>1920</Width>\n    <Height>0</Height>\n") << QStringLiteral("Height 0") << left;
+    QTest::newRow("width 65536") << QByteArray("4.4") << 4357
+                                 << send("    <Width>65536</Width>\n    <Height>1</Height>\n") << QStringLiteral("Width 65536")
+                                 << left;
+    QTest::newRow("size 65535 by 1 taken")
+        << QByteArray("4.4") << 4357 << send("    <Width>65535</Width>\n    <Height>1</Height>\n") << QString()
+        << taken;
+    // A file that gives no size leaves the card's size unknown.
+    QTest::newRow("no size taken") << QByteArray("4.4") << 4357 << send("    <NetPortCount>4</NetPortCount>\n")
+                                   << QString() << taken;
+}
+
+// A maker's description in the user's folder holding a value its field
+// cannot mean is left out whole, the file, field and value named; the ends
+// of each range are taken.
+void tst_DevXmlserialize::userValueRanges()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(int, model);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, names);
+    writeFile(path("z.xml"), capability("4.4", 4359, "Shipped"));
+    writeFile(path("a.xml"), capability("4.4", 4355, "Other"));
+    QVERIFY(QDir().mkpath(path("user")));
+    setUserCapabilityFolderForTesting(path("user"));
+    writeFile(path("user/a.xml"), capability(version, model, "Maker", body));
+    if (!refusal.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("device description refused: .*user/a.xml "
+                                                + QRegularExpression::escape(refusal) + " lies outside"));
     QStringList read;
     for (DeviceCapability *cap : load())
         read << cap->Name;

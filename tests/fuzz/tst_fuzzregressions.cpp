@@ -30,6 +30,8 @@ const Harness kHarnesses[] = {
     {"rc2units", fuzzOneRc2Units},
     {"devicedescription", fuzzOneDeviceDescription},
     {"configfile", fuzzOneConfigFile},
+    {"sharedini", fuzzOneSharedIni},
+    {"programfile", fuzzOneProgramFile},
 };
 
 } // namespace

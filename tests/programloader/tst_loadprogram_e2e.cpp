@@ -462,6 +462,34 @@ void tst_LoadProgramE2E::descriptionThatDoesNotReadIsRefused_data()
                                             << "<TimeOut>3000</TimeOut><ExecuteTimes>2147483648</ExecuteTimes>"
                                                "<SpecialPackID>0</SpecialPackID></CommandConfig>\n  </FileInfo>"
                                             << value << command << "SendFileData" << "ExecuteTimes" << "2147483648";
+    // Values that read but that no load can mean: the address wraps in 32
+    // bits, the wait stalls the load for days, the counts go negative or
+    // past what the card takes.
+    QTest::newRow("data address negative") << data << "<Address>-1</Address>" << value << command
+                                           << "SendFileData" << "Address" << "-1";
+    QTest::newRow("data address far negative") << data << "<Address>-65536</Address>" << value << command
+                                               << "SendFileData" << "Address" << "-65536";
+    QTest::newRow("wait of days") << "<Address>12288</Address><WaitTime>0</WaitTime>"
+                                  << "<Address>12288</Address><WaitTime>2000000000</WaitTime>" << value << command
+                                  << "SendFileLength" << "WaitTime" << "2000000000";
+    QTest::newRow("negative time-out") << "<Address>8192</Address><WaitTime>0</WaitTime><TimeOut>3000</TimeOut>"
+                                       << "<Address>8192</Address><WaitTime>0</WaitTime><TimeOut>-1</TimeOut>"
+                                       << value << command << "SendFileCount" << "TimeOut" << "-1";
+    const QString repetitions = QStringLiteral("<TimeOut>3000</TimeOut><ExecuteTimes>0</ExecuteTimes><SpecialPackID>0"
+                                               "</SpecialPackID></CommandConfig>\n  </FileInfo>");
+    QTest::newRow("negative repetitions") << repetitions
+                                          << "<TimeOut>3000</TimeOut><ExecuteTimes>-5</ExecuteTimes>"
+                                             "<SpecialPackID>0</SpecialPackID></CommandConfig>\n  </FileInfo>"
+                                          << value << command << "SendFileData" << "ExecuteTimes" << "-5";
+    QTest::newRow("a billion repetitions") << repetitions
+                                           << "<TimeOut>3000</TimeOut><ExecuteTimes>1000000000</ExecuteTimes>"
+                                              "<SpecialPackID>0</SpecialPackID></CommandConfig>\n  </FileInfo>"
+                                           << value << command << "SendFileData" << "ExecuteTimes" << "1000000000";
+    QTest::newRow("special package id past a byte")
+        << repetitions
+        << "<TimeOut>3000</TimeOut><ExecuteTimes>0</ExecuteTimes><SpecialPackID>256</SpecialPackID>"
+           "</CommandConfig>\n  </FileInfo>"
+        << value << command << "SendFileData" << "SpecialPackID" << "256";
     QTest::newRow("restart data in hexadecimal") << "<Data>1</Data>" << "<Data>0x01</Data>" << value << command
                                                  << "SenderRestart" << "Data" << "0x01";
     QTest::newRow("restart data with an empty item") << "<Data>1</Data>" << "<Data>1--2</Data>" << value << command

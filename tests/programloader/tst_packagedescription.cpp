@@ -20,6 +20,8 @@ private slots:
     void nestedCommandsAreCollected();
     void unreadableDescriptionGivesDefaults();
     void keysOfOtherToolsAreNoFault();
+    void valueRanges_data();
+    void valueRanges();
     void folderQuery();
     void assignmentCopiesDeeply();
     void fileNames_data();
@@ -183,6 +185,91 @@ void tst_PackageDescription::keysOfOtherToolsAreNoFault()
     QCOMPARE(package.m_fileList.size(), 1);
     QCOMPARE(package.m_fileList.first()->m_cmdList.size(), 1);
     QCOMPARE(package.m_fileList.first()->m_cmdList.first()->m_address, 0x100000);
+}
+
+void tst_PackageDescription::valueRanges_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("accepted");
+    // The address space of a card is 32 bits wide, unsigned.
+    QTest::newRow("address 0") << "Address" << "0" << true;
+    QTest::newRow("address at the top of the int") << "Address" << "2147483647" << true;
+    QTest::newRow("address -1") << "Address" << "-1" << false;
+    QTest::newRow("address -65536") << "Address" << "-65536" << false;
+    QTest::newRow("address of the lowest int") << "Address" << "-2147483648" << false;
+    // Milliseconds of one step: ten minutes at most.
+    QTest::newRow("wait 0") << "WaitTime" << "0" << true;
+    QTest::newRow("wait of ten minutes") << "WaitTime" << "600000" << true;
+    QTest::newRow("wait past ten minutes") << "WaitTime" << "600001" << false;
+    QTest::newRow("wait of 23 days") << "WaitTime" << "2000000000" << false;
+    QTest::newRow("wait negative") << "WaitTime" << "-1" << false;
+    // The exclusive-mode requests take the time-out cut to 16 bits.
+    QTest::newRow("time-out 0") << "TimeOut" << "0" << true;
+    QTest::newRow("time-out at the top of 16 bits") << "TimeOut" << "65535" << true;
+    QTest::newRow("time-out past 16 bits") << "TimeOut" << "65536" << false;
+    QTest::newRow("time-out 70000") << "TimeOut" << "70000" << false;
+    QTest::newRow("time-out -1") << "TimeOut" << "-1" << false;
+    QTest::newRow("repetitions 0") << "ExecuteTimes" << "0" << true;
+    QTest::newRow("repetitions 255") << "ExecuteTimes" << "255" << true;
+    QTest::newRow("repetitions -5") << "ExecuteTimes" << "-5" << false;
+    QTest::newRow("repetitions 256") << "ExecuteTimes" << "256" << false;
+    QTest::newRow("repetitions a billion") << "ExecuteTimes" << "1000000000" << false;
+    // Sent as the reserved byte of every write.
+    QTest::newRow("special package id 255") << "SpecialPackID" << "255" << true;
+    QTest::newRow("special package id 256") << "SpecialPackID" << "256" << false;
+    QTest::newRow("special package id -1") << "SpecialPackID" << "-1" << false;
+    // Carried, never read by the loader: whatever other tools put there.
+    QTest::newRow("never-read type negative") << "CmdFromNoneType" << "-7" << true;
+}
+
+// A command's numeric field holding a value its range does not take: the
+// description is refused with the field, the command and the value; the
+// ends of each range still read.
+void tst_PackageDescription::valueRanges()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pConfig.xml"));
+    QVERIFY(writeText(path, QStringLiteral(
+        "<?xml version=\"1.0\"?>\n<DataPackage><ModuleID>10</ModuleID>\n"
+        "<FileInfo><FileName>a.bin</FileName>\n"
+        "<CommandConfig><CmdName>SendFileData</CmdName><Address>4096</Address><TimeOut>3000</TimeOut>"
+        "</CommandConfig>\n"
+        "<CommandConfig><CmdName>SoftWareHandshake</CmdName><%1>%2</%1></CommandConfig>\n"
+        "</FileInfo></DataPackage>\n").arg(field, value)));
+    DataPackage package;
+    DescriptionFault fault;
+    QCOMPARE(LoadProgramAccessor::getXmlInfo(path, package, &fault), accepted);
+    if (accepted) {
+        QCOMPARE(int(fault.kind), int(DescriptionFault::None));
+        QCOMPARE(package.m_fileList.size(), 1);
+        QCOMPARE(package.m_fileList.first()->m_cmdList.size(), 2);
+        QCOMPARE(package.m_fileList.first()->m_cmdList.at(1)->property(qPrintable(field)).toLongLong(),
+                 value.toLongLong());
+        return;
+    }
+    QCOMPARE(int(fault.kind), int(DescriptionFault::Value));
+    QCOMPARE(fault.fileName, QStringLiteral("pConfig.xml"));
+    QCOMPARE(fault.line, qint64(5));
+    QCOMPARE(fault.record, QStringLiteral("CommandConfig"));
+    QCOMPARE(fault.owner, QStringLiteral("SoftWareHandshake"));
+    QCOMPARE(fault.field, field);
+    QCOMPARE(fault.value, value);
+    QVERIFY2(fault.reason.contains(field + QLatin1Char(' ') + value), qPrintable(fault.reason));
+    // What the loader does with each field: a 32-bit address that must not
+    // wrap below 0, a wait of ten minutes, a 16-bit time-out, a byte.
+    const QHash<QString, QPair<qint64, qint64>> meant{{"Address", {0, 2147483647}},
+                                                      {"WaitTime", {0, 600000}},
+                                                      {"TimeOut", {0, 65535}},
+                                                      {"ExecuteTimes", {0, 255}},
+                                                      {"SpecialPackID", {0, 255}}};
+    QVERIFY(fault.outsideRange);
+    QCOMPARE(fault.lowest, meant.value(field).first);
+    QCOMPARE(fault.highest, meant.value(field).second);
+    QVERIFY(package.m_fileList.isEmpty());
 }
 
 void tst_PackageDescription::folderQuery()

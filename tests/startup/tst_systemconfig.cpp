@@ -39,7 +39,9 @@ void changeEveryProperty(QObject *object, QVariantMap &values)
         else if (current.userType() == QMetaType::Bool)
             changed = !current.toBool();
         else if (current.userType() == QMetaType::Int)
-            changed = current.toInt() + 1 + i % 7; // near the default: within what each setting can mean
+            // One step from the default, away from the lower end: within
+            // what each setting can mean, choices of two included.
+            changed = current.toInt() == 0 ? 1 : current.toInt() - 1;
         else if (current.userType() == QMetaType::QString)
             changed = QString(current.toString() + QStringLiteral("_changed_") + QString::number(i));
         else if (current.userType() == QMetaType::QColor)
@@ -86,6 +88,8 @@ private slots:
     void failedSaveIsReported();
     void valuesOutsideTheirMeaningReadAsDefault_data();
     void valuesOutsideTheirMeaningReadAsDefault();
+    void prestoredPictureValuesOutsideTheirMeaning_data();
+    void prestoredPictureValuesOutsideTheirMeaning();
     void fileThatIsNoRegularFileIsNotRead_data();
     void fileThatIsNoRegularFileIsNotRead();
     void refusedFileNames();
@@ -270,6 +274,10 @@ void tst_SystemConfig::valuesOutsideTheirMeaningReadAsDefault_data()
     QTest::newRow("gamma 9") << "GlobalGammaValue" << "9" << 24;
     QTest::newRow("gamma 41") << "GlobalGammaValue" << "41" << 24;
     QTest::newRow("gamma 40 kept") << "GlobalGammaValue" << "40" << 40;
+    // The source map's background: grey, grid or picture.
+    QTest::newRow("map background 3") << "SourceMapBackgroundType" << "3" << 0;
+    QTest::newRow("map background -1") << "SourceMapBackgroundType" << "-1" << 0;
+    QTest::newRow("map background 2 kept") << "SourceMapBackgroundType" << "2" << 2;
 }
 
 void tst_SystemConfig::valuesOutsideTheirMeaningReadAsDefault()
@@ -291,6 +299,69 @@ void tst_SystemConfig::valuesOutsideTheirMeaningReadAsDefault()
     QCOMPARE(config->property(qPrintable(property)).toInt(), read);
     // The rest of the file is read as it stands.
     QCOMPARE(config->getLangType(), QStringLiteral("Deutsch(de)"));
+}
+
+void tst_SystemConfig::prestoredPictureValuesOutsideTheirMeaning_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("read");
+    // The waits after a save are milliseconds per 1024 pixels of the
+    // largest card, at most one a pixel (defaults 154 and 62); the start-up
+    // time is what its box takes, 0 to 180 seconds (default 2).
+    QTest::newRow("picture wait 2147483647") << "SavePicTimeBase" << "2147483647" << 154;
+    QTest::newRow("picture wait -5") << "SavePicTimeBase" << "-5" << 154;
+    QTest::newRow("picture wait 1025") << "SavePicTimeBase" << "1025" << 154;
+    QTest::newRow("picture wait 1024 kept") << "SavePicTimeBase" << "1024" << 1024;
+    QTest::newRow("picture wait 0 kept") << "SavePicTimeBase" << "0" << 0;
+    QTest::newRow("parameter wait 2147483647") << "SolidifyParmTimeBase" << "2147483647" << 62;
+    QTest::newRow("parameter wait -1") << "SolidifyParmTimeBase" << "-1" << 62;
+    QTest::newRow("parameter wait 1024 kept") << "SolidifyParmTimeBase" << "1024" << 1024;
+    QTest::newRow("start-up time -100") << "OpenTime" << "-100" << 2;
+    QTest::newRow("start-up time 181") << "OpenTime" << "181" << 2;
+    QTest::newRow("start-up time 180 kept") << "OpenTime" << "180" << 180;
+    QTest::newRow("start-up time 0 kept") << "OpenTime" << "0" << 0;
+    // Choices: whole screen (0) or per cabinet (1); tile, stretch or centre
+    // (0-2, default stretch); black, last frame or the picture (0-2).
+    QTest::newRow("effect 2") << "PreEffectSet" << "2" << 0;
+    QTest::newRow("effect 1 kept") << "PreEffectSet" << "1" << 1;
+    QTest::newRow("screen fill 3") << "PreScreenSelect" << "3" << 1;
+    QTest::newRow("cabinet fill -1") << "PreCabinetSelect" << "-1" << 1;
+    QTest::newRow("cabinet fill 2 kept") << "PreCabinetSelect" << "2" << 2;
+    QTest::newRow("cable loss 3") << "OfflineDisplay" << "3" << 0;
+    QTest::newRow("no signal -1") << "NoDviDisplay" << "-1" << 0;
+    QTest::newRow("no signal 2 kept") << "NoDviDisplay" << "2" << 2;
+}
+
+// The prestored picture's settings in the configuration are bounded as the
+// others are: a value no wait or box can mean is read as the default, with
+// the file, the setting and the value in the log; the rest stays as stored.
+void tst_SystemConfig::prestoredPictureValuesOutsideTheirMeaning()
+{
+    QFETCH(QString, property);
+    QFETCH(QString, stored);
+    QFETCH(int, read);
+    QVERIFY(QDir().mkpath(configFolder()));
+    const QString path = configFolder() + QLatin1Char('/') + SYS_CONFIG_FILE_NAME;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SystemConfig>\n"
+                              "  <LangType>Deutsch(de)</LangType>\n  <PrestorePicture>\n    <%1>%2</%1>\n"
+                              "    <PicPath>/pictures/start.png</PicPath>\n  </PrestorePicture>\n</SystemConfig>\n")
+                   .arg(property, stored)
+                   .toUtf8());
+    file.close();
+    if (read != stored.toInt())
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("system configuration .*%1 : %2 %3 is outside")
+                                                    .arg(QRegularExpression::escape(SYS_CONFIG_FILE_NAME), property,
+                                                         stored)));
+    SystemConfigLoader *loader = SystemConfigLoader::getInstance();
+    QVERIFY(loader->LoadFromFile(SYS_CONFIG_FILE_NAME, configFolder()));
+    const PrestorePicture *picture = loader->getSystemConfig()->getPrestorePicture();
+    QCOMPARE(picture->property(qPrintable(property)).toInt(), read);
+    QCOMPARE(picture->getPicPath(), QStringLiteral("/pictures/start.png"));
+    QCOMPARE(loader->getSystemConfig()->getLangType(), QStringLiteral("Deutsch(de)"));
 }
 
 void tst_SystemConfig::fileThatIsNoRegularFileIsNotRead_data()

@@ -71,6 +71,11 @@ QString ReceiverFirmwareCommands::descriptionFaultText(const KV::KLoad::Descript
 {
     using KV::KLoad::DescriptionFault;
     if (fault.kind == DescriptionFault::Value) {
+        // A number the loader reads, but one no load can mean.
+        if (fault.outsideRange && fault.record == QLatin1String("CommandConfig"))
+            return tr("接收卡固件程序更新失败：程序包描述%1第%2行，命令%3的%4“%5”超出%6至%7的范围。未发送任何数据，请检查程序包")
+                .arg(fault.fileName, QString::number(fault.line), fault.owner, fault.field, fault.value,
+                     QString::number(fault.lowest), QString::number(fault.highest));
         if (fault.record == QLatin1String("CommandConfig"))
             return tr("接收卡固件程序更新失败：程序包描述%1第%2行，命令%3的%4“%5”无法识别。未发送任何数据，请检查程序包")
                 .arg(fault.fileName, QString::number(fault.line), fault.owner, fault.field, fault.value);

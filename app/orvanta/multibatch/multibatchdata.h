@@ -134,20 +134,37 @@ public:
     int portIndex() const { return PortIndex; }
     int senderIndex() const { return SenderIndex; }
     // The numbers are 16 bits wide on the cards: a write keeps the low bits.
-    void setXInPort(int v) { XInPort = quint16(v); }
-    void setYInPort(int v) { YInPort = quint16(v); }
-    void setConnectIndex(int v) { ConnectIndex = quint16(v); }
-    void setHeight(int v) { Height = quint16(v); }
-    void setWidth(int v) { Width = quint16(v); }
-    void setX(int v) { X = quint16(v); }
-    void setY(int v) { Y = quint16(v); }
-    void setPortIndex(int v) { PortIndex = quint16(v); }
-    void setSenderIndex(int v) { SenderIndex = quint16(v); }
+    void setXInPort(int v) { XInPort = hold("XInPort", v); }
+    void setYInPort(int v) { YInPort = hold("YInPort", v); }
+    void setConnectIndex(int v) { ConnectIndex = hold("ConnectIndex", v); }
+    void setHeight(int v) { Height = hold("Height", v); }
+    void setWidth(int v) { Width = hold("Width", v); }
+    void setX(int v) { X = hold("X", v); }
+    void setY(int v) { Y = hold("Y", v); }
+    void setPortIndex(int v) { PortIndex = hold("PortIndex", v); }
+    void setSenderIndex(int v) { SenderIndex = hold("SenderIndex", v); }
+    // The first value set that 16 bits do not hold, as it was given (a
+    // file's -32 is held as 65504); null when there was none.
+    const char *unheldField() const { return m_unheldField; }
+    int unheldValue() const { return m_unheldValue; }
 
     quint16 XInPort = 0, YInPort = 0, ConnectIndex = 0, Height = 0, Width = 0;
     quint16 X = 0, Y = 0, PortIndex = 0, SenderIndex = 0;
     QString PortName;
     QString ScreenName;
+
+private:
+    quint16 hold(const char *field, int v)
+    {
+        if (v != int(quint16(v)) && !m_unheldField) {
+            m_unheldField = field;
+            m_unheldValue = v;
+        }
+        return quint16(v);
+    }
+
+    const char *m_unheldField = nullptr;
+    int m_unheldValue = 0;
 };
 
 class ScanBoardSelectedAreaInfo : public QObject

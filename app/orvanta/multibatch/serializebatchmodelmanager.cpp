@@ -2,9 +2,11 @@
 
 #include "batchmodelmanager.h"
 #include "multibatchdata.h"
+#include "multibatchlog.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -78,6 +80,70 @@ const QList<CoefSetter> &coefficientSetters()
     return setters;
 }
 
+// A batch is numbered from 0 in the order it was made, and a session holds
+// no more batches, rows or columns than a screen holds cards (a 16-bit
+// count). A card's region is 16 bits wide on the card, its size at least a
+// pixel; its output port and sending card are addressed in a byte. The
+// colorimeter's precision is a chromaticity step.
+const QList<SerializeBatchModelManager::ValueRange> kValueRanges{
+    {"BatchModelManager", "ColorMiterPrecision", 0, 1},
+    {"SingleBatchData", "BatchIndex", 0, 0xFFFF},
+    {"ScanBoardSelectedAreaInfo", "Row", 0, 0xFFFF},
+    {"ScanBoardSelectedAreaInfo", "Column", 0, 0xFFFF},
+    {"ScanBoardRegionInfo", "XInPort", 0, 0xFFFF},
+    {"ScanBoardRegionInfo", "YInPort", 0, 0xFFFF},
+    {"ScanBoardRegionInfo", "ConnectIndex", 0, 0xFFFF},
+    {"ScanBoardRegionInfo", "X", 0, 0xFFFF},
+    {"ScanBoardRegionInfo", "Y", 0, 0xFFFF},
+    {"ScanBoardRegionInfo", "Width", 1, 0xFFFF},
+    {"ScanBoardRegionInfo", "Height", 1, 0xFFFF},
+    {"ScanBoardRegionInfo", "PortIndex", 0, 0xFF},
+    {"ScanBoardRegionInfo", "SenderIndex", 0, 0xFF},
+};
+
+QString shortest(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// The first value of a read object outside its field's range; false when
+// none is.
+bool unfitValue(const QObject *object, SerializeBatchModelManager::ValueFault *fault)
+{
+    const char *record = object->metaObject()->className();
+    for (const SerializeBatchModelManager::ValueRange &range : kValueRanges) {
+        if (qstrcmp(range.record, record) != 0)
+            continue;
+        double value = object->property(range.field).toDouble();
+        if (const auto *region = qobject_cast<const ScanBoardRegionInfo *>(object)) {
+            if (region->unheldField() && qstrcmp(region->unheldField(), range.field) == 0)
+                value = region->unheldValue();
+        }
+        // Not-a-number lies in no range.
+        if (!(value >= range.lowest && value <= range.highest)) {
+            fault->field = QLatin1String(range.field);
+            fault->value = shortest(value);
+            fault->lowest = shortest(range.lowest);
+            fault->highest = shortest(range.highest);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The objects the file gave: each is named after its element; the members
+// a record makes for itself are not.
+bool unfitValueInTree(const QObject *root, SerializeBatchModelManager::ValueFault *fault)
+{
+    if (unfitValue(root, fault))
+        return true;
+    for (const QObject *child : root->children()) {
+        if (!child->objectName().isEmpty() && unfitValueInTree(child, fault))
+            return true;
+    }
+    return false;
+}
+
 bool isReadableSize(const QString &path)
 {
     const QFileInfo info(path);
@@ -143,7 +209,13 @@ bool SerializeBatchModelManager::serializeToXml(const QString &path, BatchModelM
     return false;
 }
 
-bool SerializeBatchModelManager::deSerializeFromXml(const QString &path, BatchModelManager *manager)
+const QList<SerializeBatchModelManager::ValueRange> &SerializeBatchModelManager::valueRanges()
+{
+    return kValueRanges;
+}
+
+bool SerializeBatchModelManager::deSerializeFromXml(const QString &path, BatchModelManager *manager,
+                                                    ValueFault *fault)
 {
     if (!manager || !isFileExist(path) || !isReadableSize(path))
         return false;
@@ -168,6 +240,15 @@ bool SerializeBatchModelManager::deSerializeFromXml(const QString &path, BatchMo
     for (const SingleBatchData *batch : qAsConst(batches))
         if (!isReadBatchSound(batch))
             return false;
+    // A batch's place, size or number that no screen has.
+    ValueFault unfit;
+    if (unfitValueInTree(&staging, &unfit)) {
+        qCWarning(lcMultiBatch).noquote() << "batch session" << path << "refused:" << unfit.field << unfit.value
+                                          << "lies outside" << unfit.lowest + QStringLiteral("..") + unfit.highest;
+        if (fault)
+            *fault = unfit;
+        return false;
+    }
 
     manager->setOpreTypeIntType(staging.getOpreTypeIntType());
     manager->setSelectedBatchString(staging.getSelectedBatchString());

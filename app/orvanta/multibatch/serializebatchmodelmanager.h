@@ -2,6 +2,7 @@
 
 #include "serializer.h"
 
+#include <QList>
 #include <QString>
 
 class BatchModelManager;
@@ -15,14 +16,36 @@ extern const QString PropertyName_SelectedBatch;
 class SerializeBatchModelManager
 {
 public:
+    // What a numeric field of the file can mean, as a closed range; `record`
+    // is the class of the object that holds it.
+    struct ValueRange
+    {
+        const char *record;
+        const char *field;
+        double lowest;
+        double highest;
+    };
+    // Every bounded field, once; a file holding a value outside its range
+    // is refused.
+    static const QList<ValueRange> &valueRanges();
+
     // Files above this size are refused before they are read.
     static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
     // Names the model's tree and writes it; false when nothing was written.
     // reason: why a write failed, for the user.
     static bool serializeToXml(const QString &path, BatchModelManager *manager, QString *reason = nullptr);
-    // Reads the file into the model. On false the model is as it was.
-    static bool deSerializeFromXml(const QString &path, BatchModelManager *manager);
+    // A value of a file outside its field's range, as the file gave it.
+    struct ValueFault
+    {
+        QString field;
+        QString value;
+        QString lowest;
+        QString highest;
+    };
+    // Reads the file into the model. On false the model is as it was; fault
+    // (when given) is set when a value outside its range was the reason.
+    static bool deSerializeFromXml(const QString &path, BatchModelManager *manager, ValueFault *fault = nullptr);
     static bool isFileExist(const QString &path);
     static void registerCreator(Serializer::ObjectFactory &factory);
     // Quick check of a file before it is imported.

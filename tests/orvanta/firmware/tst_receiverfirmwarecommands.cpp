@@ -228,6 +228,19 @@ void tst_ReceiverFirmwareCommands::upgradeRefusedFolders_data()
                   "<Address>0x100000</Address></CommandConfig></FileInfo></DataPackage>\n"
         << "接收卡固件程序更新失败：程序包描述Config.xml第4行，命令SendFileData的Address“0x100000”无法识别。"
            "未发送任何数据，请检查程序包";
+    // A number that reads but that no load can mean: the range is named.
+    QTest::newRow("command address negative")
+        << "Config.xml"
+        << head + "<FileInfo><FileName>rc.bin</FileName>\n<CommandConfig><CmdName>SendFileData</CmdName>"
+                  "<Address>-1</Address></CommandConfig></FileInfo></DataPackage>\n"
+        << "接收卡固件程序更新失败：程序包描述Config.xml第4行，命令SendFileData的Address“-1”超出0至2147483647的范围。"
+           "未发送任何数据，请检查程序包";
+    QTest::newRow("command wait of 23 days")
+        << "Config.xml"
+        << head + "<FileInfo><FileName>rc.bin</FileName>\n<CommandConfig><CmdName>SendFileLength</CmdName>"
+                  "<WaitTime>2000000000</WaitTime></CommandConfig></FileInfo></DataPackage>\n"
+        << "接收卡固件程序更新失败：程序包描述Config.xml第4行，命令SendFileLength的WaitTime“2000000000”超出0至600000的范围。"
+           "未发送任何数据，请检查程序包";
     QTest::newRow("file extension count mistyped")
         << "Config.xml" << head + "<FileInfo><FileName>rc.bin</FileName>\n<ExtendNum>x</ExtendNum></FileInfo>"
                                   "</DataPackage>\n"

@@ -21,6 +21,8 @@ private slots:
     void refusedContentLeavesModel_data();
     void refusedContentLeavesModel();
     void missingMembersKeepFreshOnes();
+    void valueRanges_data();
+    void valueRanges();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -404,6 +406,91 @@ void tst_SerializeBatchModelManager::missingMembersKeepFreshOnes()
     QVERIFY(b->getBatchSData().isEmpty());
     // The entries of the freshly made batch stay (only the manual type makes them in the model).
     QVERIFY(b->getBatchGunCfg().isEmpty());
+}
+
+
+void tst_SerializeBatchModelManager::valueRanges_data()
+{
+    // Pairs of texts: each first one of the written file replaced by the next.
+    QTest::addColumn<QList<QByteArray>>("edits");
+    // Empty when the file opens; otherwise the field and value named.
+    QTest::addColumn<QString>("refusal");
+    auto one = [](const char *from, const char *to) { return QList<QByteArray>{from, to}; };
+    QTest::newRow("row -5") << one("<Row>5</Row>", "<Row>-5</Row>") << QStringLiteral("Row -5");
+    QTest::newRow("column 65536") << one("<Column>6</Column>", "<Column>65536</Column>")
+                                  << QStringLiteral("Column 65536");
+    QTest::newRow("batch number 2147483647") << one("<BatchIndex>1</BatchIndex>", "<BatchIndex>2147483647</BatchIndex>")
+                                             << QStringLiteral("BatchIndex 2147483647");
+    QTest::newRow("batch number -1") << one("<BatchIndex>1</BatchIndex>", "<BatchIndex>-1</BatchIndex>")
+                                     << QStringLiteral("BatchIndex -1");
+    QTest::newRow("width 0 with height -32")
+        << QList<QByteArray>{"<Width>64</Width>", "<Width>0</Width>", "<Height>32</Height>", "<Height>-32</Height>"}
+        << QStringLiteral("Width 0");
+    // Held in 16 bits, -32 would be a height of 65504.
+    QTest::newRow("height -32") << one("<Height>32</Height>", "<Height>-32</Height>") << QStringLiteral("Height -32");
+    QTest::newRow("x past 16 bits") << one("<X>64</X>", "<X>65536</X>") << QStringLiteral("X 65536");
+    QTest::newRow("port past a byte") << one("<PortIndex>1</PortIndex>", "<PortIndex>256</PortIndex>")
+                                      << QStringLiteral("PortIndex 256");
+    QTest::newRow("precision -1") << one("<ColorMiterPrecision>0.005</ColorMiterPrecision>",
+                                         "<ColorMiterPrecision>-1</ColorMiterPrecision>")
+                                  << QStringLiteral("ColorMiterPrecision -1");
+    QTest::newRow("precision nan") << one("<ColorMiterPrecision>0.005</ColorMiterPrecision>",
+                                          "<ColorMiterPrecision>nan</ColorMiterPrecision>")
+                                   << QStringLiteral("ColorMiterPrecision nan");
+    // The ends of the ranges open.
+    QTest::newRow("precision 1") << one("<ColorMiterPrecision>0.005</ColorMiterPrecision>",
+                                        "<ColorMiterPrecision>1</ColorMiterPrecision>")
+                                 << QString();
+    QTest::newRow("batch number 65535") << one("<BatchIndex>1</BatchIndex>", "<BatchIndex>65535</BatchIndex>")
+                                        << QString();
+    QTest::newRow("size 65535 by 1")
+        << QList<QByteArray>{"<Width>64</Width>", "<Width>65535</Width>", "<Height>32</Height>", "<Height>1</Height>"}
+        << QString();
+    QTest::newRow("row 0 and sending card 255")
+        << QList<QByteArray>{"<Row>5</Row>", "<Row>0</Row>", "<SenderIndex>2</SenderIndex>",
+                             "<SenderIndex>255</SenderIndex>"}
+        << QString();
+}
+
+// A session whose batch has a place, size or number no screen has is
+// refused with the field and the value, and the open session stays; the
+// ends of each range open.
+void tst_SerializeBatchModelManager::valueRanges()
+{
+    QFETCH(QList<QByteArray>, edits);
+    QFETCH(QString, refusal);
+    BatchModelManager written;
+    fillModel(written);
+    const QString file = path(QStringLiteral("r.xml"));
+    QVERIFY(SerializeBatchModelManager::serializeToXml(file, &written));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray text = f.readAll();
+    f.close();
+    for (int i = 0; i + 1 < edits.size(); i += 2) {
+        const int at = text.indexOf(edits.at(i));
+        QVERIFY2(at >= 0, edits.at(i).constData());
+        text.replace(at, edits.at(i).size(), edits.at(i + 1));
+    }
+    writeText(QStringLiteral("r.xml"), text);
+
+    BatchModelManager session;
+    const QUuid kept = QUuid::createUuid();
+    session.addSingleBatchData(kept);
+    session.setColorMiterPrecision(0.5);
+    SerializeBatchModelManager::ValueFault fault;
+    if (!refusal.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("batch session .*r\\.xml refused: ")
+                                                              + QRegularExpression::escape(refusal) + " lies outside"));
+    QCOMPARE(SerializeBatchModelManager::deSerializeFromXml(file, &session, &fault), refusal.isEmpty());
+    if (refusal.isEmpty()) {
+        QCOMPARE(session.getBatchKeys().size(), 2);
+        QVERIFY(fault.field.isEmpty());
+        return;
+    }
+    QCOMPARE(fault.field + QLatin1Char(' ') + fault.value, refusal);
+    QCOMPARE(session.getBatchKeys(), QList<QString>{kept.toString()});
+    QCOMPARE(session.getColorMiterPrecision(), 0.5);
 }
 
 QTEST_GUILESS_MAIN(tst_SerializeBatchModelManager)

@@ -117,8 +117,13 @@ void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
     try {
         // Read and checked apart; the live session changes only on success.
         BatchModelManager staging;
-        if (!SerializeBatchModelManager::deSerializeFromXml(path, &staging)) {
-            tips(tr("导入失败！"));
+        SerializeBatchModelManager::ValueFault fault;
+        if (!SerializeBatchModelManager::deSerializeFromXml(path, &staging, &fault)) {
+            if (!fault.field.isEmpty())
+                tips(tr("导入失败：文件%1中%2的值%3超出%4至%5的范围。当前会话未改变，请检查该文件！")
+                         .arg(QDir::toNativeSeparators(path), fault.field, fault.value, fault.lowest, fault.highest));
+            else
+                tips(tr("导入失败！"));
             return;
         }
         if (!checkImportRegions(staging)) {

@@ -149,6 +149,10 @@ private slots:
             << 2 << QStringLiteral("提示/区域数据不正确，请重新设置！");
         QTest::newRow("area without rectangle")
             << 3 << QStringLiteral("提示/区域数据不正确，请重新设置！");
+        // A value that reads but that no screen can have: the file, the
+        // field, the value and the range are named.
+        QTest::newRow("precision outside its range")
+            << 4 << QStringLiteral("提示/导入失败：文件%1中ColorMiterPrecision的值-1超出0至1的范围。当前会话未改变，请检查该文件！");
     }
     void refusedImports()
     {
@@ -182,6 +186,19 @@ private slots:
             m_boxes.clear();
             m_kinds.clear();
             fillSession(s); // nothing more
+            if (kind == 4) {
+                QFile file(m_path);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QString text = QString::fromUtf8(file.readAll());
+                file.close();
+                const QRegularExpression precision(QStringLiteral("<ColorMiterPrecision>[^<]*</ColorMiterPrecision>"));
+                QVERIFY(text.contains(precision));
+                text.replace(precision, QStringLiteral("<ColorMiterPrecision>-1</ColorMiterPrecision>"));
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(text.toUtf8());
+                file.close();
+                message = message.arg(QDir::toNativeSeparators(m_path));
+            }
         }
         const QList<SingleBatchData *> live = batches();
         const QStringList before = names();
