@@ -213,9 +213,20 @@ void ScreenInfPublisher::slot_completeReadScreenDataAccessor(QList<DataSendRes *
 
 void ScreenInfPublisher::updateDeviceScreenInfo(const SoftSpaceScreenMap &map)
 {
-    DeleteScreenDataList();
     // The map stays its giver's: its devices' screens are taken as copies.
-    SoftSpaceScreenMap copies = HWScreenDataAccessor::readBackOf(map);
+    replaceHeldScreens(map, HWScreenDataAccessor::readBackOf(map));
+}
+
+void ScreenInfPublisher::takeDeviceScreenInfo(SoftSpaceScreenMap &map)
+{
+    const SoftSpaceScreenMap taken = map;
+    map.clear();
+    replaceHeldScreens(taken, taken);
+}
+
+void ScreenInfPublisher::replaceHeldScreens(const SoftSpaceScreenMap &map, const SoftSpaceScreenMap &copies)
+{
+    DeleteScreenDataList();
     for (auto given = map.cbegin(); given != map.cend(); ++given) {
         if (!given.key())
             continue;

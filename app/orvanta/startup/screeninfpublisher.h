@@ -47,6 +47,10 @@ public:
     // screens of its devices replace what they held, other devices keep
     // theirs.
     void updateDeviceScreenInfo(const SoftSpaceScreenMap &map);
+    // The same with a map made as a read makes it (HWScreenDataAccessor::
+    // readBackOf): its devices and screens are taken over, the map is left
+    // empty.
+    void takeDeviceScreenInfo(SoftSpaceScreenMap &map);
     void getWU9devModel(const QList<DeviceBaseInfo *> &devices);
 
     void InitScreenAccessor();
@@ -73,6 +77,8 @@ public slots:
 
 private:
     void convertMap();
+    // Drops what the map's devices held, then holds `copies` (taken over).
+    void replaceHeldScreens(const SoftSpaceScreenMap &map, const SoftSpaceScreenMap &copies);
     void appendWU9Device(DeviceBaseInfo *device);
 
     bool m_bReconnecting = false;
