@@ -603,7 +603,11 @@ SoftSpaceScreenMap HWScreenDataAccessor::readBackOf(const SoftSpaceScreenMap &wr
         store.setDevice(it.key());
         auto *screens = new QList<ScreenDataInSoftSpace *>;
         QList<ScreenDataInSoftSpace *> given = *it.value();
-        if (!store.setScreenData(&given) || !store.screensFromText(store.builtText(), screens) || screens->isEmpty()) {
+        const QByteArray text = store.setScreenData(&given) ? store.builtText() : QByteArray();
+        const bool parsed = !text.isEmpty() && store.screensFromText(text, screens);
+        // These screens are the read-back: nothing else is kept of the text.
+        NewSoftSpaceOper::forgetText(text);
+        if (!parsed || screens->isEmpty()) {
             qDeleteAll(*screens);
             delete screens;
             continue;

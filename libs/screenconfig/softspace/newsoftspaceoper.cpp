@@ -141,6 +141,19 @@ public:
         return nullptr;
     }
 
+    void remove(const QByteArray &text)
+    {
+        QMutexLocker locker(&m_lock);
+        for (auto it = m_entries.begin(); it != m_entries.end();) {
+            if (it->text == text) {
+                m_held -= it->text.size();
+                it = m_entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
     void insert(const QByteArray &text, bool mainSet, const std::shared_ptr<const LoadedText> &loaded)
     {
         if (text.size() > MaxTextBytes)
@@ -222,6 +235,11 @@ std::shared_ptr<const LoadedText> loadText(const QByteArray &content, bool *clea
 }
 
 } // namespace
+
+void NewSoftSpaceOper::forgetText(const QByteArray &content)
+{
+    loadedTexts().remove(content);
+}
 
 bool NewSoftSpaceOper::screensFromText(const QByteArray &content, QList<ScreenDataInSoftSpace *> *screens) const
 {
