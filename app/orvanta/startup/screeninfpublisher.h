@@ -7,8 +7,11 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPoint>
 #include <QSharedPointer>
 #include <QStringList>
+#include <QUuid>
+#include <QVector>
 
 class DeviceBaseInfo;
 class HWScreenDataAccessor;
@@ -76,9 +79,29 @@ public slots:
     void slot_completeOneDevWU9ModelRead(DeviceBaseInfo *device);
 
 private:
-    void convertMap();
-    // Drops what the map's devices held, then holds `copies` (taken over).
-    void replaceHeldScreens(const SoftSpaceScreenMap &map, const SoftSpaceScreenMap &copies);
+    // One device's part of a listed screen: its cabinets are a run of the
+    // screen's, from `first` on.
+    struct HeldPart
+    {
+        QUuid uuid;
+        QPoint origin;
+        bool hasOrigin = false;
+        int first = 0;
+        int count = 0;
+    };
+    // A device whose screens are listed, with its parts in its screens' order.
+    struct HeldCard
+    {
+        DeviceBaseInfo *device = nullptr; // owned
+        QVector<HeldPart> parts;
+    };
+    // Lists the screens of `copies` (taken over, their records released
+    // once listed) with those the other kept devices hold: a read replaces
+    // every device, a send the devices `named`.
+    void listScreens(const SoftSpaceScreenMap &named, SoftSpaceScreenMap &copies, bool replaceAll);
+    // The same for a send's devices, announced.
+    void publishScreens(const SoftSpaceScreenMap &named, SoftSpaceScreenMap copies);
+    void clearHeldCards();
     void appendWU9Device(DeviceBaseInfo *device);
 
     bool m_bReconnecting = false;
@@ -89,9 +112,11 @@ private:
     QList<DeviceBaseInfo *> m_lsDeviceInfo;
     // Filled by the accessor during a read.
     SoftSpaceScreenMap m_softSpaceMap;
-    // What every device holds, as last read or sent: a send names only the
-    // devices it wrote, the others keep their screens.
-    SoftSpaceScreenMap m_heldScreens;
+    // What every device holds, as last read or sent (a send names only the
+    // devices it wrote, the others keep their screens), told by the parts
+    // each has in the listed screens: the listed screens are the one copy
+    // of the cards' cabinets kept.
+    QList<HeldCard> m_heldCards;
     bool m_bDevReconnected = false;
     bool m_bDevChanged = false;
     bool m_bReading = false;
