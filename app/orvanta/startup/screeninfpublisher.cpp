@@ -242,9 +242,9 @@ void ScreenInfPublisher::listScreens(const SoftSpaceScreenMap &named, SoftSpaceS
         QVector<Part> parts;
     };
     QVector<Card> cards;
-    QHash<QUuid, const ScreenDataInEditZone *> listed;
+    QHash<QString, const ScreenDataInEditZone *> listed;
     for (const ScreenDataInEditZone *screen : qAsConst(m_lsScreenData))
-        listed.insert(screen->uuid, screen);
+        listed.insert(screen->idText, screen);
     auto given = [&named](const DeviceBaseInfo *device) {
         for (auto it = named.cbegin(); it != named.cend(); ++it)
             if (it.key() && *it.key() == *device)
@@ -259,7 +259,7 @@ void ScreenInfPublisher::listScreens(const SoftSpaceScreenMap &named, SoftSpaceS
         Card card{held.device, {}};
         for (const HeldPart &part : held.parts) {
             Part copy{part, {}};
-            const ScreenDataInEditZone *screen = listed.value(part.uuid);
+            const ScreenDataInEditZone *screen = listed.value(part.idText);
             for (int i = part.first; screen && i < part.first + part.count && i < screen->cabinets.size(); ++i)
                 copy.cabinets.append(new CabinetInfo(*screen->cabinets.at(i)));
             card.parts.append(copy);
@@ -282,7 +282,7 @@ void ScreenInfPublisher::listScreens(const SoftSpaceScreenMap &named, SoftSpaceS
             ScreenDataConvertor::getScreenDataInEditZone(&one, &screens);
             for (ScreenDataInEditZone *screen : qAsConst(screens)) {
                 Part part;
-                part.held.uuid = screen->uuid;
+                part.held.idText = screen->idText;
                 part.held.hasOrigin = !screen->devicePoints.isEmpty();
                 if (part.held.hasOrigin)
                     part.held.origin = screen->devicePoints.first();
@@ -307,15 +307,16 @@ void ScreenInfPublisher::listScreens(const SoftSpaceScreenMap &named, SoftSpaceS
     });
 
     DeleteScreenDataList();
-    QHash<QUuid, ScreenDataInEditZone *> zones;
+    QHash<QString, ScreenDataInEditZone *> zones;
     for (Card &card : cards) {
         HeldCard held{card.device, {}};
         for (Part &part : card.parts) {
-            ScreenDataInEditZone *zone = zones.value(part.held.uuid);
+            ScreenDataInEditZone *zone = zones.value(part.held.idText);
             if (!zone) {
                 zone = new ScreenDataInEditZone;
-                zone->uuid = part.held.uuid;
-                zones.insert(part.held.uuid, zone);
+                zone->uuid = QUuid(part.held.idText);
+                zone->idText = part.held.idText;
+                zones.insert(part.held.idText, zone);
                 m_lsScreenData.append(zone);
                 m_sharedScreens.append(QSharedPointer<ScreenDataInEditZone>(zone, deleteScreen));
             }

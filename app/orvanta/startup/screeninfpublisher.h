@@ -83,7 +83,7 @@ private:
     // screen's, from `first` on.
     struct HeldPart
     {
-        QUuid uuid;
+        QString idText;
         QPoint origin;
         bool hasOrigin = false;
         int first = 0;

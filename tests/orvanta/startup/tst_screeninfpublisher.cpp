@@ -31,6 +31,8 @@ private slots:
     void screensOutliveThePublishersList();
     void givenMapIsAnnouncedLikeARead();
     void givenMapReplacesOnlyItsDevicesScreens();
+    void screensWithoutUuidKeepTheirIds_data();
+    void screensWithoutUuidKeepTheirIds();
     void keptDevicesScreensStayWhereTheyWere_data();
     void keptDevicesScreensStayWhereTheyWere();
 
@@ -314,6 +316,39 @@ void tst_ScreenInfPublisher::givenMapReplacesOnlyItsDevicesScreens()
     m_publisher->updateDeviceScreenInfo(map);
     qDeleteAll(screens);
     QCOMPARE(summary(), (QStringList{m_u + QStringLiteral(":0,1"), m_v + QStringLiteral(":0"), x + QStringLiteral(":2")}));
+}
+
+// A card's screen id that reads as no uuid still tells its screen from
+// another's: two such ids are two screens, one id on two cards is one.
+void tst_ScreenInfPublisher::screensWithoutUuidKeepTheirIds_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("listed");
+    QTest::newRow("two ids") << QStringLiteral("hall") << QStringLiteral("stage") << 2;
+    QTest::newRow("one id on both") << QStringLiteral("hall") << QStringLiteral("hall") << 1;
+}
+
+void tst_ScreenInfPublisher::screensWithoutUuidKeepTheirIds()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, listed);
+    DeviceBaseInfo a(Model, ComA, 0, true, 4, 2, 1);
+    DeviceBaseInfo b(Model, ComA, 1, true, 4, 2, 1);
+    QList<ScreenDataInSoftSpace *> onA{storedScreen(first, {storedCabinet(0, 0, 0, 0)})};
+    QList<ScreenDataInSoftSpace *> onB{storedScreen(second, {storedCabinet(0, 0, 128, 0)})};
+    SoftSpaceScreenMap map{{&a, &onA}, {&b, &onB}};
+    m_publisher->updateDeviceScreenInfo(map);
+    qDeleteAll(onA);
+    qDeleteAll(onB);
+    QCOMPARE(m_publisher->getScreenData()->size(), listed);
+    int cabinets = 0;
+    for (const ScreenDataInEditZone *screen : qAsConst(*m_publisher->getScreenData())) {
+        QVERIFY(screen->uuid.isNull());
+        cabinets += screen->cabinets.size();
+    }
+    QCOMPARE(cabinets, 2);
 }
 
 void tst_ScreenInfPublisher::keptDevicesScreensStayWhereTheyWere_data()
