@@ -165,6 +165,8 @@ public:
     }
 
     double ms() const { return m_ms; }
+    double stall() const { return m_stall; }
+    const char *name() const { return m_name; }
 
 private:
     void tick()
@@ -249,6 +251,13 @@ private:
     bool cardsListed();
     bool openCards();
     bool closeWindow();
+    qint64 simulatedBytes() const
+    {
+        qint64 bytes = m_program.controller() ? m_program.controller()->engine()->memoryBytes() : 0;
+        for (const auto &other : m_others)
+            bytes += other ? other->engine()->memoryBytes() : 0;
+        return bytes;
+    }
 
     int m_cabinets;
     OnlineProgram m_program;
@@ -401,6 +410,7 @@ int WholeProgram::run()
     }
     malloc_trim(0);
     const long heapStart = heapKiB();
+    const qint64 simulatedStart = simulatedBytes();
     if (!makeProject(QStringLiteral("Big"), m_cabinets / Screens))
         return 1;
     const QString projectFile = m_program.projectFolder() + QStringLiteral("/Big.srcx");
@@ -538,7 +548,18 @@ int WholeProgram::run()
     // simulated cards' own memory.
     std::printf("%-34s %9ld KiB after the last close against the start page before the project was made\n",
                 "heap kept of the cards' screens", heapEnd - heapStart);
+    // What the program keeps of the cards' screens, without the simulated
+    // controllers' register memory (in this process, grown by the send).
+    const long simulatedKiB = long((simulatedBytes() - simulatedStart) / 1024);
+    const long keptKiB = heapEnd - heapStart - simulatedKiB;
+    std::printf("%-34s %9ld KiB (the simulated controllers' %ld KiB not counted)\n",
+                "program's own kept", keptKiB, simulatedKiB);
+    std::printf("goal: program's own heap kept after the last close <= 10 MB at 30,000 cabinets: %.1f MB (%s)\n",
+                double(keptKiB) / 1024.0, verdict(keptKiB <= 10 * 1024));
 
+    for (const Step *sent : {&send, &resend})
+        std::printf("goal: %s: no stretch of the event loop over 0.5 s: %.1f ms (%s)\n", sent->name(), sent->stall(),
+                    verdict(sent->stall() <= 500));
     std::printf("goal: open <= 3 x plain XML read: %.1f x (%s)\n", open.ms() / readMs, verdict(open.ms() <= 3 * readMs));
     std::printf("goal: save <= 3 x plain XML write: %.1f x (%s)\n", save.ms() / writeMs, verdict(save.ms() <= 3 * writeMs));
     // The start page after a close against the start page before, whenever

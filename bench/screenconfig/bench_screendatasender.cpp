@@ -264,7 +264,15 @@ void BM_BuildFullStepsBySize(benchmark::State &state)
     state.SetComplexityN(state.range(0));
     qDeleteAll(screen);
 }
-BENCHMARK(BM_BuildFullStepsBySize)->RangeMultiplier(2)->Range(2500, 20000)->Unit(benchmark::kMillisecond)->Complexity();
+// Up to the whole program's 30,000 cabinets.
+BENCHMARK(BM_BuildFullStepsBySize)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK_CAPTURE(BM_BuildDeltaAfterMove, insideZone, Move::InsideZone)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BuildDeltaAfterMove, intoOtherPort, Move::IntoOtherPort)->Unit(benchmark::kMillisecond);
 

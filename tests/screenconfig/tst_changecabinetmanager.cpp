@@ -263,11 +263,16 @@ void tst_ChangeCabinetManager::adoptedCabinetsReplaceRecord()
     m->updateLastCabinetInfByDevice(&m_device, s);
     QList<CabinetInfo *> turned{makeCabinet(0, 0, 0, 0, 64, 64, 90)};
     DeviceBaseInfo twin(m_device);
-    m->adoptLastCabinetInfByDevice(&twin, turned);
-    QCOMPARE(m->lastCabinets(&m_device), turned); // the very objects, now the manager's
+    m->recordSentCabinets(&twin, SentCabinetRules::recordsOf(turned));
+    const SentCabinets recorded = m->lastCabinets(&m_device);
+    QCOMPARE(recorded.size(), 1);
+    QCOMPARE(recorded.first().getRotationAngle(), 90.0);
     QVERIFY(m->isSupportRotateByDevice(&m_device));
     QVERIFY(m->getRealDeviceBaseInfo(&m_device) != &twin);
+    QList<CabinetInfo *> changed;
+    QCOMPARE(m->getChangeCabinetInfo(&m_device, turned, changed), 5);
     qDeleteAll(s);
+    qDeleteAll(turned);
 }
 
 void tst_ChangeCabinetManager::replacedCabinetsGoInPlace_data()
@@ -292,19 +297,19 @@ void tst_ChangeCabinetManager::replacedCabinetsGoInPlace()
     QVERIFY(stamp != 0);
     if (recordedAgain)
         m->updateLastCabinetInfByDevice(&m_device, s);
-    const QList<CabinetInfo *> before = m->lastCabinets(&m_device);
-    CabinetInfo *turned = makeCabinet(1, 1, 64, 64, 64, 64, 90);
-    m->replaceLastCabinets(&m_device, stamp, {{place, turned}});
+    const SentCabinets before = m->lastCabinets(&m_device);
+    std::unique_ptr<CabinetInfo> turned(makeCabinet(1, 1, 64, 64, 64, 64, 90));
+    m->replaceLastCabinets(&m_device, stamp, {{place, SentCabinet(*turned)}});
     if (recordedAgain || place >= s.size()) {
         // The card's state is not known: the next delta lists everything.
         QVERIFY(!m->hasRecord(&m_device));
         qDeleteAll(s);
         return;
     }
-    const QList<CabinetInfo *> after = m->lastCabinets(&m_device);
+    const SentCabinets after = m->lastCabinets(&m_device);
     QCOMPARE(after.size(), before.size());
     for (int i = 0; i < after.size(); ++i)
-        QCOMPARE(after.at(i), i == place ? turned : before.at(i));
+        QVERIFY(after.at(i).sameAs(i == place ? *turned : *s.at(i)));
     QVERIFY(m->isSupportRotateByDevice(&m_device));
     QVERIFY(m->recordStamp(&m_device) != stamp);
     qDeleteAll(s);

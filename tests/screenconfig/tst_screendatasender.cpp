@@ -734,10 +734,10 @@ void tst_ScreenDataSender::deltaMatchesWholeComparison()
         QVERIFY(m_outcome.result.success);
         sent.append(writes());
         // The record now holds the screen as given: nothing more to send.
-        const QList<CabinetInfo *> recorded = ChangeCabinetManager::getInstace()->lastCabinets(&m_device);
+        const SentCabinets recorded = ChangeCabinetManager::getInstace()->lastCabinets(&m_device);
         QCOMPARE(recorded.size(), given.size());
         for (int i = 0; i < given.size(); ++i)
-            QVERIFY2(*recorded.at(i) == *given.at(i), qPrintable(QString::number(i)));
+            QVERIFY2(recorded.at(i).sameAs(*given.at(i)), qPrintable(QString::number(i)));
         QVERIFY(fullSend(given, false, offset, true));
         QCOMPARE(m_proxy->requestCount(), 0);
         qDeleteAll(screen);

@@ -240,14 +240,13 @@ void TestScreenDataSenderE2E::compareWithScreen(const QList<CabinetInfo *> &scre
 // the card (the layout moves positions and rotation centres).
 void TestScreenDataSenderE2E::compareRecordWithScreen(DeviceBaseInfo *device, const QList<CabinetInfo *> &screen)
 {
-    const QList<CabinetInfo *> recorded = ChangeCabinetManager::getInstace()->lastCabinets(device);
+    const SentCabinets recorded = ChangeCabinetManager::getInstace()->lastCabinets(device);
     QCOMPARE(recorded.size(), screen.size());
     for (int i = 0; i < screen.size(); ++i) {
-        QVERIFY(recorded.at(i) != screen.at(i));
-        QCOMPARE(recorded.at(i)->getPosX(), screen.at(i)->getPosX());
-        QCOMPARE(recorded.at(i)->getPositionY(), screen.at(i)->getPositionY());
-        QCOMPARE(recorded.at(i)->getRotationCenter(), screen.at(i)->getRotationCenter());
-        QVERIFY(*recorded.at(i) == *screen.at(i));
+        QCOMPARE(recorded.at(i).getPosX(), screen.at(i)->getPosX());
+        QCOMPARE(recorded.at(i).getPositionY(), screen.at(i)->getPositionY());
+        QCOMPARE(recorded.at(i).getRotationCenter(), screen.at(i)->getRotationCenter());
+        QVERIFY(recorded.at(i).sameAs(*screen.at(i)));
     }
 }
 

@@ -91,6 +91,8 @@ ScreenSendArea::ScreenSendArea(WindowFrame *window, DeviceList *devices, ScreenE
 
 ScreenSendArea::~ScreenSendArea()
 {
+    // A run still under way packs from the maps released below.
+    delete m_accessor;
     releaseSendMaps();
     ScreenDataConvertor::deleteObject(&m_storedScreens);
     if (m_tpdo)
@@ -421,6 +423,7 @@ void ScreenSendArea::projectLoaded()
 
 void ScreenSendArea::releaseSendMaps()
 {
+    m_readBackQueue.clear();
     ScreenDataConvertor::deleteObject(&m_softSpaceMap);
     for (ScreenData *data : qAsConst(m_screenDataMap)) {
         qDeleteAll(data->cabinets);
@@ -520,6 +523,7 @@ void ScreenSendArea::on_sendToHW()
     MonitorPause::instance().pause();
     auto *accessor = new HWScreenDataAccessor(m_adapter ? m_adapter->linkProxy() : nullptr, &m_softSpaceMap,
                                               m_screenDataMap);
+    m_accessor = accessor;
     accessor->setMainProgramVariant(true);
     connect(accessor, &HWAccessorResData::notifySendBkResult, this, &ScreenSendArea::completeScreenDataAccessor);
     // Shown before the run starts, so that a run that ends at once hides it.
@@ -541,8 +545,30 @@ void ScreenSendArea::completeScreenDataAccessor(QList<DataSendRes *> failures, b
         return;
     }
     // From here the cards hold these screens, whatever the later steps do.
+    // Each card's screens are taken back as a read gives them in an
+    // event-loop turn of their own: all cards at once held the window for
+    // a second at 30,000 cabinets.
     ScreenDataConvertor::deleteObject(&m_storedScreens);
-    m_storedScreens = HWScreenDataAccessor::readBackOf(m_softSpaceMap);
+    m_readBackQueue = m_softSpaceMap.keys();
+    readBackInTurns();
+}
+
+void ScreenSendArea::readBackInTurns()
+{
+    if (!m_sending) {
+        m_readBackQueue.clear();
+        return;
+    }
+    if (!m_readBackQueue.isEmpty()) {
+        DeviceBaseInfo *device = m_readBackQueue.takeFirst();
+        SoftSpaceScreenMap one;
+        one.insert(device, m_softSpaceMap.value(device, nullptr));
+        const SoftSpaceScreenMap read = HWScreenDataAccessor::readBackOf(one);
+        for (auto it = read.cbegin(); it != read.cend(); ++it)
+            m_storedScreens.insert(it.key(), it.value());
+        QMetaObject::invokeMethod(this, &ScreenSendArea::readBackInTurns, Qt::QueuedConnection);
+        return;
+    }
     // The montage writes go out before the chain goes on, so that the
     // monitoring pause covers them too.
     const QList<DeviceBaseInfo *> sync = EditorCommonFunction::getSupportSyncDevice(m_softSpaceMap.keys());
@@ -617,8 +643,9 @@ void ScreenSendArea::publishStoredScreens()
 {
     if (m_storedScreens.isEmpty())
         return;
+    // Made as a read makes them: the publisher takes them over.
     if (m_publisher)
-        m_publisher->updateDeviceScreenInfo(m_storedScreens);
+        m_publisher->takeDeviceScreenInfo(m_storedScreens);
     ScreenDataConvertor::deleteObject(&m_storedScreens);
 }
 

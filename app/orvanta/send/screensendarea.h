@@ -156,6 +156,7 @@ signals:
 
 private slots:
     void completeScreenDataAccessor(QList<DataSendRes *> failures, bool ok);
+    void readBackInTurns();
     void slot_sendScreenDataComplete(void *accessor, bool ok);
     void slot_currScreenDataChanged();
     void slot_deviceResult(void *sender, ResultDataOfDevice *result);
@@ -197,6 +198,10 @@ private:
     // The screens the cards hold once the software space was written, as a
     // read gives them back; published when the send ends.
     SoftSpaceScreenMap m_storedScreens;
+    // The cards of m_softSpaceMap whose screens are still to be taken back.
+    QList<DeviceBaseInfo *> m_readBackQueue;
+    // The screen data run under way; it deletes itself once it reported.
+    QPointer<HWScreenDataAccessor> m_accessor;
     QMap<DeviceBaseInfo *, ScreenData *> m_screenDataMap;
     QList<DeviceBaseInfo *> m_sendDevices; // copies, the keys of m_screenDataMap
     bool m_askRcvFiles = false;

@@ -7,6 +7,7 @@
 #include "hwscreendataaccessor.h"
 
 #include <QDebug>
+#include <QHash>
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ ScreenInfPublisher::~ScreenInfPublisher()
     if (DeviceLink *link = DeviceLink::instance())
         disconnect(link, nullptr, this, nullptr);
     ScreenDataConvertor::deleteObject(&m_softSpaceMap);
-    ScreenDataConvertor::deleteObject(&m_heldScreens);
+    clearHeldCards();
     ClearDeviceList(m_lsDeviceInfo);
 }
 
@@ -149,7 +150,7 @@ void ScreenInfPublisher::slot_completeConnectAllController(void *, EventArgs *)
     }
     if (m_lsDeviceInfo.isEmpty()) {
         DeleteScreenDataList();
-        ScreenDataConvertor::deleteObject(&m_heldScreens);
+        clearHeldCards();
         m_readFailures.clear();
     }
     emit signal_DataChanged(this, m_pSponsor, m_bDevReconnected, changed);
@@ -163,7 +164,7 @@ void ScreenInfPublisher::BeginRefreshScreenData()
     m_readFailures.clear();
     emit signal_readScreenData(this, m_pSponsor);
     if (m_lsDeviceInfo.isEmpty()) {
-        ScreenDataConvertor::deleteObject(&m_heldScreens);
+        clearHeldCards();
         m_bReading = false;
         emit signal_DataChanged(this, m_pSponsor, m_bDevReconnected, m_bDevChanged);
         return;
@@ -180,16 +181,6 @@ void ScreenInfPublisher::BeginRefreshScreenData()
     m_pScreenAccessor->readScreenDataFromSoftwareSpace(copies);
 }
 
-void ScreenInfPublisher::convertMap()
-{
-    QList<ScreenDataInEditZone *> screens;
-    ScreenDataConvertor::getScreenDataInEditZone(&m_heldScreens, &screens);
-    for (ScreenDataInEditZone *screen : qAsConst(screens)) {
-        m_sharedScreens.append(QSharedPointer<ScreenDataInEditZone>(screen, deleteScreen));
-        m_lsScreenData.append(screen);
-    }
-}
-
 void ScreenInfPublisher::slot_completeReadScreenDataAccessor(QList<DataSendRes *> sendFailureList, bool)
 {
     if (!m_bReading)
@@ -202,10 +193,7 @@ void ScreenInfPublisher::slot_completeReadScreenDataAccessor(QList<DataSendRes *
     if (!m_readFailures.isEmpty())
         qCWarning(lcStartPage) << "software space not read from" << m_readFailures;
     // A read gives what every device holds now.
-    ScreenDataConvertor::deleteObject(&m_heldScreens);
-    m_heldScreens = m_softSpaceMap;
-    m_softSpaceMap.clear();
-    convertMap();
+    listScreens(m_softSpaceMap, m_softSpaceMap, true);
     m_bReading = false;
     emit signal_DataChanged(this, m_pSponsor, m_bDevReconnected, m_bDevChanged);
     m_bDevChanged = false;
@@ -213,29 +201,137 @@ void ScreenInfPublisher::slot_completeReadScreenDataAccessor(QList<DataSendRes *
 
 void ScreenInfPublisher::updateDeviceScreenInfo(const SoftSpaceScreenMap &map)
 {
-    DeleteScreenDataList();
     // The map stays its giver's: its devices' screens are taken as copies.
-    SoftSpaceScreenMap copies = HWScreenDataAccessor::readBackOf(map);
-    for (auto given = map.cbegin(); given != map.cend(); ++given) {
-        if (!given.key())
-            continue;
-        for (auto held = m_heldScreens.begin(); held != m_heldScreens.end();) {
-            if (held.key() && *held.key() == *given.key()) {
-                SoftSpaceScreenMap gone;
-                gone.insert(held.key(), held.value());
-                ScreenDataConvertor::deleteObject(&gone);
-                held = m_heldScreens.erase(held);
-            } else {
-                ++held;
-            }
-        }
-    }
-    for (auto it = copies.cbegin(); it != copies.cend(); ++it)
-        m_heldScreens.insert(it.key(), it.value());
-    convertMap();
+    publishScreens(map, HWScreenDataAccessor::readBackOf(map));
+}
+
+void ScreenInfPublisher::takeDeviceScreenInfo(SoftSpaceScreenMap &map)
+{
+    const SoftSpaceScreenMap taken = map;
+    map.clear();
+    publishScreens(taken, taken);
+}
+
+void ScreenInfPublisher::publishScreens(const SoftSpaceScreenMap &named, SoftSpaceScreenMap copies)
+{
+    listScreens(named, copies, false);
     // Nobody asked for these records: a window that asked for the last read
     // must not take them as its answer and read its devices again.
     emit signal_DataChanged(this, nullptr, m_bDevReconnected, m_bDevChanged);
+}
+
+void ScreenInfPublisher::clearHeldCards()
+{
+    for (const HeldCard &card : qAsConst(m_heldCards))
+        delete card.device;
+    m_heldCards.clear();
+}
+
+void ScreenInfPublisher::listScreens(const SoftSpaceScreenMap &named, SoftSpaceScreenMap &map, bool replaceAll)
+{
+    // Each device's parts with their cabinets: a kept device's copied from
+    // the screens listed now, a device of the map's made from its screens.
+    struct Part
+    {
+        HeldPart held;
+        QList<CabinetInfo *> cabinets;
+    };
+    struct Card
+    {
+        DeviceBaseInfo *device;
+        QVector<Part> parts;
+    };
+    QVector<Card> cards;
+    QHash<QString, const ScreenDataInEditZone *> listed;
+    for (const ScreenDataInEditZone *screen : qAsConst(m_lsScreenData))
+        listed.insert(screen->idText, screen);
+    auto given = [&named](const DeviceBaseInfo *device) {
+        for (auto it = named.cbegin(); it != named.cend(); ++it)
+            if (it.key() && *it.key() == *device)
+                return true;
+        return false;
+    };
+    for (const HeldCard &held : qAsConst(m_heldCards)) {
+        if (replaceAll || given(held.device)) {
+            delete held.device;
+            continue;
+        }
+        Card card{held.device, {}};
+        for (const HeldPart &part : held.parts) {
+            Part copy{part, {}};
+            const ScreenDataInEditZone *screen = listed.value(part.idText);
+            for (int i = part.first; screen && i < part.first + part.count && i < screen->cabinets.size(); ++i)
+                copy.cabinets.append(new CabinetInfo(*screen->cabinets.at(i)));
+            card.parts.append(copy);
+        }
+        cards.append(card);
+    }
+    m_heldCards.clear();
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (!it.key()) {
+            if (it.value())
+                qDeleteAll(*it.value());
+            delete it.value();
+            continue;
+        }
+        Card card{it.key(), {}};
+        if (it.value()) {
+            SoftSpaceScreenMap one;
+            one.insert(it.key(), it.value());
+            QList<ScreenDataInEditZone *> screens;
+            ScreenDataConvertor::getScreenDataInEditZone(&one, &screens);
+            for (ScreenDataInEditZone *screen : qAsConst(screens)) {
+                Part part;
+                part.held.idText = screen->idText;
+                part.held.hasOrigin = !screen->devicePoints.isEmpty();
+                if (part.held.hasOrigin)
+                    part.held.origin = screen->devicePoints.first();
+                part.cabinets = screen->cabinets;
+                card.parts.append(part);
+                delete screen;
+            }
+            // Listed now: the read-back records are not kept beside them.
+            qDeleteAll(*it.value());
+            delete it.value();
+        }
+        cards.append(card);
+    }
+    map.clear();
+    // In the order a conversion of all of them gives: by port name, then
+    // device index.
+    std::stable_sort(cards.begin(), cards.end(), [](const Card &a, const Card &b) {
+        const int byPort = a.device->getCommPortName().compare(b.device->getCommPortName());
+        if (byPort != 0)
+            return byPort < 0;
+        return quint8(a.device->getDeviceID()) < quint8(b.device->getDeviceID());
+    });
+
+    DeleteScreenDataList();
+    QHash<QString, ScreenDataInEditZone *> zones;
+    for (Card &card : cards) {
+        HeldCard held{card.device, {}};
+        for (Part &part : card.parts) {
+            ScreenDataInEditZone *zone = zones.value(part.held.idText);
+            if (!zone) {
+                zone = new ScreenDataInEditZone;
+                zone->uuid = QUuid(part.held.idText);
+                zone->idText = part.held.idText;
+                zones.insert(part.held.idText, zone);
+                m_lsScreenData.append(zone);
+                m_sharedScreens.append(QSharedPointer<ScreenDataInEditZone>(zone, deleteScreen));
+            }
+            part.held.first = zone->cabinets.size();
+            part.held.count = part.cabinets.size();
+            zone->cabinets.append(part.cabinets);
+            if (!zone->cabinets.isEmpty() && part.held.hasOrigin) {
+                DeviceBaseInfo *first = zone->cabinets.first()->getDeviceInfo();
+                if (!zone->devicePoints.contains(first))
+                    zone->devicePoints.insert(first, part.held.origin);
+            }
+            held.parts.append(part.held);
+        }
+        m_heldCards.append(held);
+    }
 }
 
 void ScreenInfPublisher::slot_notifyRegisterErrEvent(void *object, NotifyRegisterErrorEventArgs *e)

@@ -7,8 +7,11 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPoint>
 #include <QSharedPointer>
 #include <QStringList>
+#include <QUuid>
+#include <QVector>
 
 class DeviceBaseInfo;
 class HWScreenDataAccessor;
@@ -47,6 +50,10 @@ public:
     // screens of its devices replace what they held, other devices keep
     // theirs.
     void updateDeviceScreenInfo(const SoftSpaceScreenMap &map);
+    // The same with a map made as a read makes it (HWScreenDataAccessor::
+    // readBackOf): its devices and screens are taken over, the map is left
+    // empty.
+    void takeDeviceScreenInfo(SoftSpaceScreenMap &map);
     void getWU9devModel(const QList<DeviceBaseInfo *> &devices);
 
     void InitScreenAccessor();
@@ -72,7 +79,29 @@ public slots:
     void slot_completeOneDevWU9ModelRead(DeviceBaseInfo *device);
 
 private:
-    void convertMap();
+    // One device's part of a listed screen: its cabinets are a run of the
+    // screen's, from `first` on.
+    struct HeldPart
+    {
+        QString idText;
+        QPoint origin;
+        bool hasOrigin = false;
+        int first = 0;
+        int count = 0;
+    };
+    // A device whose screens are listed, with its parts in its screens' order.
+    struct HeldCard
+    {
+        DeviceBaseInfo *device = nullptr; // owned
+        QVector<HeldPart> parts;
+    };
+    // Lists the screens of `copies` (taken over, their records released
+    // once listed) with those the other kept devices hold: a read replaces
+    // every device, a send the devices `named`.
+    void listScreens(const SoftSpaceScreenMap &named, SoftSpaceScreenMap &copies, bool replaceAll);
+    // The same for a send's devices, announced.
+    void publishScreens(const SoftSpaceScreenMap &named, SoftSpaceScreenMap copies);
+    void clearHeldCards();
     void appendWU9Device(DeviceBaseInfo *device);
 
     bool m_bReconnecting = false;
@@ -83,9 +112,11 @@ private:
     QList<DeviceBaseInfo *> m_lsDeviceInfo;
     // Filled by the accessor during a read.
     SoftSpaceScreenMap m_softSpaceMap;
-    // What every device holds, as last read or sent: a send names only the
-    // devices it wrote, the others keep their screens.
-    SoftSpaceScreenMap m_heldScreens;
+    // What every device holds, as last read or sent (a send names only the
+    // devices it wrote, the others keep their screens), told by the parts
+    // each has in the listed screens: the listed screens are the one copy
+    // of the cards' cabinets kept.
+    QList<HeldCard> m_heldCards;
     bool m_bDevReconnected = false;
     bool m_bDevChanged = false;
     bool m_bReading = false;

@@ -20,6 +20,62 @@ bool sameAngle(double a, double b)
     return !std::isnan(a) && !std::isnan(b) && a == b;
 }
 
+bool unchanged(const CabinetInfo *c, const CabinetInfo *r)
+{
+    return c->sameStampAs(*r) || *c == *r;
+}
+
+bool unchanged(const CabinetInfo *c, const SentCabinet *r)
+{
+    return r->sameStampAs(*c) || r->sameAs(*c);
+}
+
+bool same(const CabinetInfo *c, const CabinetInfo *r)
+{
+    return c == r || *c == *r;
+}
+
+bool same(const CabinetInfo *c, const SentCabinet *r)
+{
+    return r->sameAs(*c);
+}
+
+template <typename Recorded>
+int changeType(const CabinetInfo *cabinet, const Recorded *recorded)
+{
+    if (!cabinet && !recorded)
+        return ChangeCabinetManager::NoChange;
+    if (!cabinet || !recorded)
+        return ChangeCabinetManager::ConnectionChanged;
+    if (same(cabinet, recorded))
+        return ChangeCabinetManager::NoChange;
+    if (cabinet->getPositionX() != recorded->getPositionX() || cabinet->getPositionY() != recorded->getPositionY())
+        return ChangeCabinetManager::PositionChanged;
+    if (cabinet->getUnConnectID() != recorded->getUnConnectID())
+        return ChangeCabinetManager::ConnectionChanged;
+    if (!sameAngle(cabinet->getRotationAngle(), recorded->getRotationAngle()))
+        return ChangeCabinetManager::RotationChanged;
+    if (cabinet->getRotationAngle() == 0)
+        return ChangeCabinetManager::NoChange;
+    const QPointF a = cabinet->getRotationCenter(), b = recorded->getRotationCenter();
+    if (a.x() != b.x() || a.y() != b.y())
+        return ChangeCabinetManager::RotationChanged;
+    return ChangeCabinetManager::NoChange;
+}
+
+// One port of a grouping, as a pointer to its cabinets; null when absent.
+const QMap<quint16, CabinetInfo *> *portOf(const CabinetGroupByPort &groups, quint8 port)
+{
+    return groups.value(port, nullptr);
+}
+
+const QMap<quint16, const SentCabinet *> *portOf(const SentGroupByPort &groups, quint8 port)
+{
+    const auto it = groups.constFind(port);
+    return it == groups.cend() ? nullptr : &it.value();
+}
+
+
 } // namespace
 
 ChangeCabinetManager *ChangeCabinetManager::getInstace()
@@ -37,10 +93,8 @@ void ChangeCabinetManager::deleteInstace()
 
 ChangeCabinetManager::~ChangeCabinetManager()
 {
-    for (auto it = m_lastCabinets.begin(); it != m_lastCabinets.end(); ++it) {
-        qDeleteAll(it.value());
+    for (auto it = m_lastCabinets.begin(); it != m_lastCabinets.end(); ++it)
         delete it.key();
-    }
     m_lastCabinets.clear();
     m_rotatedDevices.clear();
     m_stamps.clear();
@@ -83,20 +137,22 @@ void ChangeCabinetManager::updateLastCabinetInfByDevice(DeviceBaseInfo *device, 
     addCabinetInfByDevice(copy, cabinets);
 }
 
-void ChangeCabinetManager::adoptLastCabinetInfByDevice(DeviceBaseInfo *device, const QList<CabinetInfo *> &cabinets)
+void ChangeCabinetManager::recordSentCabinets(DeviceBaseInfo *device, const SentCabinets &cabinets)
 {
-    if (!device) {
-        qDeleteAll(cabinets);
+    if (!device)
         return;
-    }
     if (DeviceBaseInfo *old = getRealDeviceBaseInfo(device)) {
         m_rotatedDevices.remove(old);
         deleteCabinetInfByDevice(old);
     }
+    insertRecord(new DeviceBaseInfo(*device), cabinets);
+}
+
+void ChangeCabinetManager::insertRecord(DeviceBaseInfo *key, const SentCabinets &cabinets)
+{
     bool turned = false;
-    for (const CabinetInfo *c : cabinets)
-        turned = turned || isTurned(c->getRotationAngle());
-    auto *key = new DeviceBaseInfo(*device);
+    for (const SentCabinet &c : cabinets)
+        turned = turned || isTurned(c.getRotationAngle());
     m_rotatedDevices.insert(key, turned);
     m_lastCabinets.insert(key, cabinets);
     m_stamps.insert(key, ++m_lastStamp);
@@ -109,16 +165,14 @@ quint64 ChangeCabinetManager::recordStamp(DeviceBaseInfo *device) const
 }
 
 void ChangeCabinetManager::replaceLastCabinets(DeviceBaseInfo *device, quint64 stamp,
-                                               const QVector<QPair<int, CabinetInfo *>> &cabinets)
+                                               const QVector<QPair<int, SentCabinet>> &cabinets)
 {
     DeviceBaseInfo *stored = getRealDeviceBaseInfo(device);
-    QList<CabinetInfo *> recorded = stored ? m_lastCabinets.value(stored) : QList<CabinetInfo *>();
+    SentCabinets recorded = stored ? m_lastCabinets.value(stored) : SentCabinets();
     bool fits = stored && stamp != 0 && m_stamps.value(stored, 0) == stamp;
     for (const auto &place : cabinets)
         fits = fits && place.first >= 0 && place.first < recorded.size();
     if (!fits) {
-        for (const auto &place : cabinets)
-            delete place.second;
         forgetDevice(device);
         return;
     }
@@ -128,17 +182,25 @@ void ChangeCabinetManager::replaceLastCabinets(DeviceBaseInfo *device, quint64 s
     m_stamps.remove(stored);
     delete stored;
     bool turnedAway = false;
+    // GCC takes the write for one into QVector's shared empty header, which
+    // the places checked above rule out.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
     for (const auto &place : cabinets) {
-        turnedAway = turnedAway || isTurned(recorded.at(place.first)->getRotationAngle());
-        turned = turned || isTurned(place.second->getRotationAngle());
-        delete recorded.at(place.first);
+        turnedAway = turnedAway || isTurned(recorded.at(place.first).getRotationAngle());
+        turned = turned || isTurned(place.second.getRotationAngle());
         recorded[place.first] = place.second;
     }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     // Only a turned cabinet replaced can leave the record without turns.
     if (turnedAway) {
         turned = false;
-        for (const CabinetInfo *c : qAsConst(recorded))
-            turned = turned || isTurned(c->getRotationAngle());
+        for (const SentCabinet &c : qAsConst(recorded))
+            turned = turned || isTurned(c.getRotationAngle());
     }
     auto *key = new DeviceBaseInfo(*device);
     m_rotatedDevices.insert(key, turned);
@@ -157,16 +219,7 @@ void ChangeCabinetManager::addCabinetInfByDevice(DeviceBaseInfo *device, QList<C
 {
     if (!device || getRealDeviceBaseInfo(device))
         return;
-    QList<CabinetInfo *> copies;
-    copies.reserve(cabinets.size());
-    bool turned = false;
-    for (const CabinetInfo *c : qAsConst(cabinets)) {
-        copies.append(new CabinetInfo(*c));
-        turned = turned || isTurned(c->getRotationAngle());
-    }
-    m_rotatedDevices.insert(device, turned);
-    m_lastCabinets.insert(device, copies);
-    m_stamps.insert(device, ++m_lastStamp);
+    insertRecord(device, SentCabinetRules::recordsOf(cabinets));
 }
 
 void ChangeCabinetManager::deleteCabinetInfByDevice(DeviceBaseInfo *device)
@@ -174,19 +227,16 @@ void ChangeCabinetManager::deleteCabinetInfByDevice(DeviceBaseInfo *device)
     DeviceBaseInfo *stored = getRealDeviceBaseInfo(device);
     if (!stored)
         return;
-    const QList<CabinetInfo *> copies = m_lastCabinets.take(stored);
+    m_lastCabinets.remove(stored);
     m_rotatedDevices.remove(stored);
     m_stamps.remove(stored);
     delete stored;
-    qDeleteAll(copies);
 }
 
 void ChangeCabinetManager::deleteAllCabientInf()
 {
-    for (auto it = m_lastCabinets.begin(); it != m_lastCabinets.end(); ++it) {
-        qDeleteAll(it.value());
+    for (auto it = m_lastCabinets.begin(); it != m_lastCabinets.end(); ++it)
         delete it.key();
-    }
     m_lastCabinets.clear();
     m_rotatedDevices.clear();
     m_stamps.clear();
@@ -230,10 +280,10 @@ void ChangeCabinetManager::forgetDevice(DeviceBaseInfo *device)
     }
 }
 
-QList<CabinetInfo *> ChangeCabinetManager::lastCabinets(DeviceBaseInfo *device) const
+SentCabinets ChangeCabinetManager::lastCabinets(DeviceBaseInfo *device) const
 {
     DeviceBaseInfo *stored = getRealDeviceBaseInfo(device);
-    return stored ? m_lastCabinets.value(stored) : QList<CabinetInfo *>();
+    return stored ? m_lastCabinets.value(stored) : SentCabinets();
 }
 
 int ChangeCabinetManager::getChangeCabinetInfo(DeviceBaseInfo *device, QList<CabinetInfo *> cabinets,
@@ -244,15 +294,14 @@ int ChangeCabinetManager::getChangeCabinetInfo(DeviceBaseInfo *device, QList<Cab
         changed.append(cabinets);
         return CabinetsAdded;
     }
-    const QList<CabinetInfo *> recorded = m_lastCabinets.value(stored);
+    const SentCabinets recorded = m_lastCabinets.value(stored);
     if (recorded.size() != cabinets.size()) {
-        changed.append(getAddOrDeleteCabientInf(recorded, cabinets));
+        changed.append(cabinets);
         return cabinets.size() < recorded.size() ? CabinetsRemoved : CabinetsAdded;
     }
-    const CabinetGroupByPort old = CommonFunction::getCabinetGroupByPort(recorded);
+    const SentGroupByPort old = SentCabinetRules::groupByPort(recorded);
     const CabinetGroupByPort now = CommonFunction::getCabinetGroupByPort(cabinets);
-    const int kind = getDiffCabinetInfo(old, now, changed);
-    CommonFunction::deleteCabinetGroupByPort(old);
+    const int kind = diff(old, now, changed, nullptr);
     CommonFunction::deleteCabinetGroupByPort(now);
     return kind;
 }
@@ -264,15 +313,15 @@ QSet<int> ChangeCabinetManager::getChangeCabinetKinds(DeviceBaseInfo *device, co
         changed.append(cabinets);
         return {CabinetsAdded};
     }
-    const CabinetGroupByPort old = CommonFunction::getCabinetGroupByPort(lastCabinets(device));
+    const SentCabinets last = lastCabinets(device);
+    const SentGroupByPort old = SentCabinetRules::groupByPort(last);
     const CabinetGroupByPort now = CommonFunction::getCabinetGroupByPort(cabinets);
     const QSet<int> kinds = getChangeCabinetKinds(device, old, cabinets, now, changed, vacatedPorts);
-    CommonFunction::deleteCabinetGroupByPort(old);
     CommonFunction::deleteCabinetGroupByPort(now);
     return kinds;
 }
 
-QSet<int> ChangeCabinetManager::getChangeCabinetKinds(DeviceBaseInfo *device, const CabinetGroupByPort &recorded,
+QSet<int> ChangeCabinetManager::getChangeCabinetKinds(DeviceBaseInfo *device, const SentGroupByPort &recorded,
                                                       const QList<CabinetInfo *> &cabinets,
                                                       const CabinetGroupByPort &grouped,
                                                       QList<CabinetInfo *> &changed, QList<quint8> *vacatedPorts)
@@ -313,7 +362,8 @@ int ChangeCabinetManager::getDiffCabinetInfo(const CabinetGroupByPort &recorded,
     return diff(recorded, cabinets, changed, nullptr);
 }
 
-int ChangeCabinetManager::diff(const CabinetGroupByPort &recorded, const CabinetGroupByPort &cabinets,
+template <typename Recorded>
+int ChangeCabinetManager::diff(const Recorded &recorded, const CabinetGroupByPort &cabinets,
                                QList<CabinetInfo *> &changed, QSet<int> *kinds)
 {
     int kind = NoChange;
@@ -325,7 +375,7 @@ int ChangeCabinetManager::diff(const CabinetGroupByPort &recorded, const Cabinet
     for (auto it = cabinets.cbegin(); it != cabinets.cend(); ++it) {
         const QMap<quint16, CabinetInfo *> *now = it.value();
         const int n = now->size();
-        const QMap<quint16, CabinetInfo *> *old = recorded.value(it.key(), nullptr);
+        const auto *old = portOf(recorded, it.key());
         if (!old || old->size() != n) {
             note(ConnectionChanged);
             for (int i = 0; i < n; ++i)
@@ -343,10 +393,10 @@ int ChangeCabinetManager::diff(const CabinetGroupByPort &recorded, const Cabinet
             while (nextOld != old->cend() && nextOld.key() < i)
                 ++nextOld;
             CabinetInfo *c = nextNow != now->cend() && nextNow.key() == i ? nextNow.value() : nullptr;
-            CabinetInfo *r = nextOld != old->cend() && nextOld.key() == i ? nextOld.value() : nullptr;
-            if (c && r && (c->sameStampAs(*r) || *c == *r))
+            const auto *r = nextOld != old->cend() && nextOld.key() == i ? nextOld.value() : nullptr;
+            if (c && r && unchanged(c, r))
                 continue;
-            const int t = getSingleCabinetChangeType(c, r);
+            const int t = changeType(c, r);
             if (t != NoChange)
                 note(t);
             if (c)
@@ -360,20 +410,10 @@ int ChangeCabinetManager::getSingleCabinetChangeType(CabinetInfo *cabinet, Cabin
 {
     if (cabinet == recorded)
         return NoChange;
-    if (!cabinet || !recorded)
-        return ConnectionChanged;
-    if (*cabinet == *recorded)
-        return NoChange;
-    if (cabinet->getPositionX() != recorded->getPositionX() || cabinet->getPositionY() != recorded->getPositionY())
-        return PositionChanged;
-    if (cabinet->getUnConnectID() != recorded->getUnConnectID())
-        return ConnectionChanged;
-    if (!sameAngle(cabinet->getRotationAngle(), recorded->getRotationAngle()))
-        return RotationChanged;
-    if (cabinet->getRotationAngle() == 0)
-        return NoChange;
-    const QPointF a = cabinet->getRotationCenter(), b = recorded->getRotationCenter();
-    if (a.x() != b.x() || a.y() != b.y())
-        return RotationChanged;
-    return NoChange;
+    return changeType(cabinet, recorded);
+}
+
+int ChangeCabinetManager::getSingleCabinetChangeType(const CabinetInfo *cabinet, const SentCabinet *recorded)
+{
+    return changeType(cabinet, recorded);
 }

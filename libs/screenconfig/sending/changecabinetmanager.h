@@ -2,6 +2,7 @@
 
 #include "commonfunction.h"
 #include "screenconfig_export.h"
+#include "sentcabinet.h"
 
 #include <QList>
 #include <QMap>
@@ -14,8 +15,8 @@
 class CabinetInfo;
 class DeviceBaseInfo;
 
-// Remembers per device the cabinets and the DVI offset last sent to it and
-// tells what changed since. One instance per process, used from one thread.
+// Remembers per device the cabinets (compact records of them, SentCabinet)
+// and the DVI offset last sent to it and tells what changed since. One instance per process, used from one thread.
 class SCREENCONFIG_EXPORT ChangeCabinetManager : public QObject
 {
     Q_OBJECT
@@ -49,6 +50,7 @@ public:
     int getDiffCabinetInfo(const CabinetGroupByPort &recorded, const CabinetGroupByPort &cabinets,
                            QList<CabinetInfo *> &changed);
     int getSingleCabinetChangeType(CabinetInfo *cabinet, CabinetInfo *recorded);
+    int getSingleCabinetChangeType(const CabinetInfo *cabinet, const SentCabinet *recorded);
 
     // Every kind of change found (empty: nothing changed), so that a delta
     // send can cover all of them, not only the last one. vacatedPorts
@@ -57,21 +59,19 @@ public:
                                     QList<CabinetInfo *> &changed, QList<quint8> *vacatedPorts = nullptr);
     // The same, for a caller that has both sides grouped by port already:
     // `recorded` groups lastCabinets(device), `grouped` groups `cabinets`.
-    QSet<int> getChangeCabinetKinds(DeviceBaseInfo *device, const CabinetGroupByPort &recorded,
+    QSet<int> getChangeCabinetKinds(DeviceBaseInfo *device, const SentGroupByPort &recorded,
                                     const QList<CabinetInfo *> &cabinets, const CabinetGroupByPort &grouped,
                                     QList<CabinetInfo *> &changed, QList<quint8> *vacatedPorts = nullptr);
-    // As updateLastCabinetInfByDevice, but takes the cabinets themselves
-    // (they must be the caller's own copies) instead of copying them.
-    void adoptLastCabinetInfByDevice(DeviceBaseInfo *device, const QList<CabinetInfo *> &cabinets);
+    // As updateLastCabinetInfByDevice, with the records made already.
+    void recordSentCabinets(DeviceBaseInfo *device, const SentCabinets &cabinets);
     // Changes with every new or replaced record of a device; 0 when it has none.
     quint64 recordStamp(DeviceBaseInfo *device) const;
-    // Puts the given cabinets (the caller's own copies, taken over) at their
-    // places in the record of the device, which must still be the one
-    // stamped `stamp`; otherwise the device is forgotten, as the card's state
-    // is then not known here.
-    void replaceLastCabinets(DeviceBaseInfo *device, quint64 stamp, const QVector<QPair<int, CabinetInfo *>> &cabinets);
-    // The recorded cabinets of a device (owned by the manager); empty when none.
-    QList<CabinetInfo *> lastCabinets(DeviceBaseInfo *device) const;
+    // Puts the given records at their places in the record of the device,
+    // which must still be the one stamped `stamp`; otherwise the device is
+    // forgotten, as the card's state is then not known here.
+    void replaceLastCabinets(DeviceBaseInfo *device, quint64 stamp, const QVector<QPair<int, SentCabinet>> &cabinets);
+    // The recorded cabinets of a device; empty when none.
+    SentCabinets lastCabinets(DeviceBaseInfo *device) const;
     bool hasRecord(DeviceBaseInfo *device) const { return getRealDeviceBaseInfo(device) != nullptr; }
     // Forgets the cabinets and the DVI offset of a device whose send failed:
     // the card's state is unknown, so the next comparison reports everything.
@@ -81,13 +81,15 @@ private:
     ChangeCabinetManager() = default;
     ~ChangeCabinetManager() override;
 
-    int diff(const CabinetGroupByPort &recorded, const CabinetGroupByPort &cabinets, QList<CabinetInfo *> &changed,
+    template <typename Recorded>
+    int diff(const Recorded &recorded, const CabinetGroupByPort &cabinets, QList<CabinetInfo *> &changed,
              QSet<int> *kinds);
+    void insertRecord(DeviceBaseInfo *key, const SentCabinets &cabinets);
     DeviceBaseInfo *offsetKey(DeviceBaseInfo *device) const;
 
     static ChangeCabinetManager *m_pInstance;
 
-    QMap<DeviceBaseInfo *, QList<CabinetInfo *>> m_lastCabinets;
+    QMap<DeviceBaseInfo *, SentCabinets> m_lastCabinets;
     QMap<DeviceBaseInfo *, QPoint *> m_dviOffsets;
     QMap<DeviceBaseInfo *, bool> m_rotatedDevices;
     QMap<DeviceBaseInfo *, quint64> m_stamps;

@@ -15,6 +15,7 @@
 #include "tgprotocolparser.h"
 
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QMutexLocker>
 #include <QSet>
@@ -167,6 +168,8 @@ HWScreenDataAccessor::~HWScreenDataAccessor()
         m_runningOpers.clear();
         m_runningSenders.clear();
     }
+    // The pool may still read the maps released below.
+    dropPacking();
     releasePreparedSenders();
     releaseOwnedMaps();
     deleteSendFailureList();
@@ -227,15 +230,10 @@ void HWScreenDataAccessor::writeScreenDataToSoftwareSpace()
 
     // Packing a card's software space (its text, compression and layout)
     // takes far longer than writing it and touches nothing shared, so the
-    // cards pack side by side; their writes start afterwards, here, in map
-    // order. The records are not changed while this call waits.
-    struct Card
-    {
-        DeviceBaseInfo *device;
-        SoftSpaceOper *oper;
-        QFuture<bool> packed;
-    };
-    QVector<Card> cards;
+    // cards pack side by side; their writes start, in map order, as each is
+    // packed, while the event loop runs. The records are not changed until
+    // the run reports.
+    dropPacking();
     for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
         if (!it.key()) {
             sendResultManagerSignal(new DataSendRes(DataSendRes::SoftSpaceWriteFailed, QString()), SendTypeScreenParam);
@@ -244,26 +242,29 @@ void HWScreenDataAccessor::writeScreenDataToSoftwareSpace()
         auto *oper = new SoftSpaceOper(m_proxy);
         oper->setDevice(it.key());
         QList<ScreenDataInSoftSpace *> *screens = it.value();
-        cards.append({it.key(), oper, QtConcurrent::run(packingPool(), [oper, screens] {
-                          return oper->setScreenData(screens);
-                      })});
+        m_packing.append({it.key(), oper, QtConcurrent::run(packingPool(), [oper, screens] {
+                              return oper->setScreenData(screens);
+                          })});
+        auto *watcher = new QFutureWatcher<bool>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, &HWScreenDataAccessor::startPackedWrites);
+        connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);
+        watcher->setFuture(m_packing.last().packed);
     }
     // The screen parameters do not depend on the software space, so their
-    // senders are built meanwhile; each card's writes start, in map order,
-    // as soon as it is packed. The senders not built by the time the last
-    // card is packed are built one per event-loop turn while the cards
-    // answer; the next phase builds any that are still missing.
+    // senders are built meanwhile, one per event-loop turn; the next phase
+    // builds any that are still missing.
     releasePreparedSenders();
     for (auto it = screenParamMap.cbegin(); it != screenParamMap.cend(); ++it)
         if (it.key())
             m_sendersToPrepare.append(it.key());
-    int next = 0;
-    while (next < cards.size()) {
-        Card &card = cards[next];
-        if (!card.packed.isFinished() && !m_sendersToPrepare.isEmpty()) {
-            prepareNextSender();
-            continue;
-        }
+    if (!m_sendersToPrepare.isEmpty())
+        QMetaObject::invokeMethod(this, &HWScreenDataAccessor::prepareSendersInTurns, Qt::QueuedConnection);
+}
+
+void HWScreenDataAccessor::startPackedWrites()
+{
+    while (m_nextPacked < m_packing.size() && m_packing.at(m_nextPacked).packed.isFinished()) {
+        const PackingCard card = m_packing.at(m_nextPacked++);
         SoftSpaceOper *oper = card.oper;
         track(oper);
         if (!card.packed.result() || !oper->beginWriteSoftSpaceData(&writeSoftSpaceCallback, this)) {
@@ -272,10 +273,21 @@ void HWScreenDataAccessor::writeScreenDataToSoftwareSpace()
             sendResultManagerSignal(new DataSendRes(DataSendRes::SoftSpaceWriteFailed, card.device->getCommPortName()),
                                     SendTypeScreenParam);
         }
-        ++next;
     }
-    if (!m_sendersToPrepare.isEmpty())
-        QMetaObject::invokeMethod(this, &HWScreenDataAccessor::prepareSendersInTurns, Qt::QueuedConnection);
+    if (m_nextPacked == m_packing.size()) {
+        m_packing.clear();
+        m_nextPacked = 0;
+    }
+}
+
+void HWScreenDataAccessor::dropPacking()
+{
+    for (int i = m_nextPacked; i < m_packing.size(); ++i) {
+        m_packing[i].packed.waitForFinished();
+        delete m_packing.at(i).oper;
+    }
+    m_packing.clear();
+    m_nextPacked = 0;
 }
 
 void writeSoftSpaceCallback(void *sender, HardwareOperResultEventArgs result, void *user)
@@ -591,7 +603,11 @@ SoftSpaceScreenMap HWScreenDataAccessor::readBackOf(const SoftSpaceScreenMap &wr
         store.setDevice(it.key());
         auto *screens = new QList<ScreenDataInSoftSpace *>;
         QList<ScreenDataInSoftSpace *> given = *it.value();
-        if (!store.setScreenData(&given) || !store.screensFromText(store.builtText(), screens) || screens->isEmpty()) {
+        const QByteArray text = store.setScreenData(&given) ? store.builtText() : QByteArray();
+        const bool parsed = !text.isEmpty() && store.screensFromText(text, screens);
+        // These screens are the read-back: nothing else is kept of the text.
+        NewSoftSpaceOper::forgetText(text);
+        if (!parsed || screens->isEmpty()) {
             qDeleteAll(*screens);
             delete screens;
             continue;

@@ -5,6 +5,7 @@
 #include "screendataconvertor.h"
 #include "screenconfig_export.h"
 
+#include <QFuture>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -133,6 +134,10 @@ private:
     void prepareNextSender();
     void prepareSendersInTurns();
     void releasePreparedSenders();
+    // Starts the writes of the cards packed so far, in map order.
+    void startPackedWrites();
+    // Waits for the packing still under way and drops its results.
+    void dropPacking();
     // Each takes m_mutex.
     void track(SoftSpaceOper *oper);
     void track(ScreenDataSender *sender);
@@ -162,6 +167,16 @@ private:
     // screen-parameter phase.
     QMap<DeviceBaseInfo *, QPair<ScreenDataSender *, bool>> m_preparedSenders;
     QList<DeviceBaseInfo *> m_sendersToPrepare;
+    // The cards whose software space packs on the pool, in map order, and
+    // the first whose writes have not started.
+    struct PackingCard
+    {
+        DeviceBaseInfo *device;
+        SoftSpaceOper *oper;
+        QFuture<bool> packed;
+    };
+    QVector<PackingCard> m_packing;
+    int m_nextPacked = 0;
     // The operations still waiting for their cards. The accessor's
     // destructor makes them forget it: one that answers after it is gone
     // only frees itself.

@@ -209,6 +209,7 @@ bool ScreenDataConvertor::getScreenDataInEditZone(SoftSpaceScreenMap *in, QList<
             if (!zone) {
                 zone = new ScreenDataInEditZone;
                 zone->uuid = QUuid(text);
+                zone->idText = text;
                 zones.insert(text, zone);
                 out->append(zone);
             }

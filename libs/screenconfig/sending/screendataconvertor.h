@@ -20,6 +20,9 @@ class SCREENCONFIG_EXPORT ScreenDataInEditZone
 {
 public:
     QUuid uuid;
+    // The id as a card stores it: screens whose ids read as no uuid are
+    // still told apart by it.
+    QString idText;
     // Origin (canvas pixels) against which a device's cabinet positions are stored.
     QMap<DeviceBaseInfo *, QPoint> devicePoints;
     // Every cabinet of the screen, of all devices.

@@ -33,10 +33,63 @@ const QString ScreenDataSender::TagScanBoardSize = QStringLiteral("writeScanBoar
 
 namespace {
 
-// The exact origin of a list of cabinets (the smallest x and y).
-QRectF zoneOf(const QList<CabinetInfo *> &cabinets)
+// The exact zone of cabinets or records (the smallest x and y, ...).
+template <typename List>
+QRectF zoneOf(const List &cabinets)
 {
-    return CommonFunction::getCabinetsRectRegionNormal(cabinets);
+    return SentCabinetRules::zoneOf(cabinets);
+}
+
+QRectF zoneOf(const SentCabinets &records)
+{
+    SentCabinetRules::Bounds bounds;
+    for (const SentCabinet &r : records)
+        bounds.add(&r);
+    return bounds.rect();
+}
+
+
+// As CommonFunction::getCabinetGroupByPort, the connection numbers of a
+// port mostly coming in order: each then goes in at the end of its port's
+// map in constant time, not after a walk from the root.
+CabinetGroupByPort groupInOrder(const QList<CabinetInfo *> &cabinets, QList<quint8> *rotatedPorts = nullptr)
+{
+    if (rotatedPorts)
+        rotatedPorts->clear();
+    CabinetGroupByPort groups;
+    QMap<quint16, CabinetInfo *> *byPort[256] = {};
+    quint16 substitute = 0xFFFF;
+    for (CabinetInfo *cabinet : cabinets) {
+        const quint8 port = quint8(cabinet->getUnPortID());
+        QMap<quint16, CabinetInfo *> *&group = byPort[port];
+        if (!group) {
+            group = new QMap<quint16, CabinetInfo *>;
+            groups.insert(port, group);
+        }
+        quint16 key = cabinet->getUnConnectID();
+        const bool last = group->isEmpty() || group->lastKey() < key;
+        if (!last && group->contains(key))
+            key = --substitute;
+        if (last)
+            group->insert(group->cend(), key, cabinet);
+        else
+            group->insert(key, cabinet);
+        if (rotatedPorts) {
+            const double angle = cabinet->getRotationAngle();
+            if ((angle != 0 || std::isnan(angle)) && !rotatedPorts->contains(port))
+                rotatedPorts->append(port);
+        }
+    }
+    return groups;
+}
+
+// The same groups, each port's map shared with the given one.
+CabinetGroupByPort sharedGroups(const CabinetGroupByPort &groups)
+{
+    CabinetGroupByPort shared;
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it)
+        shared.insert(it.key(), new QMap<quint16, CabinetInfo *>(*it.value()));
+    return shared;
 }
 
 } // namespace
@@ -81,12 +134,8 @@ bool ScreenDataSender::setDevice(DeviceBaseInfo *device, QPoint dviOffset, QList
     deleteObject();
     if (onlyChanged && combineDeltaInPlace(*cabinets))
         return true;
-    m_cabinets.reserve(cabinets->size());
-    m_givenPlacements.reserve(cabinets->size());
-    for (const CabinetInfo *c : qAsConst(*cabinets)) {
-        m_cabinets.append(new CabinetInfo(*c));
-        m_givenPlacements.append(c->placement());
-    }
+    m_cabinets = *cabinets;
+    m_sent = SentCabinetRules::recordsOf(m_cabinets);
     if (onlyChanged)
         combineSendDeltaeDataPackage();
     else
@@ -102,36 +151,36 @@ void ScreenDataSender::setClassificationInput(const QList<CabinetInfo *> &cabine
     deleteObject();
     m_isSupportRotate = isSupportRotate;
     m_dviOffset = dviOffset;
-    for (const CabinetInfo *c : cabinets)
-        m_cabinets.append(new CabinetInfo(*c));
+    m_cabinets = cabinets;
     QList<CabinetInfo *> send;
     if (toSend.isEmpty())
         send = m_cabinets;
     for (int i : toSend)
         if (i >= 0 && i < m_cabinets.size())
             send.append(m_cabinets.at(i));
-    m_allCabinetsByPort = CommonFunction::getCabinetGroupByPort(m_cabinets, m_rotatePorts);
-    m_sendCabinetsByPort = CommonFunction::getCabinetGroupByPort(send);
+    m_allCabinetsByPort = groupInOrder(m_cabinets, &m_rotatePorts);
+    m_sendCabinetsByPort = groupInOrder(send);
 }
 
 void ScreenDataSender::combineSendDataPackage()
 {
-    m_allCabinetsByPort = CommonFunction::getCabinetGroupByPort(m_cabinets, m_rotatePorts);
+    m_allCabinetsByPort = groupInOrder(m_cabinets, &m_rotatePorts);
     const bool rotate = !m_rotatePorts.isEmpty() && m_isSupportRotate;
 
     // Ports the card was last given cabinets on and that now have none.
     m_vacatedPorts.clear();
     QSet<unsigned char> before;
-    const QList<CabinetInfo *> recorded = ChangeCabinetManager::getInstace()->lastCabinets(m_device);
-    for (const CabinetInfo *c : recorded)
-        before.insert(quint8(c->getUnPortID()));
+    const SentCabinets recorded = ChangeCabinetManager::getInstace()->lastCabinets(m_device);
+    for (const SentCabinet &c : recorded)
+        before.insert(quint8(c.getUnPortID()));
     for (unsigned char p : qAsConst(before))
         if (!m_allCabinetsByPort.contains(p))
             m_vacatedPorts.append(p);
     std::sort(m_vacatedPorts.begin(), m_vacatedPorts.end());
 
     classifyCabinetDataForSend();
-    m_sendCabinetsByPort = CommonFunction::getCabinetGroupByPort(m_cabinets);
+    // Every cabinet is sent: the groups of all of them.
+    m_sendCabinetsByPort = sharedGroups(m_allCabinetsByPort);
     m_allPortRecords = true;
 
     sendDVIInfoToSender();
@@ -157,17 +206,17 @@ void ScreenDataSender::combineSendDataPackage()
 
 // A port whose zone origin moved changes the zone-relative position of every
 // cabinet on it, so all of them go out, not only the one that moved.
-void ScreenDataSender::addRezonedPorts(const CabinetGroupByPort &old, QList<CabinetInfo *> &changed,
+void ScreenDataSender::addRezonedPorts(const SentGroupByPort &old, QList<CabinetInfo *> &changed,
                                        QSet<int> &kinds)
 {
     if (old.isEmpty())
         return;
     QSet<CabinetInfo *> listed(changed.cbegin(), changed.cend());
     for (auto it = m_allCabinetsByPort.cbegin(); it != m_allCabinetsByPort.cend(); ++it) {
-        const QMap<quint16, CabinetInfo *> *was = old.value(it.key(), nullptr);
-        if (!was)
+        const auto was = old.constFind(it.key());
+        if (was == old.cend())
             continue; // a new port: all its cabinets are listed already
-        if (zoneOf(was->values()).topLeft() == zoneOf(it.value()->values()).topLeft())
+        if (zoneOf(was.value()).topLeft() == zoneOf(*it.value()).topLeft())
             continue;
         kinds.insert(ChangeCabinetManager::PositionChanged);
         for (CabinetInfo *c : qAsConst(*it.value())) {
@@ -182,16 +231,15 @@ void ScreenDataSender::addRezonedPorts(const CabinetGroupByPort &old, QList<Cabi
 void ScreenDataSender::combineSendDeltaeDataPackage()
 {
     ChangeCabinetManager *manager = ChangeCabinetManager::getInstace();
-    m_allCabinetsByPort = CommonFunction::getCabinetGroupByPort(m_cabinets, m_rotatePorts);
+    m_allCabinetsByPort = groupInOrder(m_cabinets, &m_rotatePorts);
 
     QList<CabinetInfo *> changed;
     QList<quint8> vacated;
     const bool recorded = manager->hasRecord(m_device);
     // Both sides grouped once: the comparison, the zone check and the
     // classification below share the groups.
-    const QList<CabinetInfo *> last = manager->lastCabinets(m_device);
-    const CabinetGroupByPort old = CommonFunction::getCabinetGroupByPort(last);
-    const auto dropOld = qScopeGuard([&old] { CommonFunction::deleteCabinetGroupByPort(old); });
+    const SentCabinets last = manager->lastCabinets(m_device);
+    const SentGroupByPort old = SentCabinetRules::groupByPort(last);
     QSet<int> kinds = manager->getChangeCabinetKinds(m_device, old, m_cabinets, m_allCabinetsByPort, changed, &vacated);
     kinds.remove(ChangeCabinetManager::NoChange);
     const bool rotate = !m_rotatePorts.isEmpty() && m_isSupportRotate;
@@ -237,7 +285,7 @@ bool ScreenDataSender::combineDeltaInPlace(const QList<CabinetInfo *> &given)
     ChangeCabinetManager *manager = ChangeCabinetManager::getInstace();
     if (m_isSupportRotate || !manager->hasRecord(m_device))
         return false;
-    const QList<CabinetInfo *> last = manager->lastCabinets(m_device);
+    const SentCabinets last = manager->lastCabinets(m_device);
     const int n = given.size();
     if (n == 0 || last.size() != n)
         return false;
@@ -247,26 +295,27 @@ bool ScreenDataSender::combineDeltaInPlace(const QList<CabinetInfo *> &given)
     std::vector<int> changedAt;
     QList<unsigned char> rotatePorts;
     QSet<int> kinds;
-    CabinetBounds screenNow, screenBefore;
+    SentCabinetRules::Bounds screenNow, screenBefore;
     for (int i = 0; i < n; ++i) {
         CabinetInfo *c = given.at(i);
-        CabinetInfo *r = last.at(i);
+        const SentCabinet *r = &last.at(i);
 #if defined(__GNUC__)
         // The walk waits on memory, not on the comparing: the cabinets a few
         // places ahead are fetched meanwhile. What is read of a given one
-        // lies in its first 96 bytes, wherever its lines start; of the
-        // record's, the stamp.
+        // lies in its first 96 bytes, wherever its lines start.
         if (i + 4 < n) {
             const char *ahead = reinterpret_cast<const char *>(given.at(i + 4));
             for (size_t line = 0; line < 192; line += 64)
                 __builtin_prefetch(ahead + line);
-            __builtin_prefetch(last.at(i + 4));
         }
 #endif
-        // An unchanged cabinet is known by its stamp: its record is not read.
-        const bool same = c->sameStampAs(*r);
+        // An unchanged cabinet is known by its stamp.
+        const bool same = r->sameStampAs(*c);
         screenNow.add(c);
-        screenBefore.add(same ? c : r);
+        if (same)
+            screenBefore.add(c);
+        else
+            screenBefore.add(r);
         const quint8 port = quint8(c->getUnPortID());
         const quint16 connect = c->getUnConnectID();
         if (!same && (port != quint8(r->getUnPortID()) || connect != r->getUnConnectID()))
@@ -280,7 +329,7 @@ bool ScreenDataSender::combineDeltaInPlace(const QList<CabinetInfo *> &given)
         const double angle = c->getRotationAngle();
         if ((angle != 0 || std::isnan(angle)) && !rotatePorts.contains(port))
             rotatePorts.append(port);
-        if (same || *c == *r)
+        if (same || r->sameAs(*c))
             continue;
         const int kind = manager->getSingleCabinetChangeType(c, r);
         if (kind != ChangeCabinetManager::NoChange && kind != ChangeCabinetManager::PositionChanged)
@@ -314,27 +363,26 @@ bool ScreenDataSender::combineDeltaInPlace(const QList<CabinetInfo *> &given)
         if (!changedPort[size_t(p)])
             continue;
         const std::vector<int> &portPlaces = places[size_t(p)];
-        QList<CabinetInfo *> now, before;
+        QList<CabinetInfo *> now;
+        QList<const SentCabinet *> before;
         for (int i : portPlaces) {
             now.append(given.at(i));
-            before.append(last.at(i));
+            before.append(&last.at(i));
         }
         // A port whose zone origin moved sends all its cabinets.
         const bool rezoned = zoneOf(now).topLeft() != zoneOf(before).topLeft();
         if (rezoned)
             kinds.insert(ChangeCabinetManager::PositionChanged);
         for (int i : portPlaces) {
-            const CabinetInfo *c = given.at(i);
-            auto *copy = new CabinetInfo(*c);
-            m_cabinets.append(copy);
-            m_givenPlacements.append(c->placement());
-            m_recordPlaces.append(i);
-            m_changedPlaces.append(isChanged[size_t(i)]);
+            CabinetInfo *c = given.at(i);
+            m_cabinets.append(c);
+            if (isChanged[size_t(i)])
+                m_changedRecords.append({i, SentCabinet(*c)});
             if (rezoned || isChanged[size_t(i)])
-                changed.append(copy);
+                changed.append(c);
         }
     }
-    m_allCabinetsByPort = CommonFunction::getCabinetGroupByPort(m_cabinets);
+    m_allCabinetsByPort = groupInOrder(m_cabinets);
     addDeltaSteps(changed, kinds, offsetChanged, manager->isSupportRotateByDevice(m_device), screen);
     return true;
 }
@@ -346,7 +394,7 @@ void ScreenDataSender::addDeltaSteps(const QList<CabinetInfo *> &changed, const 
     if (m_mainVariant)
         sendRotateCmdFlag();
 
-    m_sendCabinetsByPort = CommonFunction::getCabinetGroupByPort(changed);
+    m_sendCabinetsByPort = groupInOrder(changed);
     classifyCabinetDataForSend(screen);
 
     auto has = [&](int k) { return kinds.contains(k); };
@@ -409,9 +457,11 @@ void ScreenDataSender::classifyCabinetDataForSend(const QRectF &screen)
     // The main program packs for rotation only when rotated ports exist.
     const bool rotated = !m_rotatePorts.isEmpty() && m_isSupportRotate;
 
+    m_classified = true;
     for (auto it = m_allCabinetsByPort.cbegin(); it != m_allCabinetsByPort.cend(); ++it) {
         const unsigned char p = it.key();
-        const QRectF zone = zoneOf(it.value()->values());
+        const QRectF zone = zoneOf(*it.value());
+        m_zoneOrigin[p] = zone.topLeft();
         delete m_portZoneOffset.value(p, nullptr);
         delete m_portZoneSize.value(p, nullptr);
         delete m_portRotateSize.value(p, nullptr);
@@ -425,25 +475,14 @@ void ScreenDataSender::classifyCabinetDataForSend(const QRectF &screen)
         layout.clear();
         quint16 x = 0, y = 0, rowWidth = 0, rowHeight = 0, maxWidth = 0;
         for (auto c = it.value()->cbegin(); c != it.value()->cend(); ++c) {
-            CabinetInfo *cabinet = c.value();
-            cabinet->setPositionX(cabinet->getPosX() - zone.x());
-            cabinet->setPositionY(cabinet->getPosY() - zone.y());
-            if (m_mainVariant) {
-                if (rotated) {
-                    const QPointF centre = cabinet->getRotationCenter();
-                    cabinet->setRotationCenter(float(std::max(0.0, centre.x())), float(std::max(0.0, centre.y())));
-                }
-            } else if (m_isSupportRotate) {
-                const QPointF centre = cabinet->getRotationCenter();
-                cabinet->setRotationCenter(float(m_dviOffset.x() + centre.x() - zone.x()),
-                                           float(m_dviOffset.y() + centre.y() - zone.y()));
-            }
+            const CabinetInfo *cabinet = c.value();
             const uint width = cabinet->getWidth();
+            // The port's numbers come in order: each goes in at the end.
             if (width + rowWidth < uint(m_maxRowWidth)) {
-                layout.insert(c.key(), QPoint(x, y));
+                layout.insert(layout.cend(), c.key(), QPoint(x, y));
             } else {
                 y = quint16(y + rowHeight);
-                layout.insert(c.key(), QPoint(0, y));
+                layout.insert(layout.cend(), c.key(), QPoint(0, y));
                 rowWidth = 0;
                 rowHeight = 0;
                 x = 0;
@@ -462,6 +501,54 @@ void ScreenDataSender::classifyCabinetDataForSend(const QRectF &screen)
         m_dviSize = QSize(maxW, maxH);
 }
 
+QPointF ScreenDataSender::zonePosition(const CabinetInfo *c) const
+{
+    const QPointF &origin = m_zoneOrigin[quint8(c->getUnPortID())];
+    return QPointF(c->getPosX() - origin.x(), c->getPosY() - origin.y());
+}
+
+QPoint ScreenDataSender::cardPosition(const CabinetInfo *c) const
+{
+    // Whole pixels toward zero, as a cabinet keeps its position.
+    const QPointF p = zonePosition(c);
+    return QPoint(int(p.x()), int(p.y()));
+}
+
+// The card takes rotation centres as floats: the main program's kept
+// non-negative when rotated ports exist, the other program's relative to the
+// port's zone in the DVI input.
+QPointF ScreenDataSender::cardCentre(const CabinetInfo *c) const
+{
+    const QPointF centre = c->getRotationCenter();
+    if (m_mainVariant) {
+        if (m_rotatePorts.isEmpty() || !m_isSupportRotate)
+            return centre;
+        return QPointF(double(float(std::max(0.0, centre.x()))), double(float(std::max(0.0, centre.y()))));
+    }
+    if (!m_isSupportRotate)
+        return centre;
+    const QPointF &origin = m_zoneOrigin[quint8(c->getUnPortID())];
+    return QPointF(double(float(m_dviOffset.x() + centre.x() - origin.x())),
+                   double(float(m_dviOffset.y() + centre.y() - origin.y())));
+}
+
+const QList<CabinetInfo *> &ScreenDataSender::cabinets() const
+{
+    qDeleteAll(m_laidOut);
+    m_laidOut.clear();
+    for (const CabinetInfo *c : m_cabinets) {
+        auto *copy = new CabinetInfo(*c);
+        if (m_classified) {
+            copy->setPositionX(zonePosition(c).x());
+            copy->setPositionY(zonePosition(c).y());
+            const QPointF centre = cardCentre(c);
+            copy->setRotationCenter(centre);
+        }
+        m_laidOut.append(copy);
+    }
+    return m_laidOut;
+}
+
 void ScreenDataSender::getContinuousCabinetByPacakgeSize(unsigned int bytesPerCabinet, CabinetRunTable &runs)
 {
     for (auto it = m_sendCabinetsByPort.cbegin(); it != m_sendCabinetsByPort.cend(); ++it) {
@@ -473,20 +560,26 @@ void ScreenDataSender::getContinuousCabinetByPacakgeSize(unsigned int bytesPerCa
         auto *portRuns = new QMap<unsigned short, QList<CabinetInfo *> *>;
         QList<CabinetInfo *> *run = nullptr;
         int start = 0;
+        // Both maps walked in step with the numbers 0 .. n - 1.
+        auto nextSend = send->cbegin();
+        auto nextAll = all->cbegin();
         for (int i = 0; i < n; ++i) {
-            const auto found = send->constFind(quint16(i));
-            if (found != send->cend()) {
+            while (nextSend != send->cend() && nextSend.key() < i)
+                ++nextSend;
+            if (nextSend != send->cend() && nextSend.key() == i) {
                 if (!run) {
                     run = new QList<CabinetInfo *>;
                     start = i;
                 }
-                run->append(found.value());
+                run->append(nextSend.value());
             } else if (run) {
                 if (unsigned(i - start) * bytesPerCabinet > m_sendPackageSize) {
                     portRuns->insert(quint16(start), run);
                     run = nullptr;
                 } else {
-                    run->append(all->value(quint16(i), nullptr));
+                    while (nextAll != all->cend() && nextAll.key() < i)
+                        ++nextAll;
+                    run->append(nextAll != all->cend() && nextAll.key() == i ? nextAll.value() : nullptr);
                 }
             }
         }
@@ -648,7 +741,7 @@ void ScreenDataSender::sendScanboardLocationInSender(const CabinetRunTable &runs
                 else if (rotated)
                     points.append(layout.value(c->getUnConnectID(), QPoint(0, 0)));
                 else
-                    points.append(QPoint(c->getPositionX(), c->getPositionY()));
+                    points.append(cardPosition(c));
             }
             list->append(TGProtocolParser::writeEthernetPortDistribute(portName(), destination(), port.key(), points,
                                                                        Timeout, QStringLiteral("WRITE_PORT_DISTRIBUTE"),
@@ -675,8 +768,8 @@ void ScreenDataSender::sendScanboardRotateParasInSender(const CabinetRunTable &r
                     continue;
                 }
                 angles.append(float(c->getRotationAngle()));
-                centres.append(new QPointF(c->getRotationCenter()));
-                positions.append(new QPointF(c->getPosX(), c->getPosY()));
+                centres.append(new QPointF(cardCentre(c)));
+                positions.append(new QPointF(zonePosition(c)));
                 sizes.append(new QSize(int(c->getWidth()), int(c->getHeight())));
             }
             list->append(TGProtocolParser::writeEthernetPortScannerBoardRotate(
@@ -878,10 +971,10 @@ void ScreenDataSender::finish(bool success, CommResults comm, PackageResults pac
     m_finished = true;
     ChangeCabinetManager *manager = ChangeCabinetManager::getInstace();
     if (success && m_inPlace) {
-        manager->replaceLastCabinets(m_device, m_recordStamp, takeChangedCabinets());
+        manager->replaceLastCabinets(m_device, m_recordStamp, m_changedRecords);
         manager->updateDviOffset(m_device, m_dviOffset);
     } else if (success) {
-        manager->adoptLastCabinetInfByDevice(m_device, takeGivenCabinets());
+        manager->recordSentCabinets(m_device, m_sent);
         manager->updateDviOffset(m_device, m_dviOffset);
     } else {
         manager->forgetDevice(m_device);
@@ -932,54 +1025,16 @@ void ScreenDataSender::deleteObject()
 {
     releaseTables();
     deleteSendPackList();
-    qDeleteAll(m_cabinets);
     m_cabinets.clear();
-    m_givenPlacements.clear();
+    m_sent.clear();
     m_inPlace = false;
-    m_recordPlaces.clear();
-    m_changedPlaces.clear();
+    m_changedRecords.clear();
     m_recordStamp = 0;
+    m_classified = false;
+    std::fill(std::begin(m_zoneOrigin), std::end(m_zoneOrigin), QPointF());
+    qDeleteAll(m_laidOut);
+    m_laidOut.clear();
     m_dviSize = QSize();
-}
-
-QList<CabinetInfo *> ScreenDataSender::takeGivenCabinets()
-{
-    // The classification moved only the placements; put back, the working
-    // copies equal the cabinets as given, and a second copy of a whole card
-    // is saved.
-    QList<CabinetInfo *> given;
-    if (m_givenPlacements.size() != m_cabinets.size()) {
-        qDeleteAll(m_cabinets);
-    } else {
-        for (int i = 0; i < m_cabinets.size(); ++i)
-            m_cabinets.at(i)->restorePlacement(m_givenPlacements.at(i));
-        given = m_cabinets;
-    }
-    // The port tables point into the list handed over.
-    releaseTables();
-    m_cabinets.clear();
-    m_givenPlacements.clear();
-    return given;
-}
-
-QVector<QPair<int, CabinetInfo *>> ScreenDataSender::takeChangedCabinets()
-{
-    QVector<QPair<int, CabinetInfo *>> changed;
-    for (int i = 0; i < m_cabinets.size(); ++i) {
-        CabinetInfo *c = m_cabinets.at(i);
-        if (!m_changedPlaces.at(i)) {
-            delete c;
-            continue;
-        }
-        c->restorePlacement(m_givenPlacements.at(i));
-        changed.append({m_recordPlaces.at(i), c});
-    }
-    releaseTables();
-    m_cabinets.clear();
-    m_givenPlacements.clear();
-    m_recordPlaces.clear();
-    m_changedPlaces.clear();
-    return changed;
 }
 
 void ScreenDataSender::deleteSendPackList()

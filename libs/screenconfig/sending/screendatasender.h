@@ -4,6 +4,7 @@
 #include "commonfunction.h"
 #include "isoftspaceoperbase.h"
 #include "screenconfig_export.h"
+#include "sentcabinet.h"
 
 #include <QList>
 #include <QMap>
@@ -64,8 +65,10 @@ public:
     explicit ScreenDataSender(IOrvServerBaseProxy *proxy);
     ~ScreenDataSender() override;
 
-    // Resets the sender, copies the cabinets and builds the step table (the
-    // delta send when onlyChanged). False for a null device or list.
+    // Resets the sender and builds the step table (the delta send when
+    // onlyChanged) from the cabinets as given, which it does not change; what
+    // the change detection keeps of them is taken now. False for a null
+    // device or list.
     bool setDevice(DeviceBaseInfo *device, QPoint dviOffset, QList<CabinetInfo *> *cabinets, bool isSupportRotate,
                    bool onlyChanged);
     bool beginSend(HardwareOperCallback callback, void *user);
@@ -128,13 +131,16 @@ public:
     const QMap<unsigned char, QSize *> &portZoneSize() const { return m_portZoneSize; }
     const QMap<unsigned char, QMap<unsigned short, QPoint>> &portRotateLayout() const { return m_portRotateLayout; }
     const QMap<unsigned char, QSize *> &portRotateSize() const { return m_portRotateSize; }
-    const QList<CabinetInfo *> &cabinets() const { return m_cabinets; }
+    // Copies of the cabinets the steps are built from, laid out for the card
+    // (positions within their port's zone, rotation centres as sent); made
+    // on each call, owned by the sender.
+    const QList<CabinetInfo *> &cabinets() const;
     QList<unsigned char> rotatePorts() const { return m_rotatePorts; }
     // Ports that lost all their cabinets since the last send (zeroed).
     QList<unsigned char> vacatedPorts() const { return m_vacatedPorts; }
-    // Takes copies of the cabinets and groups them without building steps,
-    // for measuring the classification and the runs alone. toSend: list
-    // positions of the cabinets to send (empty: all).
+    // Groups the cabinets (which must outlive the sender's use of them)
+    // without building steps, for measuring the classification and the runs
+    // alone. toSend: list positions of the cabinets to send (empty: all).
     void setClassificationInput(const QList<CabinetInfo *> &cabinets, const QList<int> &toSend,
                                 bool isSupportRotate, QPoint dviOffset);
 
@@ -147,13 +153,16 @@ private:
     void finish(bool success, CommResults comm, PackageResults package, unsigned ackCode);
     bool sendStep();
     void stepDone();
-    void addRezonedPorts(const CabinetGroupByPort &old, QList<CabinetInfo *> &changed, QSet<int> &kinds);
+    void addRezonedPorts(const SentGroupByPort &old, QList<CabinetInfo *> &changed, QSet<int> &kinds);
     bool combineDeltaInPlace(const QList<CabinetInfo *> &given);
     void addDeltaSteps(const QList<CabinetInfo *> &changed, const QSet<int> &kinds, bool offsetChanged,
                        bool hadRotation, const QRectF &screen);
-    QVector<QPair<int, CabinetInfo *>> takeChangedCabinets();
     void releaseTables();
-    QList<CabinetInfo *> takeGivenCabinets();
+    // Where the card takes a cabinet: its exact position within its port's
+    // zone, that position in whole pixels, and its rotation centre.
+    QPointF zonePosition(const CabinetInfo *c) const;
+    QPoint cardPosition(const CabinetInfo *c) const;
+    QPointF cardCentre(const CabinetInfo *c) const;
     QString portName() const;
     unsigned char destination() const;
 
@@ -163,18 +172,20 @@ private:
     bool m_mainVariant = false;
     QPoint m_dviOffset;
     QSize m_dviSize;
+    // The cabinets as given (the caller's; not changed, not owned).
     QList<CabinetInfo *> m_cabinets;
-    // The placements as given, which the classification rewrites in
-    // m_cabinets; with them put back, m_cabinets is recorded in the change
-    // detection after a successful send.
-    QVector<CabinetInfo::Placement> m_givenPlacements;
-    // A delta built in place: m_cabinets holds copies of the changed ports
-    // only; their places in the record, which of them changed, and the
-    // record they were compared with.
+    // What the change detection records after a successful send.
+    SentCabinets m_sent;
+    // A delta built in place: m_cabinets holds the changed ports only; the
+    // changed cabinets' records with their places in the record they were
+    // compared with, and that record's stamp.
     bool m_inPlace = false;
-    QVector<int> m_recordPlaces;
-    QVector<bool> m_changedPlaces;
+    QVector<QPair<int, SentCabinet>> m_changedRecords;
     quint64 m_recordStamp = 0;
+    // Each port's zone origin, which the card's positions are relative to.
+    bool m_classified = false;
+    QPointF m_zoneOrigin[256];
+    mutable QList<CabinetInfo *> m_laidOut;
     QList<unsigned char> m_rotatePorts;
     QList<unsigned char> m_vacatedPorts;
     // Port records for every port with cabinets, not only those sent.

@@ -3,6 +3,7 @@ list(APPEND SCREENCONFIG_SOURCES
     sending/screendataconvertor.h sending/screendataconvertor.cpp
     sending/cabinetsreassemble.h sending/cabinetsreassemble.cpp
     # register sequence and change detection
+    sending/sentcabinet.h sending/sentcabinet.cpp
     sending/changecabinetmanager.h sending/changecabinetmanager.cpp
     sending/screendatasender.h sending/screendatasender.cpp
     # multi-device runs: result collection and screen data

@@ -2,6 +2,7 @@
 
 #include "screenconfiglog.h"
 
+#include <QCryptographicHash>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -91,29 +92,26 @@ struct ReusedDecoder
     ~ReusedDecoder() { lzma_end(&stream); }
 };
 
-// The last results, by exact source. A screen sent again brings the same
-// texts, and the parameters never change: the encoder would give the same
-// bytes again, at the cost of a full pass and a reset of its 32 MiB table.
-// A hit needs the whole source equal, not just its hash.
+// The last results, by source. A screen sent again brings the same texts,
+// and the parameters never change: the encoder would give the same bytes
+// again, at the cost of a full pass and a reset of its 32 MiB table. A
+// source is known by its size and SHA-256 digest, not kept: the cards' texts
+// of a big project are tens of megabytes, their packed bytes a few hundred
+// kilobytes.
 class PackedCache
 {
 public:
-    bool find(const QByteArray &source, uint hash, QByteArray *packed, QByteArray *props)
+    static QByteArray keyOf(const QByteArray &source)
     {
-        std::vector<Entry> candidates;
-        {
-            QMutexLocker locker(&m_lock);
-            for (const Entry &e : m_entries)
-                if (e.hash == hash && e.source.size() == source.size())
-                    candidates.push_back(e);
-        }
-        // Compared outside the lock: the arrays are shared, not copied.
-        for (const Entry &e : candidates) {
-            if (e.source == source) {
-                QMutexLocker locker(&m_lock);
-                for (Entry &held : m_entries)
-                    if (held.source.constData() == e.source.constData())
-                        held.used = ++m_tick;
+        return QCryptographicHash::hash(source, QCryptographicHash::Sha256);
+    }
+
+    bool find(const QByteArray &key, int size, QByteArray *packed, QByteArray *props)
+    {
+        QMutexLocker locker(&m_lock);
+        for (Entry &e : m_entries) {
+            if (e.size == size && e.key == key) {
+                e.used = ++m_tick;
                 m_hits.fetch_add(1);
                 *packed = e.packed;
                 *props = e.props;
@@ -123,24 +121,22 @@ public:
         return false;
     }
 
-    void insert(const QByteArray &source, uint hash, const QByteArray &packed, const QByteArray &props)
+    void insert(const QByteArray &key, int size, const QByteArray &packed, const QByteArray &props)
     {
-        if (source.size() > MaxSourceBytes)
-            return;
-        Entry entry{tight(source), tight(packed), props, hash, 0};
+        Entry entry{key, tight(packed), props, size, 0};
         QMutexLocker locker(&m_lock);
         for (const Entry &e : m_entries)
-            if (e.hash == hash && e.source == source)
+            if (e.size == size && e.key == key)
                 return;
         entry.used = ++m_tick;
         m_entries.push_back(entry);
-        m_held += source.size();
-        while (m_entries.size() > MaxEntries || m_held > MaxSourceBytes) {
+        m_held += entry.packed.size();
+        while (m_entries.size() > MaxEntries || m_held > MaxPackedBytes) {
             auto oldest = m_entries.begin();
             for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
                 if (it->used < oldest->used)
                     oldest = it;
-            m_held -= oldest->source.size();
+            m_held -= oldest->packed.size();
             m_entries.erase(oldest);
         }
     }
@@ -164,16 +160,16 @@ private:
     }
 
     // Two texts per sending card (its file and its file table) for a few
-    // dozen cards; a card's text of 1,250 cabinets is some 0.7 MB.
+    // dozen cards.
     static constexpr size_t MaxEntries = 64;
-    static constexpr qint64 MaxSourceBytes = qint64(64) << 20;
+    static constexpr qint64 MaxPackedBytes = qint64(16) << 20;
 
     struct Entry
     {
-        QByteArray source;
+        QByteArray key;
         QByteArray packed;
         QByteArray props;
-        uint hash;
+        int size;
         quint64 used;
     };
     QMutex m_lock;
@@ -260,12 +256,12 @@ bool compress(const QByteArray &source, QByteArray *target, QByteArray *props)
 {
     if (!target || !props)
         return false;
-    const uint hash = qHash(source);
+    const QByteArray key = PackedCache::keyOf(source);
     QByteArray packed, packedProps;
-    if (!packedCache().find(source, hash, &packed, &packedProps)) {
+    if (!packedCache().find(key, source.size(), &packed, &packedProps)) {
         if (!compressFresh(source, &packed, &packedProps))
             return false;
-        packedCache().insert(source, hash, packed, packedProps);
+        packedCache().insert(key, source.size(), packed, packedProps);
     }
     *target = packed;
     *props = packedProps;

@@ -9,6 +9,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -141,6 +142,19 @@ public:
         return nullptr;
     }
 
+    void remove(const QByteArray &text)
+    {
+        QMutexLocker locker(&m_lock);
+        for (auto it = m_entries.begin(); it != m_entries.end();) {
+            if (it->text == text) {
+                m_held -= it->text.size();
+                it = m_entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
     void insert(const QByteArray &text, bool mainSet, const std::shared_ptr<const LoadedText> &loaded)
     {
         if (text.size() > MaxTextBytes)
@@ -199,6 +213,14 @@ std::shared_ptr<const LoadedText> loadText(const QByteArray &content, bool *clea
     SerializeToJson serializer;
     *clean = serializer.loadJson(&root, content, factory);
     auto text = std::make_shared<LoadedText>();
+    QSet<QString> strings;
+    auto intern = [&strings](QString *field) {
+        const auto known = strings.constFind(*field);
+        if (known != strings.cend())
+            *field = *known;
+        else
+            strings.insert(*field);
+    };
     const QList<ScreenDataInSoftSpace *> found = root.findChildren<ScreenDataInSoftSpace *>(
         QStringLiteral("ScreenDataInSoftSpace"), Qt::FindChildrenRecursively);
     for (const ScreenDataInSoftSpace *loaded : found) {
@@ -206,8 +228,16 @@ std::shared_ptr<const LoadedText> loadText(const QByteArray &content, bool *clea
         screen.screen = unbound(new ScreenDataInSoftSpace(*loaded));
         const QList<CabinetInDevice *> cabinets = loaded->findChildren<CabinetInDevice *>(
             QStringLiteral("CabinetInDevice"), Qt::FindChildrenRecursively);
-        for (const CabinetInDevice *cabinet : cabinets)
-            screen.cabinets.push_back(unbound(new CabinetInDevice(*cabinet)));
+        for (const CabinetInDevice *cabinet : cabinets) {
+            auto *copy = new CabinetInDevice(*cabinet);
+            // The cabinets of a screen mostly share their names and paths:
+            // one string each, not one per cabinet, in the records and in
+            // every copy made of them.
+            for (QString *field : {&copy->m_groupName, &copy->m_screenName, &copy->m_cabinetFactory,
+                                   &copy->m_cabinetName, &copy->m_cabinetConfigFilePath})
+                intern(field);
+            screen.cabinets.push_back(unbound(copy));
+        }
         const QList<OnePortLoadInfo *> loads = loaded->findChildren<OnePortLoadInfo *>(
             QStringLiteral("OnePortLoadInfo"), Qt::FindChildrenRecursively);
         for (const OnePortLoadInfo *load : loads) {
@@ -222,6 +252,11 @@ std::shared_ptr<const LoadedText> loadText(const QByteArray &content, bool *clea
 }
 
 } // namespace
+
+void NewSoftSpaceOper::forgetText(const QByteArray &content)
+{
+    loadedTexts().remove(content);
+}
 
 bool NewSoftSpaceOper::screensFromText(const QByteArray &content, QList<ScreenDataInSoftSpace *> *screens) const
 {

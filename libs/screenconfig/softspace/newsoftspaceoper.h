@@ -38,6 +38,9 @@ public:
     QByteArray builtText() const;
     // The screens of a stored screen text, as a read of this device gives them.
     bool screensFromText(const QByteArray &content, QList<ScreenDataInSoftSpace *> *screens) const;
+    // Forgets what screensFromText kept of a text to give copies of when the
+    // same text is read again.
+    static void forgetText(const QByteArray &content);
     // Why the last setScreenData failed, when it did.
     QString errorString() const;
 

@@ -728,7 +728,7 @@ void TestSendE2E::realTimeSkipsACabinetDeletedDuringTheRun()
     QVERIFY(runs.at(1).first().toBool());
     // The deleted cabinet is gone from what the card was last given.
     DeviceBaseInfo *device = m_devices->currentDevices().first();
-    const QList<CabinetInfo *> recorded = ChangeCabinetManager::getInstace()->lastCabinets(device);
+    const SentCabinets recorded = ChangeCabinetManager::getInstace()->lastCabinets(device);
     QVERIFY(!recorded.isEmpty());
     QVERIFY(recorded.size() < 3);
 }

@@ -31,6 +31,10 @@ private slots:
     void screensOutliveThePublishersList();
     void givenMapIsAnnouncedLikeARead();
     void givenMapReplacesOnlyItsDevicesScreens();
+    void screensWithoutUuidKeepTheirIds_data();
+    void screensWithoutUuidKeepTheirIds();
+    void keptDevicesScreensStayWhereTheyWere_data();
+    void keptDevicesScreensStayWhereTheyWere();
 
 private:
     // Three devices on COM3 store screen U (one cabinet each); device 0 also
@@ -312,6 +316,99 @@ void tst_ScreenInfPublisher::givenMapReplacesOnlyItsDevicesScreens()
     m_publisher->updateDeviceScreenInfo(map);
     qDeleteAll(screens);
     QCOMPARE(summary(), (QStringList{m_u + QStringLiteral(":0,1"), m_v + QStringLiteral(":0"), x + QStringLiteral(":2")}));
+}
+
+// A card's screen id that reads as no uuid still tells its screen from
+// another's: two such ids are two screens, one id on two cards is one.
+void tst_ScreenInfPublisher::screensWithoutUuidKeepTheirIds_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("listed");
+    QTest::newRow("two ids") << QStringLiteral("hall") << QStringLiteral("stage") << 2;
+    QTest::newRow("one id on both") << QStringLiteral("hall") << QStringLiteral("hall") << 1;
+}
+
+void tst_ScreenInfPublisher::screensWithoutUuidKeepTheirIds()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, listed);
+    DeviceBaseInfo a(Model, ComA, 0, true, 4, 2, 1);
+    DeviceBaseInfo b(Model, ComA, 1, true, 4, 2, 1);
+    QList<ScreenDataInSoftSpace *> onA{storedScreen(first, {storedCabinet(0, 0, 0, 0)})};
+    QList<ScreenDataInSoftSpace *> onB{storedScreen(second, {storedCabinet(0, 0, 128, 0)})};
+    SoftSpaceScreenMap map{{&a, &onA}, {&b, &onB}};
+    m_publisher->updateDeviceScreenInfo(map);
+    qDeleteAll(onA);
+    qDeleteAll(onB);
+    QCOMPARE(m_publisher->getScreenData()->size(), listed);
+    int cabinets = 0;
+    for (const ScreenDataInEditZone *screen : qAsConst(*m_publisher->getScreenData())) {
+        QVERIFY(screen->uuid.isNull());
+        cabinets += screen->cabinets.size();
+    }
+    QCOMPARE(cabinets, 2);
+}
+
+void tst_ScreenInfPublisher::keptDevicesScreensStayWhereTheyWere_data()
+{
+    QTest::addColumn<int>("written");
+    QTest::newRow("the first device written") << 0;
+    QTest::newRow("a middle device written") << 1;
+    QTest::newRow("the last device written") << 2;
+}
+
+// A send that writes one device leaves the other devices' parts of a shared
+// screen as the read gave them: at their stored places beyond their
+// screen's origin, in device order, the screen's origin that of its first
+// device.
+void tst_ScreenInfPublisher::keptDevicesScreensStayWhereTheyWere()
+{
+    QFETCH(int, written);
+    m_u = QUuid::createUuid().toString();
+    const QPoint origins[3] = {QPoint(40, 30), QPoint(7, 300), QPoint(1000, 2)};
+    const auto storedMap = [&](int only, int shift) {
+        SoftSpaceScreenMap map;
+        for (int i = 0; i < 3; ++i) {
+            if (only >= 0 && i != only)
+                continue;
+            ScreenDataInSoftSpace *u = storedScreen(m_u, {storedCabinet(0, 0, i * 128 + shift, 64),
+                                                          storedCabinet(0, 1, i * 128 + shift, 128)});
+            u->m_scrX = origins[i].x();
+            u->m_scrY = origins[i].y();
+            map.insert(new DeviceBaseInfo(Model, ComA, qint8(i), true, 4, 3, 1),
+                       new QList<ScreenDataInSoftSpace *>{u});
+        }
+        return map;
+    };
+    SoftSpaceScreenMap all = storedMap(-1, 0);
+    QVERIFY(storeScreens(m_proxy, all));
+    m_link->setCascade(ComA, Model, 3);
+    QSignalSpy changed(m_publisher, &ScreenInfPublisher::signal_DataChanged);
+    m_link->connectAll();
+    QVERIFY(waitAnnouncement(changed));
+
+    // Device `written` is sent its part moved 16 pixels to the right.
+    SoftSpaceScreenMap sent = storedMap(written, 16);
+    m_publisher->updateDeviceScreenInfo(sent);
+    ScreenDataConvertor::deleteObject(&sent);
+
+    QCOMPARE(m_publisher->getScreenData()->size(), 1);
+    const ScreenDataInEditZone *u = m_publisher->getScreenData()->first();
+    QCOMPARE(u->uuid, QUuid(m_u));
+    QCOMPARE(u->cabinets.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const CabinetInfo *c = u->cabinets.at(i);
+        const int device = i / 2;
+        const int shift = device == written ? 16 : 0;
+        QCOMPARE(int(c->getDeviceInfo()->getDeviceID()), device);
+        QCOMPARE(int(c->getUnConnectID()), i % 2);
+        QCOMPARE(c->getPosX(), double(origins[device].x() + device * 128 + shift));
+        QCOMPARE(c->getPosY(), double(origins[device].y() + 64 * (1 + i % 2)));
+    }
+    QCOMPARE(u->devicePoints.size(), 1);
+    QCOMPARE(u->devicePoints.first(), origins[0]);
 }
 
 QTEST_MAIN(tst_ScreenInfPublisher)

@@ -115,6 +115,14 @@ void SimEngine::setCascade(int count, quint16 modelId, int partSize)
     }
 }
 
+qint64 SimEngine::memoryBytes() const
+{
+    QMutexLocker locker(&m_lock);
+    // Each page with its node (key, pointer, link), and the bucket array.
+    return qint64(m_memory.size()) * qint64(sizeof(Page) + sizeof(Key) + 2 * sizeof(void *))
+        + qint64(m_memory.bucket_count()) * qint64(sizeof(void *));
+}
+
 void SimEngine::clearMemory()
 {
     int count = 0;

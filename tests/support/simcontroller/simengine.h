@@ -111,6 +111,8 @@ public:
     // fresh from the factory; the cascade and receiving cards stay as set
     // and their probe registers are written again.
     void clearMemory();
+    // The bytes the simulated register memory takes, for measurements.
+    qint64 memoryBytes() const;
     // Seam areas of a receiving card as its area register (0x01000024)
     // leaves them, by area "x,y wxh": an area record (45 bytes) with mode 5
     // is kept whole for its area, one with mode 0xF clears every area of the

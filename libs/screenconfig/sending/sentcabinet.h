@@ -1,0 +1,110 @@
+#pragma once
+
+#include "screenconfig_export.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QRectF>
+#include <QVector>
+#include <QtGlobal>
+
+#include <cmath>
+
+class CabinetInfo;
+
+// What is kept of a cabinet sent to a card: the members its register steps
+// are built from, the stamp of the state sent and a digest of every other
+// member the cabinets' comparison reads. A later comparison with the edited
+// cabinet tells what it told with a whole copy, at a tenth of the size and
+// without an object of its own.
+class SCREENCONFIG_EXPORT SentCabinet
+{
+public:
+    SentCabinet() = default;
+    explicit SentCabinet(const CabinetInfo &cabinet);
+
+    qint8 getUnPortID() const { return m_port; }
+    quint16 getUnConnectID() const { return m_connect; }
+    int getPositionX() const { return m_sceneX; }
+    int getPositionY() const { return m_sceneY; }
+    double getPosX() const { return m_posX; }
+    double getPosY() const { return m_posY; }
+    uint getWidth() const { return m_width; }
+    uint getHeight() const { return m_height; }
+    double getRotationAngle() const { return m_angle; }
+    QPointF getRotationCenter() const { return QPointF(m_centreX, m_centreY); }
+    quint64 changeStamp() const { return m_stamp; }
+
+    // As CabinetInfo's comparison of the cabinet with the one recorded.
+    bool sameAs(const CabinetInfo &cabinet) const;
+    // Equal stamps: the cabinet is still in the state recorded, told without
+    // reading more of it (a rotation that is not a number is left to sameAs).
+    bool sameStampAs(const CabinetInfo &cabinet) const;
+
+private:
+    quint64 m_stamp = 0;
+    quint64 m_rest = 0;
+    double m_posX = 0;
+    double m_posY = 0;
+    double m_centreX = 0;
+    double m_centreY = 0;
+    double m_angle = 0;
+    int m_sceneX = 0;
+    int m_sceneY = 0;
+    uint m_width = 0;
+    uint m_height = 0;
+    quint16 m_connect = 65535;
+    qint8 m_port = -1;
+    // A member of the digest is not a number: never equal, as the comparison has it.
+    bool m_unequal = false;
+};
+
+Q_DECLARE_TYPEINFO(SentCabinet, Q_MOVABLE_TYPE);
+
+using SentCabinets = QVector<SentCabinet>;
+// Port → connection number → the recorded cabinet (not owned), grouped as
+// CommonFunction::getCabinetGroupByPort groups cabinets.
+using SentGroupByPort = QMap<quint8, QMap<quint16, const SentCabinet *>>;
+
+namespace SentCabinetRules {
+
+SCREENCONFIG_EXPORT SentGroupByPort groupByPort(const SentCabinets &cabinets);
+SCREENCONFIG_EXPORT SentCabinets recordsOf(const QList<CabinetInfo *> &cabinets);
+
+// The exact zone of cabinets or of their records (the smallest x and y, the
+// largest right and bottom edges), as CommonFunction's normal region.
+class Bounds
+{
+public:
+    template <typename Cabinet>
+    void add(const Cabinet *c)
+    {
+        const double x = c->getPosX(), y = c->getPosY();
+        if (m_first || x < m_minX)
+            m_minX = x;
+        if (m_first || y < m_minY)
+            m_minY = y;
+        if (m_first || x + c->getWidth() > m_maxX)
+            m_maxX = x + c->getWidth();
+        if (m_first || y + c->getHeight() > m_maxY)
+            m_maxY = y + c->getHeight();
+        m_first = false;
+    }
+    QRectF rect() const { return m_first ? QRectF(0, 0, 0, 0) : QRectF(m_minX, m_minY, m_maxX - m_minX, m_maxY - m_minY); }
+
+private:
+    double m_minX = 0, m_minY = 0, m_maxX = 0, m_maxY = 0;
+    bool m_first = true;
+};
+
+template <typename List>
+QRectF zoneOf(const List &cabinets)
+{
+    Bounds bounds;
+    for (const auto *c : cabinets)
+        bounds.add(c);
+    return bounds.rect();
+}
+
+} // namespace SentCabinetRules
