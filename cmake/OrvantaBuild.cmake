@@ -216,8 +216,9 @@ if(NOT orvanta_tests_compiler_why)
     endif()
     if(NOT CMAKE_GENERATOR MATCHES "Ninja")
         message(STATUS "Tests' precompiled header names its files by their full paths with "
-                       "${CMAKE_GENERATOR}: the compiler cache serves it to this build folder only "
-                       "(with Ninja to every clone)")
+                       "${CMAKE_GENERATOR}: it is compiled in each build folder, not taken from the "
+                       "compiler cache, and the cache serves the tests' sources to this build folder "
+                       "only (with Ninja to every clone)")
     endif()
 else()
     message(STATUS "Tests' own code compiled with ${CMAKE_CXX_COMPILER} like the rest: "

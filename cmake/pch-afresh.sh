@@ -43,7 +43,9 @@ if [ -n "$output" ]; then
 fi
 here=$(pwd -P)
 if ! $from_cwd || [ ! -d /proc/self/cwd ] || [ "$(cd /proc/self/cwd && pwd -P)" != "$here" ]; then
-    exec "$@"
+    # Named by their full paths, a header from the cache would name another
+    # build folder's files, and clang refuses it once those change.
+    CCACHE_DISABLE=1 exec "$@"
 fi
 for argument in "$@"; do
     shift
