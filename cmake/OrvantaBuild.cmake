@@ -69,9 +69,36 @@ endif()
 # Precompiled headers are cacheable only with these sloppiness settings.
 # Paths relative to the source tree and no build folder in the hash let a
 # second clone of the tree (CI's) reuse what an earlier build compiled.
+# A build folder beside the clone: the base is the folder both lie in, so
+# that the build folder's own paths (generated headers, the precompiled
+# header) are relative too, and a build at the same place beside another
+# clone of the same name, or a second build folder beside this one, shares
+# the cache.
+set(orvanta_ccache_base "${CMAKE_SOURCE_DIR}")
+file(RELATIVE_PATH orvanta_build_from_source "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}")
+if(orvanta_build_from_source MATCHES "^\\.\\./")
+    set(orvanta_common "${CMAKE_SOURCE_DIR}")
+    while(NOT orvanta_common STREQUAL "/")
+        get_filename_component(orvanta_common "${orvanta_common}" DIRECTORY)
+        file(RELATIVE_PATH orvanta_rest "${orvanta_common}" "${CMAKE_BINARY_DIR}")
+        if(NOT orvanta_rest MATCHES "^\\.\\.(/|$)")
+            break()
+        endif()
+    endwhile()
+    if(ORVANTA_CCACHE)
+        if(orvanta_common STREQUAL "/")
+            message(STATUS "Build folder outside the source tree with no folder in common: the compiler "
+                           "cache serves it only what was compiled in this same build folder")
+        else()
+            set(orvanta_ccache_base "${orvanta_common}")
+            message(STATUS "Build folder outside the source tree: the compiler cache takes paths from "
+                           "${orvanta_common}, and serves builds that lie as this one does below it")
+        endif()
+    endif()
+endif()
 set(orvanta_ccache_settings
     "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
-    "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
+    "CCACHE_BASEDIR=${orvanta_ccache_base}"
     CCACHE_NOHASHDIR=1)
 if(ORVANTA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${orvanta_env} ${orvanta_ccache_settings} ${ORVANTA_CCACHE})
@@ -108,17 +135,94 @@ endif()
 # templates of the tests' precompiled header again in every source. The
 # libraries and programs the tests check keep the build's compiler; both
 # compilers use the same standard library and calling convention, so their
-# objects link into one test. ccache runs clang in the build compiler's place
-# (CCACHE_COMPILER), also with the cache turned off. Sanitized builds keep one
-# compiler, whose runtime checks every object.
+# objects link into one test. The launcher (cmake/pch-afresh.sh) runs clang in
+# the build compiler's place, through ccache where it is installed
+# (CCACHE_COMPILER). Sanitized builds keep one compiler, whose runtime checks
+# every object; so does a build whose own options clang refuses (a GCC-only
+# -f option in CMAKE_CXX_FLAGS), and a test whose folder adds such an option
+# is compiled by the build's compiler alone (orvanta_test_sources). Configure
+# says which it is and why.
 find_program(ORVANTA_TEST_CLANG NAMES clang++-14 clang++)
 option(ORVANTA_TESTS_WITH_CLANG "Compile the tests' own code with clang" ON)
 set(ORVANTA_TEST_COMPILER_LAUNCHER)
-if(ORVANTA_TESTS_WITH_CLANG AND ORVANTA_TEST_CLANG AND ORVANTA_CCACHE
-   AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT ORVANTA_SANITIZE)
-    set(ORVANTA_TEST_COMPILER_LAUNCHER ${orvanta_env} ${orvanta_ccache_settings}
-        "CCACHE_COMPILER=${ORVANTA_TEST_CLANG}" ${CMAKE_SOURCE_DIR}/cmake/pch-afresh.sh ${ORVANTA_CCACHE})
-    message(STATUS "Tests' own code compiled with ${ORVANTA_TEST_CLANG}")
+
+# orvanta_clang_takes(<out> <option>...): whether the tests' clang accepts
+# the options (generator expressions left out), asked once per set.
+function(orvanta_clang_takes out)
+    set(options)
+    foreach(option IN LISTS ARGN)
+        if(option MATCHES "\\$<")
+            continue()
+        endif()
+        if(option MATCHES "^SHELL:(.*)$")
+            separate_arguments(parts UNIX_COMMAND "${CMAKE_MATCH_1}")
+            list(APPEND options ${parts})
+        else()
+            list(APPEND options "${option}")
+        endif()
+    endforeach()
+    string(MD5 key "${options}")
+    get_property(known GLOBAL PROPERTY ORVANTA_CLANG_TAKES_${key} SET)
+    if(NOT known)
+        execute_process(COMMAND ${ORVANTA_TEST_CLANG} ${options} -fsyntax-only -x c++ -
+            INPUT_FILE /dev/null RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE said)
+        if(status EQUAL 0)
+            set_property(GLOBAL PROPERTY ORVANTA_CLANG_TAKES_${key} "")
+        else()
+            string(REGEX REPLACE "\n.*" "" said "${said}")
+            set_property(GLOBAL PROPERTY ORVANTA_CLANG_TAKES_${key} "${said}")
+        endif()
+    endif()
+    get_property(refusal GLOBAL PROPERTY ORVANTA_CLANG_TAKES_${key})
+    set(${out} "${refusal}" PARENT_SCOPE)
+endfunction()
+
+set(orvanta_tests_compiler_why)
+if(NOT ORVANTA_TESTS_WITH_CLANG)
+    set(orvanta_tests_compiler_why "ORVANTA_TESTS_WITH_CLANG is OFF")
+elseif(NOT ORVANTA_TEST_CLANG)
+    set(orvanta_tests_compiler_why "no clang++ is installed")
+elseif(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(orvanta_tests_compiler_why "the build's compiler is not GCC")
+elseif(ORVANTA_SANITIZE)
+    set(orvanta_tests_compiler_why "the sanitizers need one compiler")
+else()
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" orvanta_config)
+    separate_arguments(orvanta_build_flags UNIX_COMMAND
+        "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${orvanta_config}}")
+    orvanta_clang_takes(refusal ${orvanta_build_flags})
+    if(refusal)
+        set(orvanta_tests_compiler_why "clang refuses the build's own options (${refusal})")
+    endif()
+endif()
+if(NOT orvanta_tests_compiler_why)
+    set(orvanta_afresh ${CMAKE_SOURCE_DIR}/cmake/pch-afresh.sh)
+    # With Ninja every compile runs in the build folder, and the tests'
+    # precompiled header names its own files through it (see
+    # orvanta_test_compiler); other generators compile each target in a
+    # folder of its own, where those names would lead nowhere.
+    if(CMAKE_GENERATOR MATCHES "Ninja")
+        list(APPEND orvanta_afresh --names-from-cwd)
+    endif()
+    if(ORVANTA_CCACHE)
+        set(ORVANTA_TEST_COMPILER_LAUNCHER ${orvanta_env} ${orvanta_ccache_settings}
+            "CCACHE_COMPILER=${ORVANTA_TEST_CLANG}" ${orvanta_afresh} ${ORVANTA_CCACHE})
+        message(STATUS "Tests' own code compiled with ${ORVANTA_TEST_CLANG} through ccache; "
+                       "the libraries and programs with ${CMAKE_CXX_COMPILER}")
+    else()
+        set(ORVANTA_TEST_COMPILER_LAUNCHER ${orvanta_afresh} --instead ${ORVANTA_TEST_CLANG})
+        message(STATUS "Tests' own code compiled with ${ORVANTA_TEST_CLANG} (no ccache); "
+                       "the libraries and programs with ${CMAKE_CXX_COMPILER}")
+    endif()
+    if(NOT CMAKE_GENERATOR MATCHES "Ninja")
+        message(STATUS "Tests' precompiled header names its files by their full paths with "
+                       "${CMAKE_GENERATOR}: it is compiled in each build folder, not taken from the "
+                       "compiler cache, and the cache serves the tests' sources to this build folder "
+                       "only (with Ninja to every clone)")
+    endif()
+else()
+    message(STATUS "Tests' own code compiled with ${CMAKE_CXX_COMPILER} like the rest: "
+                   "${orvanta_tests_compiler_why}")
 endif()
 
 # How many times longer than usual every test may run. scripts/sanitize.sh
@@ -378,10 +482,45 @@ function(orvanta_test_compiler target)
         return()
     endif()
     set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${ORVANTA_TEST_COMPILER_LAUNCHER}")
+    # DWARF 4: Debian 12's valgrind (3.19) gives up on the forms of clang's
+    # DWARF 5; a build without debug information stays without.
+    target_compile_options(${target} PRIVATE -fdebug-default-version=4)
     if("PCH" IN_LIST ARGN)
         target_compile_options(${target} PRIVATE "SHELL:-Xclang -fpch-instantiate-templates"
             "SHELL:-Xclang -fmodules-embed-all-files" "SHELL:-Xclang -fno-pch-timestamp")
     endif()
+endfunction()
+
+# orvanta_test_sources(<target>): how a test program or test library compiles
+# its own code: without optimisation, with the tests' compiler and their
+# shared precompiled header; where the folder adds an option clang refuses,
+# with the build's compiler and no precompiled header (the shared one is
+# clang's), as configure says.
+function(orvanta_test_sources target)
+    target_compile_options(${target} PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
+    if(ORVANTA_TEST_COMPILER_LAUNCHER)
+        get_directory_property(options COMPILE_OPTIONS)
+        get_target_property(own ${target} COMPILE_OPTIONS)
+        if(own)
+            list(APPEND options ${own})
+        endif()
+        orvanta_clang_takes(refusal ${options})
+        if(refusal)
+            file(RELATIVE_PATH here "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+            get_property(told GLOBAL PROPERTY ORVANTA_TOLD_GCC_TESTS_${here})
+            get_property(everywhere GLOBAL PROPERTY ORVANTA_TESTS_REFUSAL)
+            if(NOT told AND NOT refusal STREQUAL everywhere)
+                set_property(GLOBAL PROPERTY ORVANTA_TOLD_GCC_TESTS_${here} TRUE)
+                message(STATUS "Tests in ${here}: compiled with ${CMAKE_CXX_COMPILER} without the shared "
+                               "precompiled header: clang refuses the folder's options (${refusal})")
+            endif()
+            return()
+        endif()
+    endif()
+    if(ORVANTA_USE_PCH AND TARGET orvanta_test_pch)
+        target_precompile_headers(${target} REUSE_FROM orvanta_test_pch)
+    endif()
+    orvanta_test_compiler(${target})
 endfunction()
 
 # The precompiled header that every test reuses; the tests link the same Qt
@@ -389,6 +528,18 @@ endfunction()
 function(orvanta_add_test_pch)
     if(NOT ORVANTA_USE_PCH OR TARGET orvanta_test_pch)
         return()
+    endif()
+    # An option of the whole tree that clang refuses (add_compile_options in
+    # the top folder) reaches every test folder: none takes clang's header.
+    if(ORVANTA_TEST_COMPILER_LAUNCHER)
+        get_directory_property(options COMPILE_OPTIONS)
+        orvanta_clang_takes(refusal ${options})
+        if(refusal)
+            set_property(GLOBAL PROPERTY ORVANTA_TESTS_REFUSAL "${refusal}")
+            message(STATUS "Tests' own code compiled with ${CMAKE_CXX_COMPILER} without the shared precompiled "
+                           "header: clang refuses the options of the whole tree (${refusal})")
+            return()
+        endif()
     endif()
     file(WRITE "${CMAKE_BINARY_DIR}/orvanta_test_pch.cpp" "// Holds the tests' precompiled header.\n")
     add_library(orvanta_test_pch OBJECT "${CMAKE_BINARY_DIR}/orvanta_test_pch.cpp")
@@ -485,12 +636,8 @@ function(orvanta_add_test_moc_library name)
     list(REMOVE_DUPLICATES dirs)
     target_include_directories(${name} PUBLIC ${dirs})
     target_link_libraries(${name} PUBLIC Qt5::Test Qt5::Widgets Qt5::Network testtime ${M_LIBS})
-    target_compile_options(${name} PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
-    orvanta_test_compiler(${name})
+    orvanta_test_sources(${name})
     orvanta_test_paths(${name})
-    if(ORVANTA_USE_PCH)
-        target_precompile_headers(${name} REUSE_FROM orvanta_test_pch)
-    endif()
 endfunction()
 
 # orvanta_test_paths(<target>)
@@ -621,17 +768,13 @@ function(orvanta_add_test name)
     add_executable(${name} ${T_SOURCES})
     set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network testtime ${T_LIBS})
-    target_compile_options(${name} PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
     orvanta_test_paths(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     orvanta_test_moc(${name} ${T_SOURCES})
-    if(ORVANTA_USE_PCH)
-        # The generated moc file too: a test keeps the automatic moc step only
-        # for a header of its own, whose moc output includes QtTest and the
-        # Qt modules like the test's sources.
-        target_precompile_headers(${name} REUSE_FROM orvanta_test_pch)
-    endif()
-    orvanta_test_compiler(${name})
+    # The generated moc file too takes the shared precompiled header: a test
+    # keeps the automatic moc step only for a header of its own, whose moc
+    # output includes QtTest and the Qt modules like the test's sources.
+    orvanta_test_sources(${name})
     add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
     # Once per directory, after its last test (plain add_test calls too).
     get_property(scheduled DIRECTORY PROPERTY ORVANTA_TESTS_SCHEDULED)

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,8 +20,16 @@
 // $XDG_RUNTIME_DIR where it is set, else "orvanta-<uid>" in the temporary
 // folder, made with mode 0700. The folder is checked before every use; one
 // that is a link, belongs to someone else or lets others in is refused, not
-// repaired.
+// repaired, and so is one whose path leaves no room for the sockets' names
+// in a local socket's address.
 namespace LocalSocketPlace {
+
+// A local socket's address holds its path and a closing zero.
+constexpr int AddressRoom = int(sizeof(sockaddr_un::sun_path)) - 1;
+// The longest socket name the programs put in the folder: a single-instance
+// channel, "<key>-<uid>", of the longest key ("THISISMONITORSERVER") and a
+// user id of ten digits.
+constexpr int LongestName = 30;
 
 inline QString folderPath()
 {
@@ -36,6 +45,18 @@ inline QString folder(QString *error = nullptr)
 {
     const QString path = folderPath();
     const QByteArray native = QFile::encodeName(path);
+    // Told before anything is made: every socket in it would fail to listen
+    // with no word of why.
+    const int over = native.size() + 1 + LongestName - AddressRoom;
+    if (over > 0) {
+        if (error)
+            *error = QStringLiteral("the folder of the local sockets %1 is refused: its path is too long for a "
+                                    "local socket by %2 bytes; set XDG_RUNTIME_DIR, or TMPDIR where XDG_RUNTIME_DIR "
+                                    "is not set, to a folder with a path at least that much shorter")
+                         .arg(path)
+                         .arg(over);
+        return QString();
+    }
     const auto refuse = [&](const QString &why) {
         if (error)
             *error = QStringLiteral("the folder of the local sockets %1 is refused: %2; remove it, "

@@ -222,12 +222,17 @@ int runSize(int n)
                 n, worst, worst / 50.0, verdict(timeMet), std::max(firstHeldKiB, heldKiB),
                 ownKiB > 0 ? double(std::max(firstHeldKiB, heldKiB)) / double(ownKiB) : 0.0, ownKiB,
                 verdict(memoryMet));
+    // The canvas reports a choice's new selection once, not once per cabinet
+    // nor per step of the choice.
+    const bool reportsMet = reportsPerChoice == 1;
+    std::printf("%6d cabinets  goal: one selection report per choice: %d (%s)\n", n, reportsPerChoice,
+                verdict(reportsMet));
     std::fflush(stdout);
     program.stop();
     MonitorPause::instance().setWriter(nullptr);
     DeviceDataAdapter::deleteInstance();
     DeviceCapabilityCollection::deleteInstance();
-    return timeMet && memoryMet ? 0 : 2;
+    return timeMet && memoryMet && reportsMet ? 0 : 2;
 }
 
 } // namespace

@@ -24,7 +24,7 @@ class TestServerSockets : public QObject
 public:
     enum End { QuitMessage, Terminate, Interrupt, HangUp };
     Q_ENUM(End)
-    enum Folder { OpenToAll, Link, OtherOwner };
+    enum Folder { OpenToAll, Link, OtherOwner, TooLong };
     Q_ENUM(Folder)
 
 private slots:
@@ -37,14 +37,20 @@ private slots:
     void socketOfAKilledServerIsReplaced();
     void badFolderIsRefused_data();
     void badFolderIsRefused();
+    void clientRefusesAnotherUsersServer_data();
     void clientRefusesAnotherUsersServer();
     void twoUsersSideBySide();
 
 private:
+    // The programs for other users, copied where they may read them; empty,
+    // with the reason in `why`, when they cannot be.
+    QString programsForOthers(QString *why);
+
     // Each case's own folder, below one made before the temporary folder
     // moves into it.
     QTemporaryDir m_base;
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_open;
 };
 
 namespace {
@@ -113,9 +119,10 @@ QProcessEnvironment environment(const QString &tmp, uint uid)
     return env;
 }
 
-// Starts `file` with `arguments` as `uid` (through setpriv; 0: as this test).
+// Starts `file` with `arguments` as `uid` (through setpriv; 0: as this test)
+// in the group `gid` (-1: the user's own of the same number).
 void startAs(QProcess *process, uint uid, const QString &tmp, const QString &file,
-             const QStringList &arguments = {})
+             const QStringList &arguments = {}, int gid = -1)
 {
     process->setProcessEnvironment(environment(tmp, uid));
     if (uid == 0) {
@@ -123,10 +130,25 @@ void startAs(QProcess *process, uint uid, const QString &tmp, const QString &fil
         return;
     }
     const QString id = QString::number(uid);
+    const QString group = gid < 0 ? id : QString::number(gid);
     process->start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=") + id,
-                                                          QStringLiteral("--regid=") + id,
+                                                          QStringLiteral("--regid=") + group,
                                                           QStringLiteral("--clear-groups"), QStringLiteral("--"), file}
                                                   + arguments);
+}
+
+// Copies the folder `from` into `to` with what it holds, modes kept.
+bool copyFolder(const QString &from, const QString &to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QDir source(from);
+    for (const QFileInfo &entry : source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() ? !copyFolder(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
 }
 
 // Registers with the device server of this user as a program's link proxy
@@ -154,6 +176,47 @@ void TestServerSockets::initTestCase()
 {
     if (qgetenv("KIVO_NETNS") != "private")
         QSKIP("needs a private network namespace");
+}
+
+// The build may lie where no other user may enter (a clone in root's home, a
+// private workspace): the programs another user runs, their libraries and
+// data files, and this test for its client, are copied once into a folder
+// below the temporary one, open to all to read.
+QString TestServerSockets::programsForOthers(QString *why)
+{
+    if (!m_open.isEmpty())
+        return m_open;
+    const QString open = m_base.filePath(QStringLiteral("programs"));
+    const QString bin = QString(ORVANTA_BIN_DIR);
+    const QString lib = QDir::cleanPath(bin + QStringLiteral("/../lib"));
+    bool copied = QDir().mkpath(open + QStringLiteral("/bin")) && QDir().mkpath(open + QStringLiteral("/lib"))
+                  && QDir().mkpath(open + QStringLiteral("/tests"));
+    for (const QFileInfo &entry : QDir(bin).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        copied = copied && copyFolder(entry.filePath(), open + QStringLiteral("/bin/") + entry.fileName());
+    for (const QString &name : {QStringLiteral("DeviceServer"), QStringLiteral("WatchServer")})
+        copied = copied && QFile::copy(bin + QLatin1Char('/') + name, open + QStringLiteral("/bin/") + name);
+    for (const QFileInfo &entry : QDir(lib).entryInfoList({QStringLiteral("*.so*")}, QDir::Files))
+        copied = copied && QFile::copy(entry.filePath(), open + QStringLiteral("/lib/") + entry.fileName());
+    const QString self = QCoreApplication::applicationFilePath();
+    copied = copied && QFile::copy(self, open + QStringLiteral("/tests/") + QFileInfo(self).fileName());
+    if (!copied) {
+        *why = QStringLiteral("the programs cannot be copied for other users into ") + open;
+        return QString();
+    }
+    // The copies keep the modes the build gave them; the folder above them
+    // lets others pass.
+    if (::chmod(QFile::encodeName(m_base.path()).constData(), 0711) != 0) {
+        *why = QStringLiteral("the folder of the copies for other users cannot be opened to them");
+        return QString();
+    }
+    QProcess probe;
+    startAs(&probe, UserB, m_base.path(), QStringLiteral("test"), {QStringLiteral("-x"), open + QStringLiteral("/bin/DeviceServer")});
+    if (!probe.waitForFinished(10000) || probe.exitCode() != 0) {
+        *why = QStringLiteral("the temporary folder %1 is not open to other users").arg(QDir::tempPath());
+        return QString();
+    }
+    m_open = open;
+    return m_open;
 }
 
 void TestServerSockets::init()
@@ -277,6 +340,10 @@ void TestServerSockets::badFolderIsRefused_data()
                                           << QStringLiteral("it is a link, not a folder");
         QTest::addRow("%s, another user's", name) << QString::fromLatin1(name) << OtherOwner
                                                   << QStringLiteral("it belongs to user %1").arg(UserB);
+        // 120 bytes of the folder's path, a slash and the longest socket
+        // name (30) in an address of 107.
+        QTest::addRow("%s, path too long", name) << QString::fromLatin1(name) << TooLong
+                                                 << QStringLiteral("its path is too long for a local socket by 44 bytes");
     }
 }
 
@@ -286,7 +353,17 @@ void TestServerSockets::badFolderIsRefused()
     QFETCH(Folder, setup);
     QFETCH(QString, reason);
     const Program p = program(name);
-    const QString folder = folderOf(m_dir->path(), ::geteuid());
+    QString tmp = m_dir->path();
+    if (setup == TooLong) {
+        // A temporary folder whose "orvanta-<uid>" has a path of 120 bytes.
+        const QString leaf = QFileInfo(folderOf(tmp, ::geteuid())).fileName();
+        tmp = m_dir->filePath(QString(120 - int(QFile::encodeName(m_dir->path()).size()) - 2 - leaf.size(),
+                                      QLatin1Char('t')));
+        QVERIFY(QDir().mkpath(tmp));
+    }
+    const QString folder = folderOf(tmp, ::geteuid());
+    if (setup == TooLong)
+        QCOMPARE(int(QFile::encodeName(folder).size()), 120);
     const QByteArray native = QFile::encodeName(folder);
     // Made first, as another user of a shared temporary folder could.
     const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
@@ -305,10 +382,12 @@ void TestServerSockets::badFolderIsRefused()
         QCOMPARE(::mkdir(native.constData(), 0700), 0);
         QCOMPARE(::chown(native.constData(), UserB, UserB), 0);
         break;
+    case TooLong:
+        break;
     }
 
     QProcess server;
-    startAs(&server, 0, m_dir->path(), p.file);
+    startAs(&server, 0, tmp, p.file);
     QVERIFY(server.waitForStarted(5000));
     QVERIFY(server.waitForFinished(15000));
     QCOMPARE(server.exitStatus(), QProcess::NormalExit);
@@ -324,12 +403,25 @@ void TestServerSockets::badFolderIsRefused()
     QVERIFY(!exists(m_dir->filePath(p.socket)));
 }
 
+void TestServerSockets::clientRefusesAnotherUsersServer_data()
+{
+    QTest::addColumn<bool>("sameGroup");
+    // In this test's own group too: the user is checked, not the group.
+    QTest::newRow("in the other user's group") << false;
+    QTest::newRow("in this test's group") << true;
+}
+
 void TestServerSockets::clientRefusesAnotherUsersServer()
 {
+    QFETCH(bool, sameGroup);
     if (::geteuid() != 0)
         QSKIP("needs root to run a server as another user and put its socket in this user's place");
     if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
         QSKIP("needs setpriv (util-linux) to run a server as another user");
+    QString why;
+    const QString programs = programsForOthers(&why);
+    if (programs.isEmpty())
+        QSKIP(qPrintable(why));
     // Another user's server...
     const QString other = m_dir->filePath(QStringLiteral("other"));
     QVERIFY(QDir().mkpath(other));
@@ -338,7 +430,8 @@ void TestServerSockets::clientRefusesAnotherUsersServer()
     QCOMPARE(::chown(QFile::encodeName(other).constData(), UserB, UserB), 0);
     QProcess server;
     server.setProcessChannelMode(QProcess::ForwardedChannels);
-    startAs(&server, UserB, other, program(QStringLiteral("DeviceServer")).file);
+    startAs(&server, UserB, other, programs + QStringLiteral("/bin/DeviceServer"), {},
+            sameGroup ? int(::getegid()) : -1);
     QVERIFY(server.waitForStarted(5000));
     const QString otherSocket = folderOf(other, UserB) + QStringLiteral("/kivoSver");
     QTRY_VERIFY_WITH_TIMEOUT(answers(otherSocket), 15000);
@@ -380,13 +473,10 @@ void TestServerSockets::twoUsersSideBySide()
     for (const QString &above : {m_base.path(), m_dir->path()})
         QCOMPARE(::chmod(QFile::encodeName(above).constData(), 0711), 0);
     QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
-    {
-        QProcess probe;
-        startAs(&probe, UserA, shared, QStringLiteral("test"),
-                {QStringLiteral("-x"), program(QStringLiteral("DeviceServer")).file});
-        if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
-            QSKIP("the build folder is not open to other users");
-    }
+    QString why;
+    const QString programs = programsForOthers(&why);
+    if (programs.isEmpty())
+        QSKIP(qPrintable(why));
 
     // User B took the shared name of old first, open to everyone.
     QLocalServer planted;
@@ -401,8 +491,10 @@ void TestServerSockets::twoUsersSideBySide()
         }
     });
 
-    const Program device = program(QStringLiteral("DeviceServer"));
-    const Program watch = program(QStringLiteral("WatchServer"));
+    Program device = program(QStringLiteral("DeviceServer"));
+    Program watch = program(QStringLiteral("WatchServer"));
+    device.file = programs + QStringLiteral("/bin/DeviceServer");
+    watch.file = programs + QStringLiteral("/bin/WatchServer");
     QProcess serverB;
     serverB.setProcessChannelMode(QProcess::ForwardedChannels);
     startAs(&serverB, UserB, shared, device.file);
@@ -416,7 +508,7 @@ void TestServerSockets::twoUsersSideBySide()
     QCOMPARE(serverB.state(), QProcess::Running);
 
     // Each user's client registers with its own user's server.
-    const QString self = QCoreApplication::applicationFilePath();
+    const QString self = programs + QStringLiteral("/tests/") + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     for (const uint uid : {UserA, UserB}) {
         QProcess client;
         client.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -2,11 +2,14 @@
 #include "quitsignals.h"
 #include "singleinstance.h"
 
+#include <QLocalServer>
+#include <QProcess>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 // The folder of the user's local sockets and locks: made private when
@@ -16,7 +19,7 @@ class TestLocalSocketPlace : public QObject
 {
     Q_OBJECT
 public:
-    enum Setup { Missing, Private, GroupMayEnter, AllMayEnter, Link, File, OtherOwner };
+    enum Setup { Missing, Private, GroupMayEnter, AllMayEnter, Link, File, OtherOwner, JustFits, TooLong };
     Q_ENUM(Setup)
 
 private slots:
@@ -24,6 +27,7 @@ private slots:
     void folderIsTheUsersAlone_data();
     void folderIsTheUsersAlone();
     void singleInstanceRefusesABadFolder();
+    void testFromADeepTemporaryFolder();
     void peerOfAnOwnSocketIsThisUser();
     void signalQuitsTheEventLoop_data();
     void signalQuitsTheEventLoop();
@@ -76,6 +80,9 @@ void TestLocalSocketPlace::folderIsTheUsersAlone_data()
         QTest::addRow("%s: a file", where) << runtime << File << QStringLiteral("it is not a folder");
         QTest::addRow("%s: another user's", where) << runtime << OtherOwner
                                                    << QStringLiteral("it belongs to user 65534");
+        QTest::addRow("%s: path leaves room for every socket", where) << runtime << JustFits << QString();
+        QTest::addRow("%s: path too long for a socket", where)
+            << runtime << TooLong << QStringLiteral("its path is too long for a local socket by 5 bytes");
     }
 }
 
@@ -84,13 +91,33 @@ void TestLocalSocketPlace::folderIsTheUsersAlone()
     QFETCH(bool, runtime);
     QFETCH(Setup, setup);
     QFETCH(QString, reason);
-    const QString folder = runtime ? m_dir->filePath(QStringLiteral("run"))
+    QString folder = runtime ? m_dir->filePath(QStringLiteral("run"))
                                    : m_dir->filePath(QStringLiteral("orvanta-%1").arg(::geteuid()));
+    // The longest name the programs give a socket there is a channel's,
+    // "<key>-<uid>"; its address holds 107 bytes.
+    const QString longest = QStringLiteral("THISISMONITORSERVER-4294967295");
+    const int room = int(sizeof(sockaddr_un::sun_path)) - 1;
+    if (setup == JustFits || setup == TooLong) {
+        // The folder's path as long as leaves just room for that name, or
+        // five bytes longer.
+        const int wanted = room - 1 - longest.size() + (setup == TooLong ? 5 : 0);
+        const QString leaf = QFileInfo(folder).fileName();
+        const int padding = wanted - int(QFile::encodeName(m_dir->path()).size()) - 2 - leaf.size();
+        QVERIFY(padding > 0);
+        const QString parent = m_dir->filePath(QString(padding, QLatin1Char('p')));
+        QVERIFY(QDir().mkpath(parent));
+        folder = parent + QLatin1Char('/') + leaf;
+        QCOMPARE(int(QFile::encodeName(folder).size()), wanted);
+        if (!runtime)
+            qputenv("TMPDIR", QFile::encodeName(parent));
+    }
     if (runtime)
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
     const QByteArray native = QFile::encodeName(folder);
     switch (setup) {
     case Missing:
+    case JustFits:
+    case TooLong:
         break;
     case Private:
     case GroupMayEnter:
@@ -126,6 +153,9 @@ void TestLocalSocketPlace::folderIsTheUsersAlone()
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(modeOf(folder), 0700);
         QVERIFY(QFileInfo(folder).isDir());
+        // Every socket of the programs fits in it.
+        QLocalServer channel;
+        QVERIFY2(channel.listen(folder + QLatin1Char('/') + longest), qPrintable(channel.errorString()));
         return;
     }
     QVERIFY(path.isEmpty());
@@ -167,6 +197,32 @@ void TestLocalSocketPlace::singleInstanceRefusesABadFolder()
     struct stat channel;
     QCOMPARE(::lstat(QFile::encodeName(folder + QStringLiteral("/KEY_REFUSED-") + uid).constData(), &channel), 0);
     QVERIFY(S_ISSOCK(channel.st_mode));
+}
+
+// A test started from a temporary folder too deep for the programs' sockets
+// still finds room for them: this test's own case, run from one.
+void TestLocalSocketPlace::testFromADeepTemporaryFolder()
+{
+    if (qEnvironmentVariableIsSet("ORVANTA_DEEP_TEMPORARY_FOLDER"))
+        QSKIP("already run from the deep temporary folder");
+    const QString deep = m_dir->filePath(QString(90, QLatin1Char('d')));
+    QVERIFY(QDir().mkpath(deep));
+    QProcess test;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), deep);
+    env.insert(QStringLiteral("ORVANTA_DEEP_TEMPORARY_FOLDER"), QStringLiteral("1"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    // As started by ctest, not by another test.
+    env.remove(QStringLiteral("ORVANTA_TEST_TMPDIR_CHECKED"));
+    test.setProcessEnvironment(env);
+    test.setProcessChannelMode(QProcess::ForwardedChannels);
+    test.start(QCoreApplication::applicationFilePath(), {QStringLiteral("singleInstanceRefusesABadFolder")});
+    QVERIFY(test.waitForFinished(30000));
+    QCOMPARE(test.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(test.exitCode(), 0);
+    // It made nothing in the deep folder, and took its short one along.
+    QCOMPARE(QDir(deep).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void TestLocalSocketPlace::peerOfAnOwnSocketIsThisUser()

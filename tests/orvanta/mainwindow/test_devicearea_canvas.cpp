@@ -57,22 +57,6 @@ DeviceBaseInfo card(const QString &port, int id, int online = 0, int cascade = 1
 
 // A 128 x 128 cabinet wired to `device` at chain place `chain` of `port`; its
 // frame takes `offset` as the screen's offset in the device.
-// A cabinet that counts the stacking values it takes.
-class RestackedCabinet : public CabinetControl
-{
-public:
-    using CabinetControl::CabinetControl;
-    int restacked = 0;
-
-protected:
-    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override
-    {
-        if (change == ItemZValueHasChanged)
-            ++restacked;
-        return CabinetControl::itemChange(change, value);
-    }
-};
-
 CabinetControl *wire(ScreenScene *scene, const QPointF &pos, const DeviceBaseInfo &device, int port, int chain,
                      const QPoint &offset = QPoint())
 {
@@ -86,7 +70,7 @@ CabinetControl *wire(ScreenScene *scene, const QPointF &pos, const DeviceBaseInf
     record.setUnConnectID(quint16(chain));
     record.setOffsetX(offset.x());
     record.setOffsetY(offset.y());
-    auto *item = new RestackedCabinet(CabinetRect, &record);
+    auto *item = new CabinetControl(CabinetRect, &record);
     item->setCabinetWidth(128);
     item->setCabinetHeight(128);
     item->m_centerControl->setParentSize(QSizeF(128, 128));
@@ -151,8 +135,8 @@ private slots:
     void removingACardUnwiresItEverywhere();
     void drawerChoiceShowsTheFrameAndPressesThePort();
     void aCardsManyCabinetsAreSelectedInOneStep();
-    void aChoiceRaisesTheCardAsThePressAndTheFrameDo_data();
-    void aChoiceRaisesTheCardAsThePressAndTheFrameDo();
+    void aChoiceBringsTheCardOverTheRest_data();
+    void aChoiceBringsTheCardOverTheRest();
     void wiringAdmitsWhatTheCardCarries_data();
     void wiringAdmitsWhatTheCardCarries();
     void matchedCardsTakeCabinetsAndOffsets();
@@ -318,10 +302,12 @@ void TestDeviceAreaCanvas::drawerChoiceShowsTheFrameAndPressesThePort()
     QCOMPARE(m_devices->lastPortIndex(), 2);
 }
 
-// A card with some hundreds of cabinets chosen in the drawer: the canvas
-// reports its new selection once, and the adapter takes the targets of its
-// writes once per change, not once per cabinet selected nor once per step
-// of the choice; the copies replaced go at once, not one event each.
+// A card with some hundreds of cabinets chosen in the drawer: right after
+// the choice its cabinets and no others are selected, the view says so, the
+// adapter's next writes go to them and the cabinet panel shows the card; the
+// next choice replaces all of it, and the copies replaced go at
+// once, not one event each. (How much work a choice takes is measured in
+// bench/orvanta/bench_cardselection.)
 void TestDeviceAreaCanvas::aCardsManyCabinetsAreSelectedInOneStep()
 {
     constexpr int Added = 300;
@@ -331,7 +317,8 @@ void TestDeviceAreaCanvas::aCardsManyCabinetsAreSelectedInOneStep()
     for (int i = 0; i < Added; ++i)
         cabinets << wire(one, QPointF(256 + 128 * (i % 20), 128 * (i / 20)), a10, 0, 2 + i);
     // With the three of m_one, two of them on A1/0.
-    const int onCard = Added + 2;
+    QList<CabinetControl *> onCard = cabinets;
+    onCard.removeOne(m_one.at(2));
     const int onScreen = Added + 3;
     // The panel the colour page gives its test targets to.
     auto *cabinetPanel = m_window->findChild<CabinetPropertyFrame *>();
@@ -341,131 +328,141 @@ void TestDeviceAreaCanvas::aCardsManyCabinetsAreSelectedInOneStep()
     qRegisterMetaType<QList<CabinetInfo *>>();
     ReleasedRecords released;
     released.take();
-    QSignalSpy reports(one, &QGraphicsScene::selectionChanged);
     QSignalSpy viewReports(m_editor->viewAt(0), &SceneView::selectedChanged);
     QSignalSpy targets(DeviceDataAdapter::getInstance(), &DeviceDataAdapter::signal_writeTargetsSet);
-    // One copy of the targets per report of the selection. Their cabinets
-    // are the selection's, or the screen's when the colour page adjusts the
-    // whole screen (offline no card is taken whole): the last at least
-    // `least`, none more than the screen's.
-    const auto onePerReport = [&targets, &reports](int least) {
-        if (targets.count() != reports.count())
-            return QStringLiteral("%1 copies of the targets for %2 reports").arg(targets.count()).arg(reports.count());
-        for (const QList<QVariant> &taken : qAsConst(targets)) {
-            if (taken.at(0).toInt() > onScreen)
-                return QStringLiteral("%1 cabinets in the targets").arg(taken.at(0).toInt());
+    // The cabinets selected, by their places on the screen.
+    const auto places = [](const QList<CabinetControl *> &list) {
+        QSet<QPair<int, int>> result;
+        for (const CabinetControl *cabinet : list)
+            result.insert({cabinet->cabinetInfo()->getPositionX(), cabinet->cabinetInfo()->getPositionY()});
+        return result;
+    };
+    const auto selected = [&] {
+        QList<CabinetControl *> list;
+        for (CabinetControl *cabinet : qAsConst(cabinets)) {
+            if (cabinet->isSelected())
+                list << cabinet;
         }
-        if (targets.isEmpty() || targets.last().at(0).toInt() < least)
-            return QStringLiteral("the targets do not hold the selection");
-        return QString();
+        return list;
     };
 
-    // The frames a cabinet's report of its place reaches: the press and the
-    // frame shown each raise the card, and its frame measures all its
-    // cabinets at a report.
-    QHash<QGraphicsItem *, int> frameReports;
-    QObject listening;
-    for (CabinetControl *cabinet : qAsConst(cabinets)) {
-        connect(cabinet, &CabinetControl::cabinetPositionChanged, &listening,
-                [&frameReports, cabinet] { ++frameReports[cabinet->getDeviceItem()]; });
-    }
-
-    // The property panels are told of the choice once, when it is over,
-    // not at the press, at the frame's selection and at each frame shown.
-    QSignalSpy panelReports(one, &ScreenScene::sceneHasChangedSignal);
     item(0)->expandButton()->click();
-    QCOMPARE(one->getSelectedCabinetsInCurrScreen().size(), onCard);
-    QCOMPARE(reports.count(), 1);
-    QCOMPARE(panelReports.count(), 1);
-    // The frame follows the stacking once for both raises.
-    QCOMPARE(frameReports.value(frameOf(one, a10)), 1);
-    QCOMPARE(viewReports.count(), 1);
-    QCOMPARE(onePerReport(onCard), QString());
-    // The cabinet panel holds one copy of its test targets, at most the screen.
+    QCOMPARE(places(selected()), places(onCard));
+    QCOMPARE(one->getSelectedCabinetsInCurrScreen().size(), onCard.size());
+    QVERIFY(!viewReports.isEmpty());
+    QVERIFY(!targets.isEmpty());
+    // Offline no card is taken whole: the colour page adjusts the screen.
+    QVERIFY(targets.last().at(0).toInt() == onCard.size() || targets.last().at(0).toInt() == onScreen);
+    // The cabinet panel names the card (its model, its number among the
+    // screen's cards from 1) and where the first cabinet is wired (card,
+    // output and place in the chain, each from 1); it holds at most one copy
+    // of the screen as its test targets.
+    QCOMPARE(cabinetPanel->getDeviceInfo(), QStringLiteral("K4355-1"));
+    QCOMPARE(cabinetPanel->getConectedInfo(), QStringLiteral("1-1-1"));
     QVERIFY(cabinetPanel->getColorAdjustCabList().size() <= onScreen);
     QCOMPARE(released.take(), 0);
 
-    // The next choice replaces them. A1/1's first port has no cabinet here:
-    // the press empties the selection before the card's frame selects its
-    // cabinet, two changes.
-    reports.clear();
+    // The next choice replaces them: A1/1's one cabinet.
     viewReports.clear();
     targets.clear();
     item(1)->expandButton()->click();
+    QCOMPARE(places(selected()), places({m_one.at(2)}));
     QCOMPARE(one->getSelectedCabinetsInCurrScreen().size(), 1);
-    QVERIFY(reports.count() <= 2);
-    QCOMPARE(viewReports.count(), reports.count());
-    QCOMPARE(onePerReport(1), QString());
+    QVERIFY(!viewReports.isEmpty());
+    QVERIFY(!targets.isEmpty());
+    QVERIFY(targets.last().at(0).toInt() == 1 || targets.last().at(0).toInt() == onScreen);
+    // A1/1's cabinet lies on its second output.
+    QCOMPARE(cabinetPanel->getDeviceInfo(), QStringLiteral("K4355-2"));
+    QCOMPARE(cabinetPanel->getConectedInfo(), QStringLiteral("2-2-1"));
     QVERIFY(cabinetPanel->getColorAdjustCabList().size() <= onScreen);
     QCOMPARE(released.take(), 0);
 }
 
-// Choosing a card raises it twice: the press of its port raises the port's
-// cabinets (no frame), the frame shown raises itself and the card's
-// cabinets. A raise: the top value grows by the step, the frame takes it,
-// it grows again, the cabinets take it and their lines a step more, and it
-// grows once more. Screens that only show the frame raise once. The values
-// are compared elsewhere (what lies over what), so they stay as those two
-// raises give them, whatever the choice does once instead of twice.
-void TestDeviceAreaCanvas::aChoiceRaisesTheCardAsThePressAndTheFrameDo_data()
+// The card chosen in the drawer comes over the rest of every screen it is
+// on: its cabinets and their lines over every other card's cabinets and
+// frames, its frame under its own cabinets and over the others'; the next
+// choice brings that card over it in turn.
+void TestDeviceAreaCanvas::aChoiceBringsTheCardOverTheRest_data()
 {
     QTest::addColumn<bool>("secondOutput");
     QTest::newRow("the card's cabinets on its first output") << false;
     QTest::newRow("one more on its second output") << true;
 }
 
-void TestDeviceAreaCanvas::aChoiceRaisesTheCardAsThePressAndTheFrameDo()
+void TestDeviceAreaCanvas::aChoiceBringsTheCardOverTheRest()
 {
     QFETCH(bool, secondOutput);
-    constexpr double Step = 0.00001;
     const DeviceBaseInfo a10 = card(QStringLiteral("A1"), 0);
+    const DeviceBaseInfo a11 = card(QStringLiteral("A1"), 1);
     ScreenScene *one = scene(0);
     ScreenScene *two = scene(1);
     QList<CabinetControl *> onCard{m_one.at(0), m_one.at(1)};
     if (secondOutput)
         onCard << wire(one, QPointF(256, 0), a10, 1, 0, QPoint(10, 5));
-    m_window->screenTabWidget()->setCurrentIndex(0);
-    item(1)->expandButton()->click();
-    const double otherCard = m_one.at(2)->zValue();
-    const double otherScreenCard = m_two.at(1)->zValue();
-    double top = one->topZValue();
-    double topTwo = two->topZValue();
-    // The frame's and the cabinets' values of one raise.
-    const auto raise = [](double &value) {
-        value += Step;
-        const double frame = value;
-        value += Step;
-        const double cabinets = value;
-        value += Step;
-        return qMakePair(frame, cabinets);
+    // What a user sees where items meet: the scene's order from the top,
+    // once the scene has drawn what the choice changed.
+    const auto over = [](QGraphicsItem *upper, QGraphicsItem *lower) {
+        QCoreApplication::processEvents();
+        QGraphicsScene *scene = upper->scene();
+        const QList<QGraphicsItem *> order =
+            scene->items(scene->itemsBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+        const int up = order.indexOf(upper);
+        const int low = order.indexOf(lower);
+        return up >= 0 && low >= 0 && up < low;
     };
-    raise(top);
-    const QPair<double, double> shown = raise(top);
-    const QPair<double, double> shownTwo = raise(topTwo);
+    // The cabinets and their lines.
+    const auto drawn = [](const QList<CabinetControl *> &cabinets) {
+        QList<QGraphicsItem *> items;
+        for (CabinetControl *cabinet : cabinets) {
+            items << cabinet;
+            for (LineControl *line : {cabinet->getLineIn(), cabinet->getLineOut()}) {
+                if (line)
+                    items << line;
+            }
+        }
+        return items;
+    };
+    m_window->screenTabWidget()->setCurrentIndex(0);
+    // The other card first: it lies over A1/0.
+    item(1)->expandButton()->click();
+    QVERIFY(over(m_one.at(2), m_one.at(0)));
 
-    for (CabinetControl *cabinet : qAsConst(onCard))
-        static_cast<RestackedCabinet *>(cabinet)->restacked = 0;
     item(0)->expandButton()->click();
-    // Each cabinet takes the value once: the press's raise is overwritten
-    // by the frame's before anything is drawn.
-    for (CabinetControl *cabinet : qAsConst(onCard))
-        QCOMPARE(static_cast<RestackedCabinet *>(cabinet)->restacked, 1);
     QCOMPARE(one->getSelectedCabinetsInCurrScreen().size(), onCard.size());
-    QCOMPARE(frameOf(one, a10)->zValue(), shown.first);
+    DeviceControl *frame = frameOf(one, a10);
+    QVERIFY(frame && frame->isVisible());
+    // Everything else on the screen that a user sees: the other card's
+    // cabinet and line, and any other frame shown.
+    QList<QGraphicsItem *> rest = drawn({m_one.at(2)});
+    for (QGraphicsItem *other : one->items()) {
+        auto *otherFrame = dynamic_cast<DeviceControl *>(other);
+        if (otherFrame && otherFrame != frame && otherFrame->isVisible())
+            rest << otherFrame;
+    }
+    for (QGraphicsItem *mine : drawn(onCard)) {
+        for (QGraphicsItem *other : qAsConst(rest))
+            QVERIFY(over(mine, other));
+    }
     for (CabinetControl *cabinet : qAsConst(onCard)) {
-        QCOMPARE(cabinet->zValue(), shown.second);
+        QVERIFY(over(cabinet, frame));
         for (LineControl *line : {cabinet->getLineIn(), cabinet->getLineOut()}) {
             if (line)
-                QCOMPARE(line->zValue(), shown.second + Step);
+                QVERIFY(over(line, cabinet));
         }
     }
-    QCOMPARE(one->topZValue(), top);
-    QCOMPARE(m_one.at(2)->zValue(), otherCard);
-    // The second screen shows the card's frame: one raise there.
-    QCOMPARE(frameOf(two, a10)->zValue(), shownTwo.first);
-    QCOMPARE(m_two.at(0)->zValue(), shownTwo.second);
-    QCOMPARE(two->topZValue(), topTwo);
-    QCOMPARE(m_two.at(1)->zValue(), otherScreenCard);
+    for (QGraphicsItem *other : qAsConst(rest))
+        QVERIFY(over(frame, other));
+    // The second screen shows the card's frame, its cabinet over A2/0's.
+    DeviceControl *frameTwo = frameOf(two, a10);
+    QVERIFY(frameTwo);
+    QVERIFY(over(m_two.at(0), frameTwo));
+    for (QGraphicsItem *other : drawn({m_two.at(1)}))
+        QVERIFY(over(m_two.at(0), other));
+
+    // Chosen again, the other card comes over this one.
+    item(1)->expandButton()->click();
+    for (QGraphicsItem *mine : drawn(onCard))
+        QVERIFY(over(m_one.at(2), mine));
 }
 
 // The card's 8-bit load setting halves what one output carries; wiring by

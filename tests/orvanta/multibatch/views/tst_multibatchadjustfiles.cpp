@@ -138,6 +138,70 @@ private slots:
         QCOMPARE(names(), before);
     }
 
+    // A session imported through the page brings back every coefficient of
+    // every batch where it was: each of the nine entries of each named set
+    // of each batch has a value of its own, so that one taken for another
+    // shows.
+    void importBringsBackEveryCoefficient()
+    {
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        fillSession(s);
+        using Set = BatchCoefficient *(SingleBatchData::*)() const;
+        const QVector<Set> sets{&SingleBatchData::getOriginalCoef,
+                                &SingleBatchData::getResultBatchSettingCoef,
+                                &SingleBatchData::getResultAdjustBatchCoef,
+                                &SingleBatchData::getResultBatchCoef,
+                                &SingleBatchData::getBalanceAdjustBatchCoef,
+                                &SingleBatchData::getBalanceRgbAdjustBatchCoef,
+                                &SingleBatchData::getBalanceWAdjustBatchCoef,
+                                &SingleBatchData::getBalanceChatAdjustBatchCoef,
+                                &SingleBatchData::getColorTemperatureAdjustBatchCoef};
+        // Red's R, G and B, green's, blue's.
+        const auto entries = [](BatchCoefficient *c) {
+            return QVector<int *>{&c->redRCoef,   &c->redGCoef,  &c->redBCoef,  &c->greenRCoef, &c->greenGCoef,
+                                  &c->greenBCoef, &c->blueRCoef, &c->blueGCoef, &c->blueBCoef};
+        };
+        // Entry e of set k of the batch with index b, within 0 to 2047.
+        const auto expected = [](int k, int b, int e) { return 100 * k + 10 * b + e; };
+        for (SingleBatchData *batch : batches()) {
+            for (int k = 0; k < sets.size(); ++k) {
+                BatchCoefficient *set = (batch->*sets[k])();
+                QVERIFY(set);
+                const QVector<int *> values = entries(set);
+                for (int e = 0; e < values.size(); ++e)
+                    *values[e] = expected(k, batch->getBatchIndex(), e);
+            }
+        }
+        m_path = m_dir.filePath(QStringLiteral("coefficients.xml"));
+        window.slot_exportToolBtnClicked();
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/保存成功！")});
+        for (SingleBatchData *batch : batches()) {
+            for (const Set set : sets)
+                *(batch->*set)() = BatchCoefficient();
+        }
+        m_boxes.clear();
+        m_kinds.clear();
+        window.slot_importToolBtnClicked();
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
+
+        QCOMPARE(batches().size(), 2);
+        for (SingleBatchData *batch : batches()) {
+            for (int k = 0; k < sets.size(); ++k) {
+                const QVector<int *> values = entries((batch->*sets[k])());
+                for (int e = 0; e < values.size(); ++e) {
+                    QVERIFY2(*values[e] == expected(k, batch->getBatchIndex(), e),
+                             qPrintable(QStringLiteral("batch %1, set %2, entry %3: %4")
+                                            .arg(batch->getBatchIndex())
+                                            .arg(k)
+                                            .arg(e)
+                                            .arg(*values[e])));
+                }
+            }
+        }
+    }
+
     // Refused imports leave the live session and its batch objects alone.
     void refusedImports_data()
     {
