@@ -127,6 +127,8 @@ private slots:
     void checkValueFollowsNames();
     void deleteSoftSpaceMapEmpties();
     void flatListsGroupByDevice();
+    void endedRunReadsNothingItWasGiven_data();
+    void endedRunReadsNothingItWasGiven();
     void answersAfterTheAccessorIsGone_data();
     void answersAfterTheAccessorIsGone();
 
@@ -223,6 +225,50 @@ void tst_HWScreenDataAccessor::fillWriteRun(bool saveA, bool saveB)
     b->sendScreenAndSave = saveB;
     m_params.insert(m_devA, a);
     m_params.insert(m_devB, b);
+}
+
+// The send's caller frees the screen parameters once the run reported, and
+// may open a box meanwhile: no sender is built from them after the report.
+// Each parameter's cabinets are replaced by one that cannot be read then.
+void tst_HWScreenDataAccessor::endedRunReadsNothingItWasGiven_data()
+{
+    QTest::addColumn<bool>("deviceless");
+    QTest::newRow("a card without its device, reported at once") << true;
+    QTest::newRow("software space refused") << false;
+}
+
+void tst_HWScreenDataAccessor::endedRunReadsNothingItWasGiven()
+{
+    QFETCH(bool, deviceless);
+    fillWriteRun(false, false);
+    if (deviceless) {
+        for (QList<ScreenDataInSoftSpace *> *list : qAsConst(m_softSpace)) {
+            qDeleteAll(*list);
+            delete list;
+        }
+        m_softSpace.clear();
+        m_softSpace.insert(nullptr, new QList<ScreenDataInSoftSpace *>);
+    } else {
+        m_proxy->refuseWhen([](const FakeRequest &r) { return isSoftSpaceWrite(r); });
+    }
+    auto *unreadable = reinterpret_cast<CabinetInfo *>(quintptr(16));
+    QHash<ScreenData *, QList<CabinetInfo *>> kept;
+    HWScreenDataAccessor accessor(m_proxy, &m_softSpace, m_params);
+    QSignalSpy spy(&accessor, &HWAccessorResData::notifySendBkResult);
+    connect(&accessor, &HWAccessorResData::notifySendBkResult, this, [&] {
+        for (ScreenData *data : qAsConst(m_params)) {
+            kept.insert(data, data->cabinets);
+            data->cabinets = {unreadable};
+        }
+    });
+    accessor.writeScreenDataToSoftwareSpace();
+    QVERIFY(waitOnce(spy));
+    QCOMPARE(spy.first().at(1).toBool(), false);
+    // Every turn a build could take.
+    for (int turn = 0; turn < 2 * m_params.size() + 2; ++turn)
+        QCoreApplication::sendPostedEvents();
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        it.key()->cabinets = it.value();
 }
 
 void tst_HWScreenDataAccessor::emptyMapReportsAtOnce()

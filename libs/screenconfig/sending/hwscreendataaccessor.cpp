@@ -133,6 +133,7 @@ HWScreenDataAccessor::HWScreenDataAccessor(IOrvServerBaseProxy *proxy, SoftSpace
     : softSpaceMap(map)
     , m_proxy(proxy)
 {
+    watchOwnEnd();
 }
 
 HWScreenDataAccessor::HWScreenDataAccessor(IOrvServerBaseProxy *proxy, SoftSpaceScreenMap *map,
@@ -141,12 +142,14 @@ HWScreenDataAccessor::HWScreenDataAccessor(IOrvServerBaseProxy *proxy, SoftSpace
     , softSpaceMap(map)
     , m_proxy(proxy)
 {
+    watchOwnEnd();
 }
 
 HWScreenDataAccessor::HWScreenDataAccessor(IOrvServerBaseProxy *proxy, QList<ScreenDataInSoftSpace *> &screens)
     : softSpaceMap(&m_ownSoftSpaceMap)
     , m_proxy(proxy)
 {
+    watchOwnEnd();
     convertScreenDataByDev(screens);
 }
 
@@ -173,6 +176,19 @@ HWScreenDataAccessor::~HWScreenDataAccessor()
     releasePreparedSenders();
     releaseOwnedMaps();
     deleteSendFailureList();
+}
+
+void HWScreenDataAccessor::watchOwnEnd()
+{
+    // Connected before any caller's slot: it runs first.
+    connect(this, &HWAccessorResData::notifySendBkResult, this, &HWScreenDataAccessor::runEnded);
+}
+
+void HWScreenDataAccessor::runEnded()
+{
+    m_runEnded = true;
+    dropPacking();
+    releasePreparedSenders();
 }
 
 void HWScreenDataAccessor::track(SoftSpaceOper *oper)
@@ -219,6 +235,7 @@ void HWScreenDataAccessor::releaseOwnedMaps()
 
 void HWScreenDataAccessor::writeScreenDataToSoftwareSpace()
 {
+    m_runEnded = false;
     deleteSendFailureList();
     if (!softSpaceMap || softSpaceMap->isEmpty()) {
         resetCounts(1);
@@ -254,6 +271,8 @@ void HWScreenDataAccessor::writeScreenDataToSoftwareSpace()
     // senders are built meanwhile, one per event-loop turn; the next phase
     // builds any that are still missing.
     releasePreparedSenders();
+    if (m_runEnded)
+        return;
     for (auto it = screenParamMap.cbegin(); it != screenParamMap.cend(); ++it)
         if (it.key())
             m_sendersToPrepare.append(it.key());
@@ -332,7 +351,7 @@ void HWScreenDataAccessor::prepareNextSender()
 
 void HWScreenDataAccessor::prepareSendersInTurns()
 {
-    if (m_sendersToPrepare.isEmpty())
+    if (m_sendersToPrepare.isEmpty() || m_runEnded)
         return;
     prepareNextSender();
     if (!m_sendersToPrepare.isEmpty())

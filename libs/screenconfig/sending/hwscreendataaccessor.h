@@ -134,6 +134,10 @@ private:
     void prepareNextSender();
     void prepareSendersInTurns();
     void releasePreparedSenders();
+    // Once a run has reported, its caller may free the maps it was given:
+    // nothing packs or builds from them any more.
+    void watchOwnEnd();
+    void runEnded();
     // Starts the writes of the cards packed so far, in map order.
     void startPackedWrites();
     // Waits for the packing still under way and drops its results.
@@ -167,6 +171,7 @@ private:
     // screen-parameter phase.
     QMap<DeviceBaseInfo *, QPair<ScreenDataSender *, bool>> m_preparedSenders;
     QList<DeviceBaseInfo *> m_sendersToPrepare;
+    bool m_runEnded = false;
     // The cards whose software space packs on the pool, in map order, and
     // the first whose writes have not started.
     struct PackingCard
