@@ -5,7 +5,8 @@
 # dpkg-dev, file and lintian build and check the Debian package, strace lets
 # its test see which files the installed programs open, man-db, appstream
 # and desktop-file-utils check its manual pages, metainfo and desktop entry;
-# clang-14 and its runtime build the fuzz harnesses).
+# clang-14 and its runtime build the fuzz harnesses; valgrind runs a test
+# to show the tests stay readable to it).
 # Safe to run again.
 set -euo pipefail
 
@@ -17,7 +18,7 @@ packages=(
   libbenchmark-dev util-linux iproute2 xauth
   fonts-noto-cjk qttranslations5-l10n
   dpkg-dev file lintian strace man-db appstream desktop-file-utils
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev valgrind
 )
 
 missing=()
