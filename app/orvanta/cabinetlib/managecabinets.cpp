@@ -18,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <safefile.h>
+
+#include <cstdio>
+
 Q_LOGGING_CATEGORY(lcCabinets, "orvanta.cabinetlib", QtInfoMsg)
 
 ManageCabinets *ManageCabinets::s_instance = nullptr;
@@ -28,8 +32,8 @@ const QString kWorkPrefix = QStringLiteral("orvanta-cabinet-");
 
 QByteArray fileHash(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!SafeFile::openForReading(&file, path))
         return QByteArray();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(&file);
@@ -216,9 +220,11 @@ QString ManageCabinets::installPackage(const QString &source, const QString &fil
         qCWarning(lcCabinets) << "cannot copy" << source << "to" << temp;
         return QString();
     }
-    if (QFileInfo(target).isSymLink() || QFileInfo::exists(target))
-        QFile::remove(target);
-    if (!QFile::rename(temp, target)) {
+    // rename() replaces the old package in one step: if it fails, the old
+    // one is still there. A folder or a pipe in its place is not replaced.
+    QString refused;
+    if (!SafeFile::mayReplace(target, &refused)
+        || ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(temp);
         qCWarning(lcCabinets) << "cannot put the package at" << target;
         return QString();
