@@ -18,6 +18,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <iterator>
 
@@ -571,7 +572,7 @@ const CabinetData *firstUnfitCabinetType(const QList<CabinetData *> &types)
     return nullptr;
 }
 
-bool save(ProjectConfig &record, const ProjectSaveInput &input, QString *error)
+bool save(ProjectConfig &record, const ProjectSaveInput &input, QString *error, QString *reason)
 {
     const QString project = record.getProject();
     if (!isValidProjectName(project))
@@ -582,32 +583,41 @@ bool save(ProjectConfig &record, const ProjectSaveInput &input, QString *error)
     const QFileInfo folder(record.getPath());
     if (!folder.isDir())
         return fail(error, QStringLiteral("no folder %1").arg(record.getPath()));
+    const QString archive = folder.absoluteFilePath() + QLatin1Char('/') + project + QStringLiteral(".srcx");
 
     QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/OrvantaProject-XXXXXX"));
     if (!temp.isValid())
         return fail(error, QStringLiteral("no temporary folder"));
     const QString work = temp.path();
 
+    // The members go to the temporary folder: a write the disk refuses
+    // there leaves its error number, which says why better than the member.
+    errno = 0;
+    const auto diskRefused = [&]() {
+        const int code = errno;
+        if (reason && (code == ENOSPC || code == EDQUOT || code == EFBIG || code == EROFS))
+            *reason = SafeFile::writeFailure(archive, code);
+        return false;
+    };
     record.clearChildren();
     const QString description = work + QLatin1Char('/') + project + QStringLiteral(".qxcfg");
     record.setUpdateTime(QDateTime::currentDateTime());
     SerializeToXML writer = workingCopyWriter();
     if (!writer.saveXml(&record, description, QStringList(), false, true))
-        return fail(error, writer.errorString());
+        return fail(error, writer.errorString()) || diskRefused();
     if (!saveCabinets(writer, description, work, record.getCabinets(), input.packageFolders, error))
-        return false;
+        return diskRefused();
     if (!saveScenes(record, writer, description, work, input.screens, error))
-        return false;
+        return diskRefused();
     if (!saveBackups(work, input.backups, error) || !saveColours(work, input.colours, input.screens, error)
         || !saveDevices(record, work, input.devices, error))
-        return false;
+        return diskRefused();
     if (!input.tovelConfigFile.isEmpty() && QFileInfo::exists(input.tovelConfigFile)
         && !copyRegularFile(input.tovelConfigFile, work + QLatin1Char('/') + TovelFile))
-        return fail(error, QStringLiteral("cannot copy %1").arg(input.tovelConfigFile));
+        return fail(error, QStringLiteral("cannot copy %1").arg(input.tovelConfigFile)) || diskRefused();
 
-    const QString archive = folder.absoluteFilePath() + QLatin1Char('/') + project + QStringLiteral(".srcx");
     QString zipError;
-    if (ZipFolder::pack(work, archive, &zipError) != ZipFolder::Result::Ok)
+    if (ZipFolder::pack(work, archive, &zipError, reason) != ZipFolder::Result::Ok)
         return fail(error, zipError);
     return true;
 }

@@ -49,8 +49,8 @@ void emptyFolder(const QString &folder)
 
 bool addFile(QuaZip &zip, const QString &name, const QString &path)
 {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
+    QFile in;
+    if (!SafeFile::openForReading(&in, path))
         return false;
     QuaZipFile out(&zip);
     if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(name, path)))
@@ -76,14 +76,6 @@ bool addFolder(QuaZip &zip, const QString &name, const QString &path)
     return out.getZipError() == ZIP_OK;
 }
 
-bool syncFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    return ::fsync(file.handle()) == 0;
-}
-
 } // namespace
 
 QString cleanEntryName(const QString &name)
@@ -106,29 +98,35 @@ QString cleanEntryName(const QString &name)
     return kept.join(QLatin1Char('/'));
 }
 
-Result pack(const QString &folder, const QString &archivePath, QString *error)
+Result pack(const QString &folder, const QString &archivePath, QString *error, QString *reason)
 {
     const QFileInfo target(archivePath);
     const QDir source(folder);
     if (!source.exists())
         return fail(Result::WriteFailed, error, QStringLiteral("no folder %1").arg(folder));
 
-    // rename() would put the archive in the place of a folder, a pipe or a device.
-    QString refusal;
-    if (!SafeFile::mayReplace(target.absoluteFilePath(), &refusal))
-        return fail(Result::WriteFailed, error, refusal);
+    // Refused before anything is packed: a folder, a pipe or a device in the
+    // archive's place, or an archive the user may not write.
+    SafeFile::Writer writer(target.absoluteFilePath());
+    if (!writer.open()) {
+        if (reason)
+            *reason = writer.reason();
+        return fail(Result::WriteFailed, error, writer.reason());
+    }
 
-    QTemporaryFile temp(target.absolutePath() + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        return fail(Result::WriteFailed, error, QStringLiteral("cannot write in %1").arg(target.absolutePath()));
-    temp.close();
-
+    // Packed in the temporary folder first; the archive is then saved as
+    // every other file is, so that a failure keeps the old one and gives the
+    // disk's reason.
+    QTemporaryFile packed(QDir::tempPath() + QStringLiteral("/OrvantaArchive-XXXXXX"));
+    if (!packed.open())
+        return fail(Result::WriteFailed, error, QStringLiteral("cannot write in %1").arg(QDir::tempPath()));
     {
-        QuaZip zip(temp.fileName());
+        QuaZip zip(&packed);
+        zip.setAutoClose(false);
         // Names are marked UTF-8, so that other tools read Chinese names too.
         zip.setUtf8Enabled(true);
         if (!zip.open(QuaZip::mdCreate))
-            return fail(Result::WriteFailed, error, QStringLiteral("cannot create %1").arg(temp.fileName()));
+            return fail(Result::WriteFailed, error, QStringLiteral("cannot create %1").arg(packed.fileName()));
         // Sorted, so that the same folder gives the same archive.
         QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
         QStringList paths;
@@ -148,24 +146,25 @@ Result pack(const QString &folder, const QString &archivePath, QString *error)
         }
         zip.close();
         if (zip.getZipError() != ZIP_OK)
-            return fail(Result::WriteFailed, error, QStringLiteral("cannot finish %1").arg(temp.fileName()));
+            return fail(Result::WriteFailed, error, QStringLiteral("cannot finish %1").arg(packed.fileName()));
     }
-    // The new file would keep the temporary file's owner-only mode: take the
-    // old archive's mode, or the one a newly created file gets.
-    if (target.exists()) {
-        temp.setPermissions(QFile(target.absoluteFilePath()).permissions());
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(QFile::encodeName(temp.fileName()).constData(), 0666 & ~mask);
+    if (!packed.seek(0))
+        return fail(Result::WriteFailed, error, QStringLiteral("cannot read %1").arg(packed.fileName()));
+    while (!packed.atEnd()) {
+        const QByteArray chunk = packed.read(ChunkSize);
+        if (chunk.isEmpty() && packed.error() != QFileDevice::NoError)
+            return fail(Result::WriteFailed, error, QStringLiteral("cannot read %1").arg(packed.fileName()));
+        if (!writer.write(chunk)) {
+            if (reason)
+                *reason = writer.reason();
+            return fail(Result::WriteFailed, error, writer.reason());
+        }
     }
-    if (!syncFile(temp.fileName()))
-        return fail(Result::WriteFailed, error, QStringLiteral("cannot flush %1").arg(temp.fileName()));
-    // rename() replaces the old archive in one step.
-    if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
-        != 0)
-        return fail(Result::WriteFailed, error, QStringLiteral("cannot replace %1").arg(archivePath));
-    temp.setAutoRemove(false);
+    if (!writer.commit()) {
+        if (reason)
+            *reason = writer.reason();
+        return fail(Result::WriteFailed, error, writer.reason());
+    }
     return Result::Ok;
 }
 

@@ -78,6 +78,9 @@ public:
     // The box of a start that was refused, with the reason (the folder of the
     // local sockets that is not the user's alone).
     static int refusedStartMessageBox(const QString &reason);
+    // The user's text for a folder of the local sockets that the programs
+    // refuse (which folder, why, what to do); empty when the folder is fine.
+    static QString socketFolderRefusal();
 
     // Recent projects, version and device-server state.
     void LoadConfigFile();
