@@ -346,7 +346,8 @@ bool IniFile::save(QString *reason)
     if (!mayReplace(m_path, reason))
         return false;
     m_settings->sync();
-    if (!m_folder->isValid() || m_settings->status() != QSettings::NoError) {
+    // A format error tells of the old file's text, which the save replaces.
+    if (!m_folder->isValid() || m_settings->status() == QSettings::AccessError) {
         if (reason)
             *reason = saveFailure(m_path, QStringLiteral("cannot format the settings"));
         return false;

@@ -20,8 +20,6 @@
 
 #include <safefile.h>
 
-#include <cstdio>
-
 Q_LOGGING_CATEGORY(lcCabinets, "orvanta.cabinetlib", QtInfoMsg)
 
 ManageCabinets *ManageCabinets::s_instance = nullptr;
@@ -38,6 +36,39 @@ QByteArray fileHash(const QString &path)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(&file);
     return hash.result();
+}
+
+// A package is at most what its reader unpacks.
+constexpr qint64 MaxPackageBytes = qint64(1024) * 1024 * 1024;
+
+// Copies source to target as every save writes: the old target is replaced
+// only by a whole, synced copy, and a failure keeps it.
+bool copyPackage(const QString &source, const QString &target, QString *reason)
+{
+    QFile in;
+    if (!SafeFile::openForReading(&in, source, MaxPackageBytes, reason))
+        return false;
+    SafeFile::Writer out(target);
+    if (!out.open()) {
+        *reason = out.reason();
+        return false;
+    }
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1024 * 1024);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
+            *reason = in.errorString();
+            return false;
+        }
+        if (!out.write(chunk)) {
+            *reason = out.reason();
+            return false;
+        }
+    }
+    if (!out.commit()) {
+        *reason = out.reason();
+        return false;
+    }
+    return true;
 }
 
 QFileInfoList listEntries(const QString &folder)
@@ -197,9 +228,10 @@ QString ManageCabinets::copyIntoLibrary(const QString &source, const QString &fi
                 return candidate;
             continue;
         }
-        if (QFile::copy(source, candidate))
+        QString reason;
+        if (copyPackage(source, candidate, &reason))
             return candidate;
-        qCWarning(lcCabinets) << "cannot copy" << source << "to" << candidate;
+        qCWarning(lcCabinets).noquote() << "cannot copy" << source << "to" << candidate << reason;
         return QString();
     }
     return QString();
@@ -212,21 +244,12 @@ QString ManageCabinets::installPackage(const QString &source, const QString &fil
     const QString target = m_cabinetDir + fileName;
     if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
         return target;
-    // Copied beside the target and renamed over it, so a failed copy leaves
-    // the package there as it was.
-    const QString temp = target + QStringLiteral(".new");
-    QFile::remove(temp);
-    if (!QFile::copy(source, temp)) {
-        qCWarning(lcCabinets) << "cannot copy" << source << "to" << temp;
-        return QString();
-    }
-    // rename() replaces the old package in one step: if it fails, the old
-    // one is still there. A folder or a pipe in its place is not replaced.
-    QString refused;
-    if (!SafeFile::mayReplace(target, &refused)
-        || ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(temp);
-        qCWarning(lcCabinets) << "cannot put the package at" << target;
+    // Written beside the target and renamed over it in one step, so a
+    // failed copy leaves the package there as it was.
+    QString reason;
+    if (!copyPackage(source, target, &reason)) {
+        m_packageError = reason;
+        qCWarning(lcCabinets).noquote() << "cannot put the package at" << target << reason;
         return QString();
     }
     return target;

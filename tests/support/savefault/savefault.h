@@ -14,14 +14,22 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <QElapsedTimer>
+
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace SaveFault {
@@ -72,6 +80,53 @@ inline QStringList folderEntries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+// What a read of something that is no regular file did.
+struct ReadOutcome
+{
+    bool result = false;
+    qint64 milliseconds = 0;
+    // The pipe had to be opened from the other end to let the read go.
+    bool heldOnAPipe = false;
+    // How far the process's peak memory grew meanwhile.
+    long grownKiB = 0;
+};
+
+// Runs read() and lets it go after a second when it waits on the pipe at
+// pipePath (empty: none), by opening the pipe's other end and closing it.
+inline ReadOutcome watchRead(const std::function<bool()> &read, const QString &pipePath)
+{
+    ReadOutcome outcome;
+    struct rusage before {};
+    ::getrusage(RUSAGE_SELF, &before);
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (done.wait_for(lock, std::chrono::seconds(1), [&] { return finished; }) || pipePath.isEmpty())
+            return;
+        const int fd = ::open(QFile::encodeName(pipePath).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            outcome.heldOnAPipe = true;
+            ::close(fd);
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    outcome.result = read();
+    outcome.milliseconds = clock.elapsed();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        finished = true;
+    }
+    done.notify_all();
+    watchdog.join();
+    struct rusage after {};
+    ::getrusage(RUSAGE_SELF, &after);
+    outcome.grownKiB = after.ru_maxrss - before.ru_maxrss;
+    return outcome;
 }
 
 class TinyDisk
