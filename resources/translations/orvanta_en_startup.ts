@@ -121,7 +121,8 @@
     </message>
     <message numerus="yes">
         <source>%n台</source>
-        <translation>%n unit|%n units<numerusform>%n unit</numerusform>
+        <translation>
+            <numerusform>%n unit</numerusform>
             <numerusform>%n units</numerusform>
         </translation>
     </message>
@@ -196,7 +197,8 @@ Remove it, or set XDG_RUNTIME_DIR to a folder only you may enter (mode 0700), th
     </message>
     <message numerus="yes">
         <source>%n 台</source>
-        <translation>%n unit|%n units<numerusform>%n unit</numerusform>
+        <translation>
+            <numerusform>%n unit</numerusform>
             <numerusform>%n units</numerusform>
         </translation>
     </message>

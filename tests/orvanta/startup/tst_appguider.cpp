@@ -17,11 +17,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace StartupTest;
 
@@ -88,6 +91,7 @@ private slots:
     void withoutMainWindowNothingEnters();
     void screenshot();
     void startBoxesCarryTheirIcons();
+    void refusedSocketFolderIsToldWithWhatToDo();
 
 private:
     AppGuider *makePage(bool withMainWindow = true);
@@ -648,6 +652,43 @@ void tst_AppGuider::startBoxesCarryTheirIcons()
     QCOMPARE(shown.boxes,
              (QStringList{QStringLiteral("error 程序无法启动：\n/tmp/x is refused:\nmode 0777;\nowner 5"),
                           QStringLiteral("information 程序已启动。")}));
+}
+
+// A folder of the local sockets that others may enter: a restart does not
+// help, so both boxes name the folder and what to do, in the user's language.
+void tst_AppGuider::refusedSocketFolderIsToldWithWhatToDo()
+{
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(runtime.path()).constData(), 0755), 0);
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    m_link->initResult = false;
+    m_link->restartResult = false;
+    AppGuider *page = makePage();
+    page->changedCurrentLang(SYS_LANG_EN);
+    QStringList boxes;
+    {
+        ShownBoxes shown;
+        AppGuider::refusedStartMessageBox(
+            QStringLiteral("%1 is refused: other users may enter it (mode 0755)").arg(runtime.path()));
+        boxes = shown.boxes;
+    }
+    // "Cancel" keeps the page.
+    BoxAnswer retry;
+    answerNextBox(&retry, Qt::Key_Escape);
+    page->equipListWidget()->titleWidget()->refreshButton()->click();
+    boxes << retry.text;
+    page->changedCurrentLang(SYS_LANG_ZH_CN);
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    QCOMPARE(retry.shown, 1);
+    QCOMPARE(boxes.size(), 2);
+    for (const QString &box : qAsConst(boxes)) {
+        QVERIFY2(box.contains(runtime.path()), qPrintable(box));
+        QVERIFY2(box.contains(QStringLiteral("mode 0755")), qPrintable(box));
+        QVERIFY2(box.contains(QStringLiteral("XDG_RUNTIME_DIR")), qPrintable(box));
+        QVERIFY2(!box.contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))), qPrintable(box));
+    }
 }
 
 QTEST_MAIN(tst_AppGuider)
