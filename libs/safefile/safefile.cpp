@@ -303,6 +303,66 @@ bool readFile(const QString &path, QByteArray *bytes, qint64 maxBytes, QString *
     return true;
 }
 
+bool openForAppending(QFile *file, const QString &path, QString *reason)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (reason)
+            *reason = writeFailure(path, errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (reason)
+            *reason = notRegularText(path);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file->setFileName(path);
+    if (!file->open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (reason)
+            *reason = writeFailure(path, EIO);
+        return false;
+    }
+    return true;
+}
+
+bool copyFile(const QString &source, const QString &target, qint64 maxBytes, QString *reason)
+{
+    QFile in;
+    if (!openForReading(&in, source, maxBytes, reason))
+        return false;
+    Writer out(target);
+    if (!out.open()) {
+        if (reason)
+            *reason = out.reason();
+        return false;
+    }
+    while (!in.atEnd()) {
+        errno = 0;
+        const QByteArray chunk = in.read(1024 * 1024);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
+            if (reason)
+                *reason = readFailure(source, errno ? errno : EIO);
+            return false;
+        }
+        if (!out.write(chunk)) {
+            if (reason)
+                *reason = out.reason();
+            return false;
+        }
+    }
+    if (!out.commit()) {
+        if (reason)
+            *reason = out.reason();
+        return false;
+    }
+    return true;
+}
+
 IniFile::IniFile(const QString &path, qint64 maxBytes, const char *codec)
     : m_path(path)
     , m_maxBytes(maxBytes)

@@ -72,6 +72,14 @@ SAFEFILE_EXPORT bool readFile(const QString &path, QByteArray *bytes, QString *r
 // lands in memory, also when the file grows while it is read.
 SAFEFILE_EXPORT bool readFile(const QString &path, QByteArray *bytes, qint64 maxBytes, QString *reason = nullptr);
 
+// Opens path for appending (a log), made when missing; a pipe, a device or
+// a folder in its place is refused, and a pipe never stops the program.
+SAFEFILE_EXPORT bool openForAppending(QFile *file, const QString &path, QString *reason = nullptr);
+
+// Copies a regular file of at most maxBytes to target as writeFile() saves.
+SAFEFILE_EXPORT bool copyFile(const QString &source, const QString &target, qint64 maxBytes,
+                              QString *reason = nullptr);
+
 // An INI file (QSettings' format) of at most maxBytes as keys and values;
 // an absent file gives no keys and true.
 SAFEFILE_EXPORT bool readIni(const QString &path, qint64 maxBytes, QVariantMap *values, QString *reason = nullptr);

@@ -41,34 +41,9 @@ QByteArray fileHash(const QString &path)
 // A package is at most what its reader unpacks.
 constexpr qint64 MaxPackageBytes = qint64(1024) * 1024 * 1024;
 
-// Copies source to target as every save writes: the old target is replaced
-// only by a whole, synced copy, and a failure keeps it.
 bool copyPackage(const QString &source, const QString &target, QString *reason)
 {
-    QFile in;
-    if (!SafeFile::openForReading(&in, source, MaxPackageBytes, reason))
-        return false;
-    SafeFile::Writer out(target);
-    if (!out.open()) {
-        *reason = out.reason();
-        return false;
-    }
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1024 * 1024);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
-            *reason = in.errorString();
-            return false;
-        }
-        if (!out.write(chunk)) {
-            *reason = out.reason();
-            return false;
-        }
-    }
-    if (!out.commit()) {
-        *reason = out.reason();
-        return false;
-    }
-    return true;
+    return SafeFile::copyFile(source, target, MaxPackageBytes, reason);
 }
 
 QFileInfoList listEntries(const QString &folder)
@@ -146,7 +121,7 @@ bool ManageCabinets::parseCabinetsFile(const QString &path)
         // Keep what could not be read before the default entry replaces it.
         const QString keep = path + QStringLiteral(".unreadable");
         QFile::remove(keep);
-        QFile::copy(path, keep);
+        SafeFile::copyFile(path, keep, MaxPackageBytes);
         qCWarning(lcCabinets) << "cabinet library unreadable, kept as" << keep;
     }
 
@@ -540,7 +515,7 @@ bool ManageCabinets::saveCabinetList(const QList<CabinetData *> &records, const 
             continue;
         const QString target = folder + QLatin1Char('/') + getFileName(source);
         if (!QFileInfo::exists(target))
-            QFile::copy(source, target);
+            copyPackage(source, target, nullptr);
     }
     return true;
 }

@@ -44,6 +44,9 @@ const QString ColorFile = QStringLiteral("colorcfg.xml");
 const QString ColorMarksFile = QStringLiteral("colorcfgmarks.xml");
 const QString TovelFile = QStringLiteral("TovelConfigFile.xml");
 
+// A member of an archive is at most what the unpacking takes.
+constexpr qint64 MaxMemberBytes = ZipFolder::Limits().maxEntryBytes;
+
 bool fail(QString *error, const QString &text)
 {
     if (error)
@@ -70,7 +73,7 @@ bool copyRegularFile(const QString &from, const QString &to)
     const QFileInfo source(from);
     if (!source.isFile() || source.isSymLink())
         return false;
-    return QFile::copy(from, to);
+    return SafeFile::copyFile(from, to, MaxMemberBytes);
 }
 
 template<typename T>
@@ -118,7 +121,7 @@ bool saveCabinets(SerializeToXML &writer, const QString &description, const QStr
                 }
                 if (!members.contains(member)) {
                     members.insert(member, canonical);
-                    if (!QFile::copy(source, cabinets + QLatin1Char('/') + member))
+                    if (!SafeFile::copyFile(source, cabinets + QLatin1Char('/') + member, MaxMemberBytes))
                         return fail(error, QStringLiteral("cannot copy the cabinet package %1").arg(source));
                 }
             }
@@ -244,10 +247,8 @@ constexpr int MarkCount = int(sizeof(MarkNames) / sizeof(MarkNames[0]));
 
 bool saveColourMarks(const QString &path, const QList<ColorParamConfig *> &entries, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(error, QStringLiteral("cannot write %1").arg(path));
-    QXmlStreamWriter xml(&file);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("ColorValueMarks"));
@@ -266,8 +267,9 @@ bool saveColourMarks(const QString &path, const QList<ColorParamConfig *> &entri
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError() || !file.flush())
-        return fail(error, QStringLiteral("cannot write %1").arg(path));
+    QString reason;
+    if (xml.hasError() || !SafeFile::writeFile(path, bytes, &reason))
+        return fail(error, QStringLiteral("cannot write %1: %2").arg(path, reason));
     return true;
 }
 
@@ -277,8 +279,8 @@ bool saveColourMarks(const QString &path, const QList<ColorParamConfig *> &entri
 // from a new entry's, as for an archive without one.
 void readColourMarks(const QString &path, const QList<ColorParamConfig *> &entries)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!SafeFile::openForReading(&file, path, MaxMemberBytes))
         return;
     QXmlStreamReader xml(&file);
     struct Mark

@@ -179,7 +179,11 @@ Result unpack(const QString &archivePath, const QString &folder, QStringList *fi
     if (!QFileInfo(archivePath).isFile())
         return fail(Result::CannotOpen, error, QStringLiteral("no archive %1").arg(archivePath));
 
-    QuaZip zip(archivePath);
+    QFile archive;
+    if (!SafeFile::openForReading(&archive, archivePath, limits.maxTotalBytes))
+        return fail(Result::CannotOpen, error, QStringLiteral("not a regular file or too large: %1").arg(archivePath));
+    QuaZip zip(&archive);
+    zip.setAutoClose(false);
     if (!zip.open(QuaZip::mdUnzip))
         return fail(Result::CannotOpen, error, QStringLiteral("not a ZIP archive: %1").arg(archivePath));
     if (zip.getEntriesCount() > limits.maxEntries) {

@@ -54,6 +54,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <safepicture.h>
 
 // The start-up area's resources live in the program's static library.
 static void initStartupResources()
@@ -176,9 +177,9 @@ AppGuider::AppGuider(QWidget *parent)
     ui->setupUi(this);
     const QString folder = Startup::programFolder();
     ui->label_orv->setStyleSheet(QString());
-    ui->label_orv->setPixmap(QPixmap(folder + QStringLiteral("/Resource/image/logo_Orv.png")));
+    ui->label_orv->setPixmap(SafeFile::readPixmap(folder + QStringLiteral("/Resource/image/logo_Orv.png")));
     ui->label_kivo->setStyleSheet(QString());
-    ui->label_kivo->setPixmap(QPixmap(folder + QStringLiteral("/Resource/image/logo_kivo.png")));
+    ui->label_kivo->setPixmap(SafeFile::readPixmap(folder + QStringLiteral("/Resource/image/logo_kivo.png")));
     m_langFileWatcher = new QFileSystemWatcher(this);
     LoadConfigFile();
     m_styleSheet = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
@@ -238,8 +239,9 @@ QString AppGuider::getAppVersion()
     // its own); otherwise the version this program was built as.
     const QString path = QDir::toNativeSeparators(Startup::programFolder() + QDir::separator() + SYS_APP_VER);
     if (QFileInfo::exists(path)) {
-        QSettings settings(path, QSettings::IniFormat);
-        const QString stamped = settings.value(SYS_APPVER_KEY).toString();
+        QVariantMap values;
+        SafeFile::readIni(path, 64 * 1024, &values);
+        const QString stamped = values.value(SYS_APPVER_KEY).toString();
         if (!stamped.isEmpty())
             return stamped;
     }

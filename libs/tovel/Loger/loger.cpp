@@ -11,6 +11,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <safefile.h>
 
 namespace Tovel {
 
@@ -153,8 +154,7 @@ bool Loger::CreateLogFile()
     // A restart of the same day goes on in the first file below the limit.
     while (m_config.maxSizeMiB > 0 && QFileInfo(fileNameFor(m_continuation)).size() >= limit)
         ++m_continuation;
-    m_file.setFileName(fileNameFor(m_continuation));
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    if (!SafeFile::openForAppending(&m_file, fileNameFor(m_continuation))) {
         qCDebug(lcTovel) << "create log file error ,please check it!\n";
         return false;
     }
