@@ -36,8 +36,6 @@ ALLOWED = [
     ("libs/crashhandler/qtsystemexceptionhandler.cpp", "::open(g_reportFile, O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0600)",
      "the crash report, written from the signal handler where only system calls are safe"),
     # Working copies the writer made itself.
-    ("libs/serializer/serializetoxml.cpp", "QFile file(fileName);",
-     "working copies in a private temporary folder (safe writes off); mayReplace() is checked first"),
     ("libs/serializer/serializetoxml.cpp", "if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)",
      "working copies in a private temporary folder (safe writes off); mayReplace() is checked first"),
     ("libs/serializer/serializetoxml.cpp", "if (!file.open(QIODevice::ReadWrite) || !file.seek(m_lastRootEnd))",
@@ -97,12 +95,16 @@ def sources(top):
                 yield path
 
 
+USED = set()
+
+
 def allowed(relative, line):
     # Programs run at build time write generated sources into the build tree.
     if "/tools/" in relative:
         return True
-    for name, text, _ in ALLOWED:
+    for index, (name, text, _) in enumerate(ALLOWED):
         if name == relative and (not text or text in line):
+            USED.add(index)
             return True
     return False
 
@@ -130,12 +132,12 @@ def findings(top):
                     continue
                 kinds.append(kind)
             for match in OPEN_CALL.finditer(line):
-                if declared_type(match.group(1), lines, number - 1, header) in ("QFile", "QSaveFile"):
+                if declared_type(match.group(1), lines, number, header) in ("QFile", "QSaveFile"):
                     kinds.append("QFile open")
             if re.search(r"QFile\s*\([^)]*\)\s*\.open\s*\(", line):
                 kinds.append("QFile open")
             for match in LOAD_CALL.finditer(line):
-                if declared_type(match.group(1), lines, number - 1, header) in ("QImage", "QPixmap"):
+                if declared_type(match.group(1), lines, number, header) in ("QImage", "QPixmap"):
                     kinds.append("load() or save() of a picture")
             if not kinds:
                 continue
@@ -151,6 +153,9 @@ def findings(top):
 def main():
     top = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     found = findings(top)
+    # An entry that allows nothing any more goes, so that the list stays short.
+    found += ["stale entry of ALLOWED: %s: %s" % (name, text) for index, (name, text, _) in enumerate(ALLOWED)
+              if text and index not in USED]
     for line in found:
         print(line)
     if found:
