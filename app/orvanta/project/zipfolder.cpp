@@ -12,8 +12,10 @@
 #include <QSet>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <safefile.h>
@@ -23,6 +25,15 @@ namespace ZipFolder {
 namespace {
 
 constexpr qint64 ChunkSize = 64 * 1024;
+
+// The largest archive that can hold what the limits allow: the data (stored,
+// or deflated and grown a little), each entry's local and central header with
+// a name, an extra field and a comment of at most 64 KiB, and the end record.
+qint64 maxArchiveBytes(const Limits &limits)
+{
+    const qint64 headers = 2 * (46 + 3 * 65535);
+    return limits.maxTotalBytes + limits.maxTotalBytes / 100 + qint64(limits.maxEntries) * headers + 22 + 65535;
+}
 // Deflate reaches about 1030:1 at best; more is a crafted entry.
 constexpr quint64 MaxRatio = 1000;
 
@@ -118,15 +129,32 @@ Result pack(const QString &folder, const QString &archivePath, QString *error, Q
     // every other file is, so that a failure keeps the old one and gives the
     // disk's reason.
     QTemporaryFile packed(QDir::tempPath() + QStringLiteral("/OrvantaArchive-XXXXXX"));
+    // A failure of the packing is the temporary folder's disk refusing a
+    // write: told as the archive's, since it is what the user saves. Looked
+    // at before the packed file is gone and its room free again.
+    const auto packFailed = [&](const QString &detail) {
+        int code = errno;
+        if (code != ENOSPC && code != EDQUOT && code != EFBIG && code != EROFS) {
+            struct statvfs fs;
+            code = ::statvfs(QFile::encodeName(QDir::tempPath()).constData(), &fs) == 0 && fs.f_blocks > 0
+                    && fs.f_bavail == 0
+                ? ENOSPC
+                : 0;
+        }
+        if (reason && code)
+            *reason = SafeFile::writeFailure(target.absoluteFilePath(), code);
+        return fail(Result::WriteFailed, error, detail);
+    };
+    errno = 0;
     if (!packed.open())
-        return fail(Result::WriteFailed, error, QStringLiteral("cannot write in %1").arg(QDir::tempPath()));
+        return packFailed(QStringLiteral("cannot write in %1").arg(QDir::tempPath()));
     {
         QuaZip zip(&packed);
         zip.setAutoClose(false);
         // Names are marked UTF-8, so that other tools read Chinese names too.
         zip.setUtf8Enabled(true);
         if (!zip.open(QuaZip::mdCreate))
-            return fail(Result::WriteFailed, error, QStringLiteral("cannot create %1").arg(packed.fileName()));
+            return packFailed(QStringLiteral("cannot create %1").arg(packed.fileName()));
         // Sorted, so that the same folder gives the same archive.
         QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
         QStringList paths;
@@ -140,14 +168,20 @@ Result pack(const QString &folder, const QString &archivePath, QString *error, Q
             const QString name = source.relativeFilePath(path);
             const bool ok = info.isDir() ? addFolder(zip, name, path) : addFile(zip, name, path);
             if (!ok) {
+                const int code = errno;
                 zip.close();
-                return fail(Result::WriteFailed, error, QStringLiteral("cannot pack %1").arg(name));
+                errno = code;
+                return packFailed(QStringLiteral("cannot pack %1").arg(name));
             }
         }
         zip.close();
         if (zip.getZipError() != ZIP_OK)
-            return fail(Result::WriteFailed, error, QStringLiteral("cannot finish %1").arg(packed.fileName()));
+            return packFailed(QStringLiteral("cannot finish %1").arg(packed.fileName()));
     }
+    // What the packing left in the buffer reaches the disk here.
+    errno = 0;
+    if (!packed.flush())
+        return packFailed(QStringLiteral("cannot finish %1").arg(packed.fileName()));
     if (!packed.seek(0))
         return fail(Result::WriteFailed, error, QStringLiteral("cannot read %1").arg(packed.fileName()));
     while (!packed.atEnd()) {
@@ -180,7 +214,7 @@ Result unpack(const QString &archivePath, const QString &folder, QStringList *fi
         return fail(Result::CannotOpen, error, QStringLiteral("no archive %1").arg(archivePath));
 
     QFile archive;
-    if (!SafeFile::openForReading(&archive, archivePath, limits.maxTotalBytes))
+    if (!SafeFile::openForReading(&archive, archivePath, maxArchiveBytes(limits)))
         return fail(Result::CannotOpen, error, QStringLiteral("not a regular file or too large: %1").arg(archivePath));
     QuaZip zip(&archive);
     zip.setAutoClose(false);

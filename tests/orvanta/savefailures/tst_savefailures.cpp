@@ -230,6 +230,8 @@ private slots:
     void saveThroughALinkThatLeadsNowhere_data();
     void saveThroughALinkThatLeadsNowhere();
     void saveIntoAFolderWithoutBlocks();
+    void saveOverAnotherUsersFile_data();
+    void saveOverAnotherUsersFile();
     void readWhatIsNoRegularFile_data();
     void readWhatIsNoRegularFile();
 
@@ -540,6 +542,59 @@ void TestSaveFailures::saveIntoAFolderWithoutBlocks()
     QVERIFY(!ProjectArchive::save(record, ProjectSaveInput(), &error, &reason));
     QVERIFY2(reason != full, qPrintable(reason));
     QVERIFY2(reason.contains(path), qPrintable(reason));
+}
+
+void TestSaveFailures::saveOverAnotherUsersFile_data()
+{
+    rows();
+}
+
+// The user's own folder holds a file of someone else's that the user may
+// read but not write: the save is refused and the file stays the other's.
+void TestSaveFailures::saveOverAnotherUsersFile()
+{
+    QFETCH(Save, save);
+    QFETCH(QString, name);
+    QFETCH(QString, fixed);
+    if (::geteuid() != 0)
+        QSKIP("needs root to save as an ordinary user beside a file of another");
+    if (!fixed.isEmpty())
+        QSKIP("this file lives in the test's data folder, which is root's");
+    const QString owners = m_dir.filePath(QStringLiteral("owners"));
+    const QString folder = owners + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(::chmod(QFile::encodeName(m_dir.path()).constData(), 0711), 0);
+    QCOMPARE(::chmod(QFile::encodeName(owners).constData(), 0711), 0);
+    const QString path = prepare(folder, name, fixed);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(SaveFault::AnotherUser::give(folder, SaveFault::kUser, 0755));
+    QVERIFY(SaveFault::AnotherUser::give(path, SaveFault::kStranger, 0644));
+    const QStringList before = folderEntries(folder);
+    bool saved = false;
+    {
+        QString why;
+        SaveFault::AnotherUser user(SaveFault::kUser, &why);
+        QVERIFY2(user.isActive(), qPrintable(why));
+        if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0
+            || ::access(QFile::encodeName(QDir::tempPath()).constData(), W_OK | X_OK) != 0) {
+            user.restore();
+            QSKIP("the test's temporary folder is not open to other users");
+        }
+        saved = save(path);
+    }
+    checkKept(path, before, saved);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_uid, SaveFault::kStranger);
+    // The same file made the user's is saved: the row did test the owner.
+    QVERIFY(SaveFault::AnotherUser::give(path, SaveFault::kUser, 0644));
+    {
+        SaveFault::AnotherUser user(SaveFault::kUser);
+        QVERIFY(user.isActive());
+        saved = save(path);
+    }
+    QVERIFY(saved);
+    QVERIFY(fileBytes(path) != kOld);
 }
 
 namespace {
