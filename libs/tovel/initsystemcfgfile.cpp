@@ -91,8 +91,7 @@ bool InitSystemCfgFile::CreateCfgFile(const QString &folderPath)
 
 bool InitSystemCfgFile::WriteIni(const QString &key, const QString &value, const QString &, const QString &file)
 {
-    SharedIni::writeIni(file, key, value);
-    return true;
+    return SharedIni::writeIni(file, key, value);
 }
 
 bool InitSystemCfgFile::ReadIni(const QString &key, QString &value, const QString &, const QString &file)

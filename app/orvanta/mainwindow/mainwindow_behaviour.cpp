@@ -540,7 +540,9 @@ void MainWindow::setCurrentLangIndex(const QString &lang)
 void MainWindow::on_exitApplication(const QString &lang)
 {
     m_systemConfig->setLangType(lang);
-    SystemConfigLoader::getInstance()->saveToFile();
+    QString reason;
+    if (!SystemConfigLoader::getInstance()->saveToFile(&reason))
+        CustomMegBox::waringMessageBox(this, tr("提示"), reason, tr("确定"));
 }
 
 void MainWindow::setOverloadedPortCount(int count)
@@ -1057,7 +1059,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_project->cleanTovelConfig();
     if (m_devices && m_devices->isBeaconOn())
         m_devices->switchBeaconOff();
-    SystemConfigLoader::getInstance()->saveToFile();
+    QString reason;
+    if (!SystemConfigLoader::getInstance()->saveToFile(&reason))
+        CustomMegBox::waringMessageBox(this, tr("提示"), reason, tr("确定"));
     m_waitFlag = false;
     if (m_editor) {
         m_editor->stopBeaconTimers();

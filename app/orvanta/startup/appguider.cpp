@@ -644,7 +644,9 @@ void AppGuider::slot_exitClicked()
 
 void AppGuider::closeObject()
 {
-    SystemConfigLoader::getInstance()->saveToFile(SYS_CONFIG_FILE_NAME, getSystemConfigSavePath());
+    QString reason;
+    if (!SystemConfigLoader::getInstance()->saveToFile(SYS_CONFIG_FILE_NAME, getSystemConfigSavePath(), &reason))
+        CustomMegBox::waringMessageBox(this, tr("提示"), reason, tr("确定"));
     if (m_mainWindow)
         m_mainWindow->widget()->close();
 }
