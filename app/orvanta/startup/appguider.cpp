@@ -644,6 +644,7 @@ void AppGuider::slot_exitClicked()
 
 void AppGuider::closeObject()
 {
+    m_leaving = true;
     QString reason;
     if (!SystemConfigLoader::getInstance()->saveToFile(SYS_CONFIG_FILE_NAME, getSystemConfigSavePath(), &reason))
         CustomMegBox::waringMessageBox(this, tr("提示"), reason, tr("确定"));
@@ -653,6 +654,7 @@ void AppGuider::closeObject()
 
 void AppGuider::showStartPageAgain()
 {
+    m_leaving = false;
     activate(this);
     show();
     m_equipListWidget->slot_StopRefAnimation();
@@ -1209,7 +1211,7 @@ void AppGuider::mouseReleaseEvent(QMouseEvent *event)
 
 void AppGuider::closeEvent(QCloseEvent *event)
 {
-    if (isVisible())
+    if (isVisible() && !m_leaving)
         closeObject();
     event->accept();
 }

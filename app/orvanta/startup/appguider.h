@@ -216,6 +216,9 @@ private:
     QString m_projectName;
     bool m_isNew = false;
     bool m_isExitMainWindows = false;
+    // The configuration was saved on the way out: the close that follows
+    // does not save (and tell a failure) once more.
+    bool m_leaving = false;
     QStringList m_languageItems;
     QString m_strLangType;
     QString m_languageIniPath;

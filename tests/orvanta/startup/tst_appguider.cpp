@@ -92,6 +92,7 @@ private slots:
     void screenshot();
     void startBoxesCarryTheirIcons();
     void refusedSocketFolderIsToldWithWhatToDo();
+    void failedConfigurationSaveOnLeavingIsTold();
 
 private:
     AppGuider *makePage(bool withMainWindow = true);
@@ -689,6 +690,30 @@ void tst_AppGuider::refusedSocketFolderIsToldWithWhatToDo()
         QVERIFY2(box.contains(QStringLiteral("XDG_RUNTIME_DIR")), qPrintable(box));
         QVERIFY2(!box.contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))), qPrintable(box));
     }
+}
+
+// The configuration saved on leaving cannot replace what stands in its place:
+// the user learns it, with the file and the reason, and the folder stays.
+void tst_AppGuider::failedConfigurationSaveOnLeavingIsTold()
+{
+    AppGuider *page = makePage();
+    const QString file = AppGuider::getSystemConfigSavePath() + QLatin1Char('/') + SYS_CONFIG_FILE_NAME;
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    QStringList boxes;
+    {
+        ShownBoxes shown;
+        emit m_mainWindow->signal_close(true);
+        boxes = shown.boxes;
+    }
+    const bool kept = QFileInfo(file).isDir();
+    QDir(file).removeRecursively();
+    QVERIFY(kept);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QStringLiteral("warning ")), qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(file), qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(QStringLiteral("不是普通文件")), qPrintable(boxes.first()));
+    QVERIFY(page->isHidden());
 }
 
 QTEST_MAIN(tst_AppGuider)
