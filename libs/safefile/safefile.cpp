@@ -405,11 +405,18 @@ bool IniFile::save(QString *reason)
 {
     if (!mayReplace(m_path, reason))
         return false;
+    errno = 0;
     m_settings->sync();
+    const int error = errno;
     // A format error tells of the old file's text, which the save replaces.
     if (!m_folder->isValid() || m_settings->status() == QSettings::AccessError) {
-        if (reason)
-            *reason = saveFailure(m_path, QStringLiteral("cannot format the settings"));
+        if (reason) {
+            // The private copy's disk refused it: the same would refuse the file.
+            if (error == ENOSPC || error == EDQUOT || error == EFBIG || error == EROFS)
+                *reason = writeFailure(m_path, error);
+            else
+                *reason = saveFailure(m_path, QStringLiteral("cannot format the settings"));
+        }
         return false;
     }
     QByteArray bytes;
