@@ -307,7 +307,9 @@ void TestMainWindow::settingsThatAreNoRegularFile()
         QVERIFY(QDir().mkdir(path));
         type = S_IFDIR;
     } else {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        const QString zero = SaveFault::zeroDevice(m_fixture->dir.path());
+        QVERIFY(!zero.isEmpty());
+        QVERIFY(QFile::link(zero, path));
         type = S_IFCHR;
     }
     if (!pipe.isEmpty())

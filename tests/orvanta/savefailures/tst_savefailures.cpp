@@ -674,7 +674,9 @@ void TestSaveFailures::readWhatIsNoRegularFile()
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(path));
     } else {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        const QString zero = SaveFault::zeroDevice(folder);
+        QVERIFY(!zero.isEmpty());
+        QVERIFY(QFile::link(zero, path));
     }
     if (!pipe.isEmpty())
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);

@@ -34,6 +34,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace SaveFault {
@@ -84,6 +85,20 @@ inline QStringList folderEntries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+// A zero device for a test to link to: as root a node of the test's own in
+// folder, so that a fault that writes through the link replaces that node
+// and not the system's /dev/zero; otherwise /dev/zero, which only root may
+// replace.
+inline QString zeroDevice(const QString &folder)
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("/dev/zero");
+    const QString node = folder + QStringLiteral("/zero-device");
+    if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 5)) != 0 && errno != EEXIST)
+        return QString();
+    return node;
 }
 
 // What a read of something that is no regular file did.

@@ -505,7 +505,9 @@ void TestBackupRestore::restoreRefusesWhatIsNoRegularFile()
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(m_answer));
     } else {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_answer));
+        const QString zero = SaveFault::zeroDevice(folder);
+        QVERIFY(!zero.isEmpty());
+        QVERIFY(QFile::link(zero, m_answer));
     }
     if (!pipe.isEmpty())
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
