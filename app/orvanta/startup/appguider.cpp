@@ -1103,8 +1103,13 @@ void AppGuider::setupLanguageFile()
 
 void AppGuider::changedCurrentLang(const QString &lang)
 {
-    if (!m_isLangFromFile && !m_languageIniPath.isEmpty())
-        SharedIni::writeIni(m_languageIniPath, SYS_LANGUAGE_KEY, lang);
+    // A file that cannot be saved is told in one box: the choice is not kept
+    // for the next start.
+    QStringList reasons;
+    QString iniReason;
+    if (!m_isLangFromFile && !m_languageIniPath.isEmpty()
+        && !SharedIni::writeIni(m_languageIniPath, SYS_LANGUAGE_KEY, lang, &iniReason))
+        reasons << iniReason;
     setCurrLanguage(lang);
     if (m_mainWindow)
         m_mainWindow->changedActionLangSelection(lang);
@@ -1113,7 +1118,9 @@ void AppGuider::changedCurrentLang(const QString &lang)
     m_systemConfig->setLangType(lang);
     QString reason;
     if (!SystemConfigLoader::getInstance()->saveToFile(&reason))
-        CustomMegBox::waringMessageBox(this, tr("提示"), reason, tr("确定"));
+        reasons << reason;
+    if (!reasons.isEmpty())
+        CustomMegBox::waringMessageBox(this, tr("提示"), reasons.join(QStringLiteral("\n\n")), tr("确定"));
 }
 
 void AppGuider::slot_languageClicked()

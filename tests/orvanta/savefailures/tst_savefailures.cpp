@@ -7,6 +7,7 @@
 #include "multibatch/serializebatchmodelmanager.h"
 #include "project/projectarchive.h"
 #include "project/projectconfig.h"
+#include "project/zipfolder.h"
 #include "prestored/prestoreimage.h"
 #include "seam/data/seamdataserializer.h"
 
@@ -636,6 +637,21 @@ QList<ReadCase> readCases()
          },
          "program.rc2"},
         {"prestored picture", [](const QString &path) { return !PrestoreImage::load(path).isNull(); }, "picture.png"},
+        {"receiving-card file",
+         [](const QString &path) {
+             QList<HWBinDataBlockInfo *> blocks;
+             const bool read = ScannerCardFileManager().loadScannerCardFile(path, blocks);
+             qDeleteAll(blocks);
+             return read;
+         },
+         "card.rcvbin"},
+        {"project archive",
+         [](const QString &path) {
+             QTemporaryDir into;
+             QStringList files;
+             return into.isValid() && ZipFolder::unpack(path, into.path(), &files) == ZipFolder::Result::Ok;
+         },
+         "plant.srcx"},
     };
 }
 

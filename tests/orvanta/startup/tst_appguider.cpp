@@ -93,6 +93,7 @@ private slots:
     void startBoxesCarryTheirIcons();
     void refusedSocketFolderIsToldWithWhatToDo();
     void failedConfigurationSaveOnLeavingIsTold();
+    void languageFileThatIsAPipeIsTold();
 
 private:
     AppGuider *makePage(bool withMainWindow = true);
@@ -714,6 +715,30 @@ void tst_AppGuider::failedConfigurationSaveOnLeavingIsTold()
     QVERIFY2(boxes.first().contains(file), qPrintable(boxes.first()));
     QVERIFY2(boxes.first().contains(QStringLiteral("不是普通文件")), qPrintable(boxes.first()));
     QVERIFY(page->isHidden());
+}
+
+// A pipe in the place of the shared language file: the choice neither waits
+// for a reader nor replaces the pipe, and the user learns that it is not kept.
+void tst_AppGuider::languageFileThatIsAPipeIsTold()
+{
+    AppGuider *page = makePage();
+    const QString ini = SharedIni::languageIniPath();
+    QFile::remove(ini);
+    QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+    QStringList boxes;
+    {
+        ShownBoxes shown;
+        page->changedCurrentLang(SYS_LANG_ZH_CN);
+        boxes = shown.boxes;
+    }
+    struct stat st;
+    const bool pipe = ::lstat(QFile::encodeName(ini).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+    QFile::remove(ini);
+    QVERIFY(pipe);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QStringLiteral("warning ")), qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(ini), qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(QStringLiteral("不是普通文件")), qPrintable(boxes.first()));
 }
 
 QTEST_MAIN(tst_AppGuider)
