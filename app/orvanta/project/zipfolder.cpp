@@ -34,6 +34,7 @@ qint64 maxArchiveBytes(const Limits &limits)
     const qint64 headers = 2 * (46 + 3 * 65535);
     return limits.maxTotalBytes + limits.maxTotalBytes / 100 + qint64(limits.maxEntries) * headers + 22 + 65535;
 }
+
 // Deflate reaches about 1030:1 at best; more is a crafted entry.
 constexpr quint64 MaxRatio = 1000;
 
