@@ -216,9 +216,13 @@ bool KivoCurrencyCommon::GetDisplayInfo(QByteArray *bytes, const QString &fileNa
 
 bool KivoCurrencyCommon::SaveFile(const QString &fileName, const QByteArray &bytes)
 {
-    if (!QFileInfo::exists(fileName))
+    // The bytes go over the file's start and its tail stays; the file is
+    // saved whole, so that a failed write leaves it as it was.
+    QByteArray content;
+    if (!SafeFile::readFile(fileName, &content, MaxDataFileBytes))
         return false;
-    return SafeFile::writeFile(fileName, bytes);
+    content.replace(0, bytes.size(), bytes);
+    return SafeFile::writeFile(fileName, content);
 }
 
 // The text after the line's first '>' up to the next '<'.
