@@ -106,8 +106,13 @@ int main(int argc, char *argv[])
         const QString lang = first.startsWith(QLatin1Char('z')) ? SYS_LANG_ZH_CN : SYS_LANG_EN;
         loadSystemConfig();
         SystemConfigLoader::getInstance()->getSystemConfig()->setLangType(lang);
-        SystemConfigLoader::getInstance()->saveToFile();
+        QString reason;
+        const bool saved = SystemConfigLoader::getInstance()->saveToFile(&reason);
         DeviceLink::setInstance(nullptr);
+        if (!saved) {
+            std::fprintf(stderr, "%s\n", qPrintable(reason));
+            return 1;
+        }
         return 0;
     }
 

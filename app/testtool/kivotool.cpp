@@ -215,10 +215,10 @@ void KivoTool::ControlInit()
 
 QPixmap KivoTool::loadPixmap(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!SafeFile::readFile(path, &bytes, ToolEnv::MaxPictureBytes))
         return QPixmap();
-    return QPixmap::fromImage(OrvGrid::readPicture(file.readAll()));
+    return QPixmap::fromImage(OrvGrid::readPicture(bytes));
 }
 
 void KivoTool::initKivoStatus()
@@ -573,11 +573,12 @@ void KivoTool::slot_radioPictureClicked()
                                                  tr("图片文件 (*.jpg *.png *.bmp)"));
     if (chosen.isEmpty())
         return;
-    QFile source(chosen);
-    if (!source.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString refused;
+    if (!SafeFile::readFile(chosen, &bytes, ToolEnv::MaxPictureBytes, &refused)) {
+        qCWarning(lcTestTool).noquote() << refused;
         return;
-    const QByteArray bytes = source.readAll();
-    source.close();
+    }
     // The copy is written whole or not at all.
     QString reason;
     if (!SafeFile::writeFile(ToolEnv::backgroundPicturePath(), bytes, &reason))

@@ -7,8 +7,11 @@
 #include "kivotool.h"
 #include "orvgridctrldialog.h"
 #include "orvpurity.h"
+#include "testtoollog.h"
 #include "toolenv.h"
 #include "uifont.h"
+
+#include <safefile.h>
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -18,6 +21,8 @@
 #include <QTabWidget>
 
 namespace {
+// A few dozen keys of the pages; far more is no settings file of ours.
+constexpr qint64 MaxSettingsBytes = 1024 * 1024;
 const QString TabKey = QStringLiteral("/setting/currentTabIndex");
 const char *const TabTexts[7] = {QT_TRANSLATE_NOOP("MainWindow", "窗口"), QT_TRANSLATE_NOOP("MainWindow", "纯色"),
                                  QT_TRANSLATE_NOOP("MainWindow", "渐变"), QT_TRANSLATE_NOOP("MainWindow", "网格"),
@@ -63,8 +68,12 @@ MainWindow::MainWindow(QWidget *parent)
     , m_drawContainer(parent)
 {
     m_ui->setupUi(this);
-    m_settings = new QSettings(ToolEnv::configFilePath(), QSettings::IniFormat, this);
-    m_settings->setIniCodec("UTF-8");
+    // The settings live in a private copy and are saved at the end.
+    m_ini = new SafeFile::IniFile(ToolEnv::configFilePath(), MaxSettingsBytes, "UTF-8");
+    QString reason;
+    if (!m_ini->load(&reason))
+        qCWarning(lcTestTool).noquote() << reason;
+    m_settings = m_ini->settings();
     initCtrls();
     initTitleBar();
     initSlots();
@@ -85,7 +94,11 @@ MainWindow::~MainWindow()
     delete m_aboutWidget;
     delete m_helperWidget;
     delete m_helperScrollArea;
-    m_settings->sync();
+    QString reason;
+    if (!m_ini->save(&reason))
+        qCWarning(lcTestTool).noquote() << reason;
+    m_settings = nullptr;
+    delete m_ini;
 }
 
 QTabWidget *MainWindow::tabWidget() const

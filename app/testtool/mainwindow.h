@@ -18,6 +18,9 @@ class OrvHelperCtrlWidget;
 class OrvPurityCtrlDialog;
 class QScrollArea;
 class QSettings;
+namespace SafeFile {
+class IniFile;
+}
 class QTabWidget;
 
 struct Ui_MainWindow
@@ -109,6 +112,7 @@ private:
     GradualChangeCtrlWidget *m_gradualChangeCtrlWidget = nullptr;
     KivoTool *m_kivoTool = nullptr;
     quint16 m_pageKeyTab = 0;
+    SafeFile::IniFile *m_ini = nullptr;
     QSettings *m_settings = nullptr;
     int m_currentTabIndex = 0;
 

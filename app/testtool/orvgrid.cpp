@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <safefile.h>
+
 OrvGrid::OrvGrid(QWidget *widget)
     : DrawerBase(widget)
 {
@@ -30,12 +32,12 @@ QImage OrvGrid::readPicture(const QByteArray &bytes)
 void OrvGrid::setBackgroundImage(const QString &path)
 {
     m_bgPicturePath = path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!SafeFile::openForReading(&file, path, ToolEnv::MaxPictureBytes))
         return;
     const QFileInfo info(path);
     if (path != m_decodedPath || info.lastModified() != m_decodedStamp || info.size() != m_decodedSize) {
-        m_decoded = readPicture(file.readAll());
+        m_decoded = readPicture(file.read(ToolEnv::MaxPictureBytes));
         m_decodedPath = path;
         m_decodedStamp = info.lastModified();
         m_decodedSize = info.size();

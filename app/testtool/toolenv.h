@@ -50,5 +50,9 @@ void initResources();
 
 // Largest picture, in pixels, that the locate page decodes.
 constexpr qint64 MaxPicturePixels = 100LL * 1000 * 1000;
+// Largest picture file read: a compressed picture of that many pixels, or
+// an uncompressed bitmap of them at 4 bytes each, with room for its header.
+constexpr qint64 MaxPicturePixelsBytes = MaxPicturePixels * 4;
+constexpr qint64 MaxPictureBytes = MaxPicturePixelsBytes + 1024 * 1024;
 
 } // namespace ToolEnv

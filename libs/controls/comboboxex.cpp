@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleFactory>
+#include <safepicture.h>
 
 namespace {
 
@@ -183,7 +184,7 @@ void ComboBoxEx::addImageItem(const QString &imagePath, const QString &text)
         setModel(m_listWidget->model());
         setView(m_listWidget);
     }
-    const QPixmap pixmap(imagePath);
+    const QPixmap pixmap = SafeFile::readPixmap(imagePath);
     m_itemHeight = pixmap.height() + 20;
 
     auto *row = new ComboboxItem(nullptr, pixmap, text, m_listWidget->count());

@@ -1,6 +1,5 @@
 #include "cryptrc2.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 
 #include <openssl/evp.h>
@@ -144,13 +143,12 @@ bool CryptRc2::ReadFileToEncryptOrDecrypt(const QString &source, const QString &
 {
     if (type != CRYPT_CBC || (style != CRYPT_ENCRYPT && style != CRYPT_DECRYPT))
         return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        qCWarning(lcCryptRc2) << "cannot read" << source << in.errorString();
+    QByteArray input;
+    QString refused;
+    if (!SafeFile::readFile(source, &input, CryptRc2::MaxFileBytes, &refused)) {
+        qCWarning(lcCryptRc2).noquote() << "cannot read" << source << refused;
         return false;
     }
-    const QByteArray input = in.readAll();
-    in.close();
 
     QByteArray output;
     const bool ok = style == CRYPT_ENCRYPT ? encryptUnits(input, &output) : decryptUnits(input, &output);

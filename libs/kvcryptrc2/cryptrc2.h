@@ -20,6 +20,10 @@ class KVCRYPTRC2_EXPORT CryptRc2
 public:
     CryptRc2() = default;
 
+    // The largest program file read: a card's programs are a few megabytes,
+    // and a file past this is no program (or a device behind a link).
+    static constexpr qint64 MaxFileBytes = 256 * 1024 * 1024;
+
     // Reads source whole and writes its enciphered (CRYPT_ENCRYPT) or
     // deciphered (CRYPT_DECRYPT) form to destination. Only CRYPT_CBC stores
     // anything; every other type returns false and writes nothing. False also

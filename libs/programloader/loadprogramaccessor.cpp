@@ -16,6 +16,8 @@
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <safefile.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -30,6 +32,8 @@ namespace {
 const QString DescriptionSuffix = QStringLiteral("Config.xml");
 const QString ReadableSuffix = QStringLiteral("_dn");
 constexpr int MinPartSize = 512;
+// A description lists a package's files and commands: kilobytes, never this.
+constexpr qint64 MaxDescriptionBytes = 16 * 1024 * 1024;
 
 load_DeviceBase allDevicesOn(const QString &port, int modelId)
 {
@@ -113,8 +117,8 @@ const QMetaObject *recordClass(const QString &name)
 // the text stops being well-formed. Fills `fault` and returns true when found.
 bool locateFault(const QString &filePath, DescriptionFault *fault)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!SafeFile::openForReading(&file, filePath, MaxDescriptionBytes))
         return false;
     struct Open
     {
@@ -741,8 +745,8 @@ void LoadProgramAccessor::setHighSpeed(bool on)
 
 int LoadProgramAccessor::getFileTotalLength(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!SafeFile::openForReading(&file, filePath))
         return 0;
     return int(file.size());
 }

@@ -7,6 +7,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <safefile.h>
+
+#include "cryptrc2.h"
 
 namespace KV {
 namespace KLoad {
@@ -155,11 +158,16 @@ static QByteArray le32(quint32 value)
     return bytes;
 }
 
+namespace {
+// The readable copy of a program file, at most as large as its source.
+constexpr qint64 MaxProgramFileBytes = CryptRc2::MaxFileBytes;
+} // namespace
+
 void SendFileLength_Command::UpdateStep(COMMANDCONFIG &cmdcfg)
 {
     m_cmdcfg = cmdcfg;
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!SafeFile::openForReading(&file, m_filePath, MaxProgramFileBytes)) {
         qCWarning(lcProgramLoader) << "cannot open the program file" << m_filePath;
         reportEnd(false, LoadError_FileOpen);
         return;
@@ -207,14 +215,14 @@ void SendFileData_Command::UpdateStep(COMMANDCONFIG &cmdcfg)
     if (!m_fileLoaded) {
         qCDebug(lcProgramLoader) << "process.currentFileIndex:    " << m_cmdcfg.m_selectFileIndex;
         m_fileData.clear();
-        QFile file(m_filePath);
-        if (!file.open(QIODevice::ReadOnly)) {
+        QFile file;
+        if (!SafeFile::openForReading(&file, m_filePath, MaxProgramFileBytes)) {
             qCWarning(lcProgramLoader) << "cannot open the program file" << m_filePath;
             reportEnd(false, LoadError_FileOpen);
             return;
         }
         m_sendOffset = 0;
-        m_fileData = file.readAll();
+        m_fileData = file.read(MaxProgramFileBytes);
         m_fileLength = m_fileData.size();
         file.close();
         m_fileLoaded = true;

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
@@ -33,19 +35,19 @@ QString shown(const QString &path)
 }
 
 // When a failed call left no error number, the folder tells what went
-// wrong; 0 when it shows nothing.
+// wrong; 0 when it shows nothing. The folder's own refusal comes first: a
+// file system that has no blocks at all (/proc) is not full.
 int folderError(const QString &path)
 {
     struct statvfs fs;
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    if (::statvfs(folder.constData(), &fs) == 0) {
-        if (fs.f_flag & ST_RDONLY)
-            return EROFS;
-        if (fs.f_bavail == 0)
-            return ENOSPC;
-    }
-    if (::access(folder.constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+    const bool known = ::statvfs(folder.constData(), &fs) == 0;
+    if (known && (fs.f_flag & ST_RDONLY))
+        return EROFS;
+    if (::access(folder.constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
         return errno;
+    if (known && fs.f_blocks > 0 && fs.f_bavail == 0)
+        return ENOSPC;
     return 0;
 }
 
@@ -58,6 +60,16 @@ int guessedError(const QString &path)
 QString notRegularText(const QString &path)
 {
     return Tr::tr("%1 不是普通文件（是文件夹、设备或管道），不能用保存替换它。\n请选择其他文件名。").arg(shown(path));
+}
+
+QString danglingLinkText(const QString &path)
+{
+    return Tr::tr("%1 是指向不存在位置的链接，不能用保存替换它。\n请选择其他文件名。").arg(shown(path));
+}
+
+QString tooLargeText(const QString &path, qint64 maxBytes)
+{
+    return Tr::tr("%1 大于此类文件允许的 %2 字节，不是正确的文件，未读取。").arg(shown(path)).arg(maxBytes);
 }
 
 QString readFailure(const QString &path, int error)
@@ -109,11 +121,18 @@ bool mayReplace(const QString &path, QString *reason)
     struct stat st;
     const QByteArray name = QFile::encodeName(path);
     if (::stat(name.constData(), &st) != 0) {
-        // Absent, also a link that leads nowhere yet: the save creates it.
-        if (errno == ENOENT)
-            return true;
+        const int error = errno;
+        if (error == ENOENT) {
+            struct stat link;
+            if (::lstat(name.constData(), &link) != 0)
+                return true;
+            // A link that leads nowhere: the save would create its target.
+            if (reason)
+                *reason = danglingLinkText(path);
+            return false;
+        }
         if (reason)
-            *reason = writeFailure(path, errno);
+            *reason = writeFailure(path, error);
         return false;
     }
     if (S_ISREG(st.st_mode))
@@ -220,6 +239,11 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *reason)
 
 bool openForReading(QFile *file, const QString &path, QString *reason)
 {
+    return openForReading(file, path, -1, reason);
+}
+
+bool openForReading(QFile *file, const QString &path, qint64 maxBytes, QString *reason)
+{
     // Non-blocking, so that a pipe in the file's place cannot stop the program.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -232,6 +256,12 @@ bool openForReading(QFile *file, const QString &path, QString *reason)
         ::close(fd);
         if (reason)
             *reason = Tr::tr("%1 不是普通文件（是文件夹、设备或管道），无法读取。").arg(shown(path));
+        return false;
+    }
+    if (maxBytes >= 0 && st.st_size > maxBytes) {
+        ::close(fd);
+        if (reason)
+            *reason = tooLargeText(path, maxBytes);
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -247,17 +277,173 @@ bool openForReading(QFile *file, const QString &path, QString *reason)
 
 bool readFile(const QString &path, QByteArray *bytes, QString *reason)
 {
+    return readFile(path, bytes, -1, reason);
+}
+
+bool readFile(const QString &path, QByteArray *bytes, qint64 maxBytes, QString *reason)
+{
     QFile file;
-    if (!openForReading(&file, path, reason))
+    if (!openForReading(&file, path, maxBytes, reason))
         return false;
     errno = 0;
-    *bytes = file.readAll();
+    // One byte past the bound tells a file that grew since it was opened.
+    *bytes = maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (reason)
             *reason = readFailure(path, errno ? errno : EIO);
+        bytes->clear();
+        return false;
+    }
+    if (maxBytes >= 0 && bytes->size() > maxBytes) {
+        if (reason)
+            *reason = tooLargeText(path, maxBytes);
+        bytes->clear();
         return false;
     }
     return true;
+}
+
+bool openForAppending(QFile *file, const QString &path, QString *reason)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (reason)
+            *reason = writeFailure(path, errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (reason)
+            *reason = notRegularText(path);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file->setFileName(path);
+    if (!file->open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (reason)
+            *reason = writeFailure(path, EIO);
+        return false;
+    }
+    return true;
+}
+
+bool copyFile(const QString &source, const QString &target, qint64 maxBytes, QString *reason)
+{
+    QFile in;
+    if (!openForReading(&in, source, maxBytes, reason))
+        return false;
+    Writer out(target);
+    if (!out.open()) {
+        if (reason)
+            *reason = out.reason();
+        return false;
+    }
+    while (!in.atEnd()) {
+        errno = 0;
+        const QByteArray chunk = in.read(1024 * 1024);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
+            if (reason)
+                *reason = readFailure(source, errno ? errno : EIO);
+            return false;
+        }
+        if (!out.write(chunk)) {
+            if (reason)
+                *reason = out.reason();
+            return false;
+        }
+    }
+    if (!out.commit()) {
+        if (reason)
+            *reason = out.reason();
+        return false;
+    }
+    return true;
+}
+
+IniFile::IniFile(const QString &path, qint64 maxBytes, const char *codec)
+    : m_path(path)
+    , m_maxBytes(maxBytes)
+    , m_codec(codec)
+    , m_folder(new QTemporaryDir)
+    , m_settings(new QSettings(m_folder->filePath(QStringLiteral("settings.ini")), QSettings::IniFormat))
+{
+    if (m_codec)
+        m_settings->setIniCodec(m_codec);
+}
+
+IniFile::~IniFile()
+{
+    delete m_settings;
+    delete m_folder;
+}
+
+bool IniFile::load(QString *reason)
+{
+    m_settings->clear();
+    m_settings->sync();
+    struct stat st;
+    if (::lstat(QFile::encodeName(m_path).constData(), &st) != 0 && errno == ENOENT)
+        return true;
+    QByteArray bytes;
+    if (!readFile(m_path, &bytes, m_maxBytes, reason))
+        return false;
+    // The copy is ours: QSettings may read it again whenever it likes.
+    const QString copy = m_settings->fileName();
+    delete m_settings;
+    m_settings = nullptr;
+    const bool copied = m_folder->isValid() && writeFile(copy, bytes, reason);
+    m_settings = new QSettings(copy, QSettings::IniFormat);
+    if (m_codec)
+        m_settings->setIniCodec(m_codec);
+    return copied;
+}
+
+bool IniFile::save(QString *reason)
+{
+    if (!mayReplace(m_path, reason))
+        return false;
+    errno = 0;
+    m_settings->sync();
+    const int error = errno;
+    // A format error tells of the old file's text, which the save replaces.
+    if (!m_folder->isValid() || m_settings->status() == QSettings::AccessError) {
+        if (reason) {
+            // The private copy's disk refused it: the same would refuse the file.
+            if (error == ENOSPC || error == EDQUOT || error == EFBIG || error == EROFS)
+                *reason = writeFailure(m_path, error);
+            else
+                *reason = saveFailure(m_path, QStringLiteral("cannot format the settings"));
+        }
+        return false;
+    }
+    QByteArray bytes;
+    // Nothing set yet leaves no copy: an empty file then.
+    if (QFileInfo::exists(m_settings->fileName()) && !readFile(m_settings->fileName(), &bytes, reason))
+        return false;
+    return writeFile(m_path, bytes, reason);
+}
+
+bool readIni(const QString &path, qint64 maxBytes, QVariantMap *values, QString *reason)
+{
+    values->clear();
+    IniFile file(path, maxBytes);
+    if (!file.load(reason))
+        return false;
+    const QStringList keys = file.settings()->allKeys();
+    for (const QString &key : keys)
+        values->insert(key, file.settings()->value(key));
+    return true;
+}
+
+bool writeIni(const QString &path, const QVariantMap &values, QString *reason)
+{
+    IniFile file(path, -1);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        file.settings()->setValue(it.key(), it.value());
+    return file.save(reason);
 }
 
 } // namespace SafeFile

@@ -20,8 +20,11 @@
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
+#include <QVariantMap>
 
 class QFile;
+class QSettings;
+class QTemporaryDir;
 
 namespace SafeFile {
 
@@ -60,12 +63,57 @@ SAFEFILE_EXPORT bool writeFile(const QString &path, const QByteArray &bytes, QSt
 
 // Opens path for reading when it is a regular file (or a link to one).
 SAFEFILE_EXPORT bool openForReading(QFile *file, const QString &path, QString *reason = nullptr);
+// The same, refusing a file larger than maxBytes, the most its format allows.
+SAFEFILE_EXPORT bool openForReading(QFile *file, const QString &path, qint64 maxBytes, QString *reason = nullptr);
 
 // Reads a regular file whole.
 SAFEFILE_EXPORT bool readFile(const QString &path, QByteArray *bytes, QString *reason = nullptr);
+// Reads a regular file of at most maxBytes whole; never more than that
+// lands in memory, also when the file grows while it is read.
+SAFEFILE_EXPORT bool readFile(const QString &path, QByteArray *bytes, qint64 maxBytes, QString *reason = nullptr);
+
+// Opens path for appending (a log), made when missing; a pipe, a device or
+// a folder in its place is refused, and a pipe never stops the program.
+SAFEFILE_EXPORT bool openForAppending(QFile *file, const QString &path, QString *reason = nullptr);
+
+// Copies a regular file of at most maxBytes to target as writeFile() saves.
+SAFEFILE_EXPORT bool copyFile(const QString &source, const QString &target, qint64 maxBytes,
+                              QString *reason = nullptr);
+
+// An INI file (QSettings' format) of at most maxBytes as keys and values;
+// an absent file gives no keys and true.
+SAFEFILE_EXPORT bool readIni(const QString &path, qint64 maxBytes, QVariantMap *values, QString *reason = nullptr);
+// Saves values as an INI file in QSettings' format, as writeFile() saves.
+SAFEFILE_EXPORT bool writeIni(const QString &path, const QVariantMap &values, QString *reason = nullptr);
+
+// Settings kept in an INI file for as long as the object lives: QSettings
+// works on a private copy, read from the file and saved to it here.
+class SAFEFILE_EXPORT IniFile
+{
+public:
+    // codec as QSettings::setIniCodec() takes it; none keeps its default.
+    IniFile(const QString &path, qint64 maxBytes, const char *codec = nullptr);
+    ~IniFile();
+    IniFile(const IniFile &) = delete;
+    IniFile &operator=(const IniFile &) = delete;
+
+    // Reads the file; false (and no keys) when it cannot be read.
+    bool load(QString *reason = nullptr);
+    QSettings *settings() const { return m_settings; }
+    // Saves the keys as they stand; false keeps the old file.
+    bool save(QString *reason = nullptr);
+
+private:
+    QString m_path;
+    qint64 m_maxBytes;
+    const char *m_codec;
+    QTemporaryDir *m_folder;
+    QSettings *m_settings;
+};
 
 // True when path does not exist or is a regular file (or a link to one);
-// otherwise reason says why it may not be replaced.
+// otherwise reason says why it may not be replaced. A link that leads
+// nowhere is refused: a save would create a file where it points.
 SAFEFILE_EXPORT bool mayReplace(const QString &path, QString *reason = nullptr);
 
 // The user's text for a failed write of path with the system's error number.

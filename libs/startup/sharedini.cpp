@@ -5,7 +5,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
+#include <safefile.h>
 #include <QStandardPaths>
 
 namespace SharedIni {
@@ -39,25 +39,28 @@ bool createCfgFile(const QString &folder)
     const QString filePath = dirPath + SYS_LANGUAGE_CFG_NAME;
     if (QFileInfo(filePath).isFile())
         return true;
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
+    // An empty file, made as a save makes it; a folder or a pipe in its
+    // place stays as it is.
+    return SafeFile::writeFile(filePath, QByteArray());
+}
+
+bool writeIni(const QString &path, const QString &key, const QString &value, QString *reason)
+{
+    // The file's other keys are kept; one that cannot be read is not replaced.
+    QVariantMap values;
+    if (!SafeFile::readIni(path, MaxIniBytes, &values, reason))
         return false;
-    file.close();
-    return true;
+    values.insert(key, value);
+    return SafeFile::writeIni(path, values, reason);
 }
 
-bool writeIni(const QString &path, const QString &key, const QString &value)
+bool readIni(const QString &path, const QString &key, QString &value, QString *reason)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(key, value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
-}
-
-bool readIni(const QString &path, const QString &key, QString &value)
-{
-    QSettings settings(path, QSettings::IniFormat);
-    value = settings.value(key).toString();
+    QVariantMap values;
+    value.clear();
+    if (!SafeFile::readIni(path, MaxIniBytes, &values, reason))
+        return false;
+    value = values.value(key).toString();
     return !value.isEmpty();
 }
 

@@ -22,9 +22,15 @@ STARTUP_EXPORT QString deviceIniPath();
 // be created.
 STARTUP_EXPORT bool createCfgFile(const QString &folder);
 
-// Writes one key; false when the file could not be written.
-STARTUP_EXPORT bool writeIni(const QString &path, const QString &key, const QString &value);
-// Reads one key as text; true when the value is not empty.
-STARTUP_EXPORT bool readIni(const QString &path, const QString &key, QString &value);
+// The most an ini of ours holds: the device list of a large plant.
+constexpr qint64 MaxIniBytes = 4 * 1024 * 1024;
+
+// Writes one key, keeping the others; false, with the user's reason, when the
+// file could not be saved (the old file then stays as it was).
+STARTUP_EXPORT bool writeIni(const QString &path, const QString &key, const QString &value,
+                             QString *reason = nullptr);
+// Reads one key as text; true when the value is not empty. A file that is
+// not a regular one or is larger than MaxIniBytes reads as no value.
+STARTUP_EXPORT bool readIni(const QString &path, const QString &key, QString &value, QString *reason = nullptr);
 
 } // namespace SharedIni

@@ -4,6 +4,7 @@
 #include "startuplog.h"
 #include "systemconfig.h"
 
+#include <safefile.h>
 #include <serializer.h>
 
 #include <QDir>
@@ -156,7 +157,7 @@ bool SystemConfigLoader::LoadFromFile(const QString &name, const QString &folder
     return true;
 }
 
-bool SystemConfigLoader::saveToFile(const QString &name, const QString &folder)
+bool SystemConfigLoader::saveToFile(const QString &name, const QString &folder, QString *reason)
 {
     if (!m_systemConfig)
         return false;
@@ -164,10 +165,13 @@ bool SystemConfigLoader::saveToFile(const QString &name, const QString &folder)
         qCWarning(lcStartup) << "system configuration: refused file name" << name;
         return false;
     }
-    if (!ensureFolder(folder))
-        return false;
-
     const QString path = QDir(folder).absoluteFilePath(name);
+    if (!ensureFolder(folder)) {
+        if (reason)
+            *reason = SafeFile::saveFailure(path, QStringLiteral("cannot make the folder"));
+        return false;
+    }
+
     SystemConfig fresh;
     fresh = *m_systemConfig;
 
@@ -181,14 +185,17 @@ bool SystemConfigLoader::saveToFile(const QString &name, const QString &folder)
     }
     SerializeToXML xml;
     const bool ok = xml.saveXml(&fresh, {&holder}, path);
-    if (!ok)
+    if (!ok) {
         qCWarning(lcStartup) << "system configuration not saved:" << path << xml.errorString();
+        if (reason)
+            *reason = xml.fileReason().isEmpty() ? SafeFile::saveFailure(path, xml.errorString()) : xml.fileReason();
+    }
     return ok;
 }
 
-bool SystemConfigLoader::saveToFile()
+bool SystemConfigLoader::saveToFile(QString *reason)
 {
-    const bool ok = saveToFile(m_configName, m_configPath);
+    const bool ok = saveToFile(m_configName, m_configPath, reason);
     qCDebug(lcStartup) << "m_configName == " << m_configName;
     qCDebug(lcStartup) << "m_configPath = " << m_configPath;
     return ok;

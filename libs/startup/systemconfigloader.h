@@ -35,10 +35,11 @@ public:
     // projects last used more than 60 calendar days ago are dropped.
     bool LoadFromFile(const QString &name, const QString &folder);
     // Writes the configuration and its recent projects; false when the
-    // folder cannot be created or the file cannot be written.
-    bool saveToFile(const QString &name, const QString &folder);
+    // folder cannot be created or the file cannot be written, with the
+    // user's reason (the old file then stays as it was).
+    bool saveToFile(const QString &name, const QString &folder, QString *reason = nullptr);
     // Writes to the file of the last LoadFromFile.
-    bool saveToFile();
+    bool saveToFile(QString *reason = nullptr);
 
     SystemConfig *getSystemConfig() const { return m_systemConfig; }
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <safefile.h>
 
 namespace Tovel {
 
@@ -58,12 +59,11 @@ bool InitSystemCfgFile::CreateCfgFile(const QString &folderPath)
 
     m_languageFile = QDir::toNativeSeparators(folder + QStringLiteral("Language.ini"));
     if (!QFileInfo(m_languageFile).isFile()) {
-        QFile file(m_languageFile);
-        if (!file.open(QIODevice::ReadWrite | QIODevice::Text)) {
+        // Made empty as a save makes it; a pipe or a folder in its place stays.
+        if (!SafeFile::writeFile(m_languageFile, QByteArray())) {
             log.WriteLog(__FILE__, __func__, __LINE__, QStringLiteral("创建配置文件失败请检查!") + m_languageFile);
             return false;
         }
-        file.close();
         WriteIni(LanguageKey, SYS_LANG_ZH_CN, QString(), m_languageFile);
     }
     const bool languageWatched = m_fsWatcher_language.addPath(m_languageFile);
@@ -74,12 +74,11 @@ bool InitSystemCfgFile::CreateCfgFile(const QString &folderPath)
 
     m_deviceFile = QDir::toNativeSeparators(folder + QStringLiteral("DeviceUpdate.ini"));
     if (!QFileInfo(m_deviceFile).isFile()) {
-        QFile file(m_deviceFile);
-        if (!file.open(QIODevice::ReadWrite | QIODevice::Text)) {
+        // Made empty as a save makes it; a pipe or a folder in its place stays.
+        if (!SafeFile::writeFile(m_deviceFile, QByteArray())) {
             log.WriteLog(__FILE__, __func__, __LINE__, QStringLiteral("创建配置文件失败请检查!") + m_deviceFile);
             return false;
         }
-        file.close();
     }
     const bool deviceWatched = m_fsWatcher_device.addPath(m_deviceFile);
     connect(&m_fsWatcher_device, &QFileSystemWatcher::fileChanged, this, &InitSystemCfgFile::slot_DeviceFileChanged,
@@ -92,8 +91,7 @@ bool InitSystemCfgFile::CreateCfgFile(const QString &folderPath)
 
 bool InitSystemCfgFile::WriteIni(const QString &key, const QString &value, const QString &, const QString &file)
 {
-    SharedIni::writeIni(file, key, value);
-    return true;
+    return SharedIni::writeIni(file, key, value);
 }
 
 bool InitSystemCfgFile::ReadIni(const QString &key, QString &value, const QString &, const QString &file)

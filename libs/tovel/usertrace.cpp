@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <exception>
+#include <safefile.h>
 
 namespace Tovel {
 
@@ -64,8 +65,8 @@ void GUserDataLogUtilsMangerment::uploadUserTraceInfo(const GCTSUserDataLog &rec
     qCDebug(lcTovel).noquote() << line;
     QMutexLocker locker(&traceMutex());
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QFile file(m_path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    QFile file;
+    if (SafeFile::openForAppending(&file, m_path)) {
         file.write(line.toUtf8());
         file.flush();
         file.close();

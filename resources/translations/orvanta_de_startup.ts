@@ -139,6 +139,32 @@
         <source>程序无法启动：%1</source>
         <translation>Das Programm kann nicht starten: %1</translation>
     </message>
+    <message>
+        <source>无法创建它（%1）</source>
+        <translation>er kann nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>它是一个链接，不是文件夹</source>
+        <translation>er ist eine Verknüpfung, kein Ordner</translation>
+    </message>
+    <message>
+        <source>它不是文件夹</source>
+        <translation>er ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>它属于另一个用户（%1）</source>
+        <translation>er gehört einem anderen Benutzer (%1)</translation>
+    </message>
+    <message>
+        <source>其他用户也能进入它（权限 %1）</source>
+        <translation>andere Benutzer können ihn betreten (Modus %1)</translation>
+    </message>
+    <message>
+        <source>本地通讯所用的文件夹 %1 不能使用：%2。
+请删除它，或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。</source>
+        <translation>Der Ordner der lokalen Verbindungen %1 ist nicht verwendbar: %2.
+Entfernen Sie ihn oder setzen Sie XDG_RUNTIME_DIR auf einen Ordner, den nur Sie betreten können (Modus 0700), und starten Sie das Programm erneut.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesMacthing</name>

@@ -142,6 +142,32 @@
         <source>程序无法启动：%1</source>
         <translation>The program cannot start: %1</translation>
     </message>
+    <message>
+        <source>无法创建它（%1）</source>
+        <translation>it cannot be made (%1)</translation>
+    </message>
+    <message>
+        <source>它是一个链接，不是文件夹</source>
+        <translation>it is a link, not a folder</translation>
+    </message>
+    <message>
+        <source>它不是文件夹</source>
+        <translation>it is not a folder</translation>
+    </message>
+    <message>
+        <source>它属于另一个用户（%1）</source>
+        <translation>it belongs to another user (%1)</translation>
+    </message>
+    <message>
+        <source>其他用户也能进入它（权限 %1）</source>
+        <translation>other users may enter it (mode %1)</translation>
+    </message>
+    <message>
+        <source>本地通讯所用的文件夹 %1 不能使用：%2。
+请删除它，或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。</source>
+        <translation>The folder of the local connections %1 cannot be used: %2.
+Remove it, or set XDG_RUNTIME_DIR to a folder only you may enter (mode 0700), then start the program again.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesMacthing</name>

@@ -139,6 +139,32 @@
         <source>程序无法启动：%1</source>
         <translation>El programa no puede iniciarse: %1</translation>
     </message>
+    <message>
+        <source>无法创建它（%1）</source>
+        <translation>no se puede crear (%1)</translation>
+    </message>
+    <message>
+        <source>它是一个链接，不是文件夹</source>
+        <translation>es un enlace, no una carpeta</translation>
+    </message>
+    <message>
+        <source>它不是文件夹</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>它属于另一个用户（%1）</source>
+        <translation>pertenece a otro usuario (%1)</translation>
+    </message>
+    <message>
+        <source>其他用户也能进入它（权限 %1）</source>
+        <translation>otros usuarios pueden entrar en ella (modo %1)</translation>
+    </message>
+    <message>
+        <source>本地通讯所用的文件夹 %1 不能使用：%2。
+请删除它，或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。</source>
+        <translation>La carpeta de las conexiones locales %1 no se puede usar: %2.
+Elimínela o establezca XDG_RUNTIME_DIR en una carpeta en la que solo usted pueda entrar (modo 0700) y vuelva a iniciar el programa.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesMacthing</name>

@@ -139,6 +139,32 @@
         <source>程序无法启动：%1</source>
         <translation>Le programme ne peut pas démarrer : %1</translation>
     </message>
+    <message>
+        <source>无法创建它（%1）</source>
+        <translation>il ne peut pas être créé (%1)</translation>
+    </message>
+    <message>
+        <source>它是一个链接，不是文件夹</source>
+        <translation>c'est un lien, pas un dossier</translation>
+    </message>
+    <message>
+        <source>它不是文件夹</source>
+        <translation>ce n'est pas un dossier</translation>
+    </message>
+    <message>
+        <source>它属于另一个用户（%1）</source>
+        <translation>il appartient à un autre utilisateur (%1)</translation>
+    </message>
+    <message>
+        <source>其他用户也能进入它（权限 %1）</source>
+        <translation>d'autres utilisateurs peuvent y entrer (mode %1)</translation>
+    </message>
+    <message>
+        <source>本地通讯所用的文件夹 %1 不能使用：%2。
+请删除它，或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。</source>
+        <translation>Le dossier des connexions locales %1 est inutilisable : %2.
+Supprimez-le ou définissez XDG_RUNTIME_DIR sur un dossier où vous seul pouvez entrer (mode 0700), puis relancez le programme.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesMacthing</name>

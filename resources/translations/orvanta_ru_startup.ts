@@ -139,6 +139,32 @@
         <source>程序无法启动：%1</source>
         <translation>Программа не может запуститься: %1</translation>
     </message>
+    <message>
+        <source>无法创建它（%1）</source>
+        <translation>его нельзя создать (%1)</translation>
+    </message>
+    <message>
+        <source>它是一个链接，不是文件夹</source>
+        <translation>это ссылка, а не папка</translation>
+    </message>
+    <message>
+        <source>它不是文件夹</source>
+        <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>它属于另一个用户（%1）</source>
+        <translation>она принадлежит другому пользователю (%1)</translation>
+    </message>
+    <message>
+        <source>其他用户也能进入它（权限 %1）</source>
+        <translation>другие пользователи могут в неё войти (режим %1)</translation>
+    </message>
+    <message>
+        <source>本地通讯所用的文件夹 %1 不能使用：%2。
+请删除它，或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。</source>
+        <translation>Папку локальных соединений %1 нельзя использовать: %2.
+Удалите её или задайте в XDG_RUNTIME_DIR папку, в которую можете входить только вы (режим 0700), и запустите программу снова.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesMacthing</name>

@@ -53,5 +53,15 @@ Speichern Sie an einem anderen Ort.</translation>
         <translation>Keine Berechtigung, %1 zu schreiben: Die Datei wurde nicht gespeichert.
 Prüfen Sie die Rechte oder speichern Sie an einem anderen Ort.</translation>
     </message>
+    <message>
+        <source>%1 是指向不存在位置的链接，不能用保存替换它。
+请选择其他文件名。</source>
+        <translation>%1 ist eine Verknüpfung zu einem Ort, der nicht existiert; Speichern ersetzt sie nicht.
+Wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>%1 大于此类文件允许的 %2 字节，不是正确的文件，未读取。</source>
+        <translation>%1 ist größer als die %2 Bytes, die eine solche Datei haben darf: keine gültige Datei, sie wurde nicht gelesen.</translation>
+    </message>
 </context>
 </TS>

@@ -53,5 +53,15 @@ Save it somewhere else.</translation>
         <translation>No permission to write %1: it was not saved.
 Check the permissions or save it somewhere else.</translation>
     </message>
+    <message>
+        <source>%1 是指向不存在位置的链接，不能用保存替换它。
+请选择其他文件名。</source>
+        <translation>%1 is a link to a place that does not exist, so a save does not replace it.
+Choose another file name.</translation>
+    </message>
+    <message>
+        <source>%1 大于此类文件允许的 %2 字节，不是正确的文件，未读取。</source>
+        <translation>%1 is larger than the %2 bytes a file of this kind may have: it is not a correct file and was not read.</translation>
+    </message>
 </context>
 </TS>

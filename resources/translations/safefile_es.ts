@@ -53,5 +53,15 @@ Guárdelo en otro lugar.</translation>
         <translation>Sin permiso para escribir %1: no se guardó.
 Compruebe los permisos o guárdelo en otro lugar.</translation>
     </message>
+    <message>
+        <source>%1 是指向不存在位置的链接，不能用保存替换它。
+请选择其他文件名。</source>
+        <translation>%1 es un enlace a una ubicación que no existe; al guardar no se reemplaza.
+Elija otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>%1 大于此类文件允许的 %2 字节，不是正确的文件，未读取。</source>
+        <translation>%1 supera los %2 bytes que puede tener un archivo de este tipo: no es un archivo correcto y no se ha leído.</translation>
+    </message>
 </context>
 </TS>

@@ -53,5 +53,15 @@ Enregistrez-le ailleurs.</translation>
         <translation>Pas d'autorisation d'écrire %1 : il n'a pas été enregistré.
 Vérifiez les droits ou enregistrez-le ailleurs.</translation>
     </message>
+    <message>
+        <source>%1 是指向不存在位置的链接，不能用保存替换它。
+请选择其他文件名。</source>
+        <translation>%1 est un lien vers un emplacement qui n'existe pas : un enregistrement ne le remplace pas.
+Choisissez un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>%1 大于此类文件允许的 %2 字节，不是正确的文件，未读取。</source>
+        <translation>%1 dépasse les %2 octets qu'un fichier de ce type peut avoir : ce n'est pas un fichier correct, il n'a pas été lu.</translation>
+    </message>
 </context>
 </TS>

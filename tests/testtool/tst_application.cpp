@@ -7,6 +7,7 @@
 #include "drawctrlform.h"
 #include "mainwindow.h"
 #include "orvgridctrldialog.h"
+#include "safefile.h"
 #include "singleinstance.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <cerrno>
+
 class TestApplication : public QObject
 {
     Q_OBJECT
@@ -33,6 +36,7 @@ private slots:
     void keyReleasesAreDropped();
     void oneInstance();
     void englishLeavesNoChineseText();
+    void englishTellsWhyAFileWasNotSaved();
 };
 
 void TestApplication::languageLetters_data()
@@ -211,6 +215,23 @@ void TestApplication::englishLeavesNoChineseText()
         check(QStringLiteral("menu"), action->text());
     app->removeTranslator(&translator);
     QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QLatin1Char('\n'))));
+}
+
+// The tool's own saves (its settings, the background picture) tell their
+// reasons with the file library's texts: its translation carries them.
+void TestApplication::englishTellsWhyAFileWasNotSaved()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/ts/KivoTestTool_en.qm"))));
+    qApp->installTranslator(&translator);
+    const QString path = QStringLiteral("/home/user/picture.png");
+    const QStringList reasons{SafeFile::writeFailure(path, ENOSPC), SafeFile::writeFailure(path, EACCES),
+                              SafeFile::saveFailure(path, QStringLiteral("detail"))};
+    qApp->removeTranslator(&translator);
+    for (const QString &reason : reasons) {
+        QVERIFY2(reason.contains(path), qPrintable(reason));
+        QVERIFY2(!hasChinese(reason), qPrintable(reason));
+    }
 }
 
 int main(int argc, char *argv[])

@@ -9,6 +9,7 @@
 #include "orvgridctrldialog.h"
 #include "orvgrid.h"
 #include "orvpurity.h"
+#include "savefault.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +34,9 @@ private slots:
     void routingPerTab();
     void leavingLocateStopsGridScrolling();
     void fixedSize();
+    void settingsThatAreNoRegularFile_data();
+    void settingsThatAreNoRegularFile();
+    void settingsKeptWhenTheirSaveFails();
 
 private:
     std::unique_ptr<MainWindow> make();
@@ -276,6 +280,94 @@ void TestMainWindow::fixedSize()
     w->show();
     w->resize(800, 600);
     QCOMPARE(w->size(), QSize(585, 245));
+}
+
+void TestMainWindow::settingsThatAreNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"pipe", "link to a pipe", "folder", "link to a zero device"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// A pipe, a folder or a device where the settings file belongs: the tool
+// starts at once on its defaults and leaves what is there as it was.
+void TestMainWindow::settingsThatAreNoRegularFile()
+{
+    QFETCH(QString, kind);
+    const QString path = ToolEnv::configFilePath();
+    const QString aside = m_fixture->dir.filePath(QStringLiteral("aside"));
+    QString pipe;
+    mode_t type = S_IFIFO;
+    if (kind == QLatin1String("pipe")) {
+        pipe = path;
+    } else if (kind == QLatin1String("link to a pipe")) {
+        pipe = aside;
+        QVERIFY(QFile::link(aside, path));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+        type = S_IFDIR;
+    } else {
+        const QString zero = SaveFault::zeroDevice(m_fixture->dir.path());
+        QVERIFY(!zero.isEmpty());
+        QVERIFY(QFile::link(zero, path));
+        type = S_IFCHR;
+    }
+    if (!pipe.isEmpty())
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    std::unique_ptr<MainWindow> w;
+    const SaveFault::ReadOutcome outcome = SaveFault::watchRead(
+        [&] {
+            w = make();
+            return true;
+        },
+        pipe);
+    QVERIFY2(!outcome.heldOnAPipe, "the tool waited for a writer of the pipe");
+    QVERIFY2(outcome.milliseconds < 1000, qPrintable(QStringLiteral("took %1 ms").arg(outcome.milliseconds)));
+    QVERIFY2(outcome.grownKiB < 64 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(outcome.grownKiB)));
+    QCOMPARE(w->tabWidget()->currentIndex(), 0);
+    w->tabWidget()->setCurrentIndex(2);
+    const SaveFault::ReadOutcome closing = SaveFault::watchRead(
+        [&] {
+            w.reset();
+            return true;
+        },
+        pipe);
+    QVERIFY2(!closing.heldOnAPipe, "the tool's save waited for a reader of the pipe");
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_mode & S_IFMT, type);
+    QCOMPARE(QFileInfo(path).isSymLink(), kind.startsWith(QLatin1String("link")));
+}
+
+// The settings cannot be saved whole (a file-size limit here): the file the
+// user had stays byte for byte, not cut short.
+void TestMainWindow::settingsKeptWhenTheirSaveFails()
+{
+    const QString path = ToolEnv::configFilePath();
+    {
+        auto settings = m_fixture->settings();
+        settings->setValue(QStringLiteral("/setting/currentTabIndex"), 2);
+        settings->setValue(QStringLiteral("/setting/kivoBoxWidth"), 96);
+        settings->sync();
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QVERIFY(before.size() > 16);
+    auto w = make();
+    QCOMPARE(w->tabWidget()->currentIndex(), 2);
+    w->tabWidget()->setCurrentIndex(3);
+    {
+        SaveFault::FileSizeLimit limit(16);
+        QVERIFY(limit.isActive());
+        w.reset();
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+    QCOMPARE(QDir(m_fixture->dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("config.ini")});
 }
 
 QTEST_MAIN(TestMainWindow)

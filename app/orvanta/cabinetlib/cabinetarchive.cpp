@@ -11,6 +11,8 @@
 #include <QLoggingCategory>
 #include <QSet>
 
+#include <safefile.h>
+
 Q_LOGGING_CATEGORY(lcCabinetArchive, "orvanta.cabinetlib.archive", QtInfoMsg)
 
 namespace CabinetArchive {
@@ -69,7 +71,14 @@ bool extract(const QString &zipPath, const QString &targetDir, QStringList *file
     if (target.isEmpty())
         return fail(error, QStringLiteral("extraction folder missing: %1").arg(targetDir));
 
-    QuaZip zip(zipPath);
+    // Opened here, so that a pipe or a device in its place is refused
+    // instead of read.
+    QFile archive;
+    QString refused;
+    if (!SafeFile::openForReading(&archive, zipPath, limits.maxTotalBytes, &refused))
+        return fail(error, refused);
+    QuaZip zip(&archive);
+    zip.setAutoClose(false);
     if (!zip.open(QuaZip::mdUnzip))
         return fail(error, QStringLiteral("not a readable ZIP: %1").arg(zipPath));
 

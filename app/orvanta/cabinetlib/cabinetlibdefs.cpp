@@ -5,17 +5,25 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+#include <QVariantMap>
+
+#include <safefile.h>
 
 namespace CabinetLib {
+
+namespace {
+// A few switches of the maker's: a kilobyte is plenty.
+constexpr qint64 MaxManufactureIniBytes = 64 * 1024;
+} // namespace
 
 bool readManufactureIni(const QString &fileName, const QString &key)
 {
     const QString path = Startup::programFolder() + QDir::separator() + fileName;
     if (!QFileInfo::exists(path))
         return false;
-    QSettings ini(path, QSettings::IniFormat);
-    return ini.value(key, false).toBool();
+    QVariantMap values;
+    SafeFile::readIni(path, MaxManufactureIniBytes, &values);
+    return values.value(key, false).toBool();
 }
 
 bool isQemSupported()

@@ -239,6 +239,9 @@ void CabinetManageFrame::slotEditCabinet()
         const QString placed = fileName.isEmpty() ? QString() : library->installPackage(package, fileName);
         if (!placed.isEmpty())
             package = placed;
+        else if (!fileName.isEmpty())
+            // A send would not find the package under the type's new name.
+            CabinetDialogs::warning(this, library->lastPackageError());
     }
     target->setFilePath(package);
     target->setCabinet(edited->getCabinet());

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <safefile.h>
+
 Q_LOGGING_CATEGORY(lcCabinets, "orvanta.cabinetlib", QtInfoMsg)
 
 ManageCabinets *ManageCabinets::s_instance = nullptr;
@@ -28,12 +30,20 @@ const QString kWorkPrefix = QStringLiteral("orvanta-cabinet-");
 
 QByteArray fileHash(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!SafeFile::openForReading(&file, path))
         return QByteArray();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(&file);
     return hash.result();
+}
+
+// A package is at most what its reader unpacks.
+constexpr qint64 MaxPackageBytes = qint64(1024) * 1024 * 1024;
+
+bool copyPackage(const QString &source, const QString &target, QString *reason)
+{
+    return SafeFile::copyFile(source, target, MaxPackageBytes, reason);
 }
 
 QFileInfoList listEntries(const QString &folder)
@@ -111,7 +121,7 @@ bool ManageCabinets::parseCabinetsFile(const QString &path)
         // Keep what could not be read before the default entry replaces it.
         const QString keep = path + QStringLiteral(".unreadable");
         QFile::remove(keep);
-        QFile::copy(path, keep);
+        SafeFile::copyFile(path, keep, MaxPackageBytes);
         qCWarning(lcCabinets) << "cabinet library unreadable, kept as" << keep;
     }
 
@@ -193,9 +203,10 @@ QString ManageCabinets::copyIntoLibrary(const QString &source, const QString &fi
                 return candidate;
             continue;
         }
-        if (QFile::copy(source, candidate))
+        QString reason;
+        if (copyPackage(source, candidate, &reason))
             return candidate;
-        qCWarning(lcCabinets) << "cannot copy" << source << "to" << candidate;
+        qCWarning(lcCabinets).noquote() << "cannot copy" << source << "to" << candidate << reason;
         return QString();
     }
     return QString();
@@ -208,19 +219,12 @@ QString ManageCabinets::installPackage(const QString &source, const QString &fil
     const QString target = m_cabinetDir + fileName;
     if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
         return target;
-    // Copied beside the target and renamed over it, so a failed copy leaves
-    // the package there as it was.
-    const QString temp = target + QStringLiteral(".new");
-    QFile::remove(temp);
-    if (!QFile::copy(source, temp)) {
-        qCWarning(lcCabinets) << "cannot copy" << source << "to" << temp;
-        return QString();
-    }
-    if (QFileInfo(target).isSymLink() || QFileInfo::exists(target))
-        QFile::remove(target);
-    if (!QFile::rename(temp, target)) {
-        QFile::remove(temp);
-        qCWarning(lcCabinets) << "cannot put the package at" << target;
+    // Written beside the target and renamed over it in one step, so a
+    // failed copy leaves the package there as it was.
+    QString reason;
+    if (!copyPackage(source, target, &reason)) {
+        m_packageError = reason;
+        qCWarning(lcCabinets).noquote() << "cannot put the package at" << target << reason;
         return QString();
     }
     return target;
@@ -511,7 +515,7 @@ bool ManageCabinets::saveCabinetList(const QList<CabinetData *> &records, const 
             continue;
         const QString target = folder + QLatin1Char('/') + getFileName(source);
         if (!QFileInfo::exists(target))
-            QFile::copy(source, target);
+            copyPackage(source, target, nullptr);
     }
     return true;
 }

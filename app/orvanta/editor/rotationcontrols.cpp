@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include <cmath>
+#include <safepicture.h>
 
 RotationLeverControl::RotationLeverControl(const QPointF &from, const QPointF &to)
     : QGraphicsLineItem(QLineF(from, to))
@@ -128,7 +129,7 @@ void RotationControl::setCurrScale(double scale)
 
 static QCursor pictureCursor(const QString &path)
 {
-    const QPixmap pixmap(path);
+    const QPixmap pixmap = SafeFile::readPixmap(path);
     if (pixmap.isNull())
         return QCursor(Qt::PointingHandCursor);
     return QCursor(pixmap, pixmap.width() / 2, pixmap.height() / 2);

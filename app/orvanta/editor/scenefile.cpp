@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <safefile.h>
 
 SceneDeviceRecord *SceneDeviceRecord::fromDevice(const DeviceBaseInfo &device, QObject *parent)
 {
@@ -242,8 +243,8 @@ bool SceneFile::save(QIODevice *device, int sceneIndex, const QString &screenNam
     file.close();
     if (!save(file.fileName(), sceneIndex, screenName, uuid, cabinets, error))
         return false;
-    QFile written(file.fileName());
-    if (!written.open(QIODevice::ReadOnly)) {
+    QFile written;
+    if (!SafeFile::openForReading(&written, file.fileName(), kMaxFileSize)) {
         setError(error, written.errorString());
         return false;
     }

@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <safepicture.h>
+#include <QBuffer>
 
 namespace {
 const char *const ExportFolderName = "ScreenExport";
@@ -448,7 +450,7 @@ void ExportImage::slot_selectLogo()
     m_pLogoLabel->setText(QString());
     m_pLogoLabel->setToolTip(file);
     m_pLogoLabel->setPixmap(
-        QPixmap(file).scaled(m_pLogoLabel->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        SafeFile::readPixmap(file).scaled(m_pLogoLabel->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     m_strLogoPath = file;
 }
 
@@ -488,7 +490,11 @@ bool ExportImage::savePicture(QImage &image, const QString &path)
 {
     if (path.isEmpty() || image.isNull())
         return false;
-    const bool saved = image.save(path, "PNG", 100);
+    // Encoded here and saved whole, as every other file is.
+    QByteArray png;
+    QBuffer buffer(&png);
+    const bool saved = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG", 100)
+        && SafeFile::writeFile(path, png);
     if (saved)
         m_writtenPictures << path;
     return saved;

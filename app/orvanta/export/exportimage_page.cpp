@@ -17,6 +17,7 @@
 #include <QTextOption>
 
 #include <cmath>
+#include <safepicture.h>
 
 bool ExportImage::DrawInfoCurrTable(QPainter &painter, QImage image, QString name, int scale)
 {
@@ -89,7 +90,7 @@ bool ExportImage::DrawInfoCurrTable(QPainter &painter, QImage image, QString nam
     m_strDrawLogoPath = custom ? m_strLogoPath
                                : InstallPaths::dataPath(QStringLiteral("Resource/image/export/logo.png"));
     if (!m_strDrawLogoPath.isEmpty()) {
-        const QImage logo(m_strDrawLogoPath);
+        const QImage logo = SafeFile::readImage(m_strDrawLogoPath);
         if (!logo.isNull())
             painter.drawImage(QRect(x0 + 10, top, 280, 50), logo);
     }

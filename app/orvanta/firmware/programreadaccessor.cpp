@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <safefile.h>
+
 Q_LOGGING_CATEGORY(lcProgramRead, "orvanta.firmware.programread", QtWarningMsg)
 
 namespace KV {
@@ -54,12 +56,12 @@ QString getFileName(en_Read_Dev_Type type)
 
 bool writeDataToFile(const QString &path, const QByteArray &data)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QString reason;
+    if (!SafeFile::writeFile(path, data, &reason)) {
+        qCWarning(lcProgramRead).noquote() << reason;
         return false;
-    const bool written = file.write(data) == data.size() && file.flush();
-    file.close();
-    return written;
+    }
+    return true;
 }
 
 ProgramReadAccessor::ProgramReadAccessor(IOrvServerBaseProxy *proxy)

@@ -12,6 +12,8 @@
 #include "toolbuttons.h"
 #include "uifont.h"
 
+#include <safefile.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
@@ -20,7 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
+#include <QVariantMap>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
@@ -188,8 +190,10 @@ void AddOffLineDevicesDialog::createUi()
 bool AddOffLineDevicesDialog::readManufactureIni(const QString &fileName, const QString &key)
 {
     const QString folder = s_programFolder.isEmpty() ? InstallPaths::dataFolder() : s_programFolder;
-    const QSettings settings(folder + QDir::separator() + fileName, QSettings::IniFormat);
-    return settings.value(key, false).toBool();
+    // A few switches of the maker's: a kilobyte is plenty.
+    QVariantMap values;
+    SafeFile::readIni(folder + QDir::separator() + fileName, 64 * 1024, &values);
+    return values.value(key, false).toBool();
 }
 
 void AddOffLineDevicesDialog::initData()

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <safepicture.h>
 
 void Ui_helpAboutDialog::setupUi(QDialog *dialog)
 {
@@ -150,7 +151,7 @@ void helpAbout::setLanguage(const QString &lang)
 
 void helpAbout::updateFolderParts()
 {
-    ui->logoLabel->setPixmap(QPixmap(m_programFolder + QStringLiteral("/Resource/image/Logo_about.png")));
+    ui->logoLabel->setPixmap(SafeFile::readPixmap(m_programFolder + QStringLiteral("/Resource/image/Logo_about.png")));
     const QString page = m_programFolder
                          + (m_language == SYS_LANG_ZH_CN ? QStringLiteral("/Agreement/LicenseAgreement-cn.html")
                                                          : QStringLiteral("/Agreement/LicenseAgreement.html"));

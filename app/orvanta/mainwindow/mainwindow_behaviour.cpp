@@ -22,6 +22,7 @@
 #include "comboboxex.h"
 #include "custommessagebox.h"
 #include "dialogprocessing.h"
+#include "mainwindow/mainwindowlog.h"
 #include "drawer.h"
 #include "kvtabwidget.h"
 #include "tablewidgetex.h"
@@ -540,7 +541,9 @@ void MainWindow::setCurrentLangIndex(const QString &lang)
 void MainWindow::on_exitApplication(const QString &lang)
 {
     m_systemConfig->setLangType(lang);
-    SystemConfigLoader::getInstance()->saveToFile();
+    QString reason;
+    if (!SystemConfigLoader::getInstance()->saveToFile(&reason))
+        CustomMegBox::waringMessageBox(this, tr("提示"), reason, tr("确定"));
 }
 
 void MainWindow::setOverloadedPortCount(int count)
@@ -1057,7 +1060,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_project->cleanTovelConfig();
     if (m_devices && m_devices->isBeaconOn())
         m_devices->switchBeaconOff();
-    SystemConfigLoader::getInstance()->saveToFile();
+    // The start page saves again on leaving and tells a failure there: one
+    // box for one leave.
+    QString reason;
+    if (!SystemConfigLoader::getInstance()->saveToFile(&reason))
+        qCWarning(lcMainWindow).noquote() << reason;
     m_waitFlag = false;
     if (m_editor) {
         m_editor->stopBeaconTimers();

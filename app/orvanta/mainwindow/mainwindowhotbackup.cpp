@@ -16,10 +16,13 @@
 #include "send/screensendarea.h"
 
 #include "cabinetinfo.h"
+#include "custommessagebox.h"
 #include "devicebaseinfo.h"
 #include "screendataconvertor.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
+
+#include <QCoreApplication>
 
 MainWindowHotBackup::MainWindowHotBackup(MainWindow *window, MainWindowDevices *devices, ScreenSendArea *send,
                                          MainWindowProject *project, IOrvServerBaseProxy *proxy,
@@ -104,11 +107,14 @@ MainWindowHotBackup::MainWindowHotBackup(MainWindow *window, MainWindowDevices *
         SystemConfig *config = SystemConfigLoader::getInstance()->getSystemConfig();
         return !config || config->getHotBackUpGuiderWidgetVisible();
     };
-    editorHooks.setGuideWanted = [](bool wanted) {
+    editorHooks.setGuideWanted = [window](bool wanted) {
         SystemConfigLoader *loader = SystemConfigLoader::getInstance();
         if (SystemConfig *config = loader->getSystemConfig()) {
             config->setHotBackUpGuiderWidgetVisible(wanted);
-            loader->saveToFile();
+            QString reason;
+            if (!loader->saveToFile(&reason))
+                CustomMegBox::waringMessageBox(window, QCoreApplication::translate("MainWindow", "提示"), reason,
+                                               QCoreApplication::translate("MainWindow", "确定"));
         }
     };
     editorHooks.pauseMonitoring = [] { MonitorPause::instance().pause(); };

@@ -17,7 +17,10 @@
 #include "orvantadefines.h"
 #include "screeninfoindevice.h"
 #include "systemconfig.h"
+#include "custommessagebox.h"
 #include "systemconfigloader.h"
+
+#include <QCoreApplication>
 
 MainWindowSourceMapping::MainWindowSourceMapping(MainWindow *window, ScreenEditorArea *editor,
                                                  DeviceDataAdapter *adapter, ScreenSendArea *send)
@@ -57,8 +60,10 @@ bool MainWindowSourceMapping::mapSources(DeviceBaseInfo *device)
     SystemConfigLoader *loader = SystemConfigLoader::getInstance();
     const SourceMappingOutcome outcome =
         SourceMapping::run(m_window, QSizeF(source), screens, labels, &card, loader->getSystemConfig());
-    if (outcome.accepted)
-        loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
+    QString reason;
+    if (outcome.accepted && !loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath(), &reason))
+        CustomMegBox::waringMessageBox(m_window, QCoreApplication::translate("MainWindow", "提示"), reason,
+                                       QCoreApplication::translate("MainWindow", "确定"));
 
     bool moved = false;
     const QList<SceneView *> views = m_window ? m_editor->views() : QList<SceneView *>();

@@ -420,13 +420,10 @@ QSize SerializeColorGamutInfo::getNodeSize(const QString &tag, const QDomElement
 
 bool SerializeColorGamutInfo::saveToXmlFile(const ColorGamutInfo &info, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
     const QByteArray text = saveToXmlString(info).toUtf8();
     if (text.isEmpty())
         return false;
-    return file.write(text) == text.size();
+    return SafeFile::writeFile(path, text);
 }
 
 ColorGamutInfo *SerializeColorGamutInfo::loadFromXmlFile(const QString &path)

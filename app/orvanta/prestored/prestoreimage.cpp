@@ -1,17 +1,18 @@
 #include "prestored/prestoreimage.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
+
+#include <safefile.h>
 
 QImage PrestoreImage::load(const QString &path)
 {
     if (path.isEmpty())
         return QImage();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
+    // Never more than a picture may have, and never from a pipe or a device.
+    QByteArray bytes;
+    if (!SafeFile::readFile(path, &bytes, MaxFileBytes))
         return QImage();
-    QByteArray bytes = file.readAll();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);

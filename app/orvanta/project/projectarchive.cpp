@@ -18,6 +18,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <iterator>
 
@@ -42,6 +43,9 @@ const QString ColorFile = QStringLiteral("colorcfg.xml");
 // Which of the colour file's values the user set, entry by entry in its order.
 const QString ColorMarksFile = QStringLiteral("colorcfgmarks.xml");
 const QString TovelFile = QStringLiteral("TovelConfigFile.xml");
+
+// A member of an archive is at most what the unpacking takes.
+constexpr qint64 MaxMemberBytes = ZipFolder::Limits().maxEntryBytes;
 
 bool fail(QString *error, const QString &text)
 {
@@ -69,7 +73,7 @@ bool copyRegularFile(const QString &from, const QString &to)
     const QFileInfo source(from);
     if (!source.isFile() || source.isSymLink())
         return false;
-    return QFile::copy(from, to);
+    return SafeFile::copyFile(from, to, MaxMemberBytes);
 }
 
 template<typename T>
@@ -117,7 +121,7 @@ bool saveCabinets(SerializeToXML &writer, const QString &description, const QStr
                 }
                 if (!members.contains(member)) {
                     members.insert(member, canonical);
-                    if (!QFile::copy(source, cabinets + QLatin1Char('/') + member))
+                    if (!SafeFile::copyFile(source, cabinets + QLatin1Char('/') + member, MaxMemberBytes))
                         return fail(error, QStringLiteral("cannot copy the cabinet package %1").arg(source));
                 }
             }
@@ -243,10 +247,8 @@ constexpr int MarkCount = int(sizeof(MarkNames) / sizeof(MarkNames[0]));
 
 bool saveColourMarks(const QString &path, const QList<ColorParamConfig *> &entries, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(error, QStringLiteral("cannot write %1").arg(path));
-    QXmlStreamWriter xml(&file);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("ColorValueMarks"));
@@ -265,8 +267,9 @@ bool saveColourMarks(const QString &path, const QList<ColorParamConfig *> &entri
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError() || !file.flush())
-        return fail(error, QStringLiteral("cannot write %1").arg(path));
+    QString reason;
+    if (xml.hasError() || !SafeFile::writeFile(path, bytes, &reason))
+        return fail(error, QStringLiteral("cannot write %1: %2").arg(path, reason));
     return true;
 }
 
@@ -276,8 +279,8 @@ bool saveColourMarks(const QString &path, const QList<ColorParamConfig *> &entri
 // from a new entry's, as for an archive without one.
 void readColourMarks(const QString &path, const QList<ColorParamConfig *> &entries)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!SafeFile::openForReading(&file, path, MaxMemberBytes))
         return;
     QXmlStreamReader xml(&file);
     struct Mark
@@ -571,7 +574,7 @@ const CabinetData *firstUnfitCabinetType(const QList<CabinetData *> &types)
     return nullptr;
 }
 
-bool save(ProjectConfig &record, const ProjectSaveInput &input, QString *error)
+bool save(ProjectConfig &record, const ProjectSaveInput &input, QString *error, QString *reason)
 {
     const QString project = record.getProject();
     if (!isValidProjectName(project))
@@ -582,32 +585,41 @@ bool save(ProjectConfig &record, const ProjectSaveInput &input, QString *error)
     const QFileInfo folder(record.getPath());
     if (!folder.isDir())
         return fail(error, QStringLiteral("no folder %1").arg(record.getPath()));
+    const QString archive = folder.absoluteFilePath() + QLatin1Char('/') + project + QStringLiteral(".srcx");
 
     QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/OrvantaProject-XXXXXX"));
     if (!temp.isValid())
         return fail(error, QStringLiteral("no temporary folder"));
     const QString work = temp.path();
 
+    // The members go to the temporary folder: a write the disk refuses
+    // there leaves its error number, which says why better than the member.
+    errno = 0;
+    const auto diskRefused = [&]() {
+        const int code = errno;
+        if (reason && (code == ENOSPC || code == EDQUOT || code == EFBIG || code == EROFS))
+            *reason = SafeFile::writeFailure(archive, code);
+        return false;
+    };
     record.clearChildren();
     const QString description = work + QLatin1Char('/') + project + QStringLiteral(".qxcfg");
     record.setUpdateTime(QDateTime::currentDateTime());
     SerializeToXML writer = workingCopyWriter();
     if (!writer.saveXml(&record, description, QStringList(), false, true))
-        return fail(error, writer.errorString());
+        return fail(error, writer.errorString()) || diskRefused();
     if (!saveCabinets(writer, description, work, record.getCabinets(), input.packageFolders, error))
-        return false;
+        return diskRefused();
     if (!saveScenes(record, writer, description, work, input.screens, error))
-        return false;
+        return diskRefused();
     if (!saveBackups(work, input.backups, error) || !saveColours(work, input.colours, input.screens, error)
         || !saveDevices(record, work, input.devices, error))
-        return false;
+        return diskRefused();
     if (!input.tovelConfigFile.isEmpty() && QFileInfo::exists(input.tovelConfigFile)
         && !copyRegularFile(input.tovelConfigFile, work + QLatin1Char('/') + TovelFile))
-        return fail(error, QStringLiteral("cannot copy %1").arg(input.tovelConfigFile));
+        return fail(error, QStringLiteral("cannot copy %1").arg(input.tovelConfigFile)) || diskRefused();
 
-    const QString archive = folder.absoluteFilePath() + QLatin1Char('/') + project + QStringLiteral(".srcx");
     QString zipError;
-    if (ZipFolder::pack(work, archive, &zipError) != ZipFolder::Result::Ok)
+    if (ZipFolder::pack(work, archive, &zipError, reason) != ZipFolder::Result::Ok)
         return fail(error, zipError);
     return true;
 }

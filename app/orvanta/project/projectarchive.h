@@ -106,8 +106,10 @@ const CabinetData *firstUnfitCabinetType(const QList<CabinetData *> &types);
 // Writes the project into record's Path + "/" + Project + ".srcx". The
 // record's UpdateTime and its screen and device lists are renewed. False
 // with a reason when any member or the archive could not be written; an
-// archive already there is then left as it was.
-bool save(ProjectConfig &record, const ProjectSaveInput &input, QString *error = nullptr);
+// archive already there is then left as it was. When the disk refused a
+// write (full, read-only, a file-size limit, no right), reason gets the
+// user's text for the archive.
+bool save(ProjectConfig &record, const ProjectSaveInput &input, QString *error = nullptr, QString *reason = nullptr);
 
 // Unpacks and reads an archive. Null with the reason when it is refused.
 std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code = nullptr,

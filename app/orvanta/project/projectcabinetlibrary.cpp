@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <safefile.h>
+
 QString ProjectCabinetLibrary::copyPackage(const QString &source, const QString &fileName)
 {
     const QString target = cabinetDir() + fileName;
     if (!source.isEmpty() && !QFileInfo::exists(target))
-        QFile::copy(source, target);
+        SafeFile::copyFile(source, target, qint64(1024) * 1024 * 1024);
     return target;
 }
 

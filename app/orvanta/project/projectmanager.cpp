@@ -122,13 +122,15 @@ bool ProjectManager::saveProject()
                                 tr("确定"));
         return false;
     }
-    if (!ProjectArchive::save(*m_record, input, &m_lastError)) {
+    QString reason;
+    if (!ProjectArchive::save(*m_record, input, &m_lastError, &reason)) {
         // The edits stay marked unsaved and the previous archive stays.
         qCWarning(lcProject).noquote() << "Project save failed:" << m_lastError;
         const QString archive = m_record->getPath() + QLatin1Char('/') + m_record->getProject() + QStringLiteral(".srcx");
+        if (reason.isEmpty())
+            reason = SafeFile::saveFailure(archive, m_lastError);
         if (m_host)
-            m_host->showWarning(tr("提示"), tr("保存工程失败!\n%1").arg(SafeFile::saveFailure(archive, m_lastError)),
-                                tr("确定"));
+            m_host->showWarning(tr("提示"), tr("保存工程失败!\n%1").arg(reason), tr("确定"));
         return false;
     }
     updateHistoryList(m_record->getPath() + QLatin1Char('/') + m_record->getProject() + QStringLiteral(".srcx"));

@@ -12,8 +12,10 @@
 #include <QSet>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <safefile.h>
@@ -23,6 +25,16 @@ namespace ZipFolder {
 namespace {
 
 constexpr qint64 ChunkSize = 64 * 1024;
+
+// The largest archive that can hold what the limits allow: the data (stored,
+// or deflated and grown a little), each entry's local and central header with
+// a name, an extra field and a comment of at most 64 KiB, and the end record.
+qint64 maxArchiveBytes(const Limits &limits)
+{
+    const qint64 headers = 2 * (46 + 3 * 65535);
+    return limits.maxTotalBytes + limits.maxTotalBytes / 100 + qint64(limits.maxEntries) * headers + 22 + 65535;
+}
+
 // Deflate reaches about 1030:1 at best; more is a crafted entry.
 constexpr quint64 MaxRatio = 1000;
 
@@ -49,8 +61,8 @@ void emptyFolder(const QString &folder)
 
 bool addFile(QuaZip &zip, const QString &name, const QString &path)
 {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
+    QFile in;
+    if (!SafeFile::openForReading(&in, path))
         return false;
     QuaZipFile out(&zip);
     if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(name, path)))
@@ -76,14 +88,6 @@ bool addFolder(QuaZip &zip, const QString &name, const QString &path)
     return out.getZipError() == ZIP_OK;
 }
 
-bool syncFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    return ::fsync(file.handle()) == 0;
-}
-
 } // namespace
 
 QString cleanEntryName(const QString &name)
@@ -106,29 +110,52 @@ QString cleanEntryName(const QString &name)
     return kept.join(QLatin1Char('/'));
 }
 
-Result pack(const QString &folder, const QString &archivePath, QString *error)
+Result pack(const QString &folder, const QString &archivePath, QString *error, QString *reason)
 {
     const QFileInfo target(archivePath);
     const QDir source(folder);
     if (!source.exists())
         return fail(Result::WriteFailed, error, QStringLiteral("no folder %1").arg(folder));
 
-    // rename() would put the archive in the place of a folder, a pipe or a device.
-    QString refusal;
-    if (!SafeFile::mayReplace(target.absoluteFilePath(), &refusal))
-        return fail(Result::WriteFailed, error, refusal);
+    // Refused before anything is packed: a folder, a pipe or a device in the
+    // archive's place, or an archive the user may not write.
+    SafeFile::Writer writer(target.absoluteFilePath());
+    if (!writer.open()) {
+        if (reason)
+            *reason = writer.reason();
+        return fail(Result::WriteFailed, error, writer.reason());
+    }
 
-    QTemporaryFile temp(target.absolutePath() + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        return fail(Result::WriteFailed, error, QStringLiteral("cannot write in %1").arg(target.absolutePath()));
-    temp.close();
-
+    // Packed in the temporary folder first; the archive is then saved as
+    // every other file is, so that a failure keeps the old one and gives the
+    // disk's reason.
+    QTemporaryFile packed(QDir::tempPath() + QStringLiteral("/OrvantaArchive-XXXXXX"));
+    // A failure of the packing is the temporary folder's disk refusing a
+    // write: told as the archive's, since it is what the user saves. Looked
+    // at before the packed file is gone and its room free again.
+    const auto packFailed = [&](const QString &detail) {
+        int code = errno;
+        if (code != ENOSPC && code != EDQUOT && code != EFBIG && code != EROFS) {
+            struct statvfs fs;
+            code = ::statvfs(QFile::encodeName(QDir::tempPath()).constData(), &fs) == 0 && fs.f_blocks > 0
+                    && fs.f_bavail == 0
+                ? ENOSPC
+                : 0;
+        }
+        if (reason && code)
+            *reason = SafeFile::writeFailure(target.absoluteFilePath(), code);
+        return fail(Result::WriteFailed, error, detail);
+    };
+    errno = 0;
+    if (!packed.open())
+        return packFailed(QStringLiteral("cannot write in %1").arg(QDir::tempPath()));
     {
-        QuaZip zip(temp.fileName());
+        QuaZip zip(&packed);
+        zip.setAutoClose(false);
         // Names are marked UTF-8, so that other tools read Chinese names too.
         zip.setUtf8Enabled(true);
         if (!zip.open(QuaZip::mdCreate))
-            return fail(Result::WriteFailed, error, QStringLiteral("cannot create %1").arg(temp.fileName()));
+            return packFailed(QStringLiteral("cannot create %1").arg(packed.fileName()));
         // Sorted, so that the same folder gives the same archive.
         QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
         QStringList paths;
@@ -142,30 +169,37 @@ Result pack(const QString &folder, const QString &archivePath, QString *error)
             const QString name = source.relativeFilePath(path);
             const bool ok = info.isDir() ? addFolder(zip, name, path) : addFile(zip, name, path);
             if (!ok) {
+                const int code = errno;
                 zip.close();
-                return fail(Result::WriteFailed, error, QStringLiteral("cannot pack %1").arg(name));
+                errno = code;
+                return packFailed(QStringLiteral("cannot pack %1").arg(name));
             }
         }
         zip.close();
         if (zip.getZipError() != ZIP_OK)
-            return fail(Result::WriteFailed, error, QStringLiteral("cannot finish %1").arg(temp.fileName()));
+            return packFailed(QStringLiteral("cannot finish %1").arg(packed.fileName()));
     }
-    // The new file would keep the temporary file's owner-only mode: take the
-    // old archive's mode, or the one a newly created file gets.
-    if (target.exists()) {
-        temp.setPermissions(QFile(target.absoluteFilePath()).permissions());
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(QFile::encodeName(temp.fileName()).constData(), 0666 & ~mask);
+    // What the packing left in the buffer reaches the disk here.
+    errno = 0;
+    if (!packed.flush())
+        return packFailed(QStringLiteral("cannot finish %1").arg(packed.fileName()));
+    if (!packed.seek(0))
+        return fail(Result::WriteFailed, error, QStringLiteral("cannot read %1").arg(packed.fileName()));
+    while (!packed.atEnd()) {
+        const QByteArray chunk = packed.read(ChunkSize);
+        if (chunk.isEmpty() && packed.error() != QFileDevice::NoError)
+            return fail(Result::WriteFailed, error, QStringLiteral("cannot read %1").arg(packed.fileName()));
+        if (!writer.write(chunk)) {
+            if (reason)
+                *reason = writer.reason();
+            return fail(Result::WriteFailed, error, writer.reason());
+        }
     }
-    if (!syncFile(temp.fileName()))
-        return fail(Result::WriteFailed, error, QStringLiteral("cannot flush %1").arg(temp.fileName()));
-    // rename() replaces the old archive in one step.
-    if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
-        != 0)
-        return fail(Result::WriteFailed, error, QStringLiteral("cannot replace %1").arg(archivePath));
-    temp.setAutoRemove(false);
+    if (!writer.commit()) {
+        if (reason)
+            *reason = writer.reason();
+        return fail(Result::WriteFailed, error, writer.reason());
+    }
     return Result::Ok;
 }
 
@@ -180,7 +214,11 @@ Result unpack(const QString &archivePath, const QString &folder, QStringList *fi
     if (!QFileInfo(archivePath).isFile())
         return fail(Result::CannotOpen, error, QStringLiteral("no archive %1").arg(archivePath));
 
-    QuaZip zip(archivePath);
+    QFile archive;
+    if (!SafeFile::openForReading(&archive, archivePath, maxArchiveBytes(limits)))
+        return fail(Result::CannotOpen, error, QStringLiteral("not a regular file or too large: %1").arg(archivePath));
+    QuaZip zip(&archive);
+    zip.setAutoClose(false);
     if (!zip.open(QuaZip::mdUnzip))
         return fail(Result::CannotOpen, error, QStringLiteral("not a ZIP archive: %1").arg(archivePath));
     if (zip.getEntriesCount() > limits.maxEntries) {

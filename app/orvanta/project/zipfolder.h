@@ -27,8 +27,10 @@ enum class Result {
 // Packs every file and folder below folder (the folder itself is not an
 // entry; empty folders are kept as folder entries). The archive is written
 // to a new file beside archivePath and renamed over it only when complete,
-// so a failure leaves an existing archive as it was.
-Result pack(const QString &folder, const QString &archivePath, QString *error = nullptr);
+// so a failure leaves an existing archive as it was. An archive the user may
+// not write is not replaced. reason gets the user's text when the archive
+// itself could not be saved.
+Result pack(const QString &folder, const QString &archivePath, QString *error = nullptr, QString *reason = nullptr);
 
 // Unpacks archivePath into folder, which must exist. Entries are refused
 // before anything of them is written: the declared sizes against the limits

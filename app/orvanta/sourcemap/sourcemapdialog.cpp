@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <safepicture.h>
 
 // The tool button pictures live in this static library's resources, which
 // the linker keeps only when something refers to them.
@@ -346,7 +347,7 @@ void sourceMapDialog::showPictureLook()
         "QToolButton{background:transparent;color:rgb(210,210,210);border:2px solid rgb(128,128,128);"
         "font-family: " UI_FONT_CSS_FAMILIES ";}"));
     m_selectButton->setText(QString());
-    const QPixmap picture(m_imagePath);
+    const QPixmap picture = SafeFile::readPixmap(m_imagePath);
     m_selectButton->setIcon(QIcon(picture));
     m_selectButton->setIconSize(picture.size());
 }
@@ -430,7 +431,7 @@ void sourceMapDialog::choosePicture()
     if (!file.isEmpty()) {
         m_imagePath = file;
         showPictureLook();
-        if (QPixmap(file).isNull())
+        if (SafeFile::readPixmap(file).isNull())
             CustomMegBox::waringMessageBox(this, tr("提示"), tr("图片格式不正确"), tr("确定"));
     } else if (!m_imagePath.isEmpty()) {
         showPictureLook();

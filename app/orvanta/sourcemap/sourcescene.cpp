@@ -6,6 +6,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <safepicture.h>
 
 SourceScene::SourceScene(double width, double height, QObject *parent)
     : QGraphicsScene(parent)
@@ -42,7 +43,7 @@ void SourceScene::setBackgroundMode(BackgroundMode mode)
 const QImage &SourceScene::picture()
 {
     if (!m_pictureLoaded || m_picturePath != m_imagePath) {
-        m_picture = QImage(m_imagePath);
+        m_picture = SafeFile::readImage(m_imagePath);
         m_picturePath = m_imagePath;
         m_pictureLoaded = true;
         ++m_pictureLoads;

@@ -15,6 +15,7 @@
 #include "orvantaversion.h"
 #include "programfolder.h"
 #include "languagefiles.h"
+#include "localsocketplace.h"
 #include "qttranslation.h"
 #include "readfiletostring.h"
 #include "screeninfpublisher.h"
@@ -48,6 +49,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <safepicture.h>
 
 // The start-up area's resources live in the program's static library.
 static void initStartupResources()
@@ -170,9 +177,9 @@ AppGuider::AppGuider(QWidget *parent)
     ui->setupUi(this);
     const QString folder = Startup::programFolder();
     ui->label_orv->setStyleSheet(QString());
-    ui->label_orv->setPixmap(QPixmap(folder + QStringLiteral("/Resource/image/logo_Orv.png")));
+    ui->label_orv->setPixmap(SafeFile::readPixmap(folder + QStringLiteral("/Resource/image/logo_Orv.png")));
     ui->label_kivo->setStyleSheet(QString());
-    ui->label_kivo->setPixmap(QPixmap(folder + QStringLiteral("/Resource/image/logo_kivo.png")));
+    ui->label_kivo->setPixmap(SafeFile::readPixmap(folder + QStringLiteral("/Resource/image/logo_kivo.png")));
     m_langFileWatcher = new QFileSystemWatcher(this);
     LoadConfigFile();
     m_styleSheet = readStyleSheet(QStringLiteral(":/qss/global_style.css"));
@@ -245,8 +252,9 @@ QString AppGuider::getAppVersion()
     // its own); otherwise the version this program was built as.
     const QString path = QDir::toNativeSeparators(Startup::programFolder() + QDir::separator() + SYS_APP_VER);
     if (QFileInfo::exists(path)) {
-        QSettings settings(path, QSettings::IniFormat);
-        const QString stamped = settings.value(SYS_APPVER_KEY).toString();
+        QVariantMap values;
+        SafeFile::readIni(path, 64 * 1024, &values);
+        const QString stamped = values.value(SYS_APPVER_KEY).toString();
         if (!stamped.isEmpty())
             return stamped;
     }
@@ -512,8 +520,37 @@ int AppGuider::informationMessageBox()
     return CustomMegBox::informationMessageBox(nullptr, tr("提示"), tr("程序已启动。"), tr("确定"));
 }
 
+QString AppGuider::socketFolderRefusal()
+{
+    QString detail;
+    if (!LocalSocketPlace::folder(&detail).isEmpty())
+        return QString();
+    const QString path = LocalSocketPlace::folderPath();
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info;
+    QString why;
+    if (::lstat(native.constData(), &info) != 0)
+        why = tr("无法创建它（%1）").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    else if (S_ISLNK(info.st_mode))
+        why = tr("它是一个链接，不是文件夹");
+    else if (!S_ISDIR(info.st_mode))
+        why = tr("它不是文件夹");
+    else if (info.st_uid != ::geteuid())
+        why = tr("它属于另一个用户（%1）").arg(info.st_uid);
+    else if ((info.st_mode & 077) != 0)
+        why = tr("其他用户也能进入它（权限 %1）").arg(uint(info.st_mode & 07777), 4, 8, QLatin1Char('0'));
+    else
+        why = detail;
+    return tr("本地通讯所用的文件夹 %1 不能使用：%2。\n请删除它，或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。")
+        .arg(QDir::toNativeSeparators(path), why);
+}
+
 int AppGuider::refusedStartMessageBox(const QString &reason)
 {
+    const QString folder = socketFolderRefusal();
+    if (!folder.isEmpty())
+        return CustomMegBox::criticalMessageBox(nullptr, tr("提示"), tr("程序无法启动：%1").arg(QLatin1Char('\n') + folder),
+                                                tr("确定"));
     // The box does not wrap: the reason's parts on lines of their own.
     QString lines = reason;
     lines.replace(QStringLiteral(" is refused: "), QStringLiteral(" is refused:\n"))
@@ -620,13 +657,17 @@ void AppGuider::slot_exitClicked()
 
 void AppGuider::closeObject()
 {
-    SystemConfigLoader::getInstance()->saveToFile(SYS_CONFIG_FILE_NAME, getSystemConfigSavePath());
+    m_leaving = true;
+    QString reason;
+    if (!SystemConfigLoader::getInstance()->saveToFile(SYS_CONFIG_FILE_NAME, getSystemConfigSavePath(), &reason))
+        CustomMegBox::waringMessageBox(this, tr("提示"), reason, tr("确定"));
     if (m_mainWindow)
         m_mainWindow->widget()->close();
 }
 
 void AppGuider::showStartPageAgain()
 {
+    m_leaving = false;
     activate(this);
     show();
     m_equipListWidget->slot_StopRefAnimation();
@@ -728,8 +769,10 @@ void AppGuider::checkRestartServer()
     if (!m_serverConnected) {
         m_serverState = 1;
         ui->label_3->setText(serverStateText());
-        const int answer = CustomMegBox::questionMessageBox(this, tr("提示"), tr("通讯服务未正常运行,请重新启动软件!"),
-                                                            tr("确定"), tr("取消"));
+        // A restart does not mend a refused folder of the local sockets.
+        const QString folder = socketFolderRefusal();
+        const int answer = CustomMegBox::questionMessageBox(
+            this, tr("提示"), folder.isEmpty() ? tr("通讯服务未正常运行,请重新启动软件!") : folder, tr("确定"), tr("取消"));
         if (answer == 1)
             std::exit(0);
         return;
@@ -1088,15 +1131,24 @@ void AppGuider::setupLanguageFile()
 
 void AppGuider::changedCurrentLang(const QString &lang)
 {
-    if (!m_isLangFromFile && !m_languageIniPath.isEmpty())
-        SharedIni::writeIni(m_languageIniPath, SYS_LANGUAGE_KEY, lang);
+    // A file that cannot be saved is told in one box: the choice is not kept
+    // for the next start.
+    QStringList reasons;
+    QString iniReason;
+    if (!m_isLangFromFile && !m_languageIniPath.isEmpty()
+        && !SharedIni::writeIni(m_languageIniPath, SYS_LANGUAGE_KEY, lang, &iniReason))
+        reasons << iniReason;
     setCurrLanguage(lang);
     if (m_mainWindow)
         m_mainWindow->changedActionLangSelection(lang);
     m_strLangType = lang;
     updateLanguage();
     m_systemConfig->setLangType(lang);
-    SystemConfigLoader::getInstance()->saveToFile();
+    QString reason;
+    if (!SystemConfigLoader::getInstance()->saveToFile(&reason))
+        reasons << reason;
+    if (!reasons.isEmpty())
+        CustomMegBox::waringMessageBox(this, tr("提示"), reasons.join(QStringLiteral("\n\n")), tr("确定"));
 }
 
 void AppGuider::slot_languageClicked()
@@ -1243,7 +1295,7 @@ void AppGuider::endQuit(bool running)
 
 void AppGuider::closeEvent(QCloseEvent *event)
 {
-    if (isVisible())
+    if (isVisible() && !m_leaving)
         closeObject();
     event->accept();
 }

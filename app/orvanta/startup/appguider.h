@@ -78,6 +78,9 @@ public:
     // The box of a start that was refused, with the reason (the folder of the
     // local sockets that is not the user's alone).
     static int refusedStartMessageBox(const QString &reason);
+    // The user's text for a folder of the local sockets that the programs
+    // refuse (which folder, why, what to do); empty when the folder is fine.
+    static QString socketFolderRefusal();
 
     // Recent projects, version and device-server state.
     void LoadConfigFile();
@@ -224,6 +227,9 @@ private:
     QString m_projectName;
     bool m_isNew = false;
     bool m_isExitMainWindows = false;
+    // The configuration was saved on the way out: the close that follows
+    // does not save (and tell a failure) once more.
+    bool m_leaving = false;
     QStringList m_languageItems;
     QString m_strLangType;
     QString m_languageIniPath;

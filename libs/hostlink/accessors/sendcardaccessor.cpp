@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <safefile.h>
 
 namespace {
 const QString TagReadEdid = QStringLiteral("readSenderEDIDSpace");
@@ -1084,15 +1085,8 @@ void SendCardAccessor::SaveParameter(const QList<DeviceBase> &devices)
 
 bool SendCardAccessor::ReadMappingDataFromLocalFile(const QString &fileName, QByteArray &data)
 {
-    QFile file(fileName);
-    if (!file.exists())
-        return false;
     // An unreadable file, or one longer than the request's 16-bit length, is refused.
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxMappingFileSize)
-        return false;
-    data = file.readAll();
-    file.close();
-    return true;
+    return SafeFile::readFile(fileName, &data, MaxMappingFileSize);
 }
 
 bool SendCardAccessor::WriteMappingFrontToScan(const QString &fileName, DeviceBase device)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <safefile.h>
 
 Q_LOGGING_CATEGORY(lcCommon, "orvanta.hostlink.common", QtWarningMsg)
 
@@ -178,19 +179,21 @@ bool KivoCurrencyCommon::CalculateSum(QByteArray *bytes)
     return true;
 }
 
+namespace {
+// The data and dictionary files these helpers read are kilobytes; a file
+// past this is none of them (or a device behind a link).
+constexpr qint64 MaxDataFileBytes = 64 * 1024 * 1024;
+} // namespace
+
 bool KivoCurrencyCommon::GetFileValue(const QString &fileName, QByteArray *bytes)
 {
-    QFile file(fileName);
-    if (!bytes || !file.exists() || !file.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = file.readAll();
-    return true;
+    return bytes && SafeFile::readFile(fileName, bytes, MaxDataFileBytes);
 }
 
 bool KivoCurrencyCommon::OpenFile(const QString &fileName, QByteArray *bytes)
 {
-    QFile file(fileName);
-    if (!bytes || !file.exists() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!bytes || !SafeFile::openForReading(&file, fileName, MaxDataFileBytes))
         return false;
     bytes->clear();
     while (!file.atEnd()) {
@@ -206,17 +209,20 @@ bool KivoCurrencyCommon::GetDisplayInfo(QByteArray *bytes, const QString &fileNa
 {
     if (!bytes || fileName.isEmpty() || !QFileInfo::exists(fileName))
         return false;
-    QFile file(fileName);
-    *bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!SafeFile::readFile(fileName, bytes, MaxDataFileBytes))
+        bytes->clear();
     return true;
 }
 
 bool KivoCurrencyCommon::SaveFile(const QString &fileName, const QByteArray &bytes)
 {
-    QFile file(fileName);
-    if (!file.exists() || !file.open(QIODevice::ReadWrite))
+    // The bytes go over the file's start and its tail stays; the file is
+    // saved whole, so that a failed write leaves it as it was.
+    QByteArray content;
+    if (!SafeFile::readFile(fileName, &content, MaxDataFileBytes))
         return false;
-    return file.write(bytes) == bytes.size();
+    content.replace(0, bytes.size(), bytes);
+    return SafeFile::writeFile(fileName, content);
 }
 
 // The text after the line's first '>' up to the next '<'.
@@ -232,8 +238,8 @@ static bool dictionaryValue(const QString &line, QString *value)
 
 bool KivoCurrencyCommon::GetPropertyFileValue(const QString &dictionaryFile, int *model, QStringList *fileNames)
 {
-    QFile file(dictionaryFile);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!SafeFile::openForReading(&file, dictionaryFile, MaxDataFileBytes))
         return false;
     QTextStream in(&file);
     QString line;

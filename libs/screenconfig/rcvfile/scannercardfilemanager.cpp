@@ -126,9 +126,10 @@ bool ScannerCardFileManager::creatScannerCardFile(const QString &path, const QLi
 bool ScannerCardFileManager::loadScannerCardFile(const QString &path, QList<HWBinDataBlockInfo *> &blocks)
 {
     m_errorString.clear();
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot open %1: %2").arg(path, in.errorString()));
+    QFile in;
+    QString refused;
+    if (!SafeFile::openForReading(&in, path, &refused))
+        return fail(QStringLiteral("Cannot open %1: %2").arg(path, refused));
     if (in.size() > MaxFileSize)
         return fail(QStringLiteral("%1 is too large for a receiving-card data file (%2 bytes)").arg(path).arg(in.size()));
     // read() sets aside as much as it is asked for: ask for the file's size

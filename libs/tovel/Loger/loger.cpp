@@ -11,6 +11,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <safefile.h>
 
 namespace Tovel {
 
@@ -124,7 +125,7 @@ QString Loger::fileNameFor(int continuation) const
 
 QString Loger::currentFilePath() const
 {
-    return m_file.isOpen() ? m_file.fileName() : QString();
+    return m_file.isOpen() ? m_filePath : QString();
 }
 
 bool Loger::CreateLogFile()
@@ -153,8 +154,8 @@ bool Loger::CreateLogFile()
     // A restart of the same day goes on in the first file below the limit.
     while (m_config.maxSizeMiB > 0 && QFileInfo(fileNameFor(m_continuation)).size() >= limit)
         ++m_continuation;
-    m_file.setFileName(fileNameFor(m_continuation));
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    m_filePath = fileNameFor(m_continuation);
+    if (!SafeFile::openForAppending(&m_file, m_filePath)) {
         qCDebug(lcTovel) << "create log file error ,please check it!\n";
         return false;
     }

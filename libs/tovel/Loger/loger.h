@@ -75,6 +75,8 @@ private:
 
     LOG_CONFIG_INFO m_config;
     QFile m_file;
+    // A file opened from its descriptor knows no name of its own.
+    QString m_filePath;
     QTextStream m_stream;
     QMutex m_mutex;
     QString m_date;

@@ -208,11 +208,9 @@ bool BrowseBackupWidget::copyBackup(const QString &target, QString *why)
 {
     if (m_strBackupFile.isEmpty())
         m_strBackupFile = deviceAdapter()->backupFilePath();
-    QFile source(m_strBackupFile);
-    if (m_strBackupFile.isEmpty() || !source.open(QIODevice::ReadOnly)) {
-        *why = source.errorString();
+    QFile source;
+    if (m_strBackupFile.isEmpty() || !SafeFile::openForReading(&source, m_strBackupFile, why))
         return false;
-    }
     SafeFile::Writer copy(target);
     if (!copy.open()) {
         *why = copy.reason();
@@ -248,11 +246,9 @@ void BrowseBackupWidget::showSaveError(const QString &why)
 void BrowseBackupWidget::cancelClicked()
 {
     if (!m_strBackupFile.isEmpty()) {
-        QFile file(m_strBackupFile);
-        if (file.open(QIODevice::ReadOnly)) {
-            file.close();
-            file.remove();
-        }
+        // Only the regular file the backup wrote is removed.
+        if (QFileInfo(m_strBackupFile).isFile() && !QFileInfo(m_strBackupFile).isSymLink())
+            QFile::remove(m_strBackupFile);
     }
     close();
 }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QXmlStreamReader>
+#include <safefile.h>
 
 namespace Tovel {
 
@@ -145,8 +146,9 @@ bool BrowseFirmwareWidget::ReadXmlFile(const QString &folder)
     }
     if (description.isEmpty())
         return false;
-    QFile file(QDir(folder).filePath(description));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A description lists a package's files: kilobytes, never this.
+    QFile file;
+    if (!SafeFile::openForReading(&file, QDir(folder).filePath(description), 16 * 1024 * 1024))
         return false;
     QXmlStreamReader reader(&file);
     QString version;

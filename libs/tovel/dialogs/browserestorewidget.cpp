@@ -11,7 +11,10 @@
 #include "elidingcontrols.h"
 #include "uifont.h"
 
+#include <safefile.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -268,16 +271,20 @@ void BrowseRestoreWidget::slot_restoreBtnClicked()
 {
     if (!m_pSystem || m_bRunning)
         return;
-    QFile file(m_pPath->text());
-    if (m_pPath->text().isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (m_pPath->text().isEmpty())
         return;
-    if (file.size() > MaxBackupFileSize) {
-        CustomMegBox::waringMessageBox(this, tr("提示"), tr("文件过大，不是备份文件，请选择正确的备份文件！"),
-                                       tr("确定"));
+    // A pipe, a device or a folder in the file's place is refused, and no
+    // more than a backup can hold is read.
+    QByteArray backup;
+    QString refused;
+    if (!SafeFile::readFile(m_pPath->text(), &backup, MaxBackupFileSize, &refused)) {
+        const QFileInfo info(m_pPath->text());
+        const bool tooLarge = info.isFile() && info.size() > MaxBackupFileSize;
+        CustomMegBox::waringMessageBox(
+            this, tr("提示"), tooLarge ? tr("文件过大，不是备份文件，请选择正确的备份文件！") : refused, tr("确定"));
         return;
     }
-    m_pSystem->setBackupData(file.readAll());
-    file.close();
+    m_pSystem->setBackupData(backup);
     m_bRunning = true;
     updateRestoreButton();
     m_pSystem->restoreConfig(m_eMode);

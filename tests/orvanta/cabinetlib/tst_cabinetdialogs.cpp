@@ -108,6 +108,7 @@ private slots:
     void managerTree();
     void managerDeleteAndExport();
     void managerAddAndDuplicate();
+    void managerTellsAPackageItCannotPlace();
     void importFormChecks_data();
     void importFormChecks();
     void addCabinetFormTicksAndImports();
@@ -510,6 +511,37 @@ void tst_CabinetDialogs::managerAddAndDuplicate()
     manager.editButton()->click();
     QCOMPARE(ManageCabinets::getInstance()->getCabinets().last()->getCabinet(), QStringLiteral("Renamed"));
     QVERIFY(readFile(env.libraryFile()).contains("<Cabinet>Renamed</Cabinet>"));
+}
+
+// The edited type's package cannot be put under the type's new name (a
+// folder stands there): the user learns why, and the folder stays.
+void tst_CabinetDialogs::managerTellsAPackageItCannotPlace()
+{
+    Environment env;
+    QVERIFY(QDir().mkpath(env.cabinetFolder()));
+    const QString stored = env.cabinetFolder() + QStringLiteral("Q_A_128x64.rcfgx");
+    QVERIFY(writePackage(stored, 128, 64));
+    const QString blocked = env.cabinetFolder() + QStringLiteral("Q_B_128x64.rcfgx");
+    QVERIFY(QDir().mkpath(blocked));
+    fillLibrary({record(QStringLiteral("Q"), QStringLiteral("A"), 128, 64, stored)});
+    CabinetManageFrame manager;
+    manager.tree()->topLevelItem(0)->child(0)->setCheckState(0, Qt::Checked);
+    manager.setEditorHook([](CabinetEditFrame *editor) {
+        QTimer::singleShot(0, editor, [editor] {
+            editor->nameEdit()->setText(QStringLiteral("B"));
+            editor->accept();
+            if (editor->isVisible())
+                editor->reject();
+        });
+    });
+    MessageBoxAnswer answer;
+    answer.answerNext(Action::Ok);
+    manager.editButton()->click();
+    QCOMPARE(ManageCabinets::getInstance()->getCabinets().last()->getCabinet(), QStringLiteral("B"));
+    QCOMPARE(answer.texts.size(), 1);
+    QVERIFY2(answer.texts.first().contains(blocked), qPrintable(answer.texts.first()));
+    QVERIFY2(answer.texts.first().contains(QStringLiteral("不是普通文件")), qPrintable(answer.texts.first()));
+    QVERIFY(QFileInfo(blocked).isDir());
 }
 
 void tst_CabinetDialogs::importFormChecks_data()

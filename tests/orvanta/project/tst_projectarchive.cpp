@@ -690,19 +690,45 @@ private slots:
         QTest::newRow("folder is a file") << QStringLiteral("folder") << QString();
         QTest::newRow("full disk") << QStringLiteral("full") << QStringLiteral("磁盘空间不足");
         QTest::newRow("read-only disk") << QStringLiteral("readonly") << QStringLiteral("只读");
+        // The temporary folder on the same disk, which runs out of room on
+        // the way at one member or another, and is free again when the
+        // work folder is gone.
+        for (const int kib : {4, 8, 12, 16, 20})
+            QTest::addRow("almost full disk, %d KiB free", kib)
+                << QStringLiteral("almost %1").arg(kib) << QStringLiteral("磁盘空间不足");
+        QTest::newRow("file-size limit") << QStringLiteral("limit") << QStringLiteral("超出了系统允许的文件大小");
+        QTest::newRow("archive of another user") << QStringLiteral("stranger") << QStringLiteral("没有写入");
+        QTest::newRow("read-only archive of the user's own") << QStringLiteral("own read-only")
+                                                             << QStringLiteral("没有写入");
     }
 
     void failedSaveKeepsEverything()
     {
         QFETCH(QString, failure);
         QFETCH(QString, reason);
-        const bool onDisk = failure == QLatin1String("full") || failure == QLatin1String("readonly");
+        const bool almost = failure.startsWith(QLatin1String("almost"));
+        const bool onDisk = failure == QLatin1String("full") || failure == QLatin1String("readonly") || almost;
+        const bool asUser = failure == QLatin1String("stranger") || failure == QLatin1String("own read-only");
         SaveFault::TinyDisk disk;
         QString folder = m_env->folder(QStringLiteral("p%1").arg(++m_n));
         if (onDisk) {
             QString why;
             if (!disk.mount(folder, 2 * 1024 * 1024, &why))
                 QSKIP(qPrintable(QStringLiteral("no small disk of our own: %1").arg(why)));
+        }
+        const QString temp = m_env->path(QStringLiteral("tmp"));
+        if (almost) {
+            QVERIFY(QDir().mkpath(folder + QStringLiteral("/tmp")));
+            qputenv("TMPDIR", QFile::encodeName(folder + QStringLiteral("/tmp")));
+        }
+        if (asUser) {
+            if (::geteuid() != 0)
+                QSKIP("needs root to save as an ordinary user beside a file of another");
+            // The user owns the folder; the way there and the temporary
+            // folder are open to everyone.
+            QCOMPARE(::chmod(QFile::encodeName(m_env->home.path()).constData(), 0711), 0);
+            QCOMPARE(::chmod(QFile::encodeName(temp).constData(), 01777), 0);
+            QVERIFY(SaveFault::AnotherUser::give(folder, SaveFault::kUser, 0755));
         }
         FakeScreens screens;
         screens.addScreen();
@@ -727,10 +753,35 @@ private slots:
             manager.projectConfig()->setPath(archive);
         else if (failure == QLatin1String("full"))
             QVERIFY(disk.fill());
-        else
+        else if (almost)
+            QVERIFY(disk.fill() && disk.leave(1024 * failure.section(QLatin1Char(' '), 1).toInt()));
+        else if (failure == QLatin1String("readonly"))
             QVERIFY(disk.setReadOnly(true));
-        const bool saved = manager.saveProject();
+        else if (failure == QLatin1String("stranger"))
+            QVERIFY(SaveFault::AnotherUser::give(archive, SaveFault::kStranger, 0644));
+        else if (failure == QLatin1String("own read-only"))
+            QVERIFY(SaveFault::AnotherUser::give(archive, SaveFault::kUser, 0444));
+        bool saved = false;
+        if (failure == QLatin1String("limit")) {
+            SaveFault::FileSizeLimit limit(16);
+            QVERIFY(limit.isActive());
+            saved = manager.saveProject();
+        } else if (asUser) {
+            QString why;
+            SaveFault::AnotherUser user(SaveFault::kUser, &why);
+            QVERIFY2(user.isActive(), qPrintable(why));
+            if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0
+                || ::access(QFile::encodeName(temp).constData(), W_OK | X_OK) != 0) {
+                user.restore();
+                QSKIP("the test's temporary folder is not open to other users");
+            }
+            saved = manager.saveProject();
+        } else {
+            saved = manager.saveProject();
+        }
         disk.drain();
+        if (almost)
+            qputenv("TMPDIR", QFile::encodeName(temp));
         if (failure == QLatin1String("readonly"))
             QVERIFY(disk.setReadOnly(false));
         QVERIFY(!saved);
@@ -745,6 +796,15 @@ private slots:
         if (!reason.isEmpty()) {
             QVERIFY2(told.contains(reason), qPrintable(message));
             QVERIFY2(told.contains(archive), qPrintable(message));
+            // Of the archive, not of a temporary file or a member.
+            QVERIFY2(!told.contains(archive + QLatin1Char('.')), qPrintable(message));
+            QVERIFY2(!told.contains(QStringLiteral("cannot")), qPrintable(message));
+        }
+        if (asUser) {
+            // Still the owner's, as it was.
+            struct stat st;
+            QCOMPARE(::stat(QFile::encodeName(archive).constData(), &st), 0);
+            QCOMPARE(st.st_uid, failure == QLatin1String("stranger") ? SaveFault::kStranger : SaveFault::kUser);
         }
         QVERIFY(!manager.lastError().isEmpty());
         QVERIFY(recent.getProjectMap().isEmpty());

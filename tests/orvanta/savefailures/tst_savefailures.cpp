@@ -7,14 +7,20 @@
 #include "multibatch/serializebatchmodelmanager.h"
 #include "project/projectarchive.h"
 #include "project/projectconfig.h"
+#include "project/zipfolder.h"
+#include "prestored/prestoreimage.h"
 #include "seam/data/seamdataserializer.h"
 
 #include "cryptrc2.h"
+#include "datapackage.h"
+#include "loadprogramaccessor.h"
 #include "monitorstorecontroller.h"
 #include "savefault.h"
 #include "scannercardfilemanager.h"
 #include "serializecontroller.h"
+#include "safefile.h"
 #include "serializer.h"
+#include "sharedini.h"
 #include "signalfiles.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
@@ -24,10 +30,38 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+// While not 0, every sync of this process fails with this error, as a
+// network share or a failing disk reports a full disk or an I/O error only
+// when the data is synced.
+std::atomic<int> g_syncError{0};
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    if (const int error = g_syncError.load()) {
+        errno = error;
+        return -1;
+    }
+    return int(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int fdatasync(int fd)
+{
+    if (const int error = g_syncError.load()) {
+        errno = error;
+        return -1;
+    }
+    return int(::syscall(SYS_fdatasync, fd));
+}
 
 using SaveFault::fileBytes;
 using SaveFault::folderEntries;
@@ -141,6 +175,39 @@ QString cabinetLibraryPath()
         + QStringLiteral("KivoManageCabinets.xml");
 }
 
+bool saveSharedIni(const QString &path)
+{
+    return SharedIni::writeIni(path, QStringLiteral("Language"), QStringLiteral("English and a longer name"));
+}
+
+// The package the user chose, beside the test's folders.
+QString packageSource(const QString &path)
+{
+    return QFileInfo(path).absolutePath() + QStringLiteral("/../chosen.rcfgx");
+}
+
+bool saveCabinetPackage(const QString &path)
+{
+    return !ManageCabinets::getInstance()->installPackage(packageSource(path), QFileInfo(path).fileName()).isEmpty();
+}
+
+QString cabinetPackagePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Cabinets/")
+        + QStringLiteral("P3-64x64.rcfgx");
+}
+
+bool saveTestPatternSettings(const QString &path)
+{
+    // As the test-pattern tool keeps its settings.
+    SafeFile::IniFile settings(path, 1024 * 1024, "UTF-8");
+    if (!settings.load())
+        return false;
+    settings.settings()->setValue(QStringLiteral("/setting/kivoBoxWidth"), 128);
+    settings.settings()->setValue(QStringLiteral("/setting/background"), QStringLiteral("a picture of the user's"));
+    return settings.save();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Save)
@@ -159,6 +226,15 @@ private slots:
     void saveOnAReadOnlyDisk();
     void saveOverWhatIsNoRegularFile_data();
     void saveOverWhatIsNoRegularFile();
+    void saveWhoseSyncFails_data();
+    void saveWhoseSyncFails();
+    void saveThroughALinkThatLeadsNowhere_data();
+    void saveThroughALinkThatLeadsNowhere();
+    void saveIntoAFolderWithoutBlocks();
+    void saveOverAnotherUsersFile_data();
+    void saveOverAnotherUsersFile();
+    void readWhatIsNoRegularFile_data();
+    void readWhatIsNoRegularFile();
 
 private:
     void rows();
@@ -220,6 +296,9 @@ QList<SaveCase> saveCases()
         {"ciphered program file", saveCipheredProgram, "program.rc2", QString()},
         {"project archive", saveProjectArchive, "plant.srcx", QString()},
         {"cabinet library", saveCabinetLibrary, "KivoManageCabinets.xml", cabinetLibraryPath()},
+        {"shared ini", saveSharedIni, "Language.ini", QString()},
+        {"cabinet package install", saveCabinetPackage, "P3-64x64.rcfgx", cabinetPackagePath()},
+        {"test-pattern settings", saveTestPatternSettings, "config.ini", QString()},
     };
 }
 
@@ -241,6 +320,8 @@ QString TestSaveFailures::prepare(const QString &folder, const QString &name, co
     if (!putFile(path, kOld))
         return QString();
     if (name == QLatin1String("program.rc2") && !putFile(path + QStringLiteral(".source"), QByteArray(512, 'p')))
+        return QString();
+    if (name.endsWith(QLatin1String(".rcfgx")) && !putFile(packageSource(path), QByteArray(512, 'k')))
         return QString();
     return path;
 }
@@ -383,6 +464,245 @@ void TestSaveFailures::saveOverWhatIsNoRegularFile()
     QFile::remove(aside);
     QDir(aside).removeRecursively();
     QDir(path).removeRecursively();
+}
+
+void TestSaveFailures::saveWhoseSyncFails_data()
+{
+    QTest::addColumn<Save>("save");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fixed");
+    QTest::addColumn<int>("error");
+    for (const SaveCase &c : saveCases()) {
+        QTest::addRow("%s, no space at the sync", c.tag) << c.save << c.name << c.fixed << int(ENOSPC);
+        QTest::addRow("%s, I/O error at the sync", c.tag) << c.save << c.name << c.fixed << int(EIO);
+    }
+}
+
+// Every write lands, and only the sync says that the data did not reach the
+// disk: the save fails and the old file stays.
+void TestSaveFailures::saveWhoseSyncFails()
+{
+    QFETCH(Save, save);
+    QFETCH(QString, name);
+    QFETCH(QString, fixed);
+    QFETCH(int, error);
+    const QString folder = m_dir.filePath(QStringLiteral("sync/%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = prepare(folder, name, fixed);
+    QVERIFY(!path.isEmpty());
+    const QStringList before = folderEntries(QFileInfo(path).absolutePath());
+    g_syncError = error;
+    const bool saved = save(path);
+    g_syncError = 0;
+    checkKept(path, before, saved);
+    // With a sound disk the same save succeeds.
+    QVERIFY(save(path));
+    QVERIFY(fileBytes(path) != kOld);
+}
+
+void TestSaveFailures::saveThroughALinkThatLeadsNowhere_data()
+{
+    rows();
+}
+
+// A link whose target does not exist is not followed: the save would make
+// a file wherever the link points.
+void TestSaveFailures::saveThroughALinkThatLeadsNowhere()
+{
+    QFETCH(Save, save);
+    QFETCH(QString, name);
+    QFETCH(QString, fixed);
+    const QString folder =
+        m_dir.filePath(QStringLiteral("dangling/%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = prepare(folder, name, fixed);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(QFile::remove(path));
+    const QString nowhere = folder + QStringLiteral("/elsewhere");
+    QVERIFY(QFile::link(nowhere, path));
+    const bool saved = save(path);
+    QVERIFY2(!saved, "the save reported success");
+    QVERIFY(QFileInfo(path).isSymLink());
+    QVERIFY(!QFileInfo::exists(nowhere));
+    QFile::remove(path);
+}
+
+// A file system that shows no blocks at all is not a full disk: the reason
+// is the folder's own refusal.
+void TestSaveFailures::saveIntoAFolderWithoutBlocks()
+{
+    const QString path = QStringLiteral("/proc/plant.srcx");
+    const QString full = SafeFile::writeFailure(path, ENOSPC);
+    QVERIFY(SafeFile::saveFailure(path, QStringLiteral("detail")) != full);
+
+    ProjectConfig record;
+    record.setPath(QStringLiteral("/proc"));
+    record.setProject(QStringLiteral("plant"));
+    QString error;
+    QString reason;
+    QVERIFY(!ProjectArchive::save(record, ProjectSaveInput(), &error, &reason));
+    QVERIFY2(reason != full, qPrintable(reason));
+    QVERIFY2(reason.contains(path), qPrintable(reason));
+}
+
+void TestSaveFailures::saveOverAnotherUsersFile_data()
+{
+    rows();
+}
+
+// The user's own folder holds a file of someone else's that the user may
+// read but not write: the save is refused and the file stays the other's.
+void TestSaveFailures::saveOverAnotherUsersFile()
+{
+    QFETCH(Save, save);
+    QFETCH(QString, name);
+    QFETCH(QString, fixed);
+    if (::geteuid() != 0)
+        QSKIP("needs root to save as an ordinary user beside a file of another");
+    if (!fixed.isEmpty())
+        QSKIP("this file lives in the test's data folder, which is root's");
+    const QString owners = m_dir.filePath(QStringLiteral("owners"));
+    const QString folder = owners + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(::chmod(QFile::encodeName(m_dir.path()).constData(), 0711), 0);
+    QCOMPARE(::chmod(QFile::encodeName(owners).constData(), 0711), 0);
+    const QString path = prepare(folder, name, fixed);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(SaveFault::AnotherUser::give(folder, SaveFault::kUser, 0755));
+    QVERIFY(SaveFault::AnotherUser::give(path, SaveFault::kStranger, 0644));
+    const QStringList before = folderEntries(folder);
+    bool saved = false;
+    {
+        QString why;
+        SaveFault::AnotherUser user(SaveFault::kUser, &why);
+        QVERIFY2(user.isActive(), qPrintable(why));
+        if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0
+            || ::access(QFile::encodeName(QDir::tempPath()).constData(), W_OK | X_OK) != 0) {
+            user.restore();
+            QSKIP("the test's temporary folder is not open to other users");
+        }
+        saved = save(path);
+    }
+    checkKept(path, before, saved);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_uid, SaveFault::kStranger);
+    // The same file made the user's is saved: the row did test the owner.
+    QVERIFY(SaveFault::AnotherUser::give(path, SaveFault::kUser, 0644));
+    {
+        SaveFault::AnotherUser user(SaveFault::kUser);
+        QVERIFY(user.isActive());
+        saved = save(path);
+    }
+    QVERIFY(saved);
+    QVERIFY(fileBytes(path) != kOld);
+}
+
+namespace {
+
+// One reader of the product: true when it took the file at path.
+using Read = Save; // the same type, registered once
+
+struct ReadCase
+{
+    const char *tag;
+    Read read;
+    QString name;
+};
+
+QList<ReadCase> readCases()
+{
+    return {
+        {"shared ini",
+         [](const QString &path) {
+             QString value;
+             return SharedIni::readIni(path, QStringLiteral("Language"), value);
+         },
+         "Language.ini"},
+        {"test-pattern settings",
+         [](const QString &path) { return SafeFile::IniFile(path, 1024 * 1024, "UTF-8").load(); }, "config.ini"},
+        {"cabinet package",
+         [](const QString &path) { return ManageCabinets::getInstance()->parseRcfgxFile(path); }, "P3.rcfgx"},
+        {"program package description",
+         [](const QString &path) {
+             KV::KLoad::DataPackage package;
+             KV::KLoad::DescriptionFault fault;
+             return KV::Load::LoadProgramAccessor::getXmlInfo(path, package, &fault);
+         },
+         "rcConfig.xml"},
+        {"ciphered program file",
+         [](const QString &path) {
+             CryptRc2 cipher;
+             return cipher.ReadFileToEncryptOrDecrypt(path, path + QStringLiteral(".plain"), CRYPT_DECRYPT, CRYPT_CBC);
+         },
+         "program.rc2"},
+        {"prestored picture", [](const QString &path) { return !PrestoreImage::load(path).isNull(); }, "picture.png"},
+        {"receiving-card file",
+         [](const QString &path) {
+             QList<HWBinDataBlockInfo *> blocks;
+             const bool read = ScannerCardFileManager().loadScannerCardFile(path, blocks);
+             qDeleteAll(blocks);
+             return read;
+         },
+         "card.rcvbin"},
+        {"project archive",
+         [](const QString &path) {
+             QTemporaryDir into;
+             QStringList files;
+             return into.isValid() && ZipFolder::unpack(path, into.path(), &files) == ZipFolder::Result::Ok;
+         },
+         "plant.srcx"},
+    };
+}
+
+} // namespace
+
+
+void TestSaveFailures::readWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<Read>("read");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    const QStringList kinds{"pipe", "link to a pipe", "folder", "link to a zero device"};
+    for (const ReadCase &c : readCases()) {
+        for (const QString &kind : kinds)
+            QTest::addRow("%s, %s", c.tag, qPrintable(kind)) << c.read << c.name << kind;
+    }
+}
+
+// A reader refuses a pipe, a folder or a device in the file's place at
+// once: it neither waits for a writer nor reads a device without end.
+void TestSaveFailures::readWhatIsNoRegularFile()
+{
+    QFETCH(Read, read);
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    const QString folder = m_dir.filePath(QStringLiteral("read/%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QLatin1Char('/') + name;
+    const QString aside = folder + QStringLiteral("/aside");
+    QString pipe;
+    if (kind == QLatin1String("pipe")) {
+        pipe = path;
+    } else if (kind == QLatin1String("link to a pipe")) {
+        pipe = aside;
+        QVERIFY(QFile::link(aside, path));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        const QString zero = SaveFault::zeroDevice(folder);
+        QVERIFY(!zero.isEmpty());
+        QVERIFY(QFile::link(zero, path));
+    }
+    if (!pipe.isEmpty())
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    const SaveFault::ReadOutcome outcome = SaveFault::watchRead([&] { return read(path); }, pipe);
+    QVERIFY2(!outcome.heldOnAPipe, "the reader waited for a writer of the pipe");
+    QVERIFY2(!outcome.result, "the reader took it as its file");
+    QVERIFY2(outcome.milliseconds < 1000, qPrintable(QStringLiteral("took %1 ms").arg(outcome.milliseconds)));
+    // Nothing of it is read: far less than any format's bound.
+    QVERIFY2(outcome.grownKiB < 16 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(outcome.grownKiB)));
 }
 
 QTEST_MAIN(TestSaveFailures)

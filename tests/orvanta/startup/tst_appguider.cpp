@@ -17,11 +17,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace StartupTest;
 
@@ -88,6 +91,9 @@ private slots:
     void withoutMainWindowNothingEnters();
     void screenshot();
     void startBoxesCarryTheirIcons();
+    void refusedSocketFolderIsToldWithWhatToDo();
+    void failedConfigurationSaveOnLeavingIsTold();
+    void languageFileThatIsAPipeIsTold();
 
 private:
     AppGuider *makePage(bool withMainWindow = true);
@@ -648,6 +654,91 @@ void tst_AppGuider::startBoxesCarryTheirIcons()
     QCOMPARE(shown.boxes,
              (QStringList{QStringLiteral("error 程序无法启动：\n/tmp/x is refused:\nmode 0777;\nowner 5"),
                           QStringLiteral("information 程序已启动。")}));
+}
+
+// A folder of the local sockets that others may enter: a restart does not
+// help, so both boxes name the folder and what to do, in the user's language.
+void tst_AppGuider::refusedSocketFolderIsToldWithWhatToDo()
+{
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(runtime.path()).constData(), 0755), 0);
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    m_link->initResult = false;
+    m_link->restartResult = false;
+    AppGuider *page = makePage();
+    page->changedCurrentLang(SYS_LANG_EN);
+    QStringList boxes;
+    {
+        ShownBoxes shown;
+        AppGuider::refusedStartMessageBox(
+            QStringLiteral("%1 is refused: other users may enter it (mode 0755)").arg(runtime.path()));
+        boxes = shown.boxes;
+    }
+    // "Cancel" keeps the page.
+    BoxAnswer retry;
+    answerNextBox(&retry, Qt::Key_Escape);
+    page->equipListWidget()->titleWidget()->refreshButton()->click();
+    boxes << retry.text;
+    page->changedCurrentLang(SYS_LANG_ZH_CN);
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    QCOMPARE(retry.shown, 1);
+    QCOMPARE(boxes.size(), 2);
+    for (const QString &box : qAsConst(boxes)) {
+        QVERIFY2(box.contains(runtime.path()), qPrintable(box));
+        QVERIFY2(box.contains(QStringLiteral("mode 0755")), qPrintable(box));
+        QVERIFY2(box.contains(QStringLiteral("XDG_RUNTIME_DIR")), qPrintable(box));
+        QVERIFY2(!box.contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))), qPrintable(box));
+    }
+}
+
+// The configuration saved on leaving cannot replace what stands in its place:
+// the user learns it, with the file and the reason, and the folder stays.
+void tst_AppGuider::failedConfigurationSaveOnLeavingIsTold()
+{
+    AppGuider *page = makePage();
+    const QString file = AppGuider::getSystemConfigSavePath() + QLatin1Char('/') + SYS_CONFIG_FILE_NAME;
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    QStringList boxes;
+    {
+        ShownBoxes shown;
+        emit m_mainWindow->signal_close(true);
+        boxes = shown.boxes;
+    }
+    const bool kept = QFileInfo(file).isDir();
+    QDir(file).removeRecursively();
+    QVERIFY(kept);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QStringLiteral("warning ")), qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(file), qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(QStringLiteral("不是普通文件")), qPrintable(boxes.first()));
+    QVERIFY(page->isHidden());
+}
+
+// A pipe in the place of the shared language file: the choice neither waits
+// for a reader nor replaces the pipe, and the user learns that it is not kept.
+void tst_AppGuider::languageFileThatIsAPipeIsTold()
+{
+    AppGuider *page = makePage();
+    const QString ini = SharedIni::languageIniPath();
+    QFile::remove(ini);
+    QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+    QStringList boxes;
+    {
+        ShownBoxes shown;
+        page->changedCurrentLang(SYS_LANG_ZH_CN);
+        boxes = shown.boxes;
+    }
+    struct stat st;
+    const bool pipe = ::lstat(QFile::encodeName(ini).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+    QFile::remove(ini);
+    QVERIFY(pipe);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QStringLiteral("warning ")), qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(ini), qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(QStringLiteral("不是普通文件")), qPrintable(boxes.first()));
 }
 
 QTEST_MAIN(tst_AppGuider)

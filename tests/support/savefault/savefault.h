@@ -7,6 +7,8 @@
 // one on a full disk fails with ENOSPC (SIGXFSZ is ignored meanwhile).
 // TinyDisk needs root: a small tmpfs in a private mount namespace of the
 // calling thread, which it can fill or make read-only.
+// AnotherUser needs root: while it lives, the process is an ordinary user,
+// so that a file of someone else's is as closed to it as to a real user.
 
 #include <QByteArray>
 #include <QDir>
@@ -14,14 +16,25 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <QElapsedTimer>
+
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace SaveFault {
@@ -74,6 +87,132 @@ inline QStringList folderEntries(const QString &folder)
                                   QDir::Name);
 }
 
+// A zero device for a test to link to: as root a node of the test's own in
+// folder, so that a fault that writes through the link replaces that node
+// and not the system's /dev/zero; otherwise /dev/zero, which only root may
+// replace.
+inline QString zeroDevice(const QString &folder)
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("/dev/zero");
+    const QString node = folder + QStringLiteral("/zero-device");
+    if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 5)) != 0 && errno != EEXIST)
+        return QString();
+    return node;
+}
+
+// What a read of something that is no regular file did.
+struct ReadOutcome
+{
+    bool result = false;
+    qint64 milliseconds = 0;
+    // The pipe had to be opened from the other end to let the read go.
+    bool heldOnAPipe = false;
+    // How far the process's peak memory grew meanwhile.
+    long grownKiB = 0;
+};
+
+// Runs read() and lets it go after a second when it waits on the pipe at
+// pipePath (empty: none), by opening the pipe's other end and closing it.
+inline ReadOutcome watchRead(const std::function<bool()> &read, const QString &pipePath)
+{
+    ReadOutcome outcome;
+    struct rusage before {};
+    ::getrusage(RUSAGE_SELF, &before);
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (done.wait_for(lock, std::chrono::seconds(1), [&] { return finished; }) || pipePath.isEmpty())
+            return;
+        const int fd = ::open(QFile::encodeName(pipePath).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            outcome.heldOnAPipe = true;
+            ::close(fd);
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    outcome.result = read();
+    outcome.milliseconds = clock.elapsed();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        finished = true;
+    }
+    done.notify_all();
+    watchdog.join();
+    struct rusage after {};
+    ::getrusage(RUSAGE_SELF, &after);
+    outcome.grownKiB = after.ru_maxrss - before.ru_maxrss;
+    return outcome;
+}
+
+// The users AnotherUser is and gives files to: ids no account of the
+// machine is likely to have.
+constexpr uid_t kUser = 61001;
+constexpr uid_t kStranger = 61002;
+
+class AnotherUser
+{
+public:
+    // Becomes uid (and its own group, with no others) for as long as the
+    // object lives; the saved id stays root, so that the end can go back.
+    explicit AnotherUser(uid_t uid = kUser, QString *why = nullptr)
+    {
+        if (::geteuid() != 0) {
+            fail(why, QStringLiteral("changing the user needs root"));
+            return;
+        }
+        m_groups.resize(size_t(::getgroups(0, nullptr)));
+        if (!m_groups.empty())
+            m_groups.resize(size_t(::getgroups(int(m_groups.size()), m_groups.data())));
+        m_touched = true;
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(gid_t(uid), gid_t(uid), 0) != 0
+            || ::setresuid(uid, uid, 0) != 0) {
+            fail(why, QStringLiteral("cannot become user %1: %2").arg(uid).arg(QString::fromLocal8Bit(std::strerror(errno))));
+            restore();
+            return;
+        }
+        m_active = true;
+    }
+    ~AnotherUser() { restore(); }
+    AnotherUser(const AnotherUser &) = delete;
+    AnotherUser &operator=(const AnotherUser &) = delete;
+
+    bool isActive() const { return m_active; }
+
+    // Root again before the object's end (idempotent).
+    void restore()
+    {
+        if (!m_touched)
+            return;
+        ::setresuid(0, 0, 0);
+        ::setresgid(0, 0, 0);
+        ::setgroups(m_groups.size(), m_groups.data());
+        m_active = false;
+        m_touched = false;
+    }
+
+    // Gives path to uid (its own group too) with mode.
+    static bool give(const QString &path, uid_t uid, mode_t mode)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        return ::lchown(name.constData(), uid, gid_t(uid)) == 0 && ::chmod(name.constData(), mode) == 0;
+    }
+
+private:
+    static void fail(QString *why, const QString &text)
+    {
+        if (why)
+            *why = text;
+    }
+
+    std::vector<gid_t> m_groups;
+    bool m_touched = false;
+    bool m_active = false;
+};
+
 class TinyDisk
 {
 public:
@@ -119,6 +258,14 @@ public:
 
     // Empties the filler again, so that the next case starts on a free disk.
     void drain() { QFile::remove(m_folder + QStringLiteral("/filler")); }
+
+    // After fill(): gives bytes back, so that a save starts and runs out
+    // of room on the way.
+    bool leave(qint64 bytes)
+    {
+        QFile filler(m_folder + QStringLiteral("/filler"));
+        return filler.size() >= bytes && filler.resize(filler.size() - bytes);
+    }
 
     bool setReadOnly(bool on)
     {

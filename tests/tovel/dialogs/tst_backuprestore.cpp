@@ -76,6 +76,8 @@ private slots:
     void restoreWithoutGroup();
     void restoreNeedsAReadableFile();
     void restoreRefusesAFileTooLargeForABackup();
+    void restoreRefusesWhatIsNoRegularFile_data();
+    void restoreRefusesWhatIsNoRegularFile();
     void restoreModeDataAndProgress();
     void restoreFailureKeepsBusyBar();
     void restoreHeldUntilItsFinalText();
@@ -474,6 +476,57 @@ void TestBackupRestore::restoreRefusesAFileTooLargeForABackup()
         dialog.slot_updateUI(QStringLiteral("-1"));
         QTest::mouseClick(progress->okButton(), Qt::LeftButton);
     });
+}
+
+void TestBackupRestore::restoreRefusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"pipe", "link to a pipe", "folder", "link to a zero device"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// A pipe, a folder or a device chosen as the backup is refused at once:
+// the restore neither waits for a writer nor reads a device without end.
+void TestBackupRestore::restoreRefusesWhatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    Device device(makeCapability());
+    BrowseRestoreWidget dialog;
+    dialog.initData(device.capability.get(), device.set.get());
+    const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(QDir().mkpath(folder));
+    m_answer = folder + QStringLiteral("/chosen.pbk");
+    QString pipe;
+    if (kind == QLatin1String("pipe")) {
+        pipe = m_answer;
+    } else if (kind == QLatin1String("link to a pipe")) {
+        pipe = folder + QStringLiteral("/aside");
+        QVERIFY(QFile::link(pipe, m_answer));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(m_answer));
+    } else {
+        const QString zero = SaveFault::zeroDevice(folder);
+        QVERIFY(!zero.isEmpty());
+        QVERIFY(QFile::link(zero, m_answer));
+    }
+    if (!pipe.isEmpty())
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QTest::mouseClick(dialog.browseButton(), Qt::LeftButton);
+    const SaveFault::ReadOutcome outcome = SaveFault::watchRead(
+        [&] {
+            QTest::mouseClick(dialog.restoreButton(), Qt::LeftButton);
+            return !device.set->m_pSystemParas->m_byteBackupData.isEmpty();
+        },
+        pipe);
+    QVERIFY2(!outcome.heldOnAPipe, "the restore waited for a writer of the pipe");
+    QVERIFY2(!outcome.result, "the restore took it as a backup");
+    QVERIFY2(outcome.milliseconds < 1000, qPrintable(QStringLiteral("took %1 ms").arg(outcome.milliseconds)));
+    QVERIFY2(outcome.grownKiB < 16 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(outcome.grownKiB)));
+    QCOMPARE(queued(), QList<int>());
+    QVERIFY(!dialog.progressDialog());
+    // The user learns why.
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes.first().contains(m_answer), qPrintable(m_boxes.first()));
 }
 
 void TestBackupRestore::restoreModeDataAndProgress()

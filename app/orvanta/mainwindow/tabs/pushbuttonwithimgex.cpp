@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <safepicture.h>
 
 PushButtonWithImgEx::PushButtonWithImgEx(const QString &normalPath, const QString &pressPath, QWidget *parent)
     : QPushButton(parent), m_normalPath(normalPath), m_pressPath(pressPath)
@@ -23,7 +24,7 @@ void PushButtonWithImgEx::mouseReleaseEvent(QMouseEvent *event)
 void PushButtonWithImgEx::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QPixmap image(m_pressed ? m_pressPath : m_normalPath);
+    const QPixmap image = SafeFile::readPixmap(m_pressed ? m_pressPath : m_normalPath);
     if (!image.isNull())
         painter.drawPixmap(QRect(0, 0, width(), height()), image);
 }

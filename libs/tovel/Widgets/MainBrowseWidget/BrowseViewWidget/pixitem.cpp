@@ -9,6 +9,7 @@
 #include <QGraphicsSceneContextMenuEvent>
 #include <QPainter>
 #include <QHash>
+#include <safepicture.h>
 
 namespace Tovel {
 
@@ -87,8 +88,8 @@ void PixItem::setPPixMap(const QString &path)
         m_pixmap = hit.value();
         return;
     }
-    QPixmap pixmap;
-    if (!pixmap.load(path))
+    const QPixmap pixmap = SafeFile::readPixmap(path);
+    if (pixmap.isNull())
         return;
     if (decoded.size() >= 32)
         decoded.clear();
