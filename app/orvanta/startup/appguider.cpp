@@ -243,11 +243,13 @@ QString AppGuider::getAppVersion()
 void AppGuider::startAppGuider()
 {
     // 1. First start: the serial driver update script, when the program
-    // folder has one. Started without a shell; its result is not used.
+    // folder has one. Started without a shell; its result is not used. It
+    // reports in the program's language, and only what needs mending.
     if (m_systemConfig->getFirstLoad()) {
         const QString script = Startup::programFolder() + QStringLiteral("/scripts/UpdateSerialDriver");
         if (QFileInfo(script).isExecutable())
-            QProcess::startDetached(script, QStringList());
+            QProcess::startDetached(script, {QStringLiteral("--only-problems"), QStringLiteral("--language"),
+                                             m_systemConfig->getLangType()});
         m_systemConfig->setFirstLoad(false);
     }
 
