@@ -614,6 +614,14 @@ void AppGuider::closeObject()
         m_mainWindow->widget()->close();
 }
 
+void AppGuider::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Centred before the window manager framed it, its title bar could lie
+    // above the screen: placed again once framed.
+    Controls::keepWholeOnceFramed(this);
+}
+
 void AppGuider::showStartPageAgain()
 {
     activate(this);

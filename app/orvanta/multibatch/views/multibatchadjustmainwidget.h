@@ -130,7 +130,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void keepClearOfPreviewer();
@@ -186,5 +185,4 @@ private:
     QLabel *m_statusLabel = nullptr;
     QMetaObject::Connection m_tabConnection;
     QByteArray m_savedSession;
-    bool m_placedFramed = false;
 };

@@ -487,7 +487,7 @@ private slots:
             auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            asked << box->form()->labelTips->text();
+            asked << box->text();
             if (answer == QLatin1String("cancel"))
                 QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
             else if (answer == QLatin1String("escape"))
