@@ -216,8 +216,10 @@ QStringList wholeAndClear(QWidget *window, const QWidget *output, const QSize &s
     if (screen.isEmpty())
         return problems;
     const QRect room(QPoint(0, 0), screen);
+    // A window manager frames and moves the window after it is exposed.
+    const bool settled = QTest::qWaitFor([&] { return room.contains(window->frameGeometry()); }, 2000);
     const QRect frame = window->frameGeometry();
-    if (!room.contains(frame))
+    if (!settled)
         problems << QStringLiteral("%1: its frame %2,%3 %4x%5 is not whole on the %6x%7 screen")
                         .arg(LookCheck::pathOf(window))
                         .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
