@@ -307,6 +307,8 @@ bool isControl(const QWidget *widget)
 // A break opportunity that shows nothing.
 const QChar kBreak(0x200B);
 
+void moveOutputOffControls(const QWidget *window, QWidget *output, const QRect &room);
+
 } // namespace
 
 QRect freeAreaOf(const QScreen *screen)
@@ -344,11 +346,14 @@ void keepFrameOnScreen(QWidget *window)
         window->move(place);
 }
 
-void placeClearOf(QWidget *window, QWidget *output)
+void placeClearOf(QWidget *window, QWidget *output, OutputPlace outputPlace)
 {
     if (!window)
         return;
-    keepFrameOnScreen(window);
+    // A maximised window stays as the user made it: only the output moves.
+    const bool keepsPlace = window->isMaximized() || window->isFullScreen();
+    if (!keepsPlace)
+        keepFrameOnScreen(window);
     if (!output || !output->isVisible())
         return;
     const QRect covered = output->frameGeometry();
@@ -357,6 +362,11 @@ void placeClearOf(QWidget *window, QWidget *output)
     const QRect room = freeArea(window);
     const QSize size = window->frameGeometry().size();
     const QRect frame = window->frameGeometry();
+    if (keepsPlace) {
+        if (outputPlace == OutputPlace::MayMove)
+            moveOutputOffControls(window, output, room);
+        return;
+    }
     // Whole places beside, below, left of and above the output window.
     const QList<QPoint> places = {fitInto(room, size, covered.right() + 1, frame.top()),
                                   fitInto(room, size, frame.left(), covered.bottom() + 1),
@@ -390,9 +400,18 @@ void placeClearOf(QWidget *window, QWidget *output)
         window->move(fitInto(best, window->frameGeometry().size(), frame.left(), frame.top()));
         return;
     }
-    // No room beside it: the output window moves to the place of the free
-    // area where it covers the least of the window's controls (buttons,
-    // fields, lists, tabs, texts), the nearest such place.
+    if (outputPlace == OutputPlace::MayMove)
+        moveOutputOffControls(window, output, room);
+}
+
+namespace {
+
+// No room beside it: the output window moves to the place of the free area
+// where it covers the least of the window's controls (buttons, fields,
+// lists, tabs, texts), the nearest such place.
+void moveOutputOffControls(const QWidget *window, QWidget *output, const QRect &room)
+{
+    const QRect covered = output->frameGeometry();
     QList<QRect> controls;
     for (const QWidget *child : window->findChildren<QWidget *>()) {
         if (!child->isVisible() || !isControl(child))
@@ -425,8 +444,6 @@ void placeClearOf(QWidget *window, QWidget *output)
     if (where != covered.topLeft())
         output->move(where);
 }
-
-namespace {
 
 // Runs once at the first exposure of a window's native window.
 class FramedWatcher : public QObject

@@ -101,9 +101,13 @@ CONTROLS_EXPORT void setFreeAreaForTesting(const QRect &area);
 // smaller), then clear of `output` where the room left allows it, made
 // smaller down to the least size its layout needs where that clears it;
 // where nothing clears it, `output` moves to the place of the free area
-// where it covers the least of `window`. A hidden or missing `output` only
-// keeps `window` whole.
-CONTROLS_EXPORT void placeClearOf(QWidget *window, QWidget *output);
+// where it covers the least of `window`. A maximised `window` keeps its
+// place and only `output` moves. A hidden or missing `output` only keeps
+// `window` whole.
+// An output window whose place is the screen's own area in the captured
+// picture (OutputPlace::Stays) is never moved.
+enum class OutputPlace { MayMove, Stays };
+CONTROLS_EXPORT void placeClearOf(QWidget *window, QWidget *output, OutputPlace outputPlace = OutputPlace::MayMove);
 
 // Keeps the top-level `window` whole on its screen's free area once the
 // window manager has framed it (its first exposure after the next show),

@@ -102,6 +102,7 @@
 #include <QAbstractSlider>
 #include <QTabBar>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QToolButton>
@@ -1489,6 +1490,21 @@ void TestLookOrvanta::multiBatchWindows()
         }
     }
     problems << wholeAndClear(&adjustment, adjustment.currentPreviewer(), screen);
+    // Maximised it covers the output window's place: the output window moves
+    // off its controls (on a real screen of the row's size only: maximised
+    // is that screen's size).
+    if (!screen.isEmpty() && adjustment.screen()->availableGeometry() == QRect(QPoint(0, 0), screen)) {
+        adjustment.showMaximized();
+        QStringList maximised;
+        (void)QTest::qWaitFor([&] {
+            maximised = wholeAndClear(&adjustment, adjustment.currentPreviewer(), screen);
+            // The window manager fills the screen with it after the state.
+            return adjustment.frameGeometry() == QRect(QPoint(0, 0), screen) && maximised.isEmpty();
+        }, 3000);
+        for (const QString &problem : qAsConst(maximised))
+            problems << QStringLiteral("maximised: ") + problem;
+        adjustment.showNormal();
+    }
     adjustment.hide();
     problems.removeAll(QString());
     problems.removeDuplicates();

@@ -24,6 +24,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -474,6 +476,23 @@ void MultiBatchAdjustMainWidget::keepClearOfPreviewer()
 {
     if (isVisible())
         Controls::placeClearOf(this, m_currentPreviewer);
+}
+
+// Maximised, the window covers the output window's place: the output
+// window moves off its controls (the window manager resizes and moves it in
+// either order).
+void MultiBatchAdjustMainWidget::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isMaximized() || isFullScreen())
+        keepClearOfPreviewer();
+}
+
+void MultiBatchAdjustMainWidget::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (isMaximized() || isFullScreen())
+        keepClearOfPreviewer();
 }
 
 void MultiBatchAdjustMainWidget::showEvent(QShowEvent *event)

@@ -693,12 +693,13 @@ void SeamAdjustMainWidget::showEvent(QShowEvent *event)
 
 // The window is whole on the screen first, then clear of the output window
 // where the screen leaves room (smaller if need be), so that it covers
-// neither the tool bar nor the screen tabs; where it cannot, the output
-// window moves.
+// neither the tool bar nor the screen tabs. The output window stays over the
+// screen's area of the video input the sending card captures.
 void SeamAdjustMainWidget::keepClearOfOutput()
 {
     if (isVisible())
-        Controls::placeClearOf(this, m_curPreviewer ? m_curPreviewer->getSeamDataWidget() : nullptr);
+        Controls::placeClearOf(this, m_curPreviewer ? m_curPreviewer->getSeamDataWidget() : nullptr,
+                               Controls::OutputPlace::Stays);
 }
 
 void SeamAdjustMainWidget::mousePressEvent(QMouseEvent *event)
