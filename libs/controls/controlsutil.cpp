@@ -506,19 +506,19 @@ QString breakableText(const QString &text, const QFontMetrics &metrics, int room
             }
             // After each separator, then after each character of a part
             // that is still too wide.
-            QString piece;
+            QString chunk;
             const auto flush = [&] {
-                if (metrics.horizontalAdvance(piece) > room) {
+                if (metrics.horizontalAdvance(chunk) > room) {
                     QString spread;
-                    for (const QChar c : qAsConst(piece))
+                    for (const QChar c : qAsConst(chunk))
                         spread += QString(c) + kBreak;
-                    piece = spread;
+                    chunk = spread;
                 }
-                broken += piece;
-                piece.clear();
+                broken += chunk;
+                chunk.clear();
             };
             for (const QChar c : word) {
-                piece += c;
+                chunk += c;
                 if (c == QLatin1Char('/') || c == QLatin1Char('\\')) {
                     flush();
                     broken += kBreak;
