@@ -15,7 +15,15 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QLayout>
 #include <QWidget>
+#include <QWindow>
 
 Q_LOGGING_CATEGORY(lcControls, "orvanta.controls", QtWarningMsg)
 
@@ -259,57 +267,267 @@ const QScreen *screenOf(const QWidget *window)
     return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
+QRect &freeAreaForTesting()
+{
+    static QRect area;
+    return area;
+}
+
+qint64 areaOf(const QRect &r)
+{
+    return r.isEmpty() ? qint64(0) : qint64(r.width()) * r.height();
+}
+
+// The least size the window was designed for, or its contents need.
+QSize leastSize(const QWidget *window)
+{
+    return window->minimumSize().expandedTo(window->minimumSizeHint()).expandedTo(QSize(1, 1));
+}
+
+// Gives the window's frame `frameSize`, never below its least size.
+void resizeFrame(QWidget *window, const QSize &frameSize)
+{
+    const QSize margins = window->frameGeometry().size() - window->size();
+    const QSize client = (frameSize - margins).expandedTo(leastSize(window));
+    if (client != window->size())
+        window->resize(client);
+}
+
+// What a user works with: buttons, fields, lists, tabs, sliders and texts.
+bool isControl(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return !label->text().isEmpty();
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
+           || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget)
+           || qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const QTabBar *>(widget)
+           || qobject_cast<const QAbstractSlider *>(widget);
+}
+
+// A break opportunity that shows nothing.
+const QChar kBreak(0x200B);
+
+void moveOutputOffControls(const QWidget *window, QWidget *output, const QRect &room);
+
 } // namespace
+
+QRect freeAreaOf(const QScreen *screen)
+{
+    if (!freeAreaForTesting().isEmpty())
+        return freeAreaForTesting();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QRect freeArea(const QWidget *window)
+{
+    return freeAreaOf(window ? screenOf(window) : QGuiApplication::primaryScreen());
+}
+
+void setFreeAreaForTesting(const QRect &area)
+{
+    freeAreaForTesting() = area;
+}
 
 void keepFrameOnScreen(QWidget *window)
 {
     if (!window)
         return;
-    const QScreen *screen = screenOf(window);
-    if (!screen)
+    const QRect room = freeArea(window);
+    if (room.isEmpty())
         return;
-    const QRect frame = window->frameGeometry();
-    const QPoint place = fitInto(screen->availableGeometry(), frame.size(), frame.left(), frame.top());
+    QRect frame = window->frameGeometry();
+    // A frame larger than the free area is made to fit it.
+    if (frame.width() > room.width() || frame.height() > room.height()) {
+        resizeFrame(window, frame.size().boundedTo(room.size()));
+        frame = window->frameGeometry();
+    }
+    const QPoint place = fitInto(room, frame.size(), frame.left(), frame.top());
     if (place != frame.topLeft())
         window->move(place);
 }
 
-void moveClearOf(QWidget *window, const QRect &covered)
+void placeClearOf(QWidget *window, QWidget *output, OutputPlace outputPlace)
 {
-    if (!window || covered.isEmpty())
+    if (!window)
         return;
+    // A maximised window stays as the user made it: only the output moves.
+    const bool keepsPlace = window->isMaximized() || window->isFullScreen();
+    if (!keepsPlace)
+        keepFrameOnScreen(window);
+    if (!output || !output->isVisible())
+        return;
+    const QRect covered = output->frameGeometry();
+    if (covered.isEmpty() || !window->frameGeometry().intersects(covered))
+        return;
+    const QRect room = freeArea(window);
+    const QSize size = window->frameGeometry().size();
     const QRect frame = window->frameGeometry();
-    if (!frame.intersects(covered))
+    if (keepsPlace) {
+        if (outputPlace == OutputPlace::MayMove)
+            moveOutputOffControls(window, output, room);
         return;
-    const QScreen *screen = screenOf(window);
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QSize size = frame.size();
-    // The whole frame stays on the screen, title bar and tool bar first.
-    const auto onScreen = [&room, &size](int x, int y) { return fitInto(room, size, x, y); };
-    const QList<QPoint> places = {onScreen(covered.right() + 1, frame.top()), onScreen(frame.left(), covered.bottom() + 1),
-                                  onScreen(covered.left() - size.width(), frame.top()),
-                                  onScreen(frame.left(), covered.top() - size.height())};
-    const auto area = [](const QRect &r) { return r.isEmpty() ? qint64(0) : qint64(r.width()) * r.height(); };
-    // Clear of the covered place and as much of it on the screen as can be;
-    // where no place is clear, the one covered least.
-    QPoint best = onScreen(frame.left(), frame.top());
-    qint64 bestCovered = area(QRect(best, size).intersected(covered));
-    qint64 bestShown = area(QRect(best, size).intersected(room));
+    }
+    // Whole places beside, below, left of and above the output window.
+    const QList<QPoint> places = {fitInto(room, size, covered.right() + 1, frame.top()),
+                                  fitInto(room, size, frame.left(), covered.bottom() + 1),
+                                  fitInto(room, size, covered.left() - size.width(), frame.top()),
+                                  fitInto(room, size, frame.left(), covered.top() - size.height())};
     for (const QPoint &place : places) {
-        const QRect at(place, size);
-        const qint64 coveredArea = area(at.intersected(covered));
-        const qint64 shown = area(at.intersected(room));
-        if (coveredArea < bestCovered || (coveredArea == bestCovered && shown > bestShown)) {
-            best = place;
-            bestCovered = coveredArea;
-            bestShown = shown;
+        if (!QRect(place, size).intersects(covered)) {
+            window->move(place);
+            return;
         }
     }
-    // move() places the frame's top left corner of a top-level window.
-    if (best != frame.topLeft())
-        window->move(best);
+    // Smaller, beside it: in the largest part of the free area the output
+    // window leaves where the contents still fit.
+    const QSize margins = frame.size() - window->size();
+    const QSize least = leastSize(window) + margins;
+    const QList<QRect> parts = {QRect(QPoint(covered.right() + 1, room.top()), room.bottomRight()),
+                                QRect(QPoint(room.left(), covered.bottom() + 1), room.bottomRight()),
+                                QRect(room.topLeft(), QPoint(covered.left() - 1, room.bottom())),
+                                QRect(room.topLeft(), QPoint(room.right(), covered.top() - 1))};
+    QRect best;
+    for (const QRect &part : parts) {
+        const QRect fit = part.intersected(room);
+        if (fit.width() < least.width() || fit.height() < least.height())
+            continue;
+        const QRect at(fit.topLeft(), size.boundedTo(fit.size()));
+        if (areaOf(at) > areaOf(best))
+            best = at;
+    }
+    if (!best.isEmpty()) {
+        resizeFrame(window, best.size());
+        window->move(fitInto(best, window->frameGeometry().size(), frame.left(), frame.top()));
+        return;
+    }
+    if (outputPlace == OutputPlace::MayMove)
+        moveOutputOffControls(window, output, room);
+}
+
+namespace {
+
+// No room beside it: the output window moves to the place of the free area
+// where it covers the least of the window's controls (buttons, fields,
+// lists, tabs, texts), the nearest such place.
+void moveOutputOffControls(const QWidget *window, QWidget *output, const QRect &room)
+{
+    const QRect covered = output->frameGeometry();
+    QList<QRect> controls;
+    for (const QWidget *child : window->findChildren<QWidget *>()) {
+        if (!child->isVisible() || !isControl(child))
+            continue;
+        controls << QRect(child->mapToGlobal(QPoint(0, 0)), child->size());
+    }
+    const auto coveredControls = [&controls](const QRect &at) {
+        qint64 sum = 0;
+        for (const QRect &control : qAsConst(controls))
+            sum += areaOf(control.intersected(at));
+        return sum;
+    };
+    const QSize out = covered.size();
+    QPoint where = covered.topLeft();
+    qint64 fewest = coveredControls(covered);
+    int distance = 0;
+    const int step = 16;
+    for (int y = room.top(); y <= qMax(room.top(), room.bottom() + 1 - out.height()); y += step) {
+        for (int x = room.left(); x <= qMax(room.left(), room.right() + 1 - out.width()); x += step) {
+            const QPoint at = fitInto(room, out, x, y);
+            const qint64 c = coveredControls(QRect(at, out));
+            const int d = (at - covered.topLeft()).manhattanLength();
+            if (c < fewest || (c == fewest && d < distance)) {
+                fewest = c;
+                where = at;
+                distance = d;
+            }
+        }
+    }
+    if (where != covered.topLeft())
+        output->move(where);
+}
+
+// Runs once at the first exposure of a window's native window.
+class FramedWatcher : public QObject
+{
+public:
+    FramedWatcher(QWidget *window, std::function<void()> placed)
+        : QObject(window), m_window(window), m_placed(std::move(placed))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QWindow *native = m_window->windowHandle();
+        if (watched == native && event->type() == QEvent::Expose && native->isExposed()) {
+            native->removeEventFilter(this);
+            keepFrameOnScreen(m_window);
+            if (m_placed)
+                m_placed();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    std::function<void()> m_placed;
+};
+
+} // namespace
+
+void keepWholeOnceFramed(QWidget *window, const std::function<void()> &placed)
+{
+    if (!window)
+        return;
+    // One watcher at a time.
+    const QObjectList children = window->children();
+    for (QObject *child : children) {
+        if (auto *old = dynamic_cast<FramedWatcher *>(child))
+            delete old;
+    }
+    window->winId(); // the native window exists from here on
+    if (QWindow *native = window->windowHandle())
+        native->installEventFilter(new FramedWatcher(window, placed));
+}
+
+QString breakableText(const QString &text, const QFontMetrics &metrics, int room)
+{
+    QString broken;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int l = 0; l < lines.size(); ++l) {
+        if (l > 0)
+            broken += QLatin1Char('\n');
+        const QStringList words = lines.at(l).split(QLatin1Char(' '));
+        for (int w = 0; w < words.size(); ++w) {
+            if (w > 0)
+                broken += QLatin1Char(' ');
+            const QString &word = words.at(w);
+            if (metrics.horizontalAdvance(word) <= room) {
+                broken += word;
+                continue;
+            }
+            // After each separator, then after each character of a part
+            // that is still too wide.
+            QString chunk;
+            const auto flush = [&] {
+                if (metrics.horizontalAdvance(chunk) > room) {
+                    QString spread;
+                    for (const QChar c : qAsConst(chunk))
+                        spread += QString(c) + kBreak;
+                    chunk = spread;
+                }
+                broken += chunk;
+                chunk.clear();
+            };
+            for (const QChar c : word) {
+                chunk += c;
+                if (c == QLatin1Char('/') || c == QLatin1Char('\\')) {
+                    flush();
+                    broken += kBreak;
+                }
+            }
+            flush();
+        }
+    }
+    return broken;
 }
 
 } // namespace Controls

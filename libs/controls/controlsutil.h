@@ -7,10 +7,14 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
 class QFont;
+class QFontMetrics;
 class QComboBox;
 class QPushButton;
+class QScreen;
 class QWidget;
 
 // Kind of a device output port in the drawer. Only the first two have images.
@@ -82,17 +86,44 @@ CONTROLS_EXPORT void applyPortButtonLook(QAbstractButton *button, ItemType kind,
 // Gives the browse button beside a path field its folder picture.
 CONTROLS_EXPORT void setBrowsePicture(QAbstractButton *button);
 
-// Moves the top-level `window` off `covered` (desktop coordinates), the place
-// of a window that must stay where it is, such as an output window the
-// sending card captures: beside, below, left of or above it, with its whole
-// frame (title bar included) on its screen where it fits there; where no
-// place is clear of it, where it is covered least. A window that `covered`
-// does not reach stays put.
-CONTROLS_EXPORT void moveClearOf(QWidget *window, const QRect &covered);
+// The free area of the screen `window` is on (without panels and docks),
+// in desktop coordinates; the primary screen's for no window.
+CONTROLS_EXPORT QRect freeArea(const QWidget *window);
+CONTROLS_EXPORT QRect freeAreaOf(const QScreen *screen);
+
+// For tests: every window gets `area` as its screen's free area, as a
+// smaller screen would give it; an empty rectangle gives back the screens'.
+CONTROLS_EXPORT void setFreeAreaForTesting(const QRect &area);
+
+// Places the top-level `window` beside the output window `output` (a window
+// whose picture a sending card captures): first the whole frame of `window`
+// on its screen's free area (a window larger than that area is made
+// smaller), then clear of `output` where the room left allows it, made
+// smaller down to the least size its layout needs where that clears it;
+// where nothing clears it, `output` moves to the place of the free area
+// where it covers the least of `window`. A maximised `window` keeps its
+// place and only `output` moves. A hidden or missing `output` only keeps
+// `window` whole.
+// An output window whose place is the screen's own area in the captured
+// picture (OutputPlace::Stays) is never moved.
+enum class OutputPlace { MayMove, Stays };
+CONTROLS_EXPORT void placeClearOf(QWidget *window, QWidget *output, OutputPlace outputPlace = OutputPlace::MayMove);
+
+// Keeps the top-level `window` whole on its screen's free area once the
+// window manager has framed it (its first exposure after the next show),
+// then runs `placed` when given. Call it before or from its showEvent.
+CONTROLS_EXPORT void keepWholeOnceFramed(QWidget *window, const std::function<void()> &placed = {});
+
+// Breaks `text` for a word-wrapped label `room` pixels wide in `metrics`:
+// a run without spaces wider than the room (a long path) gets a break
+// after each of its separators ("/" and "\\"), and a part still wider a
+// break after each character. A text that fits is returned as it is.
+CONTROLS_EXPORT QString breakableText(const QString &text, const QFontMetrics &metrics, int room);
 
 // Moves the top-level `window` so that its whole frame, title bar included,
-// lies on its screen's free area (along a side where it is larger, its top
-// left corner).
+// lies on its screen's free area; a frame larger than that area is made
+// smaller first, down to the least size its layout needs (beyond that, its
+// top left corner stays on the area).
 // Of use once the window manager has framed the window: before that the
 // frame is the client rectangle.
 CONTROLS_EXPORT void keepFrameOnScreen(QWidget *window);

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -287,6 +288,7 @@ void CustomMessageBox::setBoxInformation(const QString &title, const QString &te
         layout()->activate();
 
     ui->labelTitle->setText(QStringLiteral("  ") + title + QStringLiteral("  "));
+    m_text = text;
     ui->labelTips->setText(text);
     const QFontMetrics fm(ui->labelTips->font());
     const int textWidth = fm.horizontalAdvance(text);
@@ -314,10 +316,49 @@ void CustomMessageBox::setBoxInformation(const QString &title, const QString &te
 
     m_applyFlag = applyFlag;
 
-    if (excess <= 0)
-        return;
-    resize(grownSize(size(), excess, lineHeight));
+    const QSize grown = grownSize(size(), excess, lineHeight);
+    m_grownHeight = grown.height() - height();
+    if (grown != size())
+        resize(grown);
     moveWindow(m_parent);
+}
+
+void CustomMessageBox::fitIntoScreen()
+{
+    const QWidget *window = m_parent ? m_parent->window() : nullptr;
+    const QRect room = Controls::freeArea(window && window->isVisible() ? window : this);
+    if (room.isEmpty())
+        return;
+    const int widest = room.width() - 2 * ScreenMargin;
+    // The nested layouts may still hold the hints of the text before.
+    for (QLayout *inner : findChildren<QLayout *>())
+        inner->invalidate();
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    if (width() <= widest)
+        return;
+    // Measured laid out: the text gets the room the rest of the box leaves
+    // it, and wraps there.
+    QLabel *tips = ui->labelTips;
+    const int besides = width() - tips->width();
+    const int textRoom = qMax(120, widest - besides);
+    const int oneLine = tips->height();
+    tips->setText(Controls::breakableText(m_text, QFontMetrics(tips->font()), textRoom));
+    tips->setWordWrap(true);
+    tips->setFixedWidth(textRoom);
+    const int wrapped = tips->heightForWidth(textRoom);
+    tips->setMinimumHeight(wrapped);
+    // The layout's least size still counts the one long line.
+    if (layout())
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(0, 0);
+    // The lines the one long line was given room for are the wrapped
+    // text's now.
+    const int unwrappedHeight = height() - m_grownHeight;
+    m_grownHeight = 0;
+    resize(textRoom + besides, qMin(room.height(), unwrappedHeight + qMax(0, wrapped - oneLine)));
 }
 
 void CustomMessageBox::setCloseBtnIsVisible(bool visible)
@@ -363,7 +404,7 @@ void CustomMessageBox::moveWindow(QWidget *parent)
         screen = window ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect room = screen->availableGeometry();
+    const QRect room = Controls::freeAreaOf(screen);
     if (over.isEmpty())
         over = room;
     QRect box(QPoint(0, 0), size());
@@ -375,7 +416,9 @@ void CustomMessageBox::moveWindow(QWidget *parent)
 
 void CustomMessageBox::showEvent(QShowEvent *event)
 {
-    // The text may have grown the box since it was placed.
+    // The text may have grown the box since it was placed; laid out for
+    // the screen, the box knows how wide it would be.
+    fitIntoScreen();
     moveWindow(m_parent);
     QDialog::showEvent(event);
     // The keys start on the button Return gives.
@@ -518,7 +561,7 @@ int runBox(CustomMessageBox *box, BoxKind kind)
     if (shownBoxHook() || answerHook()) {
         CustomMegBox::ShownBox shown;
         shown.title = box->form()->labelTitle->text().trimmed();
-        shown.text = box->form()->labelTips->text();
+        shown.text = box->text();
         shown.kind = kind;
         shown.returnCode = box->returnKeyCode();
         delete box;

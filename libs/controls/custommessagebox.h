@@ -79,6 +79,10 @@ public:
     void setOkBtnSize(int width, int height);
     void setCancleBtnSize(int width, int height);
     void moveWindow(QWidget *parent);
+    // The text as given, whatever breaks were put in to wrap it.
+    QString text() const { return m_text; }
+    // Room kept free on either side of a box as wide as the screen allows.
+    static constexpr int ScreenMargin = 40;
 
     // The code a Return or Enter key ends the box with (1 unless changed).
     // Its button carries the highlighted frame and the first focus; a button
@@ -115,6 +119,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Never wider than the screen's free area less its margins: a text that
+    // would not fit wraps.
+    void fitIntoScreen();
     int codeOf(const QWidget *button) const;
     void markAnswerButton(PushButtonEx *answer);
 
@@ -128,6 +135,9 @@ private:
     bool m_applyFlag = false;
     int m_returnKeyCode = 1;
     QPointer<QWidget> m_parent;
+    QString m_text;
+    // The height the text's excess added (as lines of a long text).
+    int m_grownHeight = 0;
 };
 
 // The message functions of the system: each builds a box, runs it modally

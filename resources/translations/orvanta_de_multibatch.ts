@@ -282,6 +282,14 @@
         <source>色域文件</source>
         <translation>Farbraumdatei</translation>
     </message>
+    <message>
+        <source>此文件是批次会话文件，不含已调整的批次。请选择手动调整，在其中导入此文件。</source>
+        <translation>Diese Datei ist eine Chargen-Sitzung und enthält keine abgeglichene Charge. Wählen Sie „Manueller Abgleich“ und importieren Sie die Datei dort.</translation>
+    </message>
+    <message>
+        <source>此文件不含已调整的批次。</source>
+        <translation>Die Datei enthält keine abgeglichene Charge.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>

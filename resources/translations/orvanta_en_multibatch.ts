@@ -282,6 +282,14 @@
         <source>色域文件</source>
         <translation>Gamut file</translation>
     </message>
+    <message>
+        <source>此文件是批次会话文件，不含已调整的批次。请选择手动调整，在其中导入此文件。</source>
+        <translation>This file is a batch session and holds no adjusted batch. Choose Manual adjustment and import the file there.</translation>
+    </message>
+    <message>
+        <source>此文件不含已调整的批次。</source>
+        <translation>The file holds no adjusted batch.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>

@@ -282,6 +282,14 @@
         <source>色域文件</source>
         <translation>Archivo de gama</translation>
     </message>
+    <message>
+        <source>此文件是批次会话文件，不含已调整的批次。请选择手动调整，在其中导入此文件。</source>
+        <translation>Este archivo es una sesión de lotes y no contiene ningún lote ajustado. Elija Ajuste manual e importe allí el archivo.</translation>
+    </message>
+    <message>
+        <source>此文件不含已调整的批次。</source>
+        <translation>El archivo no contiene ningún lote ajustado.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>

@@ -282,6 +282,14 @@
         <source>色域文件</source>
         <translation>Fichier de gamut</translation>
     </message>
+    <message>
+        <source>此文件是批次会话文件，不含已调整的批次。请选择手动调整，在其中导入此文件。</source>
+        <translation>Ce fichier est une session de lots et ne contient aucun lot ajusté. Choisissez Ajustement manuel et importez-y le fichier.</translation>
+    </message>
+    <message>
+        <source>此文件不含已调整的批次。</source>
+        <translation>Le fichier ne contient aucun lot ajusté.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>

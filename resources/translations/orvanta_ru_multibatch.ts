@@ -282,6 +282,14 @@
         <source>色域文件</source>
         <translation>Файл цветового охвата</translation>
     </message>
+    <message>
+        <source>此文件是批次会话文件，不含已调整的批次。请选择手动调整，在其中导入此文件。</source>
+        <translation>Этот файл — сеанс партий, в нём нет настроенной партии. Выберите «Ручная настройка» и импортируйте файл там.</translation>
+    </message>
+    <message>
+        <source>此文件不含已调整的批次。</source>
+        <translation>В файле нет настроенной партии.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>

@@ -7,6 +7,8 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -160,6 +162,95 @@ private slots:
         box.moveWindow(nullptr);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY((box.geometry().center() - screen.center()).manhattanLength() <= 2);
+    }
+
+    // A box is never wider than the screen's free area less its margins: a
+    // line that would not fit wraps, a long path at its separators; the box
+    // stays whole on the screen over its window with every button shown. A
+    // text that fits keeps its one line.
+    void wholeOnTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("place");
+        QString path = QStringLiteral("/home/operator");
+        while (path.size() < 300)
+            path += QStringLiteral("/site-%1-cabinets").arg(path.size());
+        const QString texts[] = {
+            QStringLiteral("保存成功！"),
+            QStringLiteral("保存失败：%1 所在的位置是只读的").arg(path),
+            QStringLiteral("Не удалось сохранить файл: папка, в которой он должен лежать, доступна только для чтения, "
+                           "а на диске, куда программа пишет временные файлы перед заменой, не осталось места. "
+                           "Выберите другую папку или освободите место и повторите сохранение."),
+        };
+        const char *textNames[] = {"short", "300-character path", "long Russian reason"};
+        for (const QSize screen : {QSize(1366, 768), QSize(1600, 900)})
+            for (int t = 0; t < 3; ++t)
+                for (const char *place : {"centred", "right edge", "larger than the screen"})
+                    QTest::newRow(qPrintable(QStringLiteral("%1x%2, %3, %4")
+                                                 .arg(screen.width())
+                                                 .arg(screen.height())
+                                                 .arg(textNames[t], place)))
+                        << screen << texts[t] << QString(place);
+    }
+    void wholeOnTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QString, text);
+        QFETCH(QString, place);
+        const QRect room(QPoint(0, 0), screen);
+        Controls::setFreeAreaForTesting(room);
+        const auto restore = qScopeGuard([] { Controls::setFreeAreaForTesting(QRect()); });
+        QWidget parent;
+        parent.setWindowFlags(Qt::FramelessWindowHint);
+        if (place == QLatin1String("centred"))
+            parent.setGeometry(QRect(QPoint(0, 0), QSize(900, 600)).translated(room.center() - QPoint(450, 300)));
+        else if (place == QLatin1String("right edge"))
+            parent.setGeometry(room.right() - 300, 100, 400, 300);
+        else
+            parent.setGeometry(room.adjusted(-200, -100, 200, 100));
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        auto *box = new CustomMessageBox(&parent);
+        box->setAttribute(Qt::WA_DeleteOnClose, false);
+        QScopedPointer<CustomMessageBox> owner(box);
+        box->setBoxInformation(QStringLiteral("提示"), text, QPixmap(), true, false, false, false,
+                               QStringLiteral("用户区"), QStringLiteral("工厂区"), QStringLiteral("关闭不固化"));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const QRect placed(box->pos(), box->size());
+        QVERIFY2(room.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(placed.x()).arg(placed.y())
+                                                        .arg(placed.width()).arg(placed.height())));
+        QVERIFY(placed.width() <= room.width() - 2 * 40);
+        for (QPushButton *button : {static_cast<QPushButton *>(box->applyButton()),
+                                    static_cast<QPushButton *>(box->okButton()),
+                                    static_cast<QPushButton *>(box->cancelButton())}) {
+            QVERIFY(button->isVisible());
+            const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+            QVERIFY2(placed.contains(at), qPrintable(button->text()));
+        }
+        // The whole text is shown: on one line where it fits, else wrapped
+        // within the label.
+        QLabel *tips = box->form()->labelTips;
+        const QFontMetrics fm(tips->font());
+        const bool fits = fm.horizontalAdvance(text) <= room.width() - 2 * 40 - 200;
+        if (fits) {
+            QVERIFY(!tips->wordWrap());
+            QVERIFY(fm.horizontalAdvance(text) <= tips->contentsRect().width());
+        } else {
+            QVERIFY(tips->wordWrap());
+            QVERIFY(tips->heightForWidth(tips->width()) <= tips->height());
+            QVERIFY(box->rect().contains(QRect(tips->mapTo(box, QPoint(0, 0)), tips->size())));
+            // As high as the designed box with the wrapped lines, no more.
+            const int lines = tips->heightForWidth(tips->width()) / fm.lineSpacing();
+            QVERIFY2(box->height() <= 203 + (lines - 1) * fm.lineSpacing() + 4,
+                     qPrintable(QStringLiteral("%1 px for %2 lines").arg(box->height()).arg(lines)));
+        }
+        QCOMPARE(box->text(), text);
+        // Over its window where the screen allows: centred across it.
+        if (place == QLatin1String("centred"))
+            QVERIFY((placed.center() - parent.geometry().center()).manhattanLength() <= 2);
     }
 
     void resultCodes_data()

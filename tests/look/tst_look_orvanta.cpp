@@ -54,6 +54,7 @@
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 
+#include "controlsutil.h"
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
@@ -96,7 +97,12 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QAbstractSpinBox>
+#include <QAbstractSlider>
+#include <QTabBar>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QToolButton>
@@ -186,6 +192,59 @@ QStringList columnsWhole(QWidget *window)
     return problems;
 }
 
+// The screen sizes the windows are looked at on besides the test screen:
+// each sets the free area every window gets.
+void addScreenSizes()
+{
+    QTest::addColumn<QSize>("screen"); // none: the test screen as it is
+    QTest::newRow("present size") << QSize();
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1600x900") << QSize(1600, 900);
+}
+
+// Sets the free area of the row's screen size until the case ends.
+std::shared_ptr<void> useScreenSize(const QSize &screen)
+{
+    Controls::setFreeAreaForTesting(screen.isEmpty() ? QRect() : QRect(QPoint(0, 0), screen));
+    return std::shared_ptr<void>(nullptr, [](void *) { Controls::setFreeAreaForTesting(QRect()); });
+}
+
+// On a screen size of the row: the window's whole frame on the free area,
+// and no control of it under `output`, the output window the card captures.
+QStringList wholeAndClear(QWidget *window, const QWidget *output, const QSize &screen)
+{
+    QStringList problems;
+    if (screen.isEmpty())
+        return problems;
+    const QRect room(QPoint(0, 0), screen);
+    // A window manager frames and moves the window after it is exposed.
+    const bool settled = QTest::qWaitFor([&] { return room.contains(window->frameGeometry()); }, 2000);
+    const QRect frame = window->frameGeometry();
+    if (!settled)
+        problems << QStringLiteral("%1: its frame %2,%3 %4x%5 is not whole on the %6x%7 screen")
+                        .arg(LookCheck::pathOf(window))
+                        .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                        .arg(screen.width()).arg(screen.height());
+    if (!output || !output->isVisible())
+        return problems;
+    const QRect covered = output->frameGeometry();
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const bool isControl = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
+                               || qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QComboBox *>(control)
+                               || qobject_cast<QAbstractItemView *>(control) || qobject_cast<QTabBar *>(control)
+                               || qobject_cast<QAbstractSlider *>(control)
+                               || (qobject_cast<QLabel *>(control) && !qobject_cast<QLabel *>(control)->text().isEmpty());
+        if (!isControl || !control->isVisible())
+            continue;
+        const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+        if (place.intersects(covered))
+            problems << QStringLiteral("the output window at %1,%2 %3x%4 covers %5 at %6,%7")
+                            .arg(covered.x()).arg(covered.y()).arg(covered.width()).arg(covered.height())
+                            .arg(LookCheck::pathOf(control)).arg(place.x()).arg(place.y());
+    }
+    return problems;
+}
+
 QString programLanguage()
 {
     return SystemConfigLoader::getInstance()->getSystemConfig()->getLangType();
@@ -201,6 +260,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void startPage_data();
     void startPage();
     void startPageHeadersReadable();
     void startPageWithDevices();
@@ -223,6 +283,7 @@ private slots:
     void offlineDevicesDialog();
     void portLoadArea();
     void portLoadAfterLanguageSwitch();
+    void seamWindow_data();
     void seamWindow();
     void seamFileFilter();
     void colourStatusSentences_data();
@@ -237,6 +298,7 @@ private slots:
     void cabinetMonitorPage_data();
     void cabinetMonitorPage();
     void onlineDeviceDrawer();
+    void multiBatchWindows_data();
     void multiBatchWindows();
     void hotBackupGuidePages();
     void graphicalHotBackup();
@@ -296,12 +358,22 @@ void TestLookOrvanta::init()
     LookCheck::refuseSourceTexts(lookTranslated());
 }
 
+void TestLookOrvanta::startPage_data()
+{
+    addScreenSizes();
+}
+
 void TestLookOrvanta::startPage()
 {
+    QFETCH(QSize, screen);
+    const auto size = useScreenSize(screen);
     AppGuider *page = m_program.page();
+    page->hide();
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    LOOK_VERIFY(LookCheck::check(page, kAllowed));
+    QStringList problems = LookCheck::check(page, kAllowed);
+    problems << wholeAndClear(page, nullptr, screen);
+    LOOK_VERIFY(problems);
 }
 
 namespace {
@@ -1003,8 +1075,15 @@ void TestLookOrvanta::portLoadAfterLanguageSwitch()
 // The seam adjustment of two screens at its opening size, in the run's own
 // language: every text whole, and its output window, which stays where the
 // sending card captures it, covers neither its tool bar nor its screen tabs.
+void TestLookOrvanta::seamWindow_data()
+{
+    addScreenSizes();
+}
+
 void TestLookOrvanta::seamWindow()
 {
+    QFETCH(QSize, screen);
+    const auto size = useScreenSize(screen);
     WindowHooks hooks;
     std::unique_ptr<FakeLinkProxy> proxy = windowProxy(3);
     WindowScreen first(3);
@@ -1034,6 +1113,7 @@ void TestLookOrvanta::seamWindow()
                             .arg(output->x()).arg(output->y()).arg(output->width()).arg(output->height())
                             .arg(LookCheck::pathOf(part));
     }
+    problems << wholeAndClear(seam, output, screen);
     // Closed without the closing questions: nothing was changed.
     seam->hide();
     for (SeamDataPreviewer *previewer : seam->previewers())
@@ -1345,8 +1425,15 @@ void TestLookOrvanta::onlineDeviceDrawer()
 // The multi-batch adjustment over a screen of the cards: its entry dialog and
 // its window, as the device page's button opens them once the cards have a
 // screen.
+void TestLookOrvanta::multiBatchWindows_data()
+{
+    addScreenSizes();
+}
+
 void TestLookOrvanta::multiBatchWindows()
 {
+    QFETCH(QSize, screen);
+    const auto size = useScreenSize(screen);
     EditedScreens hardware;
     DeviceBaseInfo *device = hardware.addDevice(StartupTest::Model, QStringLiteral("COM1"), 0, 4);
     device->setDevOnlineState(1);
@@ -1401,6 +1488,22 @@ void TestLookOrvanta::multiBatchWindows()
                                 .arg(previewer->height()).arg(LookCheck::pathOf(button))
                                 .arg(place.x()).arg(place.y());
         }
+    }
+    problems << wholeAndClear(&adjustment, adjustment.currentPreviewer(), screen);
+    // Maximised it covers the output window's place: the output window moves
+    // off its controls (on a real screen of the row's size only: maximised
+    // is that screen's size).
+    if (!screen.isEmpty() && adjustment.screen()->availableGeometry() == QRect(QPoint(0, 0), screen)) {
+        adjustment.showMaximized();
+        QStringList maximised;
+        (void)QTest::qWaitFor([&] {
+            maximised = wholeAndClear(&adjustment, adjustment.currentPreviewer(), screen);
+            // The window manager fills the screen with it after the state.
+            return adjustment.frameGeometry() == QRect(QPoint(0, 0), screen) && maximised.isEmpty();
+        }, 3000);
+        for (const QString &problem : qAsConst(maximised))
+            problems << QStringLiteral("maximised: ") + problem;
+        adjustment.showNormal();
     }
     adjustment.hide();
     problems.removeAll(QString());

@@ -730,10 +730,12 @@ void MainWindow::slot_updateSerialDriverAction()
         CustomMegBox::waringMessageBox(this, tr("提示"), tr("驱动更新脚本不存在!"), tr("确定"));
         return;
     }
+    // It reports in the program's language.
+    const QStringList arguments{QStringLiteral("--language"), m_systemConfig->getLangType()};
     if (m_startProgram)
-        m_startProgram(script, {});
+        m_startProgram(script, arguments);
     else
-        QProcess::startDetached(script, QStringList());
+        QProcess::startDetached(script, arguments);
 }
 
 void MainWindow::slot_toolKivoTestAction()

@@ -125,6 +125,8 @@ void MainWindowColourTools::openMultiBatchWindow(int index)
                          if (!m_multiBatchDialog || !m_multiBatchDialog->exitCorrectionProcessing())
                              showWindowAfterAdjustment();
                      });
+    if (m_window)
+        m_multiBatchWindow->setProjectFolder(m_window->getProjectPath());
     m_multiBatchWindow->initData(m_multiBatchScreens);
     m_multiBatchWindow->show();
     m_multiBatchWindow->setAdjustMode(index == 0);

@@ -264,11 +264,13 @@ QString AppGuider::getAppVersion()
 void AppGuider::startAppGuider()
 {
     // 1. First start: the serial driver update script, when the program
-    // folder has one. Started without a shell; its result is not used.
+    // folder has one. Started without a shell; its result is not used. It
+    // reports in the program's language, and only what needs mending.
     if (m_systemConfig->getFirstLoad()) {
         const QString script = Startup::programFolder() + QStringLiteral("/scripts/UpdateSerialDriver");
         if (QFileInfo(script).isExecutable())
-            QProcess::startDetached(script, QStringList());
+            QProcess::startDetached(script, {QStringLiteral("--only-problems"), QStringLiteral("--language"),
+                                             m_systemConfig->getLangType()});
         m_systemConfig->setFirstLoad(false);
     }
 
@@ -663,6 +665,14 @@ void AppGuider::closeObject()
         CustomMegBox::waringMessageBox(this, tr("提示"), reason, tr("确定"));
     if (m_mainWindow)
         m_mainWindow->widget()->close();
+}
+
+void AppGuider::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Centred before the window manager framed it, its title bar could lie
+    // above the screen: placed again once framed.
+    Controls::keepWholeOnceFramed(this);
 }
 
 void AppGuider::showStartPageAgain()

@@ -207,7 +207,7 @@ void TestMonitorDevSourceCfg::sourceTwiceOnOneDevice()
     QString text;
     QString icon;
     whenModal([&text, &icon](CustomMessageBox *box) {
-        text = box->form()->labelTips->text();
+        text = box->text();
         icon = ShownBoxes::iconOf(box);
     });
     QSignalSpy changed(dialog, &MonitorDevSourceCfg::signal_sourceSignalChanged);

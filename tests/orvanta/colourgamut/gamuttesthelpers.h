@@ -41,7 +41,7 @@ private:
             return;
         if (auto *box = qobject_cast<CustomMessageBox *>(modal)) {
             m_handling = box;
-            texts << box->form()->labelTips->text();
+            texts << box->text();
             QTest::mouseClick(m_cancelNext ? static_cast<QWidget *>(box->cancelButton())
                                            : static_cast<QWidget *>(box->okButton()),
                               Qt::LeftButton);

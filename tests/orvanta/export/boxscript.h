@@ -36,7 +36,7 @@ private:
         if (!box || box == m_last || !box->isVisible())
             return;
         m_last = box;
-        texts << box->form()->labelTips->text();
+        texts << box->text();
         const Action action = m_actions.isEmpty() ? Escape : m_actions.dequeue();
         switch (action) {
         case Ok: QTest::mouseClick(box->okButton(), Qt::LeftButton); break;

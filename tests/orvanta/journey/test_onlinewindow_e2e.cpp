@@ -161,7 +161,7 @@ void TestOnlineWindowE2E::openFromTheProjectTab(const QString &file, QStringList
             dialog->selectFile(file);
             QMetaObject::invokeMethod(dialog, "accept");
         } else if (auto *box = qobject_cast<CustomMessageBox *>(modal)) {
-            *texts << box->form()->labelTips->text();
+            *texts << box->text();
             // Information: its one button; the save question: "不保存".
             QTest::mouseClick(box->okButton(), Qt::LeftButton);
         }

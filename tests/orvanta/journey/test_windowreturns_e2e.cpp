@@ -268,7 +268,7 @@ void TestWindowReturnsE2E::refusalBoxSitsOverItsDialog()
     QImage icon;
     UserDriving::whenModal<CustomMessageBox>(this, [&](CustomMessageBox *box) {
         boxAt = box->frameGeometry();
-        text = box->form()->labelTips->text();
+        text = box->text();
         icon = box->form()->labelIcon->pixmap(Qt::ReturnByValue).toImage();
         QTest::mouseClick(box->okButton(), Qt::LeftButton);
     });

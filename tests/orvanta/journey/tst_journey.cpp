@@ -583,7 +583,7 @@ void tst_Journey::step3_sentScreensAreTheCardsScreens()
             return;
         poll.stop();
         if (auto *box = qobject_cast<CustomMessageBox *>(modal)) {
-            told << box->form()->labelTips->text();
+            told << box->text();
             QTest::mouseClick(box->okButton(), Qt::LeftButton);
             return;
         }

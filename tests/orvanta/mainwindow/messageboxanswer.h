@@ -29,7 +29,7 @@ public:
                 return;
             timer->stop();
             timer->deleteLater();
-            texts << box->form()->labelTips->text();
+            texts << box->text();
             titles << box->form()->labelTitle->text();
             icons << ShownBoxes::iconOf(box);
             switch (action) {
@@ -64,7 +64,7 @@ public:
             auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            texts << box->form()->labelTips->text();
+            texts << box->text();
             icons << ShownBoxes::iconOf(box);
             QTest::mouseClick(box->okButton(), Qt::LeftButton);
         });

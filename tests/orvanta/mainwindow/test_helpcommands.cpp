@@ -19,6 +19,8 @@
 #include "inputcontrols.h"
 #include "kvtabwidget.h"
 #include "orvantadefines.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
 #include "orvantaversion.h"
 #include "toolbuttons.h"
 
@@ -27,6 +29,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,6 +51,8 @@ private slots:
     void serialDriverRunsTheScript();
     void driverScriptSaysWhatIsMissing_data();
     void driverScriptSaysWhatIsMissing();
+    void driverScriptReportsThroughTheDesktop_data();
+    void driverScriptReportsThroughTheDesktop();
 
 private:
     HelpToolWidget *helpTab() const;
@@ -201,7 +206,10 @@ void TestHelpCommands::serialDriverRunsTheScript()
         return true;
     });
     QTest::mouseClick(helpTab()->serialDriverButton(), Qt::LeftButton);
-    QCOMPARE(started, QStringList{QCoreApplication::applicationDirPath() + QStringLiteral("/scripts/UpdateSerialDriver")});
+    // With the program's language, for the script's report.
+    QCOMPARE(started, (QStringList{QCoreApplication::applicationDirPath() + QStringLiteral("/scripts/UpdateSerialDriver"),
+                                   QStringLiteral("--language"),
+                                   SystemConfigLoader::getInstance()->getSystemConfig()->getLangType()}));
 }
 
 void TestHelpCommands::driverScriptSaysWhatIsMissing_data()
@@ -253,6 +261,111 @@ void TestHelpCommands::driverScriptSaysWhatIsMissing()
         QVERIFY2(output.contains(text), qPrintable(output));
     if (ruleInstalled)
         QVERIFY2(output.contains(rules), qPrintable(output));
+}
+
+
+// The script's report goes to the desktop's own tool (stand-ins on PATH
+// that note how they were called), in the language the program passes, and
+// on the first start only when something needs mending.
+void TestHelpCommands::driverScriptReportsThroughTheDesktop_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("tools");   // installed
+    QTest::addColumn<QString>("desktop");     // XDG_CURRENT_DESKTOP
+    QTest::addColumn<bool>("ruleInstalled");
+    QTest::addColumn<QString>("used");        // the tool called, or none
+    QTest::addColumn<QStringList>("call");    // also in the tool's call: its kind, its title
+    QTest::addColumn<QStringList>("says");    // in the report, printed and shown
+    const QStringList all{"notify-send", "zenity", "kdialog"};
+    QTest::newRow("missing rule, Russian, notification")
+        << QStringList{"--language", "русский(ru)"} << all << "GNOME" << false << "notify-send"
+        << QStringList{"--urgency=critical", "Связь с контроллерами"}
+        << QStringList{"правило udev 70-orvanta-usb.rules не установлено", "sudo udevadm control --reload"};
+    QTest::newRow("missing rule, Chinese, first start, zenity")
+        << QStringList{"--only-problems", "--language", "中文(zh-cn)"} << QStringList{"zenity"} << "GNOME" << false
+        << "zenity" << QStringList{"--warning", "--title=控制器连接检查"}
+        << QStringList{"udev 规则 70-orvanta-usb.rules 未安装"};
+    QTest::newRow("missing rule, German, KDE")
+        << QStringList{"--language", "Deutsch(de)"} << QStringList{"zenity", "kdialog"} << "KDE" << false
+        << "kdialog" << QStringList{"--sorry", "Controller-Verbindungen"}
+        << QStringList{"Die udev-Regel 70-orvanta-usb.rules ist nicht installiert"};
+    QTest::newRow("all in place, first start: nothing shown")
+        << QStringList{"--only-problems", "--language", "English(en)"} << all << "GNOME" << true << QString()
+        << QStringList{} << QStringList{"Everything the controllers need is in place."};
+    QTest::newRow("all in place, asked for: shown, French")
+        << QStringList{"--language", "français(fr)"} << QStringList{"zenity"} << "GNOME" << true << "zenity"
+        << QStringList{"--info"} << QStringList{"Tout ce dont les contrôleurs ont besoin est en place."};
+    QTest::newRow("no tool: the text only")
+        << QStringList{"--language", "español(es)"} << QStringList{} << "GNOME" << false << QString()
+        << QStringList{} << QStringList{"la regla udev 70-orvanta-usb.rules no está instalada"};
+}
+
+void TestHelpCommands::driverScriptReportsThroughTheDesktop()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, tools);
+    QFETCH(QString, desktop);
+    QFETCH(bool, ruleInstalled);
+    QFETCH(QString, used);
+    QFETCH(QStringList, call);
+    QFETCH(QStringList, says);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString rules = folder.filePath(QStringLiteral("rules.d"));
+    QVERIFY(QDir().mkpath(rules));
+    if (ruleInstalled) {
+        QFile rule(rules + QStringLiteral("/70-orvanta-usb.rules"));
+        QVERIFY(rule.open(QIODevice::WriteOnly));
+    }
+    // A PATH of the few commands the script runs and the stand-ins.
+    const QString bin = folder.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    for (const QString &command : {"dirname", "id", "ls", "stat", "mv"}) {
+        const QString real = QStandardPaths::findExecutable(command);
+        QVERIFY2(!real.isEmpty(), qPrintable(command));
+        QVERIFY(QFile::link(real, bin + QLatin1Char('/') + command));
+    }
+    const QString log = folder.filePath(QStringLiteral("calls"));
+    for (const QString &tool : tools) {
+        QFile stub(bin + QLatin1Char('/') + tool);
+        QVERIFY(stub.open(QIODevice::WriteOnly));
+        stub.write("#!/bin/sh\nprintf '%s\\n' \"${0##*/}\" \"$@\" > \"$STUB_LOG.part\" && mv \"$STUB_LOG.part\" \"$STUB_LOG\"\n");
+        stub.close();
+        QVERIFY(stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner));
+    }
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), bin);
+    env.insert(QStringLiteral("STUB_LOG"), log);
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99"));
+    env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("ORVANTA_UDEV_DIRS"), rules);
+    env.insert(QStringLiteral("ORVANTA_SERIAL_DEVICES"), QString());
+    script.setProcessEnvironment(env);
+    script.start(QCoreApplication::applicationDirPath() + QStringLiteral("/scripts/UpdateSerialDriver"), arguments);
+    QVERIFY(script.waitForFinished(10000));
+    QCOMPARE(script.exitCode(), ruleInstalled ? 0 : 1);
+    const QString output = QString::fromUtf8(script.readAllStandardOutput());
+    for (const QString &text : says)
+        QVERIFY2(output.contains(text), qPrintable(output));
+    if (used.isEmpty()) {
+        // The stand-ins run in the background: none was started by the time
+        // the script ended.
+        QVERIFY(!QFile::exists(log) && !QFile::exists(log + QStringLiteral(".part")));
+        return;
+    }
+    QTRY_VERIFY(QFile::exists(log));
+    QFile calls(log);
+    QVERIFY(calls.open(QIODevice::ReadOnly));
+    const QStringList called = QString::fromUtf8(calls.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(called.first(), used);
+    const QString whole = called.join(QLatin1Char('\n'));
+    for (const QString &text : call)
+        QVERIFY2(called.contains(text) || whole.contains(text), qPrintable(whole));
+    for (const QString &text : says)
+        QVERIFY2(whole.contains(text), qPrintable(whole));
 }
 
 QTEST_MAIN(TestHelpCommands)

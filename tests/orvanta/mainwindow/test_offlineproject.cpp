@@ -706,7 +706,7 @@ void TestOfflineProject::emptyArchiveIsAMissingProject()
     QStringList told;
     QImage icon;
     whenModal<CustomMessageBox>(this, [&](CustomMessageBox *box) {
-        told << box->form()->labelTips->text();
+        told << box->text();
         icon = box->form()->labelIcon->pixmap(Qt::ReturnByValue).toImage();
         QTest::mouseClick(box->okButton(), Qt::LeftButton);
     });

@@ -245,7 +245,7 @@ private:
         if (!box || answered() || box == m_last)
             return;
         m_last = box;
-        *m_said << box->form()->labelTips->text();
+        *m_said << box->text();
         const QString wanted = m_buttons.at(m_next++);
         if (answered())
             m_timer.stop();
@@ -871,7 +871,7 @@ void TestScenarios::initTestCase()
             return;
         QString text = QString::fromLatin1(modal->metaObject()->className());
         if (auto *box = qobject_cast<CustomMessageBox *>(modal))
-            text += QStringLiteral(" \"") + box->form()->labelTips->text() + QLatin1Char('"');
+            text += QStringLiteral(" \"") + box->text() + QLatin1Char('"');
         m_unexpected << text;
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();

@@ -93,7 +93,7 @@ public:
             if (!box || box == m_last || m_actions.isEmpty())
                 return;
             m_last = box;
-            texts << box->form()->labelTips->text();
+            texts << box->text();
             QTest::mouseClick(m_actions.takeFirst() == MessageBoxAnswer::Action::Ok ? box->okButton()
                                                                                    : box->cancelButton(),
                               Qt::LeftButton);

@@ -120,7 +120,7 @@ inline void answerBox(int code, QString *text = nullptr)
     whenModal([code, text](QDialog *box) {
         if (auto *message = qobject_cast<CustomMessageBox *>(box)) {
             if (text)
-                *text = message->form()->labelTips->text();
+                *text = message->text();
         }
         box->done(code);
     });

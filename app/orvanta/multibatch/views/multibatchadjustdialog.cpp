@@ -1,4 +1,5 @@
 #include "multibatchadjustdialog.h"
+#include "serializebatchmodelmanager.h"
 
 #include "batchadjustscreen.h"
 #include "batchmodelmanager.h"
@@ -258,8 +259,9 @@ void MultiBatchAdjustDialog::slot_enterCorrectionPreprocessing(const QMap<QStrin
     CoefAdjuestCmd::instance()->reLoadCoef(ports);
     CoefAdjuestCmd::instance()->setHWCorrectionSwitchState(ports, false, CoefAdjuestCmd::ChromaCorrect);
     if (m_fileRadio->isChecked()) {
-        if (!loadAdjustFile(m_filePathEdit->text())) {
-            showTips(tr("初始化失败。"));
+        QString reason;
+        if (!loadAdjustFile(m_filePathEdit->text(), &reason)) {
+            showTips(reason.isEmpty() ? tr("初始化失败。") : reason);
             leaveAfterFailure();
             return;
         }
@@ -358,12 +360,21 @@ void MultiBatchAdjustDialog::slot_applyFileAdjustClicked()
     setFileWidgetsEnabled(true);
 }
 
-bool MultiBatchAdjustDialog::loadAdjustFile(const QString &path)
+bool MultiBatchAdjustDialog::loadAdjustFile(const QString &path, QString *reason)
 {
     ColorGamutInfoOpertion operation;
     ColorGamutInfo *info = operation.loadFromXmlFile(path);
+    // A session the window exported holds areas, not the adjusted batches
+    // of a Save: the manual adjustment imports it.
+    if (!info && SerializeBatchModelManager::isValidityXmlFile(path)) {
+        if (reason)
+            *reason = tr("此文件是批次会话文件，不含已调整的批次。请选择手动调整，在其中导入此文件。");
+        return false;
+    }
     if (!info)
         return false;
+    if (info->BatchSData.isEmpty() && reason)
+        *reason = tr("此文件不含已调整的批次。");
     bool readable = !info->BatchSData.isEmpty() && info->BatchSData.size() <= MaxFileBatches;
     for (const QString &name : qAsConst(info->DicBatchName))
         readable = readable && name.size() <= MaxBatchNameLength;

@@ -40,7 +40,9 @@ public:
     // (signal_exitCorrectionProcessing follows a true only).
     bool exitCorrectionProcessing();
     void updateLanuage();
-    static bool loadAdjustFile(const QString &path);
+    // reason: why the file gave no batches and what to do, for the user;
+    // empty where only the initialisation failure can be said.
+    static bool loadAdjustFile(const QString &path, QString *reason = nullptr);
     void accept() override;
 
     // Waits for entering and leaving, in milliseconds before the time scale.

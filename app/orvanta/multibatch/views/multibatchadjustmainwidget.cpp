@@ -24,6 +24,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -82,7 +84,9 @@ MultiBatchAdjustMainWidget::MultiBatchAdjustMainWidget(QWidget *parent, IOrvServ
         for (const QString &key : model->getBatchKeys())
             model->removeSingleBatchData(key);
     resize(1366, 765);
-    setMinimumSize(1310, 765);
+    // Lower than its opening height: with its title bar it stays whole on a
+    // screen 768 pixels high (the coefficients scroll).
+    setMinimumSize(1310, 560);
     buildUI();
     m_processingWidget = new ProcessingWidget(this);
     m_ownStyleSheet = MultiBatchViews::styleSheetText(QStringLiteral(":/multibatchresource/style/multibatchmainwidget.css"),
@@ -266,6 +270,7 @@ void MultiBatchAdjustMainWidget::buildContentFrame()
     m_coefScrollArea->setWidget(m_coefAdjustWidget);
     m_coefScrollArea->setFixedWidth(335);
     m_coefScrollArea->verticalScrollBar()->setObjectName(QStringLiteral("ContentScrollBar"));
+
     auto *row = new QHBoxLayout(m_contentFrame);
     row->setSpacing(0);
     row->setContentsMargins(0, 0, 0, 0);
@@ -463,12 +468,31 @@ void MultiBatchAdjustMainWidget::bringUpPreviewer()
     keepClearOfPreviewer();
 }
 
-// The output window stays where the sending card captures it; this window
-// moves off it, so that it covers none of its buttons.
+// The window is whole on the screen first; then it keeps clear of the
+// output window where the screen leaves room (smaller if need be), so that
+// the output window covers none of its controls; where it cannot, the
+// output window moves.
 void MultiBatchAdjustMainWidget::keepClearOfPreviewer()
 {
-    if (isVisible() && m_currentPreviewer && m_currentPreviewer->isVisible())
-        Controls::moveClearOf(this, m_currentPreviewer->frameGeometry());
+    if (isVisible())
+        Controls::placeClearOf(this, m_currentPreviewer);
+}
+
+// Maximised, the window covers the output window's place: the output
+// window moves off its controls (the window manager resizes and moves it in
+// either order).
+void MultiBatchAdjustMainWidget::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isMaximized() || isFullScreen())
+        keepClearOfPreviewer();
+}
+
+void MultiBatchAdjustMainWidget::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (isMaximized() || isFullScreen())
+        keepClearOfPreviewer();
 }
 
 void MultiBatchAdjustMainWidget::showEvent(QShowEvent *event)
@@ -477,19 +501,7 @@ void MultiBatchAdjustMainWidget::showEvent(QShowEvent *event)
     keepClearOfPreviewer();
     // The window manager frames the window after this: it is placed again
     // once it is on the screen, when its frame is known.
-    m_placedFramed = false;
-    if (QWindow *native = windowHandle())
-        native->installEventFilter(this);
-}
-
-bool MultiBatchAdjustMainWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (!m_placedFramed && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        m_placedFramed = true;
-        Controls::keepFrameOnScreen(this);
-        keepClearOfPreviewer();
-    }
-    return QMainWindow::eventFilter(watched, event);
+    Controls::keepWholeOnceFramed(this, [this] { keepClearOfPreviewer(); });
 }
 
 void MultiBatchAdjustMainWidget::applyDisplayNames()

@@ -66,9 +66,14 @@ public:
     // areas of one card within its pixels.
     static bool checkImportRegions(const BatchModelManager &model);
     static constexpr qint64 MaxImportFileSize = 16 * 1024 * 1024;
-    // Seam: the file dialogs (save or open, caption, filter) -> path.
-    using FileChooser = std::function<QString(bool save, const QString &caption, const QString &filter)>;
+    // Seam: the file dialogs (save or open, caption, folder, filter) -> path.
+    using FileChooser =
+        std::function<QString(bool save, const QString &caption, const QString &folder, const QString &filter)>;
     static void setFileChooser(const FileChooser &chooser);
+    // The file choosers open in the project's folder, else in the folder
+    // last chosen in, else in the user's documents.
+    void setProjectFolder(const QString &folder) { m_projectFolder = folder; }
+    QString fileFolder() const;
 
     // Status messages stay this long (before the time scale).
     static constexpr int StatusMessageMs = 20000;
@@ -125,7 +130,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void keepClearOfPreviewer();
@@ -138,7 +144,7 @@ private:
     void bringUpPreviewer();
     void applyDisplayNames();
     void showRects(const QList<QRect> &rects);
-    QString chooseFile(bool save, const QString &caption, const QString &dir, const QString &filter);
+    QString chooseFile(bool save, const QString &caption, const QString &filter);
     // The session as the file would hold it, to tell whether it changed.
     static QByteArray sessionSnapshot();
     void markSessionSaved();
@@ -147,6 +153,7 @@ private:
     // Whether the window may close: with unsaved session work it asks first.
     bool mayClose();
 
+    QString m_projectFolder;
     QFrame *m_centralFrame = nullptr;
     QFrame *m_toolBarFrame = nullptr;
     QFrame *m_contentFrame = nullptr;
@@ -180,5 +187,4 @@ private:
     QLabel *m_statusLabel = nullptr;
     QMetaObject::Connection m_tabConnection;
     QByteArray m_savedSession;
-    bool m_placedFramed = false;
 };

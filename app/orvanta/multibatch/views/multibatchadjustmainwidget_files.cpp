@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <exception>
 
@@ -28,6 +29,13 @@ MultiBatchAdjustMainWidget::FileChooser &chooserRef()
 {
     static MultiBatchAdjustMainWidget::FileChooser chooser;
     return chooser;
+}
+
+// The folder a file was last chosen in, for the window's next chooser.
+QString &lastFolderRef()
+{
+    static QString folder;
+    return folder;
 }
 
 QList<SingleBatchData *> batchesOf(const BatchModelManager &model)
@@ -85,13 +93,25 @@ void MultiBatchAdjustMainWidget::setFileChooser(const FileChooser &chooser)
     chooserRef() = chooser;
 }
 
-QString MultiBatchAdjustMainWidget::chooseFile(bool save, const QString &caption, const QString &dir,
-                                               const QString &filter)
+QString MultiBatchAdjustMainWidget::fileFolder() const
 {
-    if (chooserRef())
-        return chooserRef()(save, caption, filter);
-    return save ? QFileDialog::getSaveFileName(this, caption, dir, filter)
-                : QFileDialog::getOpenFileName(this, caption, dir, filter);
+    for (const QString &folder : {m_projectFolder, lastFolderRef()}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+QString MultiBatchAdjustMainWidget::chooseFile(bool save, const QString &caption, const QString &filter)
+{
+    const QString folder = fileFolder();
+    const QString path = chooserRef() ? chooserRef()(save, caption, folder, filter)
+                         : save       ? QFileDialog::getSaveFileName(this, caption, folder, filter)
+                                      : QFileDialog::getOpenFileName(this, caption, folder, filter);
+    if (!path.isEmpty())
+        lastFolderRef() = QFileInfo(path).absolutePath();
+    return path;
 }
 
 bool MultiBatchAdjustMainWidget::checkImportRegions(const BatchModelManager &model)
@@ -105,7 +125,7 @@ bool MultiBatchAdjustMainWidget::checkImportRegions(const BatchModelManager &mod
 
 void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
 {
-    const QString path = chooseFile(false, tr("打开文件"), QDir::homePath(), tr("XML文件") + QStringLiteral(" (*.xml)"));
+    const QString path = chooseFile(false, tr("打开文件"), tr("XML文件") + QStringLiteral(" (*.xml)"));
     if (path.isEmpty())
         return;
     // Every box of the import is a refusal or a failure.
@@ -153,11 +173,22 @@ QByteArray MultiBatchAdjustMainWidget::sessionSnapshot()
 {
     BatchModelManager *model = BatchModelManager::instance();
     model->prepareForSerilization();
-    // Which batch is selected is no work of the user's.
+    // Which batch is selected and which batches the list shows are no work
+    // of the user's: a click on a row changes both.
     const QString selected = model->getSelectedBatchString();
     model->setSelectedBatchString(QString());
+    const QList<SingleBatchData *> batches = batchesOf(*model);
+    QList<bool> shown;
+    for (SingleBatchData *batch : batches) {
+        shown << (batch && batch->IsDisplayScreen);
+        if (batch)
+            batch->IsDisplayScreen = false;
+    }
     QByteArray json;
     SerializeToJson().saveJson(model, json);
+    for (int i = 0; i < batches.size(); ++i)
+        if (batches.at(i))
+            batches.at(i)->IsDisplayScreen = shown.at(i);
     model->setSelectedBatchString(selected);
     return json;
 }
@@ -179,7 +210,7 @@ void MultiBatchAdjustMainWidget::slot_exportToolBtnClicked()
 
 bool MultiBatchAdjustMainWidget::exportSession()
 {
-    QString path = chooseFile(true, tr("保存文件"), QString(), tr("XML文件") + QStringLiteral(" (*.xml)"));
+    QString path = chooseFile(true, tr("保存文件"), tr("XML文件") + QStringLiteral(" (*.xml)"));
     if (path.isEmpty())
         return false;
     // The import lists only "*.xml": a name typed without that ending gets
@@ -335,7 +366,7 @@ bool MultiBatchAdjustMainWidget::computeExportDataAndExport()
     MultiBatchController::convertToBatchAdjustColorGamut(target, *info.ExtendCG);
 
     QString path =
-        chooseFile(true, tr("保存文件"), QDir::homePath(), tr("色域文件") + QStringLiteral("( *.lxy)"));
+        chooseFile(true, tr("保存文件"), tr("色域文件") + QStringLiteral("( *.lxy)"));
     // The file chooser of an adjustment from a file lists only "*.lxy": a
     // name typed without an extension gets it, or the file could not be
     // chosen there again.

@@ -687,17 +687,19 @@ void SeamAdjustMainWidget::showEvent(QShowEvent *event)
         box->setFixedSize(ComboWidth, ComboHeight);
     }
     keepClearOfOutput();
+    // Placed again once the window manager has framed it.
+    Controls::keepWholeOnceFramed(this, [this] { keepClearOfOutput(); });
 }
 
-// The output window stays over the sending card's video input; this window
-// moves off it, so that it covers neither the tool bar nor the screen tabs.
+// The window is whole on the screen first, then clear of the output window
+// where the screen leaves room (smaller if need be), so that it covers
+// neither the tool bar nor the screen tabs. The output window stays over the
+// screen's area of the video input the sending card captures.
 void SeamAdjustMainWidget::keepClearOfOutput()
 {
-    if (!isVisible() || !m_curPreviewer)
-        return;
-    const QWidget *out = m_curPreviewer->getSeamDataWidget();
-    if (out && out->isVisible())
-        Controls::moveClearOf(this, out->frameGeometry());
+    if (isVisible())
+        Controls::placeClearOf(this, m_curPreviewer ? m_curPreviewer->getSeamDataWidget() : nullptr,
+                               Controls::OutputPlace::Stays);
 }
 
 void SeamAdjustMainWidget::mousePressEvent(QMouseEvent *event)

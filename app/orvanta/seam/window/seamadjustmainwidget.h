@@ -99,6 +99,8 @@ public:
     void eraseSelectSeamEffect(bool byKey);
     void eraseAllSeamEffect(bool byKey);
     bool canClosed();
+    void markFixFailed(int index);
+    void fixEnded(bool succeeded);
     void initDefalutValue();
     void setEraseSelectPreviewProgress();
     void clearPreviewText();
@@ -330,6 +332,9 @@ private:
     bool m_eraseAllArmed = false;
     bool m_solidToUser = false;
     bool m_solidStarted = false;
+    // A fix into the cards is under way; the confirmed close waits for it.
+    bool m_fixUnderWay = false;
+    bool m_closeAfterFix = false;
     QSet<QString> m_failedWorkingFiles;
     bool m_closed = false;
     QSet<SeamDataControl *> m_writeBack;

@@ -776,6 +776,7 @@ void SeamAdjustMainWidget::startSolid(const QString &ask, bool toUser)
         m_curView->setSolidSuccess(started);
     m_solidStarted = started;
     m_solidToUser = toUser;
+    m_fixUnderWay = started;
     if (!started)
         hideProcessing();
 }
@@ -790,6 +791,7 @@ void SeamAdjustMainWidget::slot_SolidToFactory()
     const bool started = m_curControl->saveToFactory();
     if (m_curView)
         m_curView->setSolidSuccess(started);
+    m_fixUnderWay = started;
     if (!started)
         hideProcessing();
 }
@@ -994,11 +996,31 @@ void SeamAdjustMainWidget::slot_SolidFinish(QObject *sender, bool isSucceed)
     } else if (isSucceed) {
         writeFile();
     }
-    if (isSucceed)
+    if (isSucceed) {
         information(m_solidToUser ? tr("固化至用户区成功！") : tr("固化成功！"), tr("关闭"));
-    else
+    } else {
+        markFixFailed(index);
         warning(tr("固化失败。"), tr("关闭"));
+    }
     hideProcessing();
+    fixEnded(isSucceed);
+}
+
+// A failed fix leaves the cards' data unfixed: the next close asks again.
+void SeamAdjustMainWidget::markFixFailed(int index)
+{
+    if (SeamRectZoneViewWidget *view = index >= 0 ? m_views.value(index) : m_curView)
+        view->setSolidSuccess(false);
+}
+
+void SeamAdjustMainWidget::fixEnded(bool succeeded)
+{
+    m_fixUnderWay = false;
+    const bool closing = m_closeAfterFix && succeeded;
+    m_closeAfterFix = false;
+    // Queued: the fix may end inside the close that asked for it.
+    if (closing)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void SeamAdjustMainWidget::slot_saveToFactoryFinished(QObject *sender, bool isSucceed)
@@ -1016,9 +1038,11 @@ void SeamAdjustMainWidget::slot_saveToFactoryFinished(QObject *sender, bool isSu
         m_curView = view;
         information(tr("固化至工厂区成功！"), tr("关闭"));
     } else {
+        markFixFailed(index);
         warning(tr("固化至工厂区失败！"), tr("关闭"));
     }
     hideProcessing();
+    fixEnded(isSucceed);
 }
 
 void SeamAdjustMainWidget::slot_recoverToFactoryFinished(QObject *, bool isSucceed)
@@ -1137,10 +1161,15 @@ bool SeamAdjustMainWidget::canClosed()
                                                        tr("用户区"), tr("工厂区"), tr("关闭不固化"), true, 64, 64, 80);
         if (answer == 0)
             return true;
+        // The close the user confirmed follows the fix once it succeeded.
+        m_closeAfterFix = answer == 1 || answer == 2;
+        m_fixUnderWay = false;
         if (answer == 1)
             slot_SolidToFactory();
         else if (answer == 2)
             slot_SolidToUser();
+        if (!m_fixUnderWay)
+            m_closeAfterFix = false; // declined, or not started
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "fakelinkproxy.h"
 #include "multibatchadjustdialog.h"
 #include "multibatchutils.h"
+#include "serializebatchmodelmanager.h"
 #include "viewfixture.h"
 
 #include <QLineEdit>
@@ -258,13 +259,19 @@ private slots:
     void unreadableFiles_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("missing") << 0;
-        QTest::newRow("name over 32") << 1;
-        QTest::newRow("not a gamut file") << 2;
+        QTest::addColumn<QString>("told");
+        const QString failed = QStringLiteral("初始化失败。");
+        QTest::newRow("missing") << 0 << failed;
+        QTest::newRow("name over 32") << 1 << failed;
+        QTest::newRow("not a gamut file") << 2 << failed;
+        // A session the window exported: why, and where it is taken.
+        QTest::newRow("a saved session with areas")
+            << 3 << QStringLiteral("此文件是批次会话文件，不含已调整的批次。请选择手动调整，在其中导入此文件。");
     }
     void unreadableFiles()
     {
         QFETCH(int, kind);
+        QFETCH(QString, told);
         QTemporaryDir dir;
         QString path = dir.path() + QStringLiteral("/none.lxy");
         if (kind == 1)
@@ -273,6 +280,13 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("<BatchModelManager/>");
+        }
+        if (kind == 3) {
+            TwoScreens screens;
+            for (SingleBatchData *batch : BatchModelManager::instance()->getBatchList())
+                batch->ListAreaInfo << areaOn(screens.grid.first(), QRect(0, 0, 64, 64));
+            path = dir.path() + QStringLiteral("/session.xml");
+            QVERIFY(SerializeBatchModelManager::serializeToXml(path, BatchModelManager::instance()));
         }
         const QList<QUuid> before = batchIds();
         QVERIFY(!MultiBatchAdjustDialog::loadAdjustFile(path));
@@ -288,7 +302,7 @@ private slots:
         QTest::mouseClick(dialog.fileSelectButton(), Qt::LeftButton);
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
         emit dialog.accessor()->signal_enterCorrectionPreprocessing(BoolMap{{QStringLiteral("A"), true}});
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/初始化失败。")});
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/") + told});
         QVERIFY(dialog.processingWidget()->isVisible());
         emit dialog.accessor()->signal_exitCorrectionProcessing(BoolMap{{QStringLiteral("A"), true}});
         QCOMPARE(exited.count(), 1);

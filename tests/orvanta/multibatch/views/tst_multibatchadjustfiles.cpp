@@ -4,12 +4,18 @@
 #include "batchadjustscreen.h"
 #include "fakelinkproxy.h"
 #include "multibatchadjustdialog.h"
+#include "batchitemwidget.h"
 #include "multibatchadjustmainwidget.h"
+#include "multibatchinfolistwidget.h"
 #include "multibatchutils.h"
 #include "viewfixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <memory>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,6 +27,7 @@ class TestMultiBatchAdjustFiles : public QObject
     QStringList m_boxes;
     QList<int> m_kinds; // the box kind of each of m_boxes
     QString m_path;
+    QStringList m_folders; // the folder each chooser opened in
     QTemporaryDir m_dir;
 
     QList<SingleBatchData *> batches() const { return BatchModelManager::instance()->getBatchList().values(); }
@@ -57,7 +64,10 @@ private slots:
             m_kinds << kind;
             return 0;
         });
-        MultiBatchAdjustMainWidget::setFileChooser([this](bool, const QString &, const QString &) { return m_path; });
+        MultiBatchAdjustMainWidget::setFileChooser([this](bool, const QString &, const QString &folder, const QString &) {
+            m_folders << folder;
+            return m_path;
+        });
     }
     void cleanupTestCase()
     {
@@ -68,6 +78,7 @@ private slots:
     {
         m_boxes.clear();
         m_kinds.clear();
+        m_folders.clear();
         freshSession(0);
     }
 
@@ -200,6 +211,80 @@ private slots:
                 }
             }
         }
+    }
+
+    // The session's choosers open in the project's folder, else where a
+    // file was chosen last, else in the user's documents.
+    void choosersOpenInTheProjectsFolder()
+    {
+        QTemporaryDir project;
+        QVERIFY(project.isValid());
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        fillSession(s);
+        window.setProjectFolder(project.path());
+        m_path = m_dir.filePath(QStringLiteral("folders.xml"));
+        window.slot_exportToolBtnClicked();
+        window.slot_importToolBtnClicked();
+        QCOMPARE(m_folders, (QStringList{project.path(), project.path()}));
+
+        // No project folder: where the last file was chosen.
+        m_folders.clear();
+        auto last = std::make_unique<QTemporaryDir>();
+        QVERIFY(last->isValid());
+        MultiBatchAdjustMainWidget other(nullptr, &m_link);
+        other.initData(&s.list);
+        m_path = last->filePath(QStringLiteral("elsewhere.xml"));
+        other.slot_exportToolBtnClicked();
+        other.slot_exportToolBtnClicked();
+        QCOMPARE(m_folders.size(), 2);
+        QCOMPARE(m_folders.at(1), last->path());
+        // That folder gone: the documents folder.
+        const QString gone = last->path();
+        last.reset();
+        QVERIFY(!QFileInfo::exists(gone));
+        m_folders.clear();
+        m_path.clear();
+        other.slot_exportToolBtnClicked();
+        QCOMPARE(m_folders, QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
+    }
+
+    // A click on a row of an imported session marks it current and shows
+    // its areas: nothing the session file holds changes, nothing to save.
+    void rowClickLeavesAnImportedSessionSaved_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("first row") << 0;
+        QTest::newRow("second row") << 1;
+    }
+    void rowClickLeavesAnImportedSessionSaved()
+    {
+        QFETCH(int, row);
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        fillSession(s);
+        // As saved: no batch shown.
+        for (SingleBatchData *batch : batches())
+            batch->IsDisplayScreen = false;
+        m_path = m_dir.filePath(QStringLiteral("clicked.xml"));
+        window.slot_exportToolBtnClicked();
+        QVERIFY(QFile::exists(m_path));
+        window.slot_importToolBtnClicked();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.hasUnsavedSession());
+        BatchItemWidget *item = window.batchInfoList()->batchItems().at(row);
+        QSignalSpy current(item, &BatchItemWidget::signal_selectedCurrentItem);
+        QTest::mouseClick(item->lineEdit(), Qt::LeftButton);
+        QVERIFY(current.wait(2000));
+        QTRY_VERIFY(item->getBatchItemIsPressed());
+        QCOMPARE(BatchModelManager::instance()->getSelectedBatch(), item->getUuid());
+        QVERIFY(!window.hasUnsavedSession());
+        // A real change still counts.
+        batches().first()->BatchName = QStringLiteral("renamed");
+        QVERIFY(window.hasUnsavedSession());
     }
 
     // Refused imports leave the live session and its batch objects alone.

@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(window.correctTypeButton(2)->objectName(), QStringLiteral("ChormaCorrect_open"));
         QVERIFY(!window.saveButton()->isEnabled());
         QVERIFY(window.importButton()->isEnabled() && window.exportButton()->isEnabled());
-        QCOMPARE(window.minimumSize(), QSize(1310, 765));
+        QCOMPARE(window.minimumSize(), QSize(1310, 560));
         BatchModelManager::instance()->setOpreType(OpreType_Manual);
     }
 

@@ -353,7 +353,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString typed = dir.filePath(QStringLiteral("lots"));
-        MultiBatchAdjustMainWidget::setFileChooser([typed](bool, const QString &, const QString &) { return typed; });
+        MultiBatchAdjustMainWidget::setFileChooser(
+            [typed](bool, const QString &, const QString &, const QString &) { return typed; });
         manual->slot_saveToolBtnClicked();
         MultiBatchAdjustMainWidget::setFileChooser({});
         manual.reset();
@@ -476,7 +477,7 @@ private slots:
         QVERIFY(dir.isValid());
         const QString file = dir.filePath(QStringLiteral("session.xml"));
         MultiBatchAdjustMainWidget::setFileChooser(
-            [&](bool, const QString &, const QString &) { return answer == QLatin1String("save-nofile") ? QString() : file; });
+            [&](bool, const QString &, const QString &, const QString &) { return answer == QLatin1String("save-nofile") ? QString() : file; });
         // The real box, answered as a user would.
         MultiBatchViews::setMessageBoxHook({});
         QStringList asked;
@@ -486,7 +487,7 @@ private slots:
             auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            asked << box->form()->labelTips->text();
+            asked << box->text();
             if (answer == QLatin1String("cancel"))
                 QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
             else if (answer == QLatin1String("escape"))

@@ -84,6 +84,8 @@ private slots:
     void clickedSideIsTaken_data();
     void clickedSideIsTaken();
     void outputWindowShowsAtEveryOpening();
+    void confirmedCloseFollowsTheFix_data();
+    void confirmedCloseFollowsTheFix();
 
 private:
     QList<SimFrame> writesAt(quint32 address) const;
@@ -759,3 +761,65 @@ void tst_SeamWindowE2E::outputWindowShowsAtEveryOpening()
 
 #include "tst_seamwindow_e2e.moc"
 
+
+void tst_SeamWindowE2E::confirmedCloseFollowsTheFix_data()
+{
+    QTest::addColumn<int>("answer"); // of the closing question: 2 user area, 1 factory area
+    QTest::addColumn<bool>("refused"); // the cards refuse the fix
+    QTest::addColumn<QString>("report");
+    QTest::newRow("user area") << 2 << false << QStringLiteral("固化至用户区成功！");
+    QTest::newRow("factory area") << 1 << false << QStringLiteral("固化至工厂区成功！");
+    QTest::newRow("user area refused") << 2 << true << QStringLiteral("固化失败。");
+}
+
+// The closing question after a real-time change asks for a fix: the close
+// the user confirmed follows once the cards took it; a refused fix keeps
+// the window with its reason, and the next close asks again.
+void tst_SeamWindowE2E::confirmedCloseFollowsTheFix()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, refused);
+    QFETCH(QString, report);
+    SimEngine *sim = m_rig->engine();
+    sim->setMemory(1, 0, 0, 0, 0x05000000, table(7));
+    WindowHooks hooks;
+    WindowScreen screen(0);
+    DeviceBaseInfo device(0x6101, m_rig->port(), 0, true, 4);
+    screen.data.devicePoints.clear();
+    screen.data.devicePoints.insert(&device, QPoint(0, 0));
+    addCabinet(screen.data, &device, 0, 0, QPointF(0, 0));
+    QList<ScreenDataInEditZone *> screens{&screen.data};
+    std::unique_ptr<SeamAdjustMainWidget> window(new SeamAdjustMainWidget);
+    window->setLinkProxy(m_rig->proxy());
+    window->initData(&screens);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    SeamDataControl *control = window->currentControl();
+    QVERIFY(QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000));
+    window->realTimeBox()->setChecked(true);
+    targetSides(window->currentModel(), 1);
+    window->spinBox()->setValue(1.1);
+    QTRY_VERIFY_WITH_TIMEOUT(window->slider()->isEnabled() && !control->isBusy(), 20000);
+    QVERIFY(!writesAt(0x01000024).isEmpty());
+
+    if (refused)
+        sim->injectFaultAt(0x01000004, 1, SimFault{SimFault::Refuse, 1}, 1000);
+    const QString question = QStringLiteral("发送数据未固化，固化至用户区还是工厂区？");
+    hooks.answers.insert(question, answer);
+    hooks.boxes.clear();
+    QVERIFY(!window->close()); // the fix runs first
+    QTRY_VERIFY_WITH_TIMEOUT(hooks.boxes.contains(report), 20000);
+    QCOMPARE(hooks.boxes.first(), question);
+    if (!refused) {
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 5000);
+        QCOMPARE(hooks.boxes.count(question), 1);
+        return;
+    }
+    // Refused: the window stays, and it cannot be closed unasked.
+    QCoreApplication::processEvents();
+    QVERIFY(window->isVisible());
+    sim->clearFaults();
+    hooks.answers.insert(question, 0); // close without fixing
+    hooks.boxes.clear();
+    QVERIFY(window->close());
+    QCOMPARE(hooks.boxes, QStringList{question});
+}

@@ -1,0 +1,57 @@
+#!/bin/sh
+# Runs a command on a private X display of WIDTHxHEIGHT with a window
+# manager (openbox), so that windows get real frames and a real screen:
+#   xvfb-wm-run.sh WIDTHxHEIGHT command [arguments...]
+# The command sees DISPLAY and QT_QPA_PLATFORM=xcb. Ends with 77 (skipped)
+# where Xvfb or openbox is not installed. The display listens on no TCP port.
+size=$1
+shift
+for tool in Xvfb openbox xprop; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed" >&2
+        exit 77
+    fi
+done
+work=$(mktemp -d) || exit 1
+xpid=""
+wmpid=""
+tidy() {
+    [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null
+    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap tidy EXIT
+trap 'exit 1' INT TERM
+
+# Xvfb picks a free display and writes its number once it takes clients.
+mkfifo "$work/display" || exit 1
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xpid=$!
+read -r number <"$work/display"
+if [ -z "$number" ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$number"
+
+# The window manager is there once it has set its check window on the root.
+HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wmpid=$!
+tries=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 200 ] || ! kill -0 "$wmpid" 2>/dev/null; then
+        echo "openbox did not start:" >&2
+        cat "$work/openbox.log" >&2
+        exit 1
+    fi
+    sleep 0.05
+done
+
+QT_QPA_PLATFORM=xcb "$@"
+rc=$?
+tidy
+trap - EXIT
+exit $rc
