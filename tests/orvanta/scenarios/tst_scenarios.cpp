@@ -10,6 +10,8 @@
 //   SCENARIO_REPLAY=file           replay one action list (one action a line)
 //   SCENARIO_LENGTH=n              actions per seed (default 40)
 //   SCENARIO_GROUP=i/n | seeds     the i-th of n groups of kept cases, or the seeds only
+//   SCENARIO_FAILURES=folder       where a campaign writes each failing list
+//                                  (default: scenario-failures in the working folder)
 #include "orvantatestpaths.h"
 #include "../adapter/serverlaunch.h"
 #include "../journey/onlineprogram.h"
@@ -687,6 +689,10 @@ private:
     // A list drawn from a seed, run as it is drawn.
     Failure runSeed(quint32 seed, int length, QVector<Action> *drawn);
     void report(const QString &title, const QVector<Action> &actions, const Failure &failure);
+    // Writes a failing list where SCENARIO_REPLAY takes it, with what it broke
+    // in its first lines, and prints how to replay it; the file's path.
+    QString keepFailing(const QString &name, const QString &origin, const QVector<Action> &actions,
+                        const Failure &failure);
 
     bool freshProgram();
     // What a fresh program finds before the first action: the cards as
@@ -3899,6 +3905,31 @@ void TestScenarios::report(const QString &title, const QVector<Action> &actions,
     qWarning().noquote() << title << "\n" << toText(actions) << "\n" << failure.toText();
 }
 
+QString TestScenarios::keepFailing(const QString &name, const QString &origin, const QVector<Action> &actions,
+                                   const Failure &failure)
+{
+    const QString folder = qEnvironmentVariableIsEmpty("SCENARIO_FAILURES")
+                               ? QDir::current().filePath(QStringLiteral("scenario-failures"))
+                               : qEnvironmentVariable("SCENARIO_FAILURES");
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).absoluteFilePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning("cannot write %s", qPrintable(path));
+        return QString();
+    }
+    QString text = QStringLiteral("# %1\n").arg(origin);
+    for (const QString &line : failure.toText().split(QLatin1Char('\n')))
+        text += QStringLiteral("# ") + line + QLatin1Char('\n');
+    text += toText(actions) + QLatin1Char('\n');
+    file.write(text.toUtf8());
+    file.close();
+    qWarning().noquote() << "replay:" << QStringLiteral("SCENARIO_REPLAY=%1 QT_QPA_PLATFORM=offscreen").arg(path)
+                         << "tests/support/netns-run.sh" << QCoreApplication::applicationFilePath()
+                         << "-maxwarnings 0 keptCases";
+    return path;
+}
+
 // Each replay starts the program afresh (some seconds).
 static int shrinkBudget()
 {
@@ -4110,11 +4141,26 @@ void TestScenarios::campaign()
             ++known;
         } else if (failure.failed()) {
             report(QStringLiteral("seed %1 breaks a check; its actions:").arg(seed), drawn, failure);
+            keepFailing(QStringLiteral("seed-%1.txt").arg(seed),
+                        QStringLiteral("campaign seed %1 as drawn").arg(seed), drawn, failure);
+            // The server and the simulators stay from seed to seed, and a
+            // seed run alone (SCENARIO_SEEDS) starts with them as they are
+            // then: whether the list breaks the check again alone says
+            // whether the kept list replays it.
+            const Failure alone = run(drawn);
+            const bool again = alone.failed() && alone.sameCheck(failure);
+            qWarning("seed %u, its actions replayed alone: %s", seed,
+                     again ? "the same check breaks" : "the check holds (the runs before it mattered, or its timing)");
             Failure last;
             const QVector<Action> shortest = shrink(
                 drawn, failure, [this](const QVector<Action> &list) { return run(list); }, shrinkBudget(), &last);
             report(QStringLiteral("seed %1, shortest list found:").arg(seed), shortest, last);
-            found << QStringLiteral("seed %1: %2").arg(seed).arg(last.check);
+            if (shortest.size() < drawn.size())
+                keepFailing(QStringLiteral("seed-%1-shortest.txt").arg(seed),
+                            QStringLiteral("campaign seed %1, shrunk (each shorter list replayed alone)").arg(seed),
+                            shortest, last);
+            found << QStringLiteral("seed %1: %2%3").arg(seed).arg(last.check,
+                                                               again ? QString() : QStringLiteral(" (not alone)"));
         }
         ++seed;
     }
