@@ -132,7 +132,8 @@ QString DoubleSpinBoxEx::textFromValue(double value) const
 
 double DoubleSpinBoxEx::valueFromText(const QString &text) const
 {
-    return m_showValue ? text.toDouble() : 0.0;
+    // Digits typed over "---" are the value they read.
+    return text.toDouble();
 }
 
 SliderEx::SliderEx(QWidget *parent)

@@ -1,4 +1,6 @@
 #include "coloradjustframe.h"
+
+#include <QSignalBlocker>
 #include "colour/colourlog.h"
 
 #include "adapter/devicedataadapter.h"
@@ -15,6 +17,7 @@
 #include "uifont.h"
 
 #include <QDebug>
+#include <QSignalBlocker>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +41,17 @@ LabelEx *rowLabel(QWidget *parent)
     label->setMinimumHeight(20);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
+}
+
+// A box shows its value, or "---"; redrawn unless the user is typing into it.
+template <typename Box>
+void showBoxValue(Box *box, bool show)
+{
+    if (box->showValue() == show)
+        return;
+    box->setShowValue(show);
+    if (!box->hasFocus())
+        box->setSuffix(box->suffix());
 }
 
 } // namespace
@@ -264,6 +278,9 @@ void ColorAdjustFrame::forScreenEntries(F &&apply)
 
 void ColorAdjustFrame::on_globalBrightnessValueChanged(int value)
 {
+    // A brightness chosen over "---" is one again.
+    if (!m_brightnessSpin->showValue())
+        showBoxValue(m_brightnessSpin, true);
     m_brightnessSlider->setValue(value);
     m_brightnessSpin->setValue(value);
     setGlobalBrightnessPer(value);
@@ -312,6 +329,7 @@ void ColorAdjustFrame::forgetKeptUnless(KeptKind kind, int value)
 void ColorAdjustFrame::showBrightness(int value)
 {
     m_settledBrightness = value;
+    showBoxValue(m_brightnessSpin, true);
     m_brightnessSlider->setValue(value);
     m_brightnessSpin->setValue(value);
     setGlobalBrightnessPer(m_brightnessSlider->value());
@@ -320,8 +338,46 @@ void ColorAdjustFrame::showBrightness(int value)
 void ColorAdjustFrame::showGamma(int value)
 {
     m_settledGamma = value;
+    showBoxValue(m_gammaSpin, true);
     m_gammaSlider->setValue(value);
     m_gammaSpin->setValue(value / 10.0);
+}
+
+void ColorAdjustFrame::showNotRead()
+{
+    {
+        const QSignalBlocker sliders[3] = {QSignalBlocker(m_brightnessSlider), QSignalBlocker(m_gammaSlider),
+                                           QSignalBlocker(m_tempSlider)};
+        const QSignalBlocker boxes[3] = {QSignalBlocker(m_brightnessSpin), QSignalBlocker(m_gammaSpin),
+                                         QSignalBlocker(m_tempSpin)};
+        m_brightnessSlider->setValue(m_brightnessSlider->minimum());
+        m_brightnessSpin->setValue(m_brightnessSpin->minimum());
+        m_gammaSlider->setValue(m_gammaSlider->minimum());
+        m_gammaSpin->setValue(m_gammaSpin->minimum());
+        m_tempSlider->setValue(m_tempSlider->minimum());
+        m_tempSpin->setValue(m_tempSpin->minimum());
+    }
+    showBoxValue(m_brightnessSpin, false);
+    showBoxValue(m_gammaSpin, false);
+    showBoxValue(m_tempSpin, false);
+    m_brightnessPercent->setText(QStringLiteral("---"));
+    // Leaving a box on "---" writes nothing.
+    m_settledBrightness = m_brightnessSpin->value();
+    m_settledGamma = int(m_gammaSpin->value() * 10 + 0.5);
+    m_settledTemperature = m_tempSpin->value();
+    // A value typed that waits for the cards stays shown.
+    if (keptValue(KeptBrightness) >= 0)
+        showBrightness(keptValue(KeptBrightness));
+    if (keptValue(KeptGamma) >= 0)
+        showGamma(keptValue(KeptGamma));
+    const QVector<int> temperature = keptValues(KeptTemperature);
+    if (!temperature.isEmpty())
+        setTempColorValue(temperature.first());
+}
+
+bool ColorAdjustFrame::valuesShown() const
+{
+    return m_brightnessSpin->showValue() && m_gammaSpin->showValue();
 }
 
 void ColorAdjustFrame::on_globalBrightnessSliderReleased()
@@ -341,6 +397,7 @@ void ColorAdjustFrame::on_gammaValueChanged(int value)
 void ColorAdjustFrame::on_gammaSliderReleased()
 {
     // A value typed into the spin box wins over the slider's.
+    showBoxValue(m_gammaSpin, true);
     m_gammaSlider->setValue(int(m_gammaSpin->value() * 10 + 0.5));
     const int value = m_gammaSlider->value();
     forScreenEntries([value](ColorParamConfig *entry) { entry->setGamma(value); });
@@ -453,9 +510,12 @@ void ColorAdjustFrame::showMixtureTemperature(int red, int green, int blue)
         m_tempSpin->setValue(temperature);
         m_tempSpin->setSuffix(m_tempSpin->suffix());
     } else {
-        // The range's end would be a temperature nobody set.
+        // The range's end would be a temperature nobody set; the slider
+        // leaves the temperature another card put it at.
         m_tempSpin->setShowValue(false);
         m_tempSpin->setSuffix(m_tempSpin->suffix());
+        const QSignalBlocker quiet(m_tempSlider);
+        m_tempSlider->setValue(m_tempSlider->minimum());
     }
     m_settledTemperature = m_tempSpin->value();
 }

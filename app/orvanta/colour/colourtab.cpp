@@ -822,7 +822,8 @@ void ColourTab::sceneSelectedChanged(ScreenScene *scene)
         // The selection names no card that answers: the first card that
         // comes online is shown, whichever was shown before.
         m_shownCard.clear();
-        showFirstCardOf(scene);
+        if (!showFirstCardOf(scene) && m_cardsShownOf != scene)
+            showNotRead();
     }
     if (m_gamut)
         m_gamut->setColorSelectCabList(cabinets);
@@ -839,6 +840,16 @@ void ColourTab::showCard(ScreenScene *scene, CabinetInfo *cabinet, const DeviceP
     m_correctionCombo->setCurrentIndex(correctionIndex(param.correctionType));
     if (m_gamut)
         m_gamut->updateData(param.colorGamutSwitch, param.colorGamutPreset, cabinet);
+}
+
+void ColourTab::showNotRead()
+{
+    // Another screen's values, or a read's before this one, are none of
+    // this screen's cards.
+    m_colour->showNotRead();
+    m_brightness->showNotRead();
+    if (m_gamut)
+        m_gamut->updateData(false);
 }
 
 bool ColourTab::showFirstCardOf(ScreenScene *scene)

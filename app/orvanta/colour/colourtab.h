@@ -201,6 +201,8 @@ private:
     // The screen's first card that answers, where the panels show none of
     // its cards; true when one is shown.
     bool showFirstCardOf(ScreenScene *scene);
+    // No card of the current screen was read: the panels show "---".
+    void showNotRead();
     // The first online cabinet of `cabinets` whose card the device's record holds.
     CabinetInfo *firstCardShown(const QList<CabinetInfo *> &cabinets, DevicePropertyData **data) const;
     // firstCardShown, else the first cabinet whose card the device's record

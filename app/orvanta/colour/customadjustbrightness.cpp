@@ -110,10 +110,28 @@ void CustomAdjustBrightness::boxLeft(Colour colour)
         on_blueBrightnessSliderReleased();
 }
 
+void CustomAdjustBrightness::showNotRead()
+{
+    for (int colour = Red; colour <= Blue; ++colour) {
+        // A value typed that waits for the cards stays shown.
+        const int kept = shownValue(Colour(colour), -1);
+        showValue(Colour(colour), qMax(0, kept));
+        if (kept >= 0)
+            continue;
+        m_rows[colour].spin->setShowValue(false);
+        m_rows[colour].spin->setSuffix(m_rows[colour].spin->suffix());
+        m_rows[colour].percent->setText(QStringLiteral("---"));
+    }
+}
+
 void CustomAdjustBrightness::showValue(Colour colour, int value)
 {
     Row &row = m_rows[colour];
     row.settled = value;
+    if (!row.spin->showValue()) {
+        row.spin->setShowValue(true);
+        row.spin->setSuffix(row.spin->suffix());
+    }
     {
         const QSignalBlocker sliderBlock(row.slider);
         const QSignalBlocker spinBlock(row.spin);
@@ -138,6 +156,12 @@ void CustomAdjustBrightness::synchronousAdjustBright(SliderEx *slider, int value
 
 void CustomAdjustBrightness::valueChanged(Colour colour, int value)
 {
+    // A value chosen over "---" is one again.
+    if (!m_rows[colour].spin->showValue()) {
+        m_rows[colour].spin->setShowValue(true);
+        if (!m_rows[colour].spin->hasFocus())
+            m_rows[colour].spin->setSuffix(m_rows[colour].spin->suffix());
+    }
     synchronousAdjustBright(m_rows[colour].slider, value);
     m_rows[colour].percent->setText(percentText(value, m_rows[colour].slider->maximum()));
 }

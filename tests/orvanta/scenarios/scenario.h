@@ -47,6 +47,10 @@ enum class Kind {
     SecondScreen, // a new screen: one cabinet from the palette, wired to the other controller's first output
     Rgb,         // colour page: the custom temperature's red (a = 0), green (1) or blue (2) brightness typed, b
     CascadeScreen, // a new screen of two cabinets side by side: the cascade's first card's second output, its second card's first
+    // Kept lists only (never drawn: while a controller is silent every write
+    // to it fails, which the other checks do not follow):
+    OtherSilent, // the other controller stops answering (a = 1) or answers again (0)
+    ShowSecond,  // the screen on the other controller's tab, its colour page looked at, then the first screen again
 };
 
 struct Action
@@ -81,7 +85,8 @@ inline const QVector<KindName> &kindNames()
         {Kind::GamutPreset, "gamut-preset", 1}, {Kind::AddDevice, "add-device", 1},
         {Kind::RemoveDevice, "remove-device", 1}, {Kind::HotBackup, "hot-backup", 0},
         {Kind::SecondScreen, "second-screen", 0}, {Kind::Rgb, "rgb", 2},
-        {Kind::CascadeScreen, "cascade-screen", 0},
+        {Kind::CascadeScreen, "cascade-screen", 0}, {Kind::OtherSilent, "other-silent", 1},
+        {Kind::ShowSecond, "show-second", 0},
     };
     return names;
 }

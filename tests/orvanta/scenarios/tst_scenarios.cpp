@@ -572,6 +572,10 @@ struct Model
     Colour secondCards{0, 0};
     bool secondUsed = false;
     bool secondSent = false;
+    // The other controller answers no request; whether the open window read
+    // its card (it was answering when the window was made or opened).
+    bool otherSilent = false;
+    bool secondRead = true;
     // The screen over the cascade: its left cabinet on the first card's second
     // output, its right one on the second card's first; as for the other
     // controller's screen, and what each of its two cards holds.
@@ -710,6 +714,8 @@ private:
     bool tolerate(Failure failure, const Action &action);
     // The screen on the other controller.
     Failure doSecondScreen();
+    Failure doOtherSilent(bool silent);
+    Failure doShowSecond();
     Failure addScreenBlock(int columns, SceneView **added);
     Failure wireOnScreen(SceneView *view, const QString &controller, int device, int output, const QPointF *corner);
     void backToFirstScreen();
@@ -873,7 +879,9 @@ void TestScenarios::initTestCase()
             return;
         }
         // A progress the action itself waits for is no unanswered dialog.
-        if (!modal || m_modalSince.elapsed() < TestTime::bound(4000) || modal == m_awaited)
+        // The read of a silent controller's cards ends in its time-outs.
+        if (!modal || m_modalSince.elapsed() < TestTime::bound(4000) || modal == m_awaited
+            || (m_model.otherSilent && qobject_cast<Dialog_Processing *>(modal)))
             return;
         QString text = QString::fromLatin1(modal->metaObject()->className());
         if (auto *box = qobject_cast<CustomMessageBox *>(modal))
@@ -930,6 +938,8 @@ bool TestScenarios::freshProgram()
             }
         }
     }
+    // A controller left silent answers again.
+    m_single->engine()->setPersistentFault(SimFault{});
     // Every card reports readings of its own to the monitoring.
     for (const auto &sim : {std::make_pair(m_cascade.get(), 2), std::make_pair(m_single.get(), 1)}) {
         for (int card = 0; card < sim.second; ++card)
@@ -1570,6 +1580,15 @@ Failure TestScenarios::doOpenRecent(int index)
     QTest::mouseClick(recent, Qt::LeftButton);
     if (!TestTime::waitUntil([this] { return m_window && m_window->isVisible(); }, 20000))
         return broken(QStringLiteral("a recent project opens"), project.file, QStringLiteral("no window"));
+    if (m_model.otherSilent && project.online
+        && !TestTime::waitUntil(
+            [this] {
+                auto *progress = qobject_cast<Dialog_Processing *>(QApplication::activeModalWidget());
+                return !progress && !DeviceDataAdapter::getInstance()->isReadingBack();
+            },
+            60000))
+        return broken(QStringLiteral("the read of the cards ends when a controller does not answer"),
+                      QStringLiteral("ended"), QStringLiteral("still reading"));
     m_model.inWindow = true;
     m_model.online = project.online;
     // A block added before the save comes back unwired beside the chain.
@@ -3300,6 +3319,53 @@ Failure TestScenarios::checkCascadeScreen(const Action &action, int step)
     return {};
 }
 
+Failure TestScenarios::doOtherSilent(bool silent)
+{
+    m_single->engine()->setPersistentFault(silent ? SimFault{SimFault::Silent, 0} : SimFault{});
+    m_model.otherSilent = silent;
+    return {};
+}
+
+// The page shows of the other controller's screen only what was read from
+// its card: "---" where the window could not read it.
+Failure TestScenarios::doShowSecond()
+{
+    SceneView *view = secondView();
+    auto *colour = m_window->findChild<ColourTab *>();
+    if (!m_model.second || !view || !colour)
+        return {};
+    QTabWidget *tabs = m_window->screenTabWidget();
+    int tab = -1;
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    for (int i = 0; editor && i < editor->screenCount(); ++i)
+        if (editor->viewAt(i) == view)
+            tab = i;
+    if (tab < 0)
+        return broken(QStringLiteral("the other controller's screen has a tab"), QStringLiteral("one"),
+                      QStringLiteral("none"));
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+    ColorAdjustFrame *panel = colour->colourPanel();
+    const QByteArray b = m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, 2);
+    const Colour held{int(quint8(b.at(1))), int(quint8(b.at(0)))};
+    auto shown = [&] {
+        return QStringLiteral("brightness %1, gamma %2, temperature %3")
+            .arg(panel->brightnessSpinBox()->text(), panel->gammaSpinBox()->text(), panel->colorTempSpinBox()->text());
+    };
+    const QString notRead = QStringLiteral("brightness ---, gamma ---, temperature ---");
+    const QString read = QStringLiteral("brightness %1, gamma %2").arg(held.brightness).arg(held.gamma / 10.0, 0, 'f', 1);
+    auto right = [&] { return m_model.secondRead ? shown().startsWith(read) : shown() == notRead; };
+    (void)TestTime::waitUntil(right, PageWait);
+    const bool ok = right();
+    const QString was = shown();
+    backToFirstScreen();
+    if (!ok)
+        return broken(QStringLiteral("the colour page shows of the other controller's screen only what was read from its card"),
+                      m_model.secondRead ? read : notRead, was);
+    return {};
+}
+
 // A send writes the screen's entry where it was set, once after an open.
 void TestScenarios::sentSecondScreen()
 {
@@ -3534,7 +3600,13 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::SecondScreen: failure = doSecondScreen(); break;
     case Kind::Rgb: failure = doRgb(action.a, action.b); break;
     case Kind::CascadeScreen: failure = doCascadeScreen(); break;
+    case Kind::OtherSilent: failure = doOtherSilent(action.a != 0); break;
+    case Kind::ShowSecond: failure = doShowSecond(); break;
     }
+    // A window made or opened reads the cards of the controllers that answer.
+    if (!failure.failed() && m_model.inWindow
+        && (action.kind == Kind::NewOnline || action.kind == Kind::OpenRecent || action.kind == Kind::OpenCards))
+        m_model.secondRead = !m_model.otherSilent;
     failure.step = step;
     const qint64 acted = clock.elapsed();
     if (!failure.failed())
@@ -3869,7 +3941,9 @@ Failure TestScenarios::run(const QVector<Action> &actions, QVector<Action> *done
         const bool windowAction =
             action.kind != Kind::NewOnline && action.kind != Kind::NewOffline && action.kind != Kind::OpenRecent
             && action.kind != Kind::OpenCards;
-        if (windowAction != now.inWindow || (action.kind == Kind::OpenRecent && action.a >= now.savedProjects)
+        // The controller's silence is the simulator's, whatever the program shows.
+        if ((action.kind != Kind::OtherSilent && windowAction != now.inWindow)
+            || (action.kind == Kind::OpenRecent && action.a >= now.savedProjects)
             || (action.kind == Kind::OpenCards && !now.screenSent)
             || (action.kind == Kind::Seam && !now.screenOnCards) || !possibleNow(action, now))
             continue;
