@@ -68,13 +68,31 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget *parent) : ColourPanelBase(parent)
             &ColorAdjustFrame::on_globalBrightnessValueChanged);
     connect(m_brightnessSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::on_globalBrightnessSliderReleased);
     connect(m_brightnessSpin, &QAbstractSpinBox::editingFinished, this, [this] {
+        // Left on "---": nothing was typed.
+        if (!m_brightnessSpin->showValue())
+            return;
         if (leftUnchanged(m_brightnessSpin, m_brightnessSpin->value(), m_settledBrightness))
             return;
         on_globalBrightnessSliderReleased();
     });
+    // Typed over "---": whatever was typed is a value, the box's start included.
+    connect(m_brightnessSpin, &QSpinBox::textChanged, this, [this](const QString &text) {
+        if (!m_brightnessSpin->showValue() && text != QLatin1String("---")) {
+            m_brightnessSpin->setShowValue(true);
+            m_settledBrightness = -1;
+        }
+    });
+    connect(m_gammaSpin, &QDoubleSpinBox::textChanged, this, [this](const QString &text) {
+        if (!m_gammaSpin->showValue() && text != QLatin1String("---")) {
+            m_gammaSpin->setShowValue(true);
+            m_settledGamma = -1;
+        }
+    });
     connect(m_gammaSlider, &QSlider::valueChanged, this, &ColorAdjustFrame::on_gammaValueChanged);
     connect(m_gammaSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::on_gammaSliderReleased);
     connect(m_gammaSpin, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (!m_gammaSpin->showValue())
+            return;
         if (leftUnchanged(m_gammaSpin, int(m_gammaSpin->value() * 10 + 0.5), m_settledGamma))
             return;
         on_gammaSliderReleased();
@@ -345,26 +363,33 @@ void ColorAdjustFrame::showGamma(int value)
 
 void ColorAdjustFrame::showNotRead()
 {
-    {
-        const QSignalBlocker sliders[3] = {QSignalBlocker(m_brightnessSlider), QSignalBlocker(m_gammaSlider),
-                                           QSignalBlocker(m_tempSlider)};
-        const QSignalBlocker boxes[3] = {QSignalBlocker(m_brightnessSpin), QSignalBlocker(m_gammaSpin),
-                                         QSignalBlocker(m_tempSpin)};
+    // A box the user is typing into keeps what is typed. Left on "---" a
+    // box writes nothing; whatever is typed over it is a value to write.
+    if (!m_brightnessSpin->hasFocus()) {
+        const QSignalBlocker slider(m_brightnessSlider);
+        const QSignalBlocker box(m_brightnessSpin);
         m_brightnessSlider->setValue(m_brightnessSlider->minimum());
         m_brightnessSpin->setValue(m_brightnessSpin->minimum());
+        showBoxValue(m_brightnessSpin, false);
+        m_brightnessPercent->setText(QStringLiteral("---"));
+        m_settledBrightness = -1;
+    }
+    if (!m_gammaSpin->hasFocus()) {
+        const QSignalBlocker slider(m_gammaSlider);
+        const QSignalBlocker box(m_gammaSpin);
         m_gammaSlider->setValue(m_gammaSlider->minimum());
         m_gammaSpin->setValue(m_gammaSpin->minimum());
+        showBoxValue(m_gammaSpin, false);
+        m_settledGamma = -1;
+    }
+    if (!m_tempSpin->hasFocus()) {
+        const QSignalBlocker slider(m_tempSlider);
+        const QSignalBlocker box(m_tempSpin);
         m_tempSlider->setValue(m_tempSlider->minimum());
         m_tempSpin->setValue(m_tempSpin->minimum());
+        showBoxValue(m_tempSpin, false);
+        m_settledTemperature = m_tempSpin->value();
     }
-    showBoxValue(m_brightnessSpin, false);
-    showBoxValue(m_gammaSpin, false);
-    showBoxValue(m_tempSpin, false);
-    m_brightnessPercent->setText(QStringLiteral("---"));
-    // Leaving a box on "---" writes nothing.
-    m_settledBrightness = m_brightnessSpin->value();
-    m_settledGamma = int(m_gammaSpin->value() * 10 + 0.5);
-    m_settledTemperature = m_tempSpin->value();
     // A value typed that waits for the cards stays shown.
     if (keptValue(KeptBrightness) >= 0)
         showBrightness(keptValue(KeptBrightness));
@@ -373,11 +398,6 @@ void ColorAdjustFrame::showNotRead()
     const QVector<int> temperature = keptValues(KeptTemperature);
     if (!temperature.isEmpty())
         setTempColorValue(temperature.first());
-}
-
-bool ColorAdjustFrame::valuesShown() const
-{
-    return m_brightnessSpin->showValue() && m_gammaSpin->showValue();
 }
 
 void ColorAdjustFrame::on_globalBrightnessSliderReleased()

@@ -54,7 +54,6 @@ public:
     // No card of the screen was read: brightness, gamma and temperature show
     // "---", their sliders at the start, until a card is shown again.
     void showNotRead();
-    bool valuesShown() const;
     void setCheckedEnabled(bool check, bool disable);
     bool getCheckedStatus() const;
     void setOutLineScreenAdjustState();

@@ -67,6 +67,16 @@ CustomAdjustBrightness::CustomAdjustBrightness(QWidget *parent) : ColourPanelBas
     connect(m_rows[Red].spin, spinChanged, this, &CustomAdjustBrightness::on_redBrightnessValueChanged);
     connect(m_rows[Red].slider, &SliderEx::sliderMouseRealse, this,
             &CustomAdjustBrightness::on_redBrightnessSliderReleased);
+    // Typed over "---": whatever was typed is a value, the box's start included.
+    for (int colour = Red; colour <= Blue; ++colour) {
+        Row *row = &m_rows[colour];
+        connect(row->spin, &QSpinBox::textChanged, this, [row](const QString &text) {
+            if (!row->spin->showValue() && text != QLatin1String("---")) {
+                row->spin->setShowValue(true);
+                row->settled = -1;
+            }
+        });
+    }
     connect(m_rows[Red].spin, &QAbstractSpinBox::editingFinished, this, [this] { boxLeft(Red); });
     connect(m_rows[Green].slider, &QSlider::valueChanged, this,
             &CustomAdjustBrightness::on_greenBrightnessValueChanged);
@@ -97,6 +107,9 @@ CustomAdjustBrightness::Colour CustomAdjustBrightness::colourOf(SliderEx *slider
 void CustomAdjustBrightness::boxLeft(Colour colour)
 {
     const Row &row = m_rows[colour];
+    // Left on "---": nothing was typed.
+    if (!row.spin->showValue())
+        return;
     // A card shown while a write waits for its answers, or a panel hidden,
     // takes the focus from the box: writing its value again then could
     // undo a value written meanwhile.
@@ -113,14 +126,20 @@ void CustomAdjustBrightness::boxLeft(Colour colour)
 void CustomAdjustBrightness::showNotRead()
 {
     for (int colour = Red; colour <= Blue; ++colour) {
+        Row &row = m_rows[colour];
+        // A box the user is typing into keeps what is typed.
+        if (row.spin->hasFocus())
+            continue;
         // A value typed that waits for the cards stays shown.
         const int kept = shownValue(Colour(colour), -1);
         showValue(Colour(colour), qMax(0, kept));
         if (kept >= 0)
             continue;
-        m_rows[colour].spin->setShowValue(false);
-        m_rows[colour].spin->setSuffix(m_rows[colour].spin->suffix());
-        m_rows[colour].percent->setText(QStringLiteral("---"));
+        row.spin->setShowValue(false);
+        row.spin->setSuffix(row.spin->suffix());
+        row.percent->setText(QStringLiteral("---"));
+        // Left on "---" the box writes nothing; typed over, it writes.
+        row.settled = -1;
     }
 }
 
