@@ -849,7 +849,7 @@ void ColourTab::showNotRead()
     m_colour->showNotRead();
     m_brightness->showNotRead();
     if (m_gamut)
-        m_gamut->updateData(false);
+        m_gamut->showNotRead();
 }
 
 bool ColourTab::showFirstCardOf(ScreenScene *scene)

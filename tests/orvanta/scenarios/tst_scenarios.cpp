@@ -3350,10 +3350,13 @@ Failure TestScenarios::doShowSecond()
     const QByteArray b = m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, 2);
     const Colour held{int(quint8(b.at(1))), int(quint8(b.at(0)))};
     auto shown = [&] {
-        return QStringLiteral("brightness %1, gamma %2, temperature %3")
-            .arg(panel->brightnessSpinBox()->text(), panel->gammaSpinBox()->text(), panel->colorTempSpinBox()->text());
+        ColourGamutWidget *gamut = colour->gamutPanel();
+        QAbstractButton *lit = gamut ? gamut->presetButtonGroup()->checkedButton() : nullptr;
+        return QStringLiteral("brightness %1, gamma %2, temperature %3, gamut %4")
+            .arg(panel->brightnessSpinBox()->text(), panel->gammaSpinBox()->text(), panel->colorTempSpinBox()->text(),
+                 lit ? static_cast<MultiFunctionButton *>(lit)->strText() : QStringLiteral("none"));
     };
-    const QString notRead = QStringLiteral("brightness ---, gamma ---, temperature ---");
+    const QString notRead = QStringLiteral("brightness ---, gamma ---, temperature ---, gamut none");
     const QString read = QStringLiteral("brightness %1, gamma %2").arg(held.brightness).arg(held.gamma / 10.0, 0, 'f', 1);
     auto right = [&] { return m_model.secondRead ? shown().startsWith(read) : shown() == notRead; };
     (void)TestTime::waitUntil(right, PageWait);
