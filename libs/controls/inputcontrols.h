@@ -50,9 +50,13 @@ public:
 
     QString textFromValue(int value) const override;
     int valueFromText(const QString &text) const override;
+    void stepBy(int steps) override;
 
 signals:
     void signal_valueChanged(int direction);
+    // Typed or stepped over "---": the box shows its value again, even one
+    // it already held under it (which changes no value).
+    void chosenOverHidden();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -79,6 +83,12 @@ public:
 
     QString textFromValue(double value) const override;
     double valueFromText(const QString &text) const override;
+    void stepBy(int steps) override;
+
+signals:
+    // Typed or stepped over "---": the box shows its value again, even one
+    // it already held under it (which changes no value).
+    void chosenOverHidden();
 
 private:
     bool m_showValue = true;

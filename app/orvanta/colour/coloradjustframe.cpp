@@ -75,19 +75,10 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget *parent) : ColourPanelBase(parent)
             return;
         on_globalBrightnessSliderReleased();
     });
-    // Typed over "---": whatever was typed is a value, the box's start included.
-    connect(m_brightnessSpin, &QSpinBox::textChanged, this, [this](const QString &text) {
-        if (!m_brightnessSpin->showValue() && text != QLatin1String("---")) {
-            m_brightnessSpin->setShowValue(true);
-            m_settledBrightness = -1;
-        }
-    });
-    connect(m_gammaSpin, &QDoubleSpinBox::textChanged, this, [this](const QString &text) {
-        if (!m_gammaSpin->showValue() && text != QLatin1String("---")) {
-            m_gammaSpin->setShowValue(true);
-            m_settledGamma = -1;
-        }
-    });
+    // Typed or stepped over "---": a value chosen, the box's start included.
+    connect(m_brightnessSpin, &SpinBoxEx::chosenOverHidden, this, [this] { m_settledBrightness = -1; });
+    connect(m_gammaSpin, &DoubleSpinBoxEx::chosenOverHidden, this, [this] { m_settledGamma = -1; });
+    connect(m_tempSpin, &SpinBoxEx::chosenOverHidden, this, [this] { m_settledTemperature = -1; });
     connect(m_gammaSlider, &QSlider::valueChanged, this, &ColorAdjustFrame::on_gammaValueChanged);
     connect(m_gammaSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::on_gammaSliderReleased);
     connect(m_gammaSpin, &QAbstractSpinBox::editingFinished, this, [this] {
@@ -102,6 +93,8 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget *parent) : ColourPanelBase(parent)
             &ColorAdjustFrame::slot_colorTemperatureValueChanged);
     connect(m_tempSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::slot_colorTemperatureSliderReleased);
     connect(m_tempSpin, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (!m_tempSpin->showValue())
+            return;
         if (leftUnchanged(m_tempSpin, m_tempSpin->value(), m_settledTemperature))
             return;
         slot_colorTemperatureSliderReleased();
@@ -296,8 +289,9 @@ void ColorAdjustFrame::forScreenEntries(F &&apply)
 
 void ColorAdjustFrame::on_globalBrightnessValueChanged(int value)
 {
-    // A brightness chosen over "---" is one again.
-    if (!m_brightnessSpin->showValue())
+    // A brightness chosen over "---" is one again; the box's own change
+    // (an Enter on "---" emits one) tells nothing: it says so itself.
+    if (!m_brightnessSpin->showValue() && sender() != m_brightnessSpin)
         showBoxValue(m_brightnessSpin, true);
     m_brightnessSlider->setValue(value);
     m_brightnessSpin->setValue(value);
@@ -427,8 +421,8 @@ void ColorAdjustFrame::on_gammaSliderReleased()
 
 void ColorAdjustFrame::slot_colorTemperatureValueChanged(int value)
 {
-    // A temperature chosen by the user is one again.
-    if (!m_tempSpin->showValue()) {
+    // A temperature chosen by the user is one again (the box says so itself).
+    if (!m_tempSpin->showValue() && sender() != m_tempSpin) {
         m_tempSpin->setShowValue(true);
         // Redrawn, unless the user is typing into it.
         if (!m_tempSpin->hasFocus())

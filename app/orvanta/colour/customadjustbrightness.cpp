@@ -67,15 +67,10 @@ CustomAdjustBrightness::CustomAdjustBrightness(QWidget *parent) : ColourPanelBas
     connect(m_rows[Red].spin, spinChanged, this, &CustomAdjustBrightness::on_redBrightnessValueChanged);
     connect(m_rows[Red].slider, &SliderEx::sliderMouseRealse, this,
             &CustomAdjustBrightness::on_redBrightnessSliderReleased);
-    // Typed over "---": whatever was typed is a value, the box's start included.
+    // Typed or stepped over "---": a value chosen, the box's start included.
     for (int colour = Red; colour <= Blue; ++colour) {
         Row *row = &m_rows[colour];
-        connect(row->spin, &QSpinBox::textChanged, this, [row](const QString &text) {
-            if (!row->spin->showValue() && text != QLatin1String("---")) {
-                row->spin->setShowValue(true);
-                row->settled = -1;
-            }
-        });
+        connect(row->spin, &SpinBoxEx::chosenOverHidden, this, [row] { row->settled = -1; });
     }
     connect(m_rows[Red].spin, &QAbstractSpinBox::editingFinished, this, [this] { boxLeft(Red); });
     connect(m_rows[Green].slider, &QSlider::valueChanged, this,
@@ -175,8 +170,8 @@ void CustomAdjustBrightness::synchronousAdjustBright(SliderEx *slider, int value
 
 void CustomAdjustBrightness::valueChanged(Colour colour, int value)
 {
-    // A value chosen over "---" is one again.
-    if (!m_rows[colour].spin->showValue()) {
+    // A value chosen over "---" is one again (the box says so itself).
+    if (!m_rows[colour].spin->showValue() && sender() != m_rows[colour].spin) {
         m_rows[colour].spin->setShowValue(true);
         if (!m_rows[colour].spin->hasFocus())
             m_rows[colour].spin->setSuffix(m_rows[colour].spin->suffix());
