@@ -51,6 +51,10 @@ enum class Kind {
     // to it fails, which the other checks do not follow):
     OtherSilent, // the other controller stops answering (a = 1) or answers again (0)
     ShowSecond,  // the screen on the other controller's tab, its colour page looked at, then the first screen again
+    // Drawn only with SCENARIO_DRAW_ALL set until the faults they meet are
+    // mended (see the kept cases that name them):
+    Versions,     // monitoring tab: the Versions page, its refresh of both tables
+    MonitorPages, // monitoring tab: every page shown in turn, the window resized between
 };
 
 struct Action
@@ -86,7 +90,8 @@ inline const QVector<KindName> &kindNames()
         {Kind::RemoveDevice, "remove-device", 1}, {Kind::HotBackup, "hot-backup", 0},
         {Kind::SecondScreen, "second-screen", 0}, {Kind::Rgb, "rgb", 2},
         {Kind::CascadeScreen, "cascade-screen", 0}, {Kind::OtherSilent, "other-silent", 1},
-        {Kind::ShowSecond, "show-second", 0},
+        {Kind::ShowSecond, "show-second", 0}, {Kind::Versions, "versions", 0},
+        {Kind::MonitorPages, "monitor-pages", 0},
     };
     return names;
 }
@@ -237,9 +242,11 @@ inline Action draw(std::mt19937 &random, const Situation &now)
             possible << Kind::Rgb;
         // Offline, nothing reaches the cards.
         if (!now.online) {
-            for (Kind cards : {Kind::Send, Kind::Seam, Kind::DeviceBrightness, Kind::MonitorRefresh})
+            for (Kind cards : {Kind::Send, Kind::Seam, Kind::DeviceBrightness, Kind::MonitorRefresh, Kind::Versions})
                 possible.removeAll(cards);
         }
+        if (now.online && qEnvironmentVariableIsSet("SCENARIO_DRAW_ALL"))
+            possible << Kind::Versions << Kind::MonitorPages;
         if (now.canUndo)
             possible << Kind::Undo;
         if (now.canRedo)

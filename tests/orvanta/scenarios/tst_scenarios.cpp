@@ -12,6 +12,8 @@
 //   SCENARIO_GROUP=i/n | seeds     the i-th of n groups of kept cases, or the seeds only
 //   SCENARIO_FAILURES=folder       where a campaign writes each failing list
 //                                  (default: scenario-failures in the working folder)
+//   SCENARIO_DRAW_ALL=1            also draw the actions whose faults are not mended
+//                                  on this tree, and run the kept cases held back
 #include "orvantatestpaths.h"
 #include "../adapter/serverlaunch.h"
 #include "../journey/onlineprogram.h"
@@ -69,6 +71,7 @@
 #include "cabinetbaseitem.h"
 #include "screenmodel.h"
 #include "shell/monitorwidget.h"
+#include "versioninfo.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/screenbrightnessadjustdialog.h"
 #include "seam/data/seamdatacontrol.h"
@@ -715,6 +718,8 @@ private:
     // The screen on the other controller.
     Failure doSecondScreen();
     Failure doOtherSilent(bool silent);
+    Failure doVersions();
+    Failure doMonitorPages();
     Failure doShowSecond();
     Failure addScreenBlock(int columns, SceneView **added);
     Failure wireOnScreen(SceneView *view, const QString &controller, int device, int output, const QPointF *corner);
@@ -1761,6 +1766,43 @@ Failure TestScenarios::doMonitorRefresh()
         return broken(QStringLiteral("the monitoring refresh ends"), QStringLiteral("its progress hidden"),
                       QStringLiteral("still shown"));
     return checkMonitoring();
+}
+
+Failure TestScenarios::doVersions()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::MonitorTab);
+    QTest::mouseClick(m_window->toolTabs()->monitorPage()->getVersionInfoToolBtn(), Qt::LeftButton);
+    auto *page = m_window->findChild<VersionInfo *>();
+    if (!page || !page->isVisible())
+        return broken(QStringLiteral("the monitoring tab shows its Versions page"), QStringLiteral("shown"),
+                      page ? QStringLiteral("hidden") : QStringLiteral("none"));
+    QTest::mouseClick(page->refreshAllButton(), Qt::LeftButton);
+    m_awaited = page->progressDialog();
+    const bool ended = TestTime::waitUntil([page] { return !page->progressDialog()->isVisible(); }, 30000);
+    m_awaited = nullptr;
+    if (!ended)
+        return broken(QStringLiteral("the Versions refresh ends"), QStringLiteral("its progress hidden"),
+                      QStringLiteral("still shown"));
+    leaveMonitoring();
+    return {};
+}
+
+// Each page laid out again at another size, as a user's window does: a page
+// that keeps records its store forgot walks them here.
+Failure TestScenarios::doMonitorPages()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::MonitorTab);
+    auto *tools = m_window->toolTabs()->monitorPage();
+    for (KVToolButton *button : {tools->getRealTimeMonitorToolBtn(), tools->getVersionInfoToolBtn(),
+                                 tools->getErrorRateTestToolBtn(), tools->getMonitorConfigureToolBtn()}) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        m_window->resize(1400, 900);
+        QTest::qWait(0);
+        m_window->resize(1600, 1000);
+        QTest::qWait(0);
+    }
+    leaveMonitoring();
+    return {};
 }
 
 // The cards each screen of the send lies on take its cabinets in place of
@@ -3605,6 +3647,8 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::CascadeScreen: failure = doCascadeScreen(); break;
     case Kind::OtherSilent: failure = doOtherSilent(action.a != 0); break;
     case Kind::ShowSecond: failure = doShowSecond(); break;
+    case Kind::Versions: failure = doVersions(); break;
+    case Kind::MonitorPages: failure = doMonitorPages(); break;
     }
     // A window made or opened reads the cards of the controllers that answer.
     if (!failure.failed() && m_model.inWindow
@@ -3870,6 +3914,8 @@ static bool possibleNow(const Action &action, const Situation &now)
     case Kind::Seam: return now.online && !now.secondScreen && !now.cascadeScreen;
     case Kind::DeviceBrightness:
     case Kind::MonitorRefresh:
+    case Kind::Versions:
+    case Kind::MonitorPages:
     case Kind::TestPattern:
     case Kind::ColourTemperature: return now.online;
     case Kind::GamutPreset: return now.online && now.wired && now.cabinets > 0;
@@ -4050,6 +4096,7 @@ static int caseCost(const QVector<Action> &actions)
         case Kind::NewOnline: cost += 7; break;
         case Kind::OpenCards: cost += 19; break;
         case Kind::MonitorRefresh:
+        case Kind::Versions:
             cost += monitored ? 2 : 45;
             monitored = true;
             break;
@@ -4144,7 +4191,10 @@ void TestScenarios::fixedSeeds()
 
 // Lists that broke a check once, kept as they were shrunk; the file names
 // say what they found. A case whose fault is still open says so in its
-// first line: "# expect-fail: <the fault in words>".
+// first line: "# expect-fail: <the fault in words>"; one whose fault ends
+// the program (a crash takes every case after it along) or whose action
+// needs a mend not in this tree: "# held-back: <the fault>", run only with
+// SCENARIO_DRAW_ALL set or replayed.
 void TestScenarios::keptCases_data()
 {
     QTest::addColumn<QString>("file");
@@ -4185,11 +4235,15 @@ void TestScenarios::keptCases()
     QVERIFY2(parse(text, &actions, &error), qPrintable(file + QStringLiteral(": ") + error));
     const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
     const QString expectFail = QStringLiteral("# expect-fail:");
+    const QString heldBack = QStringLiteral("# held-back:");
+    const bool replayed = !qEnvironmentVariableIsEmpty("SCENARIO_REPLAY");
+    if (firstLine.startsWith(heldBack) && !replayed && !qEnvironmentVariableIsSet("SCENARIO_DRAW_ALL"))
+        QSKIP(qPrintable(QStringLiteral("held back: ") + firstLine.mid(heldBack.size()).trimmed()));
     const Failure failure = run(actions);
     if (failure.failed())
         report(QFileInfo(file).fileName() + QStringLiteral(" breaks a check:"), actions, failure);
-    if (firstLine.startsWith(expectFail))
-        QEXPECT_FAIL("", qPrintable(firstLine.mid(expectFail.size()).trimmed()), Abort);
+    if (firstLine.startsWith(expectFail) || firstLine.startsWith(heldBack))
+        QEXPECT_FAIL("", qPrintable(firstLine.section(QLatin1Char(':'), 1).trimmed()), Abort);
     // A kept case passes only when no check breaks, known faults included.
     QVERIFY2(!failure.failed() && m_known.isEmpty(),
              qPrintable(failure.failed() ? failure.toText() : m_known.join(QStringLiteral("; "))));
