@@ -15,11 +15,17 @@
 //   SCENARIO_DRAW_ALL=1            also draw the actions whose faults are not mended
 //                                  on this tree, and run the kept cases held back
 #include "orvantatestpaths.h"
+
+#include <QInputMethodEvent>
+#include <csignal>
+#include <unistd.h>
+
 #include "../adapter/serverlaunch.h"
 #include "../journey/onlineprogram.h"
 #include "hotbackuppair.h"
 #include "userdriving.h"
 #include "scenario.h"
+#include "quitsignals.h"
 
 #include "monitorstoredataset.h"
 #include "sensorrecords.h"
@@ -502,6 +508,7 @@ struct SavedProject
     Entry secondColour = {};    // that screen's colour entry
     bool cascade = false;       // it has the screen over both cards of the cascade
     Entry cascadeColour = {};
+    int emptyScreens = 0;       // screens added by the tabs' add button alone
 };
 
 struct Model
@@ -545,6 +552,8 @@ struct Model
     QVector<Cab> sentCabs;       // the cabinets last sent
     int output = 0;              // the output the wizard wired, which the wiring goes on with
     QStringList names{QString()}; // per screen: the name typed, or "" for its default
+    int emptyScreens = 0;        // of them, those added by the tabs' add button alone
+    QString deletedName;         // the tab text of the screen deleted last since the project was made or opened
     bool rewired = false;        // the chain was wired again or reversed since the wizard
     bool sentRewired = false;    // so was the chain last sent
     // The gamut preset the screen's card holds and the one the panel shows
@@ -633,6 +642,9 @@ struct Model
         now.cascadeSent = cascadeSent;
         now.firstOnOutput0 = std::all_of(cabs.cbegin(), cabs.cend(), [](const Cab &c) { return c.output <= 0; });
         now.backupOnCards = backupOnCards;
+        now.emptyScreens = inWindow ? emptyScreens : 0;
+        now.screenDeleted = inWindow && !deletedName.isEmpty();
+        now.unsaved = inWindow && unsaved && unsavedKnown;
         now.canUndo = !history.isEmpty();
         now.canRedo = !future.isEmpty();
         return now;
@@ -721,6 +733,9 @@ private:
     Failure doVersions();
     Failure doMonitorPages();
     Failure doShowSecond();
+    Failure doGammaSecond(int value);
+    // The tab of the screen on the other controller clicked; false without one.
+    bool showSecondTab();
     Failure addScreenBlock(int columns, SceneView **added);
     Failure wireOnScreen(SceneView *view, const QString &controller, int device, int output, const QPointF *corner);
     void backToFirstScreen();
@@ -772,7 +787,10 @@ private:
     Failure doDisconnect();
     Failure doUndoRedo(bool undo, bool keys);
     Failure doAddScreen();
+    Failure doDeleteScreen();
+    // "S<number>", or the name the screen deleted last showed for -1.
     Failure doRenameScreen(int number);
+    Failure doQuitSignal();
     Failure doGamutPreset(int preset);
     Failure doAddDevice(int count);
     Failure doRemoveDevice(int index);
@@ -1247,6 +1265,8 @@ Failure TestScenarios::doNewProject(bool online, int columns, int rows)
     m_model.history.clear();
     m_model.future.clear();
     m_model.names = QStringList{QString()};
+    m_model.emptyScreens = 0;
+    m_model.deletedName.clear();
     m_model.rewired = false;
     m_model.inWindow = true;
     m_model.name = name;
@@ -1528,6 +1548,7 @@ Failure TestScenarios::doSave(const Shown *shown)
     saved.secondColour = m_model.secondColour;
     saved.cascade = m_model.cascade;
     saved.cascadeColour = m_model.cascadeColour;
+    saved.emptyScreens = m_model.emptyScreens;
     bool known = false;
     for (SavedProject &entry : m_model.saved) {
         if (entry.file == m_model.file) {
@@ -1631,6 +1652,8 @@ Failure TestScenarios::doOpenRecent(int index)
     newDevices(project.devices, !project.relations.isEmpty(), project.online, true);
     m_model.cabs = project.cabs;
     m_model.names = project.names;
+    m_model.emptyScreens = project.emptyScreens;
+    m_model.deletedName.clear();
     m_model.rewired = project.rewired;
     m_model.history.clear();
     m_model.future.clear();
@@ -1709,6 +1732,8 @@ Failure TestScenarios::doOpenCards()
     m_model.rewired = m_model.sentRewired;
     newDevices(QStringList(), false, true);
     m_model.names = QStringList{QString()};
+    m_model.emptyScreens = 0;
+    m_model.deletedName.clear();
     m_model.history.clear();
     m_model.future.clear();
     m_model.colour = Entry();
@@ -2712,7 +2737,80 @@ Failure TestScenarios::doAddScreen()
     QTabBar *bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
     m_model.names << QString();
+    ++m_model.emptyScreens;
     m_model.unsaved = true;
+    return {};
+}
+
+// SIGTERM, as a logout sends it, taken as main() takes it: its handler
+// tells the start page, which closes the window as a user does. With
+// unsaved work the question comes and Cancel keeps the program with it.
+Failure TestScenarios::doQuitSignal()
+{
+    if (m_page->metaObject()->indexOfSlot("quitRequested()") < 0)
+        return broken(QStringLiteral("the start page takes a quit signal, as the program's start connects it"),
+                      QStringLiteral("a slot quitRequested()"), QStringLiteral("none"));
+    // Installed for this action only: the handler before it comes back after.
+    QuitSignals quit;
+    if (!quit.isActive())
+        return broken(QStringLiteral("the quit signals are caught"), QStringLiteral("caught"), QStringLiteral("not"));
+    QPointer<AppGuider> page = m_page;
+    connect(&quit, &QuitSignals::received, page, [page] { QMetaObject::invokeMethod(page, "quitRequested"); });
+    QStringList said;
+    BoxAnswer cancel(say("取消", "Cancel"), &said);
+    ::kill(::getpid(), SIGTERM);
+    const QString question = say("是否保存当前项目？", "Save the current project?");
+    const bool asked = TestTime::waitUntil([&] { return cancel.answered(); }, 10000);
+    // The box goes, and whatever the page does next with the answer is done.
+    (void)TestTime::waitUntil([] { return !qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget()); }, 5000);
+    QTest::qWait(0);
+    if (!asked || !said.contains(question))
+        return broken(QStringLiteral("a quit signal with unsaved work asks whether to save it"), question,
+                      said.isEmpty() ? QStringLiteral("no question") : said.join(QStringLiteral(" | ")));
+    if (!m_window || !m_window->isVisible())
+        return broken(QStringLiteral("Cancel at a quit signal's question keeps the window with its work"),
+                      QStringLiteral("the window shown"), QStringLiteral("closed"));
+    return {};
+}
+
+// The last screen the add button made, still empty, closed by its tab's
+// button; the question answered "yes". The first screen is current again.
+Failure TestScenarios::doDeleteScreen()
+{
+    leaveMonitoring();
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    int tab = -1;
+    for (int i = editor ? editor->screenCount() - 1 : 0; tab < 0 && i > 0; --i) {
+        SceneView *view = editor->viewAt(i);
+        if (view && view != secondView() && view != cascadeView() && view->scene()
+            && view->scene()->getAllCabinetsInCurrScreen().isEmpty())
+            tab = i;
+    }
+    if (tab < 0)
+        return broken(QStringLiteral("the window has the empty screen added"), QStringLiteral("a tab"),
+                      QStringLiteral("none"));
+    QTabBar *bar = m_window->screenTabWidget()->tabBar();
+    QWidget *close = bar->tabButton(tab, QTabBar::RightSide);
+    if (!close)
+        close = bar->tabButton(tab, QTabBar::LeftSide);
+    if (!close || !close->isVisible())
+        return broken(QStringLiteral("a screen's tab offers its close button"), QStringLiteral("a button"),
+                      QStringLiteral("none"));
+    const QString name = editor->tabText(tab);
+    const int before = editor->screenCount();
+    QStringList said;
+    BoxAnswer yes(say("是", "Yes"), &said);
+    QTest::mouseClick(close, Qt::LeftButton);
+    if (!TestTime::waitUntil([&] { return editor->screenCount() == before - 1; }, 5000))
+        return broken(QStringLiteral("a screen closed by its tab's button and confirmed is gone"),
+                      QString::number(before - 1), QString::number(editor->screenCount()) + QStringLiteral("; asked: ")
+                                                      + said.join(QStringLiteral(" | ")));
+    m_model.names.removeAt(tab);
+    --m_model.emptyScreens;
+    m_model.deletedName = name;
+    m_model.unsaved = true;
+    backToFirstScreen();
     return {};
 }
 
@@ -2735,11 +2833,20 @@ Failure TestScenarios::doRenameScreen(int number)
     if (!field || !field->isVisible() || !field->isEnabled())
         return broken(QStringLiteral("the canvas properties offer the screen's name"), QStringLiteral("a field"),
                       !field ? QStringLiteral("none") : field->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
-    const QString name = QStringLiteral("S%1").arg(number);
+    const QString name = number >= 0 ? QStringLiteral("S%1").arg(number) : m_model.deletedName;
     const QString before = editor->tabText(0);
     field->setFocus();
     field->selectAll();
-    QTest::keyClicks(field, name);
+    // Letters beyond ASCII come as an input method commits them.
+    for (const QChar letter : name) {
+        if (letter.unicode() < 128) {
+            QTest::keyClick(field, letter.toLatin1());
+        } else {
+            QInputMethodEvent typed;
+            typed.setCommitString(QString(letter));
+            QApplication::sendEvent(field, &typed);
+        }
+    }
     QTest::keyClick(field, Qt::Key_Return);
     m_model.names[0] = name;
     if (before != name)
@@ -3368,26 +3475,74 @@ Failure TestScenarios::doOtherSilent(bool silent)
     return {};
 }
 
+bool TestScenarios::showSecondTab()
+{
+    SceneView *view = secondView();
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    int tab = -1;
+    for (int i = 0; view && editor && i < editor->screenCount(); ++i)
+        if (editor->viewAt(i) == view)
+            tab = i;
+    if (tab < 0)
+        return false;
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    QTabBar *bar = m_window->screenTabWidget()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+    return true;
+}
+
+// A gamma typed on the other controller's screen goes to its card only:
+// while that controller does not answer, the report says the write failed
+// and no other card takes it.
+Failure TestScenarios::doGammaSecond(int value)
+{
+    auto *colour = m_window->findChild<ColourTab *>();
+    if (!m_model.second || !colour)
+        return {};
+    if (!showSecondTab())
+        return broken(QStringLiteral("the other controller's screen has a tab"), QStringLiteral("one"),
+                      QStringLiteral("none"));
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    QLabel *status = m_window->statusLabel();
+    if (status)
+        status->clear();
+    typeInto(colour->colourPanel()->gammaSpinBox(), QString::number(value / 10.0, 'f', 1));
+    m_model.secondColour.value.gamma = value;
+    m_model.secondColour.gammaSet = true;
+    m_model.unsaved = true;
+    const QString failed = say("设置Gamma-失败！", "Set gamma: failed!");
+    const QString succeeded = say("设置Gamma-成功！", "Set gamma: succeeded!");
+    // A silent controller's write ends in its time-outs.
+    (void)TestTime::waitUntil([&] { return status && !status->text().isEmpty(); }, 30000);
+    const QString said = status ? status->text() : QString();
+    backToFirstScreen();
+    if (m_model.otherSilent) {
+        if (said != failed)
+            return broken(QStringLiteral("a gamma typed for a screen whose controller does not answer is reported failed"),
+                          failed, said.isEmpty() ? QStringLiteral("no report") : said);
+        // The simulated card still takes what reaches it; only its answers are lost.
+        m_model.secondCards.gamma = value;
+        m_model.secondUsed = true;
+        return {};
+    }
+    if (said != succeeded)
+        return broken(QStringLiteral("a gamma typed for the other controller's screen is reported taken"), succeeded,
+                      said.isEmpty() ? QStringLiteral("no report") : said);
+    m_model.secondCards.gamma = value;
+    m_model.secondUsed = true;
+    return {};
+}
+
 // The page shows of the other controller's screen only what was read from
 // its card: "---" where the window could not read it.
 Failure TestScenarios::doShowSecond()
 {
-    SceneView *view = secondView();
     auto *colour = m_window->findChild<ColourTab *>();
-    if (!m_model.second || !view || !colour)
+    if (!m_model.second || !secondView() || !colour)
         return {};
-    QTabWidget *tabs = m_window->screenTabWidget();
-    int tab = -1;
-    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
-    for (int i = 0; editor && i < editor->screenCount(); ++i)
-        if (editor->viewAt(i) == view)
-            tab = i;
-    if (tab < 0)
+    if (!showSecondTab())
         return broken(QStringLiteral("the other controller's screen has a tab"), QStringLiteral("one"),
                       QStringLiteral("none"));
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
-    QTabBar *bar = tabs->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
     ColorAdjustFrame *panel = colour->colourPanel();
     const QByteArray b = m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, 2);
     const Colour held{int(quint8(b.at(1))), int(quint8(b.at(0)))};
@@ -3638,6 +3793,9 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::Disconnect: failure = doDisconnect(); break;
     case Kind::AddScreen: failure = doAddScreen(); break;
     case Kind::RenameScreen: failure = doRenameScreen(action.a); break;
+    case Kind::DeleteScreen: failure = doDeleteScreen(); break;
+    case Kind::RenameToDeleted: failure = doRenameScreen(-1); break;
+    case Kind::QuitSignal: failure = doQuitSignal(); break;
     case Kind::GamutPreset: failure = doGamutPreset(action.a); break;
     case Kind::AddDevice: failure = doAddDevice(action.a); break;
     case Kind::RemoveDevice: failure = doRemoveDevice(action.a); break;
@@ -3647,6 +3805,7 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::CascadeScreen: failure = doCascadeScreen(); break;
     case Kind::OtherSilent: failure = doOtherSilent(action.a != 0); break;
     case Kind::ShowSecond: failure = doShowSecond(); break;
+    case Kind::GammaSecond: failure = doGammaSecond(action.a); break;
     case Kind::Versions: failure = doVersions(); break;
     case Kind::MonitorPages: failure = doMonitorPages(); break;
     }
@@ -3927,6 +4086,9 @@ static bool possibleNow(const Action &action, const Situation &now)
         return now.online && !now.cascadeScreen && !now.backupPaired && !now.backupOnCards && now.firstOnOutput0;
     case Kind::Rgb: return now.online;
     case Kind::OpenCards: return !now.secondSent && !now.cascadeSent;
+    case Kind::DeleteScreen: return now.emptyScreens > 0;
+    case Kind::RenameToDeleted: return now.screenDeleted;
+    case Kind::QuitSignal: return now.unsaved;
     default: return true;
     }
 }
@@ -4091,9 +4253,16 @@ static int caseCost(const QVector<Action> &actions)
 {
     int cost = 16;
     bool monitored = false;
+    bool silent = false;
     for (const Action &action : actions) {
         switch (action.kind) {
         case Kind::NewOnline: cost += 7; break;
+        // A silent controller's reads and writes end in their time-outs.
+        case Kind::OtherSilent:
+            silent = action.a != 0;
+            cost += 1;
+            break;
+        case Kind::GammaSecond: cost += 3; break;
         case Kind::OpenCards: cost += 19; break;
         case Kind::MonitorRefresh:
         case Kind::Versions:
@@ -4103,9 +4272,9 @@ static int caseCost(const QVector<Action> &actions)
         case Kind::Send:
         case Kind::SaveAs:
         case Kind::NewOffline:
-        case Kind::OpenRecent:
         case Kind::Seam:
         case Kind::HotBackup: cost += 3; break;
+        case Kind::OpenRecent: cost += silent ? 16 : 3; break;
         default: cost += 1; break;
         }
     }
