@@ -65,10 +65,8 @@ SpinBoxEx::SpinBoxEx(QWidget *parent)
     // no valueChanged or textChanged tells of it: the user's keys do. An
     // Enter on "---" emits valueChanged with nothing chosen.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (m_showValue || text == QLatin1String("---"))
-            return;
-        m_showValue = true;
-        emit chosenOverHidden();
+        if (!m_showValue && text != QLatin1String("---"))
+            emit chosenOverHidden();
     });
 }
 
@@ -79,10 +77,8 @@ QString SpinBoxEx::textFromValue(int value) const
 
 void SpinBoxEx::stepBy(int steps)
 {
-    if (!m_showValue) {
-        m_showValue = true;
+    if (!m_showValue)
         emit chosenOverHidden();
-    }
     QSpinBox::stepBy(steps);
 }
 
@@ -146,10 +142,8 @@ DoubleSpinBoxEx::DoubleSpinBoxEx(QWidget *parent)
     // no valueChanged or textChanged tells of it: the user's keys do. An
     // Enter on "---" emits valueChanged with nothing chosen.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (m_showValue || text == QLatin1String("---"))
-            return;
-        m_showValue = true;
-        emit chosenOverHidden();
+        if (!m_showValue && text != QLatin1String("---"))
+            emit chosenOverHidden();
     });
 }
 
@@ -160,10 +154,8 @@ QString DoubleSpinBoxEx::textFromValue(double value) const
 
 void DoubleSpinBoxEx::stepBy(int steps)
 {
-    if (!m_showValue) {
-        m_showValue = true;
+    if (!m_showValue)
         emit chosenOverHidden();
-    }
     QDoubleSpinBox::stepBy(steps);
 }
 

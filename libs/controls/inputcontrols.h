@@ -54,8 +54,9 @@ public:
 
 signals:
     void signal_valueChanged(int direction);
-    // Typed or stepped over "---": the box shows its value again, even one
-    // it already held under it (which changes no value).
+    // Typed or stepped over "---", also to the value held under it (which
+    // changes no value); whether the box shows values again is the
+    // receiver's choice (emitted before the step is shown).
     void chosenOverHidden();
 
 protected:
@@ -86,8 +87,9 @@ public:
     void stepBy(int steps) override;
 
 signals:
-    // Typed or stepped over "---": the box shows its value again, even one
-    // it already held under it (which changes no value).
+    // Typed or stepped over "---", also to the value held under it (which
+    // changes no value); whether the box shows values again is the
+    // receiver's choice (emitted before the step is shown).
     void chosenOverHidden();
 
 private:

@@ -76,9 +76,18 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget *parent) : ColourPanelBase(parent)
         on_globalBrightnessSliderReleased();
     });
     // Typed or stepped over "---": a value chosen, the box's start included.
-    connect(m_brightnessSpin, &SpinBoxEx::chosenOverHidden, this, [this] { m_settledBrightness = -1; });
-    connect(m_gammaSpin, &DoubleSpinBoxEx::chosenOverHidden, this, [this] { m_settledGamma = -1; });
-    connect(m_tempSpin, &SpinBoxEx::chosenOverHidden, this, [this] { m_settledTemperature = -1; });
+    connect(m_brightnessSpin, &SpinBoxEx::chosenOverHidden, this, [this] {
+        m_brightnessSpin->setShowValue(true);
+        m_settledBrightness = -1;
+    });
+    connect(m_gammaSpin, &DoubleSpinBoxEx::chosenOverHidden, this, [this] {
+        m_gammaSpin->setShowValue(true);
+        m_settledGamma = -1;
+    });
+    connect(m_tempSpin, &SpinBoxEx::chosenOverHidden, this, [this] {
+        m_tempSpin->setShowValue(true);
+        m_settledTemperature = -1;
+    });
     connect(m_gammaSlider, &QSlider::valueChanged, this, &ColorAdjustFrame::on_gammaValueChanged);
     connect(m_gammaSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::on_gammaSliderReleased);
     connect(m_gammaSpin, &QAbstractSpinBox::editingFinished, this, [this] {

@@ -70,7 +70,10 @@ CustomAdjustBrightness::CustomAdjustBrightness(QWidget *parent) : ColourPanelBas
     // Typed or stepped over "---": a value chosen, the box's start included.
     for (int colour = Red; colour <= Blue; ++colour) {
         Row *row = &m_rows[colour];
-        connect(row->spin, &SpinBoxEx::chosenOverHidden, this, [row] { row->settled = -1; });
+        connect(row->spin, &SpinBoxEx::chosenOverHidden, this, [row] {
+            row->spin->setShowValue(true);
+            row->settled = -1;
+        });
     }
     connect(m_rows[Red].spin, &QAbstractSpinBox::editingFinished, this, [this] { boxLeft(Red); });
     connect(m_rows[Green].slider, &QSlider::valueChanged, this,

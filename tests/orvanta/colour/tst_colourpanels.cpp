@@ -441,6 +441,9 @@ void TestColourPanels::notReadBoxes_data()
     QTest::newRow("gamma 1.0") << "gamma" << "1.0" << "gamma" << 10;
     QTest::newRow("gamma 2.8") << "gamma" << "2.8" << "gamma" << 28;
     QTest::newRow("temperature left") << "temperature" << QString() << QString() << -1;
+    // "up": the box's arrow key once, from the start the box holds under "---".
+    QTest::newRow("brightness up") << "brightness" << "up" << "global" << 1;
+    QTest::newRow("gamma up") << "gamma" << "up" << "gamma" << 11;
     QTest::newRow("red left") << "red" << QString() << QString() << -1;
     QTest::newRow("red 0") << "red" << "0" << "red" << 0;
     QTest::newRow("blue 77") << "blue" << "77" << "blue" << 77;
@@ -489,8 +492,15 @@ void TestColourPanels::notReadBoxes()
         QVERIFY2(writer.calls.isEmpty(), qPrintable(writer.names().join(QLatin1Char(' '))));
         return;
     }
-    typeInto(target, typed);
-    QCOMPARE(target->text(), typed);
+    if (typed == QLatin1String("up")) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Up);
+        QTest::keyClick(target, Qt::Key_Enter);
+        QVERIFY(target->text() != QLatin1String("---"));
+    } else {
+        typeInto(target, typed);
+        QCOMPARE(target->text(), typed);
+    }
     QCOMPARE(writer.names(), QStringList{write});
     QCOMPARE(writer.calls.first().values, QList<int>{value});
 }
