@@ -2848,6 +2848,11 @@ Failure TestScenarios::doRenameScreen(int number)
         }
     }
     QTest::keyClick(field, Qt::Key_Return);
+    // A name another screen's tab shows is not taken (a screen added after
+    // a delete takes the deleted one's number, and so its name).
+    for (int tab = 1; tab < editor->screenCount(); ++tab)
+        if (editor->tabText(tab) == name)
+            return {};
     m_model.names[0] = name;
     if (before != name)
         m_model.unsaved = true;
