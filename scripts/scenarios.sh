@@ -4,7 +4,10 @@
 # printed; ends with the actions per second.
 #   scripts/scenarios.sh [minutes] [first seed]
 # BUILD_DIR (default build) names the build; SCENARIO_LENGTH the actions
-# per list (default 40).
+# per list (default 40). Each failing list is written to SCENARIO_FAILURES
+# (default <build>/scenario-failures) with the command that replays it.
+# SCENARIO_DRAW_ALL=1 also draws the actions whose faults are not mended on
+# this tree (and runs the kept cases held back for them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes=${1:-10}
@@ -17,6 +20,8 @@ if [ ! -x "$test_bin" ]; then
 fi
 export QT_QPA_PLATFORM=offscreen SCENARIO_MINUTES="$minutes" SCENARIO_SEEDS="$seed"
 export SCENARIO_LENGTH=${SCENARIO_LENGTH:-40}
+case "$build" in /*) build_path=$build ;; *) build_path=$PWD/$build ;; esac
+export SCENARIO_FAILURES=${SCENARIO_FAILURES:-"$build_path/scenario-failures"}
 # QtTest ends a test function after five minutes unless told otherwise.
 export QTEST_FUNCTION_TIMEOUT=$(( (minutes * 60 + 900) * 1000 ))
 export QT_LOGGING_RULES=${QT_LOGGING_RULES:-"*.debug=false"}

@@ -2,6 +2,7 @@
 #include "controlslog.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTimer>
@@ -60,11 +61,25 @@ SpinBoxEx::SpinBoxEx(QWidget *parent)
 {
     setAttribute(Qt::WA_MacShowFocusRect, false);
     setContextMenuPolicy(Qt::NoContextMenu);
+    // A value typed equal to the one held under "---" changes no value, so
+    // no valueChanged or textChanged tells of it: the user's keys do. An
+    // Enter on "---" emits valueChanged with nothing chosen.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (!m_showValue && text != QLatin1String("---"))
+            emit chosenOverHidden();
+    });
 }
 
 QString SpinBoxEx::textFromValue(int value) const
 {
     return m_showValue ? QString::number(value) : QStringLiteral("---");
+}
+
+void SpinBoxEx::stepBy(int steps)
+{
+    if (!m_showValue)
+        emit chosenOverHidden();
+    QSpinBox::stepBy(steps);
 }
 
 int SpinBoxEx::valueFromText(const QString &text) const
@@ -123,6 +138,13 @@ DoubleSpinBoxEx::DoubleSpinBoxEx(QWidget *parent)
 {
     setAttribute(Qt::WA_MacShowFocusRect, false);
     setContextMenuPolicy(Qt::NoContextMenu);
+    // A value typed equal to the one held under "---" changes no value, so
+    // no valueChanged or textChanged tells of it: the user's keys do. An
+    // Enter on "---" emits valueChanged with nothing chosen.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (!m_showValue && text != QLatin1String("---"))
+            emit chosenOverHidden();
+    });
 }
 
 QString DoubleSpinBoxEx::textFromValue(double value) const
@@ -130,9 +152,17 @@ QString DoubleSpinBoxEx::textFromValue(double value) const
     return m_showValue ? QString::number(value, 'f', decimals()) : QStringLiteral("---");
 }
 
+void DoubleSpinBoxEx::stepBy(int steps)
+{
+    if (!m_showValue)
+        emit chosenOverHidden();
+    QDoubleSpinBox::stepBy(steps);
+}
+
 double DoubleSpinBoxEx::valueFromText(const QString &text) const
 {
-    return m_showValue ? text.toDouble() : 0.0;
+    // Digits typed over "---" are the value they read.
+    return text.toDouble();
 }
 
 SliderEx::SliderEx(QWidget *parent)

@@ -50,9 +50,14 @@ public:
 
     QString textFromValue(int value) const override;
     int valueFromText(const QString &text) const override;
+    void stepBy(int steps) override;
 
 signals:
     void signal_valueChanged(int direction);
+    // Typed or stepped over "---", also to the value held under it (which
+    // changes no value); whether the box shows values again is the
+    // receiver's choice (emitted before the step is shown).
+    void chosenOverHidden();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -79,6 +84,13 @@ public:
 
     QString textFromValue(double value) const override;
     double valueFromText(const QString &text) const override;
+    void stepBy(int steps) override;
+
+signals:
+    // Typed or stepped over "---", also to the value held under it (which
+    // changes no value); whether the box shows values again is the
+    // receiver's choice (emitted before the step is shown).
+    void chosenOverHidden();
 
 private:
     bool m_showValue = true;

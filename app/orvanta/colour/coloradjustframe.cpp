@@ -1,4 +1,6 @@
 #include "coloradjustframe.h"
+
+#include <QSignalBlocker>
 #include "colour/colourlog.h"
 
 #include "adapter/devicedataadapter.h"
@@ -15,6 +17,7 @@
 #include "uifont.h"
 
 #include <QDebug>
+#include <QSignalBlocker>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,6 +43,17 @@ LabelEx *rowLabel(QWidget *parent)
     return label;
 }
 
+// A box shows its value, or "---"; redrawn unless the user is typing into it.
+template <typename Box>
+void showBoxValue(Box *box, bool show)
+{
+    if (box->showValue() == show)
+        return;
+    box->setShowValue(show);
+    if (!box->hasFocus())
+        box->setSuffix(box->suffix());
+}
+
 } // namespace
 
 ColorAdjustFrame::ColorAdjustFrame(QWidget *parent) : ColourPanelBase(parent)
@@ -54,13 +68,31 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget *parent) : ColourPanelBase(parent)
             &ColorAdjustFrame::on_globalBrightnessValueChanged);
     connect(m_brightnessSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::on_globalBrightnessSliderReleased);
     connect(m_brightnessSpin, &QAbstractSpinBox::editingFinished, this, [this] {
+        // Left on "---": nothing was typed.
+        if (!m_brightnessSpin->showValue())
+            return;
         if (leftUnchanged(m_brightnessSpin, m_brightnessSpin->value(), m_settledBrightness))
             return;
         on_globalBrightnessSliderReleased();
     });
+    // Typed or stepped over "---": a value chosen, the box's start included.
+    connect(m_brightnessSpin, &SpinBoxEx::chosenOverHidden, this, [this] {
+        m_brightnessSpin->setShowValue(true);
+        m_settledBrightness = -1;
+    });
+    connect(m_gammaSpin, &DoubleSpinBoxEx::chosenOverHidden, this, [this] {
+        m_gammaSpin->setShowValue(true);
+        m_settledGamma = -1;
+    });
+    connect(m_tempSpin, &SpinBoxEx::chosenOverHidden, this, [this] {
+        m_tempSpin->setShowValue(true);
+        m_settledTemperature = -1;
+    });
     connect(m_gammaSlider, &QSlider::valueChanged, this, &ColorAdjustFrame::on_gammaValueChanged);
     connect(m_gammaSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::on_gammaSliderReleased);
     connect(m_gammaSpin, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (!m_gammaSpin->showValue())
+            return;
         if (leftUnchanged(m_gammaSpin, int(m_gammaSpin->value() * 10 + 0.5), m_settledGamma))
             return;
         on_gammaSliderReleased();
@@ -70,6 +102,8 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget *parent) : ColourPanelBase(parent)
             &ColorAdjustFrame::slot_colorTemperatureValueChanged);
     connect(m_tempSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::slot_colorTemperatureSliderReleased);
     connect(m_tempSpin, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (!m_tempSpin->showValue())
+            return;
         if (leftUnchanged(m_tempSpin, m_tempSpin->value(), m_settledTemperature))
             return;
         slot_colorTemperatureSliderReleased();
@@ -264,6 +298,10 @@ void ColorAdjustFrame::forScreenEntries(F &&apply)
 
 void ColorAdjustFrame::on_globalBrightnessValueChanged(int value)
 {
+    // A brightness chosen over "---" is one again; the box's own change
+    // (an Enter on "---" emits one) tells nothing: it says so itself.
+    if (!m_brightnessSpin->showValue() && sender() != m_brightnessSpin)
+        showBoxValue(m_brightnessSpin, true);
     m_brightnessSlider->setValue(value);
     m_brightnessSpin->setValue(value);
     setGlobalBrightnessPer(value);
@@ -312,6 +350,7 @@ void ColorAdjustFrame::forgetKeptUnless(KeptKind kind, int value)
 void ColorAdjustFrame::showBrightness(int value)
 {
     m_settledBrightness = value;
+    showBoxValue(m_brightnessSpin, true);
     m_brightnessSlider->setValue(value);
     m_brightnessSpin->setValue(value);
     setGlobalBrightnessPer(m_brightnessSlider->value());
@@ -320,8 +359,48 @@ void ColorAdjustFrame::showBrightness(int value)
 void ColorAdjustFrame::showGamma(int value)
 {
     m_settledGamma = value;
+    showBoxValue(m_gammaSpin, true);
     m_gammaSlider->setValue(value);
     m_gammaSpin->setValue(value / 10.0);
+}
+
+void ColorAdjustFrame::showNotRead()
+{
+    // A box the user is typing into keeps what is typed. Left on "---" a
+    // box writes nothing; whatever is typed over it is a value to write.
+    if (!m_brightnessSpin->hasFocus()) {
+        const QSignalBlocker slider(m_brightnessSlider);
+        const QSignalBlocker box(m_brightnessSpin);
+        m_brightnessSlider->setValue(m_brightnessSlider->minimum());
+        m_brightnessSpin->setValue(m_brightnessSpin->minimum());
+        showBoxValue(m_brightnessSpin, false);
+        m_brightnessPercent->setText(QStringLiteral("---"));
+        m_settledBrightness = -1;
+    }
+    if (!m_gammaSpin->hasFocus()) {
+        const QSignalBlocker slider(m_gammaSlider);
+        const QSignalBlocker box(m_gammaSpin);
+        m_gammaSlider->setValue(m_gammaSlider->minimum());
+        m_gammaSpin->setValue(m_gammaSpin->minimum());
+        showBoxValue(m_gammaSpin, false);
+        m_settledGamma = -1;
+    }
+    if (!m_tempSpin->hasFocus()) {
+        const QSignalBlocker slider(m_tempSlider);
+        const QSignalBlocker box(m_tempSpin);
+        m_tempSlider->setValue(m_tempSlider->minimum());
+        m_tempSpin->setValue(m_tempSpin->minimum());
+        showBoxValue(m_tempSpin, false);
+        m_settledTemperature = m_tempSpin->value();
+    }
+    // A value typed that waits for the cards stays shown.
+    if (keptValue(KeptBrightness) >= 0)
+        showBrightness(keptValue(KeptBrightness));
+    if (keptValue(KeptGamma) >= 0)
+        showGamma(keptValue(KeptGamma));
+    const QVector<int> temperature = keptValues(KeptTemperature);
+    if (!temperature.isEmpty())
+        setTempColorValue(temperature.first());
 }
 
 void ColorAdjustFrame::on_globalBrightnessSliderReleased()
@@ -341,6 +420,7 @@ void ColorAdjustFrame::on_gammaValueChanged(int value)
 void ColorAdjustFrame::on_gammaSliderReleased()
 {
     // A value typed into the spin box wins over the slider's.
+    showBoxValue(m_gammaSpin, true);
     m_gammaSlider->setValue(int(m_gammaSpin->value() * 10 + 0.5));
     const int value = m_gammaSlider->value();
     forScreenEntries([value](ColorParamConfig *entry) { entry->setGamma(value); });
@@ -350,8 +430,8 @@ void ColorAdjustFrame::on_gammaSliderReleased()
 
 void ColorAdjustFrame::slot_colorTemperatureValueChanged(int value)
 {
-    // A temperature chosen by the user is one again.
-    if (!m_tempSpin->showValue()) {
+    // A temperature chosen by the user is one again (the box says so itself).
+    if (!m_tempSpin->showValue() && sender() != m_tempSpin) {
         m_tempSpin->setShowValue(true);
         // Redrawn, unless the user is typing into it.
         if (!m_tempSpin->hasFocus())
@@ -453,9 +533,12 @@ void ColorAdjustFrame::showMixtureTemperature(int red, int green, int blue)
         m_tempSpin->setValue(temperature);
         m_tempSpin->setSuffix(m_tempSpin->suffix());
     } else {
-        // The range's end would be a temperature nobody set.
+        // The range's end would be a temperature nobody set; the slider
+        // leaves the temperature another card put it at.
         m_tempSpin->setShowValue(false);
         m_tempSpin->setSuffix(m_tempSpin->suffix());
+        const QSignalBlocker quiet(m_tempSlider);
+        m_tempSlider->setValue(m_tempSlider->minimum());
     }
     m_settledTemperature = m_tempSpin->value();
 }

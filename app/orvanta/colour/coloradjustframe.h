@@ -51,6 +51,9 @@ public:
     // Shows a screen's stored values where no card is shown; -1 shows the
     // configured default instead. Nothing is stored or written.
     void showStored(int brightness, int gamma);
+    // No card of the screen was read: brightness, gamma and temperature show
+    // "---", their sliders at the start, until a card is shown again.
+    void showNotRead();
     void setCheckedEnabled(bool check, bool disable);
     bool getCheckedStatus() const;
     void setOutLineScreenAdjustState();

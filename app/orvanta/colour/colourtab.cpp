@@ -740,6 +740,22 @@ CabinetInfo *ColourTab::firstCardShown(const QList<CabinetInfo *> &cabinets, Dev
     return nullptr;
 }
 
+CabinetInfo *ColourTab::firstCardHeld(const QList<CabinetInfo *> &cabinets, DevicePropertyData **data) const
+{
+    if (CabinetInfo *online = firstCardShown(cabinets, data))
+        return online;
+    for (CabinetInfo *cabinet : cabinets) {
+        DevicePropertyData *record = nullptr;
+        if (cabinet)
+            m_adapter->GetSendDeviceData(cabinet->getDeviceInfo(), record);
+        if (record && record->m_colorParams.contains(cardKey(cabinet))) {
+            *data = record;
+            return cabinet;
+        }
+    }
+    return nullptr;
+}
+
 void ColourTab::cabinetsOnlineChanged()
 {
     ScreenScene *scene = currentScene();
@@ -807,7 +823,8 @@ void ColourTab::sceneSelectedChanged(ScreenScene *scene)
         // The selection names no card that answers: the first card that
         // comes online is shown, whichever was shown before.
         m_shownCard.clear();
-        showFirstCardOf(scene);
+        if (!showFirstCardOf(scene) && m_cardsShownOf != scene)
+            showNotRead();
     }
     if (m_gamut)
         m_gamut->setColorSelectCabList(cabinets);
@@ -824,6 +841,16 @@ void ColourTab::showCard(ScreenScene *scene, CabinetInfo *cabinet, const DeviceP
     m_correctionCombo->setCurrentIndex(correctionIndex(param.correctionType));
     if (m_gamut)
         m_gamut->updateData(param.colorGamutSwitch, param.colorGamutPreset, cabinet);
+}
+
+void ColourTab::showNotRead()
+{
+    // Another screen's values, or a read's before this one, are none of
+    // this screen's cards.
+    m_colour->showNotRead();
+    m_brightness->showNotRead();
+    if (m_gamut)
+        m_gamut->showNotRead();
 }
 
 bool ColourTab::showFirstCardOf(ScreenScene *scene)
@@ -873,8 +900,10 @@ void ColourTab::showWrittenColour(bool brightness, bool gamma, bool colours)
     if (!cabinet && m_shownCard.isEmpty() && !scene->getSelectedCabinetsInCurrScreen().isEmpty()) {
         // The selection names no card that answers, so the page still shows
         // the values it showed before; the write changed the screen's cards,
-        // so it shows what they hold now, and the card stays unnamed.
-        cabinet = firstCardShown(scene->getAllCabinetsInCurrScreen(), &data);
+        // so it shows what they hold now, and the card stays unnamed. A
+        // write right after a rewiring comes before the cabinets' online
+        // marks follow the new chain.
+        cabinet = firstCardHeld(scene->getAllCabinetsInCurrScreen(), &data);
         if (cabinet && data && (brightness || gamma || colours)) {
             m_cardsShownOf = scene;
             if (brightness || gamma)
@@ -1181,18 +1210,10 @@ bool ColourTab::brightnessSenders()
     CabinetInfo *cabinet = nullptr;
     const QList<CabinetInfo *> shownScreen =
         currentScene() ? currentScene()->getAllCabinetsInCurrScreen() : QList<CabinetInfo *>();
-    cabinet = firstCardShown(shownScreen, &data);
     // Right after a rewiring the cabinets' online marks can be stale, a
     // cabinet of an answering card shown offline: that card as last read
     // still holds what the dialog shows, rather than another screen's.
-    for (int i = 0; !cabinet && i < shownScreen.size(); ++i) {
-        DevicePropertyData *record = nullptr;
-        m_adapter->GetSendDeviceData(shownScreen.at(i)->getDeviceInfo(), record);
-        if (record && record->m_colorParams.contains(cardKey(shownScreen.at(i)))) {
-            cabinet = shownScreen.at(i);
-            data = record;
-        }
-    }
+    cabinet = firstCardHeld(shownScreen, &data);
     if (!cabinet)
         cabinet = firstCardShown(cabinets, &data);
     if (cabinet && data)

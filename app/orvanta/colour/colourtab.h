@@ -201,8 +201,14 @@ private:
     // The screen's first card that answers, where the panels show none of
     // its cards; true when one is shown.
     bool showFirstCardOf(ScreenScene *scene);
+    // No card of the current screen was read: the panels show "---".
+    void showNotRead();
     // The first online cabinet of `cabinets` whose card the device's record holds.
     CabinetInfo *firstCardShown(const QList<CabinetInfo *> &cabinets, DevicePropertyData **data) const;
+    // firstCardShown, else the first cabinet whose card the device's record
+    // holds whatever its online mark: right after a rewiring the marks name
+    // the cabinets of the chain as it was until they are read again.
+    CabinetInfo *firstCardHeld(const QList<CabinetInfo *> &cabinets, DevicePropertyData **data) const;
     // A brightness, gamma, red, green, blue or colour temperature write
     // ended: the card the page shows is shown as the adapter now records it.
     void showWrittenColour(bool brightness, bool gamma, bool colours);

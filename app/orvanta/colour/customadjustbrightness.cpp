@@ -67,6 +67,14 @@ CustomAdjustBrightness::CustomAdjustBrightness(QWidget *parent) : ColourPanelBas
     connect(m_rows[Red].spin, spinChanged, this, &CustomAdjustBrightness::on_redBrightnessValueChanged);
     connect(m_rows[Red].slider, &SliderEx::sliderMouseRealse, this,
             &CustomAdjustBrightness::on_redBrightnessSliderReleased);
+    // Typed or stepped over "---": a value chosen, the box's start included.
+    for (int colour = Red; colour <= Blue; ++colour) {
+        Row *row = &m_rows[colour];
+        connect(row->spin, &SpinBoxEx::chosenOverHidden, this, [row] {
+            row->spin->setShowValue(true);
+            row->settled = -1;
+        });
+    }
     connect(m_rows[Red].spin, &QAbstractSpinBox::editingFinished, this, [this] { boxLeft(Red); });
     connect(m_rows[Green].slider, &QSlider::valueChanged, this,
             &CustomAdjustBrightness::on_greenBrightnessValueChanged);
@@ -97,6 +105,9 @@ CustomAdjustBrightness::Colour CustomAdjustBrightness::colourOf(SliderEx *slider
 void CustomAdjustBrightness::boxLeft(Colour colour)
 {
     const Row &row = m_rows[colour];
+    // Left on "---": nothing was typed.
+    if (!row.spin->showValue())
+        return;
     // A card shown while a write waits for its answers, or a panel hidden,
     // takes the focus from the box: writing its value again then could
     // undo a value written meanwhile.
@@ -110,10 +121,34 @@ void CustomAdjustBrightness::boxLeft(Colour colour)
         on_blueBrightnessSliderReleased();
 }
 
+void CustomAdjustBrightness::showNotRead()
+{
+    for (int colour = Red; colour <= Blue; ++colour) {
+        Row &row = m_rows[colour];
+        // A box the user is typing into keeps what is typed.
+        if (row.spin->hasFocus())
+            continue;
+        // A value typed that waits for the cards stays shown.
+        const int kept = shownValue(Colour(colour), -1);
+        showValue(Colour(colour), qMax(0, kept));
+        if (kept >= 0)
+            continue;
+        row.spin->setShowValue(false);
+        row.spin->setSuffix(row.spin->suffix());
+        row.percent->setText(QStringLiteral("---"));
+        // Left on "---" the box writes nothing; typed over, it writes.
+        row.settled = -1;
+    }
+}
+
 void CustomAdjustBrightness::showValue(Colour colour, int value)
 {
     Row &row = m_rows[colour];
     row.settled = value;
+    if (!row.spin->showValue()) {
+        row.spin->setShowValue(true);
+        row.spin->setSuffix(row.spin->suffix());
+    }
     {
         const QSignalBlocker sliderBlock(row.slider);
         const QSignalBlocker spinBlock(row.spin);
@@ -138,6 +173,12 @@ void CustomAdjustBrightness::synchronousAdjustBright(SliderEx *slider, int value
 
 void CustomAdjustBrightness::valueChanged(Colour colour, int value)
 {
+    // A value chosen over "---" is one again (the box says so itself).
+    if (!m_rows[colour].spin->showValue() && sender() != m_rows[colour].spin) {
+        m_rows[colour].spin->setShowValue(true);
+        if (!m_rows[colour].spin->hasFocus())
+            m_rows[colour].spin->setSuffix(m_rows[colour].spin->suffix());
+    }
     synchronousAdjustBright(m_rows[colour].slider, value);
     m_rows[colour].percent->setText(percentText(value, m_rows[colour].slider->maximum()));
 }

@@ -38,6 +38,8 @@ public:
     void updateData(const QString &key, const DevicePropertyData &data);
     void setRGBBrightness();
     void setRGBBrightnessFromColorTemp(int red, int green, int blue);
+    // No card of the screen was read: the three rows show "---".
+    void showNotRead();
     quint8 getRBrightness() const;
     quint8 getGBrightness() const;
     quint8 getBBrightness() const;

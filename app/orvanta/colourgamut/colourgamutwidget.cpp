@@ -462,6 +462,12 @@ void ColourGamutWidget::updateData(bool isColorAdjust)
     showChecked(isColorAdjust ? -1 : 0);
 }
 
+void ColourGamutWidget::showNotRead()
+{
+    m_presetReadPending = false;
+    showChecked(-1);
+}
+
 void ColourGamutWidget::updateData(bool isColorAdjust, const QString &preset, const CabinetInfo *card)
 {
     updateData(isColorAdjust);

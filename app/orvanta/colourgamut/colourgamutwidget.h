@@ -44,6 +44,8 @@ public:
     QList<CabinetInfo *> colorAdjustCabList() const { return m_colorAdjustCabList; }
     QList<CabinetInfo *> colorSelectCabList() const { return m_colorSelectCabList; }
     void updateData(bool isColorAdjust);
+    // No card of the screen was read: no preset shows checked.
+    void showNotRead();
     // As updateData, but with the switch on the preset of that name, when
     // the panel has one, shows checked: the cards hold it. With the switch
     // on and no name known (a read of the cards gives only the switch), the

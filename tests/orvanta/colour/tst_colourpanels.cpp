@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -154,6 +155,8 @@ private slots:
     void writeNotTakenIsKept_data();
     void writeNotTakenIsKept();
     void displayModeSwitches();
+    void notReadBoxes_data();
+    void notReadBoxes();
 
 private:
     QTemporaryDir m_dir;
@@ -420,6 +423,86 @@ void TestColourPanels::rgbSingleAndSynchronous()
     QCOMPARE(screen.current->getGBrightness(), 100);
     QCOMPARE(screen.current->getBBrightness(), 100);
     QCOMPARE(temperature.size(), 3);
+}
+
+// Boxes of a screen whose cards were not read show "---" over the box's
+// start: left with Enter they write nothing; whatever is typed over them is
+// written, the value they hold under "---" included (it changes no value).
+void TestColourPanels::notReadBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<int>("value");
+    QTest::newRow("brightness left") << "brightness" << QString() << QString() << -1;
+    QTest::newRow("brightness 0") << "brightness" << "0" << "global" << 0;
+    QTest::newRow("brightness 90") << "brightness" << "90" << "global" << 90;
+    QTest::newRow("gamma left") << "gamma" << QString() << QString() << -1;
+    QTest::newRow("gamma 1.0") << "gamma" << "1.0" << "gamma" << 10;
+    QTest::newRow("gamma 2.8") << "gamma" << "2.8" << "gamma" << 28;
+    QTest::newRow("temperature left") << "temperature" << QString() << QString() << -1;
+    // "up": the box's arrow key once, from the start the box holds under "---".
+    QTest::newRow("brightness up") << "brightness" << "up" << "global" << 1;
+    QTest::newRow("gamma up") << "gamma" << "up" << "gamma" << 11;
+    QTest::newRow("red left") << "red" << QString() << QString() << -1;
+    QTest::newRow("red 0") << "red" << "0" << "red" << 0;
+    QTest::newRow("blue 77") << "blue" << "77" << "blue" << 77;
+}
+
+void TestColourPanels::notReadBoxes()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, write);
+    QFETCH(int, value);
+    RecordingWriter writer;
+    ScreenConfig screen;
+    QWidget window;
+    auto *frame = new ColorAdjustFrame(&window);
+    auto *rgb = new CustomAdjustBrightness(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(frame);
+    layout->addWidget(rgb);
+    auto setUp = [&](auto *panel) {
+        panel->setWriter(&writer);
+        panel->setCurrentScreenColorConfig(&screen.config);
+        panel->setScreenuuid(QStringLiteral("{s}"));
+        panel->setIsOnline(true);
+    };
+    setUp(frame);
+    setUp(rgb);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    frame->showNotRead();
+    rgb->showNotRead();
+    const QMap<QString, QAbstractSpinBox *> boxes = {
+        {QStringLiteral("brightness"), frame->brightnessSpinBox()},
+        {QStringLiteral("gamma"), frame->gammaSpinBox()},
+        {QStringLiteral("temperature"), frame->colorTempSpinBox()},
+        {QStringLiteral("red"), rgb->spinBox(CustomAdjustBrightness::Red)},
+        {QStringLiteral("blue"), rgb->spinBox(CustomAdjustBrightness::Blue)},
+    };
+    for (QAbstractSpinBox *each : boxes)
+        QCOMPARE(each->text(), QStringLiteral("---"));
+    QAbstractSpinBox *target = boxes.value(box);
+    if (typed.isEmpty()) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Enter);
+        QCOMPARE(target->text(), QStringLiteral("---"));
+        QVERIFY2(writer.calls.isEmpty(), qPrintable(writer.names().join(QLatin1Char(' '))));
+        return;
+    }
+    if (typed == QLatin1String("up")) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Up);
+        QTest::keyClick(target, Qt::Key_Enter);
+        QVERIFY(target->text() != QLatin1String("---"));
+    } else {
+        typeInto(target, typed);
+        QCOMPARE(target->text(), typed);
+    }
+    QCOMPARE(writer.names(), QStringList{write});
+    QCOMPARE(writer.calls.first().values, QList<int>{value});
 }
 
 void TestColourPanels::rgbProgramValuesAreNotCollapsed()

@@ -84,6 +84,7 @@ private slots:
     void unknownPresetReadFromTheCard();
     void clickBeforeTheCardAnswersStays();
     void customButtonOpensTheDialog();
+    void dialogLeftWithoutAWriteKeepsThePreset();
     void targetsReplacedWhileTheDialogIsOpenReachIt();
     void picture();
 
@@ -528,6 +529,42 @@ void tst_ColourGamutPanel::clickBeforeTheCardAnswersStays()
     m_proxy->releaseHeld();
     QVERIFY(answered.wait(5000));
     QCOMPARE(m_panel->presetButtonGroup()->checkedId(), 2);
+}
+
+// The dialog read a card whose block was never set, said so and was left
+// with Escape: it wrote nothing, so the preset the cards keep stays lit.
+void tst_ColourGamutPanel::dialogLeftWithoutAWriteKeepsThePreset()
+{
+    makePanel();
+    const auto card = SimulatedCardMemory::receiver(Com, 0, 0, 0);
+    QByteArray block(256, char(0xFF));
+    block.replace(0, 5, QByteArray::fromHex("4763096d01"));
+    m_proxy->memory().setBytes(card, 0x12009000, block);
+    m_proxy->memory().setBytes(card, RecordRegister, QByteArray(1, char(0x02)));
+    m_panel->setColorSelectCabList({m_cabinets.at(0)});
+    const int pal = m_panel->presetButtonGroup()->id(button(1));
+    m_panel->updateData(true, button(1)->strText(), m_cabinets.at(0));
+    QCOMPARE(m_panel->presetButtonGroup()->checkedId(), pal);
+    bool seen = false;
+    m_boxes->other = [&](QWidget *modal) -> bool {
+        auto *dialog = qobject_cast<ColourGamutDialog *>(modal);
+        if (!dialog)
+            return false;
+        // Left once the read-back has ended with its note.
+        if (m_boxes->texts.isEmpty())
+            return false;
+        seen = true;
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        return true;
+    };
+    const int before = m_proxy->requestCount();
+    QTest::mouseClick(m_panel->customButton(), Qt::LeftButton);
+    QVERIFY(seen);
+    QCOMPARE(m_boxes->texts.size(), 1);
+    const QList<FakeRequest> asked = m_proxy->requests().mid(before);
+    QVERIFY(std::none_of(asked.cbegin(), asked.cend(), [](const FakeRequest &r) { return r.write; }));
+    QCOMPARE(m_panel->presetButtonGroup()->checkedId(), pal);
+    QVERIFY(button(1)->contentButton()->property("pressedContentBtn").toBool());
 }
 
 void tst_ColourGamutPanel::customButtonOpensTheDialog()

@@ -47,6 +47,19 @@ enum class Kind {
     SecondScreen, // a new screen: one cabinet from the palette, wired to the other controller's first output
     Rgb,         // colour page: the custom temperature's red (a = 0), green (1) or blue (2) brightness typed, b
     CascadeScreen, // a new screen of two cabinets side by side: the cascade's first card's second output, its second card's first
+    // Kept lists only (never drawn: while a controller is silent every write
+    // to it fails, which the other checks do not follow):
+    OtherSilent, // the other controller stops answering (a = 1) or answers again (0)
+    ShowSecond,  // the screen on the other controller's tab, its colour page looked at, then the first screen again
+    GammaSecond, // the screen on the other controller's tab, gamma a (tenths) typed on its colour page, then the first screen again
+    // Drawn only with SCENARIO_DRAW_ALL set until the faults they meet are
+    // mended (see the kept cases that name them):
+    Versions,     // monitoring tab: the Versions page, its refresh of both tables
+    MonitorPages, // monitoring tab: every page shown in turn, the window resized between
+    QuitSignal,   // SIGTERM to the program with unsaved work; its question answered Cancel
+    // Drawn always:
+    DeleteScreen, // the tab close button of the last screen added empty by the add button, "yes"
+    RenameToDeleted, // the first screen's name typed: the name the screen deleted last showed
 };
 
 struct Action
@@ -81,7 +94,11 @@ inline const QVector<KindName> &kindNames()
         {Kind::GamutPreset, "gamut-preset", 1}, {Kind::AddDevice, "add-device", 1},
         {Kind::RemoveDevice, "remove-device", 1}, {Kind::HotBackup, "hot-backup", 0},
         {Kind::SecondScreen, "second-screen", 0}, {Kind::Rgb, "rgb", 2},
-        {Kind::CascadeScreen, "cascade-screen", 0},
+        {Kind::CascadeScreen, "cascade-screen", 0}, {Kind::OtherSilent, "other-silent", 1},
+        {Kind::ShowSecond, "show-second", 0}, {Kind::Versions, "versions", 0},
+        {Kind::MonitorPages, "monitor-pages", 0}, {Kind::RenameToDeleted, "rename-to-deleted", 0},
+        {Kind::QuitSignal, "quit-signal", 0}, {Kind::DeleteScreen, "delete-screen", 0},
+        {Kind::GammaSecond, "gamma-second", 1},
     };
     return names;
 }
@@ -165,6 +182,9 @@ struct Situation
     bool cascadeSent = false;   // the cascade's cards hold such a screen the scenario sent
     bool firstOnOutput0 = true; // the first screen's cabinets are on the first output or none
     bool backupOnCards = false; // the cascade's cards hold a hot-backup pair applied in this run
+    int emptyScreens = 0; // screens of the open project added by the tabs' add button alone
+    bool screenDeleted = false; // a screen was deleted since the project was made or opened
+    bool unsaved = false; // the open project has work not saved, as far as the model knows
 };
 
 // How many colour temperatures the scenario knows the mixture of.
@@ -232,8 +252,18 @@ inline Action draw(std::mt19937 &random, const Situation &now)
             possible << Kind::Rgb;
         // Offline, nothing reaches the cards.
         if (!now.online) {
-            for (Kind cards : {Kind::Send, Kind::Seam, Kind::DeviceBrightness, Kind::MonitorRefresh})
+            for (Kind cards : {Kind::Send, Kind::Seam, Kind::DeviceBrightness, Kind::MonitorRefresh, Kind::Versions})
                 possible.removeAll(cards);
+        }
+        if (now.emptyScreens > 0)
+            possible << Kind::DeleteScreen;
+        if (now.screenDeleted)
+            possible << Kind::RenameToDeleted;
+        if (qEnvironmentVariableIsSet("SCENARIO_DRAW_ALL")) {
+            if (now.online)
+                possible << Kind::Versions << Kind::MonitorPages;
+            if (now.unsaved)
+                possible << Kind::QuitSignal;
         }
         if (now.canUndo)
             possible << Kind::Undo;

@@ -10,12 +10,22 @@
 //   SCENARIO_REPLAY=file           replay one action list (one action a line)
 //   SCENARIO_LENGTH=n              actions per seed (default 40)
 //   SCENARIO_GROUP=i/n | seeds     the i-th of n groups of kept cases, or the seeds only
+//   SCENARIO_FAILURES=folder       where a campaign writes each failing list
+//                                  (default: scenario-failures in the working folder)
+//   SCENARIO_DRAW_ALL=1            also draw the actions whose faults are not mended
+//                                  on this tree, and run the kept cases held back
 #include "orvantatestpaths.h"
+
+#include <QInputMethodEvent>
+#include <csignal>
+#include <unistd.h>
+
 #include "../adapter/serverlaunch.h"
 #include "../journey/onlineprogram.h"
 #include "hotbackuppair.h"
 #include "userdriving.h"
 #include "scenario.h"
+#include "quitsignals.h"
 
 #include "monitorstoredataset.h"
 #include "sensorrecords.h"
@@ -67,6 +77,7 @@
 #include "cabinetbaseitem.h"
 #include "screenmodel.h"
 #include "shell/monitorwidget.h"
+#include "versioninfo.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/screenbrightnessadjustdialog.h"
 #include "seam/data/seamdatacontrol.h"
@@ -497,6 +508,7 @@ struct SavedProject
     Entry secondColour = {};    // that screen's colour entry
     bool cascade = false;       // it has the screen over both cards of the cascade
     Entry cascadeColour = {};
+    int emptyScreens = 0;       // screens added by the tabs' add button alone
 };
 
 struct Model
@@ -540,6 +552,8 @@ struct Model
     QVector<Cab> sentCabs;       // the cabinets last sent
     int output = 0;              // the output the wizard wired, which the wiring goes on with
     QStringList names{QString()}; // per screen: the name typed, or "" for its default
+    int emptyScreens = 0;        // of them, those added by the tabs' add button alone
+    QString deletedName;         // the tab text of the screen deleted last since the project was made or opened
     bool rewired = false;        // the chain was wired again or reversed since the wizard
     bool sentRewired = false;    // so was the chain last sent
     // The gamut preset the screen's card holds and the one the panel shows
@@ -570,6 +584,10 @@ struct Model
     Colour secondCards{0, 0};
     bool secondUsed = false;
     bool secondSent = false;
+    // The other controller answers no request; whether the open window read
+    // its card (it was answering when the window was made or opened).
+    bool otherSilent = false;
+    bool secondRead = true;
     // The screen over the cascade: its left cabinet on the first card's second
     // output, its right one on the second card's first; as for the other
     // controller's screen, and what each of its two cards holds.
@@ -624,6 +642,9 @@ struct Model
         now.cascadeSent = cascadeSent;
         now.firstOnOutput0 = std::all_of(cabs.cbegin(), cabs.cend(), [](const Cab &c) { return c.output <= 0; });
         now.backupOnCards = backupOnCards;
+        now.emptyScreens = inWindow ? emptyScreens : 0;
+        now.screenDeleted = inWindow && !deletedName.isEmpty();
+        now.unsaved = inWindow && unsaved && unsavedKnown;
         now.canUndo = !history.isEmpty();
         now.canRedo = !future.isEmpty();
         return now;
@@ -687,6 +708,10 @@ private:
     // A list drawn from a seed, run as it is drawn.
     Failure runSeed(quint32 seed, int length, QVector<Action> *drawn);
     void report(const QString &title, const QVector<Action> &actions, const Failure &failure);
+    // Writes a failing list where SCENARIO_REPLAY takes it, with what it broke
+    // in its first lines, and prints how to replay it; the file's path.
+    QString keepFailing(const QString &name, const QString &origin, const QVector<Action> &actions,
+                        const Failure &failure);
 
     bool freshProgram();
     // What a fresh program finds before the first action: the cards as
@@ -704,6 +729,13 @@ private:
     bool tolerate(Failure failure, const Action &action);
     // The screen on the other controller.
     Failure doSecondScreen();
+    Failure doOtherSilent(bool silent);
+    Failure doVersions();
+    Failure doMonitorPages();
+    Failure doShowSecond();
+    Failure doGammaSecond(int value);
+    // The tab of the screen on the other controller clicked; false without one.
+    bool showSecondTab();
     Failure addScreenBlock(int columns, SceneView **added);
     Failure wireOnScreen(SceneView *view, const QString &controller, int device, int output, const QPointF *corner);
     void backToFirstScreen();
@@ -755,7 +787,10 @@ private:
     Failure doDisconnect();
     Failure doUndoRedo(bool undo, bool keys);
     Failure doAddScreen();
+    Failure doDeleteScreen();
+    // "S<number>", or the name the screen deleted last showed for -1.
     Failure doRenameScreen(int number);
+    Failure doQuitSignal();
     Failure doGamutPreset(int preset);
     Failure doAddDevice(int count);
     Failure doRemoveDevice(int index);
@@ -867,7 +902,9 @@ void TestScenarios::initTestCase()
             return;
         }
         // A progress the action itself waits for is no unanswered dialog.
-        if (!modal || m_modalSince.elapsed() < TestTime::bound(4000) || modal == m_awaited)
+        // The read of a silent controller's cards ends in its time-outs.
+        if (!modal || m_modalSince.elapsed() < TestTime::bound(4000) || modal == m_awaited
+            || (m_model.otherSilent && qobject_cast<Dialog_Processing *>(modal)))
             return;
         QString text = QString::fromLatin1(modal->metaObject()->className());
         if (auto *box = qobject_cast<CustomMessageBox *>(modal))
@@ -924,6 +961,8 @@ bool TestScenarios::freshProgram()
             }
         }
     }
+    // A controller left silent answers again.
+    m_single->engine()->setPersistentFault(SimFault{});
     // Every card reports readings of its own to the monitoring.
     for (const auto &sim : {std::make_pair(m_cascade.get(), 2), std::make_pair(m_single.get(), 1)}) {
         for (int card = 0; card < sim.second; ++card)
@@ -1226,6 +1265,8 @@ Failure TestScenarios::doNewProject(bool online, int columns, int rows)
     m_model.history.clear();
     m_model.future.clear();
     m_model.names = QStringList{QString()};
+    m_model.emptyScreens = 0;
+    m_model.deletedName.clear();
     m_model.rewired = false;
     m_model.inWindow = true;
     m_model.name = name;
@@ -1507,6 +1548,7 @@ Failure TestScenarios::doSave(const Shown *shown)
     saved.secondColour = m_model.secondColour;
     saved.cascade = m_model.cascade;
     saved.cascadeColour = m_model.cascadeColour;
+    saved.emptyScreens = m_model.emptyScreens;
     bool known = false;
     for (SavedProject &entry : m_model.saved) {
         if (entry.file == m_model.file) {
@@ -1564,6 +1606,15 @@ Failure TestScenarios::doOpenRecent(int index)
     QTest::mouseClick(recent, Qt::LeftButton);
     if (!TestTime::waitUntil([this] { return m_window && m_window->isVisible(); }, 20000))
         return broken(QStringLiteral("a recent project opens"), project.file, QStringLiteral("no window"));
+    if (m_model.otherSilent && project.online
+        && !TestTime::waitUntil(
+            [this] {
+                auto *progress = qobject_cast<Dialog_Processing *>(QApplication::activeModalWidget());
+                return !progress && !DeviceDataAdapter::getInstance()->isReadingBack();
+            },
+            60000))
+        return broken(QStringLiteral("the read of the cards ends when a controller does not answer"),
+                      QStringLiteral("ended"), QStringLiteral("still reading"));
     m_model.inWindow = true;
     m_model.online = project.online;
     // A block added before the save comes back unwired beside the chain.
@@ -1601,6 +1652,8 @@ Failure TestScenarios::doOpenRecent(int index)
     newDevices(project.devices, !project.relations.isEmpty(), project.online, true);
     m_model.cabs = project.cabs;
     m_model.names = project.names;
+    m_model.emptyScreens = project.emptyScreens;
+    m_model.deletedName.clear();
     m_model.rewired = project.rewired;
     m_model.history.clear();
     m_model.future.clear();
@@ -1679,6 +1732,8 @@ Failure TestScenarios::doOpenCards()
     m_model.rewired = m_model.sentRewired;
     newDevices(QStringList(), false, true);
     m_model.names = QStringList{QString()};
+    m_model.emptyScreens = 0;
+    m_model.deletedName.clear();
     m_model.history.clear();
     m_model.future.clear();
     m_model.colour = Entry();
@@ -1736,6 +1791,43 @@ Failure TestScenarios::doMonitorRefresh()
         return broken(QStringLiteral("the monitoring refresh ends"), QStringLiteral("its progress hidden"),
                       QStringLiteral("still shown"));
     return checkMonitoring();
+}
+
+Failure TestScenarios::doVersions()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::MonitorTab);
+    QTest::mouseClick(m_window->toolTabs()->monitorPage()->getVersionInfoToolBtn(), Qt::LeftButton);
+    auto *page = m_window->findChild<VersionInfo *>();
+    if (!page || !page->isVisible())
+        return broken(QStringLiteral("the monitoring tab shows its Versions page"), QStringLiteral("shown"),
+                      page ? QStringLiteral("hidden") : QStringLiteral("none"));
+    QTest::mouseClick(page->refreshAllButton(), Qt::LeftButton);
+    m_awaited = page->progressDialog();
+    const bool ended = TestTime::waitUntil([page] { return !page->progressDialog()->isVisible(); }, 30000);
+    m_awaited = nullptr;
+    if (!ended)
+        return broken(QStringLiteral("the Versions refresh ends"), QStringLiteral("its progress hidden"),
+                      QStringLiteral("still shown"));
+    leaveMonitoring();
+    return {};
+}
+
+// Each page laid out again at another size, as a user's window does: a page
+// that keeps records its store forgot walks them here.
+Failure TestScenarios::doMonitorPages()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::MonitorTab);
+    auto *tools = m_window->toolTabs()->monitorPage();
+    for (KVToolButton *button : {tools->getRealTimeMonitorToolBtn(), tools->getVersionInfoToolBtn(),
+                                 tools->getErrorRateTestToolBtn(), tools->getMonitorConfigureToolBtn()}) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        m_window->resize(1400, 900);
+        QTest::qWait(0);
+        m_window->resize(1600, 1000);
+        QTest::qWait(0);
+    }
+    leaveMonitoring();
+    return {};
 }
 
 // The cards each screen of the send lies on take its cabinets in place of
@@ -2645,7 +2737,80 @@ Failure TestScenarios::doAddScreen()
     QTabBar *bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
     m_model.names << QString();
+    ++m_model.emptyScreens;
     m_model.unsaved = true;
+    return {};
+}
+
+// SIGTERM, as a logout sends it, taken as main() takes it: its handler
+// tells the start page, which closes the window as a user does. With
+// unsaved work the question comes and Cancel keeps the program with it.
+Failure TestScenarios::doQuitSignal()
+{
+    if (m_page->metaObject()->indexOfSlot("quitRequested()") < 0)
+        return broken(QStringLiteral("the start page takes a quit signal, as the program's start connects it"),
+                      QStringLiteral("a slot quitRequested()"), QStringLiteral("none"));
+    // Installed for this action only: the handler before it comes back after.
+    QuitSignals quit;
+    if (!quit.isActive())
+        return broken(QStringLiteral("the quit signals are caught"), QStringLiteral("caught"), QStringLiteral("not"));
+    QPointer<AppGuider> page = m_page;
+    connect(&quit, &QuitSignals::received, page, [page] { QMetaObject::invokeMethod(page, "quitRequested"); });
+    QStringList said;
+    BoxAnswer cancel(say("取消", "Cancel"), &said);
+    ::kill(::getpid(), SIGTERM);
+    const QString question = say("是否保存当前项目？", "Save the current project?");
+    const bool asked = TestTime::waitUntil([&] { return cancel.answered(); }, 10000);
+    // The box goes, and whatever the page does next with the answer is done.
+    (void)TestTime::waitUntil([] { return !qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget()); }, 5000);
+    QTest::qWait(0);
+    if (!asked || !said.contains(question))
+        return broken(QStringLiteral("a quit signal with unsaved work asks whether to save it"), question,
+                      said.isEmpty() ? QStringLiteral("no question") : said.join(QStringLiteral(" | ")));
+    if (!m_window || !m_window->isVisible())
+        return broken(QStringLiteral("Cancel at a quit signal's question keeps the window with its work"),
+                      QStringLiteral("the window shown"), QStringLiteral("closed"));
+    return {};
+}
+
+// The last screen the add button made, still empty, closed by its tab's
+// button; the question answered "yes". The first screen is current again.
+Failure TestScenarios::doDeleteScreen()
+{
+    leaveMonitoring();
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    int tab = -1;
+    for (int i = editor ? editor->screenCount() - 1 : 0; tab < 0 && i > 0; --i) {
+        SceneView *view = editor->viewAt(i);
+        if (view && view != secondView() && view != cascadeView() && view->scene()
+            && view->scene()->getAllCabinetsInCurrScreen().isEmpty())
+            tab = i;
+    }
+    if (tab < 0)
+        return broken(QStringLiteral("the window has the empty screen added"), QStringLiteral("a tab"),
+                      QStringLiteral("none"));
+    QTabBar *bar = m_window->screenTabWidget()->tabBar();
+    QWidget *close = bar->tabButton(tab, QTabBar::RightSide);
+    if (!close)
+        close = bar->tabButton(tab, QTabBar::LeftSide);
+    if (!close || !close->isVisible())
+        return broken(QStringLiteral("a screen's tab offers its close button"), QStringLiteral("a button"),
+                      QStringLiteral("none"));
+    const QString name = editor->tabText(tab);
+    const int before = editor->screenCount();
+    QStringList said;
+    BoxAnswer yes(say("是", "Yes"), &said);
+    QTest::mouseClick(close, Qt::LeftButton);
+    if (!TestTime::waitUntil([&] { return editor->screenCount() == before - 1; }, 5000))
+        return broken(QStringLiteral("a screen closed by its tab's button and confirmed is gone"),
+                      QString::number(before - 1), QString::number(editor->screenCount()) + QStringLiteral("; asked: ")
+                                                      + said.join(QStringLiteral(" | ")));
+    m_model.names.removeAt(tab);
+    --m_model.emptyScreens;
+    m_model.deletedName = name;
+    m_model.unsaved = true;
+    backToFirstScreen();
     return {};
 }
 
@@ -2668,12 +2833,26 @@ Failure TestScenarios::doRenameScreen(int number)
     if (!field || !field->isVisible() || !field->isEnabled())
         return broken(QStringLiteral("the canvas properties offer the screen's name"), QStringLiteral("a field"),
                       !field ? QStringLiteral("none") : field->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
-    const QString name = QStringLiteral("S%1").arg(number);
+    const QString name = number >= 0 ? QStringLiteral("S%1").arg(number) : m_model.deletedName;
     const QString before = editor->tabText(0);
     field->setFocus();
     field->selectAll();
-    QTest::keyClicks(field, name);
+    // Letters beyond ASCII come as an input method commits them.
+    for (const QChar letter : name) {
+        if (letter.unicode() < 128) {
+            QTest::keyClick(field, letter.toLatin1());
+        } else {
+            QInputMethodEvent typed;
+            typed.setCommitString(QString(letter));
+            QApplication::sendEvent(field, &typed);
+        }
+    }
     QTest::keyClick(field, Qt::Key_Return);
+    // A name another screen's tab shows is not taken (a screen added after
+    // a delete takes the deleted one's number, and so its name).
+    for (int tab = 1; tab < editor->screenCount(); ++tab)
+        if (editor->tabText(tab) == name)
+            return {};
     m_model.names[0] = name;
     if (before != name)
         m_model.unsaved = true;
@@ -3294,6 +3473,104 @@ Failure TestScenarios::checkCascadeScreen(const Action &action, int step)
     return {};
 }
 
+Failure TestScenarios::doOtherSilent(bool silent)
+{
+    m_single->engine()->setPersistentFault(silent ? SimFault{SimFault::Silent, 0} : SimFault{});
+    m_model.otherSilent = silent;
+    return {};
+}
+
+bool TestScenarios::showSecondTab()
+{
+    SceneView *view = secondView();
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    int tab = -1;
+    for (int i = 0; view && editor && i < editor->screenCount(); ++i)
+        if (editor->viewAt(i) == view)
+            tab = i;
+    if (tab < 0)
+        return false;
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    QTabBar *bar = m_window->screenTabWidget()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+    return true;
+}
+
+// A gamma typed on the other controller's screen goes to its card only:
+// while that controller does not answer, the report says the write failed
+// and no other card takes it.
+Failure TestScenarios::doGammaSecond(int value)
+{
+    auto *colour = m_window->findChild<ColourTab *>();
+    if (!m_model.second || !colour)
+        return {};
+    if (!showSecondTab())
+        return broken(QStringLiteral("the other controller's screen has a tab"), QStringLiteral("one"),
+                      QStringLiteral("none"));
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    QLabel *status = m_window->statusLabel();
+    if (status)
+        status->clear();
+    typeInto(colour->colourPanel()->gammaSpinBox(), QString::number(value / 10.0, 'f', 1));
+    m_model.secondColour.value.gamma = value;
+    m_model.secondColour.gammaSet = true;
+    m_model.unsaved = true;
+    const QString failed = say("设置Gamma-失败！", "Set gamma: failed!");
+    const QString succeeded = say("设置Gamma-成功！", "Set gamma: succeeded!");
+    // A silent controller's write ends in its time-outs.
+    (void)TestTime::waitUntil([&] { return status && !status->text().isEmpty(); }, 30000);
+    const QString said = status ? status->text() : QString();
+    backToFirstScreen();
+    if (m_model.otherSilent) {
+        if (said != failed)
+            return broken(QStringLiteral("a gamma typed for a screen whose controller does not answer is reported failed"),
+                          failed, said.isEmpty() ? QStringLiteral("no report") : said);
+        // The simulated card still takes what reaches it; only its answers are lost.
+        m_model.secondCards.gamma = value;
+        m_model.secondUsed = true;
+        return {};
+    }
+    if (said != succeeded)
+        return broken(QStringLiteral("a gamma typed for the other controller's screen is reported taken"), succeeded,
+                      said.isEmpty() ? QStringLiteral("no report") : said);
+    m_model.secondCards.gamma = value;
+    m_model.secondUsed = true;
+    return {};
+}
+
+// The page shows of the other controller's screen only what was read from
+// its card: "---" where the window could not read it.
+Failure TestScenarios::doShowSecond()
+{
+    auto *colour = m_window->findChild<ColourTab *>();
+    if (!m_model.second || !secondView() || !colour)
+        return {};
+    if (!showSecondTab())
+        return broken(QStringLiteral("the other controller's screen has a tab"), QStringLiteral("one"),
+                      QStringLiteral("none"));
+    ColorAdjustFrame *panel = colour->colourPanel();
+    const QByteArray b = m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, 2);
+    const Colour held{int(quint8(b.at(1))), int(quint8(b.at(0)))};
+    auto shown = [&] {
+        ColourGamutWidget *gamut = colour->gamutPanel();
+        QAbstractButton *lit = gamut ? gamut->presetButtonGroup()->checkedButton() : nullptr;
+        return QStringLiteral("brightness %1, gamma %2, temperature %3, gamut %4")
+            .arg(panel->brightnessSpinBox()->text(), panel->gammaSpinBox()->text(), panel->colorTempSpinBox()->text(),
+                 lit ? static_cast<MultiFunctionButton *>(lit)->strText() : QStringLiteral("none"));
+    };
+    const QString notRead = QStringLiteral("brightness ---, gamma ---, temperature ---, gamut none");
+    const QString read = QStringLiteral("brightness %1, gamma %2").arg(held.brightness).arg(held.gamma / 10.0, 0, 'f', 1);
+    auto right = [&] { return m_model.secondRead ? shown().startsWith(read) : shown() == notRead; };
+    (void)TestTime::waitUntil(right, PageWait);
+    const bool ok = right();
+    const QString was = shown();
+    backToFirstScreen();
+    if (!ok)
+        return broken(QStringLiteral("the colour page shows of the other controller's screen only what was read from its card"),
+                      m_model.secondRead ? read : notRead, was);
+    return {};
+}
+
 // A send writes the screen's entry where it was set, once after an open.
 void TestScenarios::sentSecondScreen()
 {
@@ -3521,6 +3798,9 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::Disconnect: failure = doDisconnect(); break;
     case Kind::AddScreen: failure = doAddScreen(); break;
     case Kind::RenameScreen: failure = doRenameScreen(action.a); break;
+    case Kind::DeleteScreen: failure = doDeleteScreen(); break;
+    case Kind::RenameToDeleted: failure = doRenameScreen(-1); break;
+    case Kind::QuitSignal: failure = doQuitSignal(); break;
     case Kind::GamutPreset: failure = doGamutPreset(action.a); break;
     case Kind::AddDevice: failure = doAddDevice(action.a); break;
     case Kind::RemoveDevice: failure = doRemoveDevice(action.a); break;
@@ -3528,7 +3808,16 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::SecondScreen: failure = doSecondScreen(); break;
     case Kind::Rgb: failure = doRgb(action.a, action.b); break;
     case Kind::CascadeScreen: failure = doCascadeScreen(); break;
+    case Kind::OtherSilent: failure = doOtherSilent(action.a != 0); break;
+    case Kind::ShowSecond: failure = doShowSecond(); break;
+    case Kind::GammaSecond: failure = doGammaSecond(action.a); break;
+    case Kind::Versions: failure = doVersions(); break;
+    case Kind::MonitorPages: failure = doMonitorPages(); break;
     }
+    // A window made or opened reads the cards of the controllers that answer.
+    if (!failure.failed() && m_model.inWindow
+        && (action.kind == Kind::NewOnline || action.kind == Kind::OpenRecent || action.kind == Kind::OpenCards))
+        m_model.secondRead = !m_model.otherSilent;
     failure.step = step;
     const qint64 acted = clock.elapsed();
     if (!failure.failed())
@@ -3789,6 +4078,8 @@ static bool possibleNow(const Action &action, const Situation &now)
     case Kind::Seam: return now.online && !now.secondScreen && !now.cascadeScreen;
     case Kind::DeviceBrightness:
     case Kind::MonitorRefresh:
+    case Kind::Versions:
+    case Kind::MonitorPages:
     case Kind::TestPattern:
     case Kind::ColourTemperature: return now.online;
     case Kind::GamutPreset: return now.online && now.wired && now.cabinets > 0;
@@ -3800,6 +4091,9 @@ static bool possibleNow(const Action &action, const Situation &now)
         return now.online && !now.cascadeScreen && !now.backupPaired && !now.backupOnCards && now.firstOnOutput0;
     case Kind::Rgb: return now.online;
     case Kind::OpenCards: return !now.secondSent && !now.cascadeSent;
+    case Kind::DeleteScreen: return now.emptyScreens > 0;
+    case Kind::RenameToDeleted: return now.screenDeleted;
+    case Kind::QuitSignal: return now.unsaved;
     default: return true;
     }
 }
@@ -3863,7 +4157,9 @@ Failure TestScenarios::run(const QVector<Action> &actions, QVector<Action> *done
         const bool windowAction =
             action.kind != Kind::NewOnline && action.kind != Kind::NewOffline && action.kind != Kind::OpenRecent
             && action.kind != Kind::OpenCards;
-        if (windowAction != now.inWindow || (action.kind == Kind::OpenRecent && action.a >= now.savedProjects)
+        // The controller's silence is the simulator's, whatever the program shows.
+        if ((action.kind != Kind::OtherSilent && windowAction != now.inWindow)
+            || (action.kind == Kind::OpenRecent && action.a >= now.savedProjects)
             || (action.kind == Kind::OpenCards && !now.screenSent)
             || (action.kind == Kind::Seam && !now.screenOnCards) || !possibleNow(action, now))
             continue;
@@ -3897,6 +4193,31 @@ Failure TestScenarios::runSeed(quint32 seed, int length, QVector<Action> *drawn)
 void TestScenarios::report(const QString &title, const QVector<Action> &actions, const Failure &failure)
 {
     qWarning().noquote() << title << "\n" << toText(actions) << "\n" << failure.toText();
+}
+
+QString TestScenarios::keepFailing(const QString &name, const QString &origin, const QVector<Action> &actions,
+                                   const Failure &failure)
+{
+    const QString folder = qEnvironmentVariableIsEmpty("SCENARIO_FAILURES")
+                               ? QDir::current().filePath(QStringLiteral("scenario-failures"))
+                               : qEnvironmentVariable("SCENARIO_FAILURES");
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).absoluteFilePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning("cannot write %s", qPrintable(path));
+        return QString();
+    }
+    QString text = QStringLiteral("# %1\n").arg(origin);
+    for (const QString &line : failure.toText().split(QLatin1Char('\n')))
+        text += QStringLiteral("# ") + line + QLatin1Char('\n');
+    text += toText(actions) + QLatin1Char('\n');
+    file.write(text.toUtf8());
+    file.close();
+    qWarning().noquote() << "replay:" << QStringLiteral("SCENARIO_REPLAY=%1 QT_QPA_PLATFORM=offscreen").arg(path)
+                         << "tests/support/netns-run.sh" << QCoreApplication::applicationFilePath()
+                         << "-maxwarnings 0 keptCases";
+    return path;
 }
 
 // Each replay starts the program afresh (some seconds).
@@ -3937,20 +4258,28 @@ static int caseCost(const QVector<Action> &actions)
 {
     int cost = 16;
     bool monitored = false;
+    bool silent = false;
     for (const Action &action : actions) {
         switch (action.kind) {
         case Kind::NewOnline: cost += 7; break;
+        // A silent controller's reads and writes end in their time-outs.
+        case Kind::OtherSilent:
+            silent = action.a != 0;
+            cost += 1;
+            break;
+        case Kind::GammaSecond: cost += 3; break;
         case Kind::OpenCards: cost += 19; break;
         case Kind::MonitorRefresh:
+        case Kind::Versions:
             cost += monitored ? 2 : 45;
             monitored = true;
             break;
         case Kind::Send:
         case Kind::SaveAs:
         case Kind::NewOffline:
-        case Kind::OpenRecent:
         case Kind::Seam:
         case Kind::HotBackup: cost += 3; break;
+        case Kind::OpenRecent: cost += silent ? 16 : 3; break;
         default: cost += 1; break;
         }
     }
@@ -4036,7 +4365,10 @@ void TestScenarios::fixedSeeds()
 
 // Lists that broke a check once, kept as they were shrunk; the file names
 // say what they found. A case whose fault is still open says so in its
-// first line: "# expect-fail: <the fault in words>".
+// first line: "# expect-fail: <the fault in words>"; one whose fault ends
+// the program (a crash takes every case after it along) or whose action
+// needs a mend not in this tree: "# held-back: <the fault>", run only with
+// SCENARIO_DRAW_ALL set or replayed.
 void TestScenarios::keptCases_data()
 {
     QTest::addColumn<QString>("file");
@@ -4077,11 +4409,15 @@ void TestScenarios::keptCases()
     QVERIFY2(parse(text, &actions, &error), qPrintable(file + QStringLiteral(": ") + error));
     const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
     const QString expectFail = QStringLiteral("# expect-fail:");
+    const QString heldBack = QStringLiteral("# held-back:");
+    const bool replayed = !qEnvironmentVariableIsEmpty("SCENARIO_REPLAY");
+    if (firstLine.startsWith(heldBack) && !replayed && !qEnvironmentVariableIsSet("SCENARIO_DRAW_ALL"))
+        QSKIP(qPrintable(QStringLiteral("held back: ") + firstLine.mid(heldBack.size()).trimmed()));
     const Failure failure = run(actions);
     if (failure.failed())
         report(QFileInfo(file).fileName() + QStringLiteral(" breaks a check:"), actions, failure);
-    if (firstLine.startsWith(expectFail))
-        QEXPECT_FAIL("", qPrintable(firstLine.mid(expectFail.size()).trimmed()), Abort);
+    if (firstLine.startsWith(expectFail) || firstLine.startsWith(heldBack))
+        QEXPECT_FAIL("", qPrintable(firstLine.section(QLatin1Char(':'), 1).trimmed()), Abort);
     // A kept case passes only when no check breaks, known faults included.
     QVERIFY2(!failure.failed() && m_known.isEmpty(),
              qPrintable(failure.failed() ? failure.toText() : m_known.join(QStringLiteral("; "))));
@@ -4110,11 +4446,26 @@ void TestScenarios::campaign()
             ++known;
         } else if (failure.failed()) {
             report(QStringLiteral("seed %1 breaks a check; its actions:").arg(seed), drawn, failure);
+            keepFailing(QStringLiteral("seed-%1.txt").arg(seed),
+                        QStringLiteral("campaign seed %1 as drawn").arg(seed), drawn, failure);
+            // The server and the simulators stay from seed to seed, and a
+            // seed run alone (SCENARIO_SEEDS) starts with them as they are
+            // then: whether the list breaks the check again alone says
+            // whether the kept list replays it.
+            const Failure alone = run(drawn);
+            const bool again = alone.failed() && alone.sameCheck(failure);
+            qWarning("seed %u, its actions replayed alone: %s", seed,
+                     again ? "the same check breaks" : "the check holds (the runs before it mattered, or its timing)");
             Failure last;
             const QVector<Action> shortest = shrink(
                 drawn, failure, [this](const QVector<Action> &list) { return run(list); }, shrinkBudget(), &last);
             report(QStringLiteral("seed %1, shortest list found:").arg(seed), shortest, last);
-            found << QStringLiteral("seed %1: %2").arg(seed).arg(last.check);
+            if (shortest.size() < drawn.size())
+                keepFailing(QStringLiteral("seed-%1-shortest.txt").arg(seed),
+                            QStringLiteral("campaign seed %1, shrunk (each shorter list replayed alone)").arg(seed),
+                            shortest, last);
+            found << QStringLiteral("seed %1: %2%3").arg(seed).arg(last.check,
+                                                               again ? QString() : QStringLiteral(" (not alone)"));
         }
         ++seed;
     }
