@@ -6,8 +6,8 @@
 # BUILD_DIR (default build) names the build; SCENARIO_LENGTH the actions
 # per list (default 40). Each failing list is written to SCENARIO_FAILURES
 # (default <build>/scenario-failures) with the command that replays it.
-# SCENARIO_DRAW_ALL=1 also draws the actions whose faults are not mended on
-# this tree (and runs the kept cases held back for them).
+# SCENARIO_DRAW_ALL=1 also runs the kept cases held back ("# held-back:")
+# until a fault they meet is mended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes=${1:-10}

@@ -78,7 +78,9 @@ bool ProcessInitiation::startMonitorSever(const QString &relativePath)
         // A server of ours runs: it quits through its own channel.
         SingleInstance::sendMessage(m_key, QLatin1String(SingleInstance::QuitMessage), scaled(2000));
         m_stage = WaitingForQuit;
-        m_deadline = m_started + scaled(QuitWaitMs);
+        // Another process's end, not a wait of this program's own: it ends
+        // as soon as the server has gone, and it is not made shorter.
+        m_deadline = m_started + QuitWaitMs;
         m_timer->start(scaled(PollMs));
         return true;
     }

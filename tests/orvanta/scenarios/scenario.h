@@ -52,12 +52,10 @@ enum class Kind {
     OtherSilent, // the other controller stops answering (a = 1) or answers again (0)
     ShowSecond,  // the screen on the other controller's tab, its colour page looked at, then the first screen again
     GammaSecond, // the screen on the other controller's tab, gamma a (tenths) typed on its colour page, then the first screen again
-    // Drawn only with SCENARIO_DRAW_ALL set until the faults they meet are
-    // mended (see the kept cases that name them):
+    // Drawn always:
     Versions,     // monitoring tab: the Versions page, its refresh of both tables
     MonitorPages, // monitoring tab: every page shown in turn, the window resized between
     QuitSignal,   // SIGTERM to the program with unsaved work; its question answered Cancel
-    // Drawn always:
     DeleteScreen, // the tab close button of the last screen added empty by the add button, "yes"
     RenameToDeleted, // the first screen's name typed: the name the screen deleted last showed
 };
@@ -259,12 +257,10 @@ inline Action draw(std::mt19937 &random, const Situation &now)
             possible << Kind::DeleteScreen;
         if (now.screenDeleted)
             possible << Kind::RenameToDeleted;
-        if (qEnvironmentVariableIsSet("SCENARIO_DRAW_ALL")) {
-            if (now.online)
-                possible << Kind::Versions << Kind::MonitorPages;
-            if (now.unsaved)
-                possible << Kind::QuitSignal;
-        }
+        if (now.online)
+            possible << Kind::Versions << Kind::MonitorPages;
+        if (now.unsaved)
+            possible << Kind::QuitSignal;
         if (now.canUndo)
             possible << Kind::Undo;
         if (now.canRedo)

@@ -12,8 +12,8 @@
 //   SCENARIO_GROUP=i/n | seeds     the i-th of n groups of kept cases, or the seeds only
 //   SCENARIO_FAILURES=folder       where a campaign writes each failing list
 //                                  (default: scenario-failures in the working folder)
-//   SCENARIO_DRAW_ALL=1            also draw the actions whose faults are not mended
-//                                  on this tree, and run the kept cases held back
+//   SCENARIO_DRAW_ALL=1            also run the kept cases held back until a fault
+//                                  they meet is mended
 #include "orvantatestpaths.h"
 
 #include <QInputMethodEvent>
