@@ -102,11 +102,11 @@ bool answers(const QString &path)
 
 // The environment of a program run as `uid` (0: as this test) with `tmp` as
 // its temporary folder and a home of its own below it.
-QProcessEnvironment environment(const QString &tmp, uint uid)
+QProcessEnvironment environment(const QString &tmp, uint uid, const QString &homeIn = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    const QString home = tmp + QStringLiteral("/home-%1").arg(uid);
+    const QString home = (homeIn.isEmpty() ? tmp : homeIn) + QStringLiteral("/home-%1").arg(uid);
     QDir().mkpath(home);
     if (uid != 0 && ::chown(QFile::encodeName(home).constData(), uid, uid) != 0)
         qWarning("home %s not given to user %u", qPrintable(home), uid);
@@ -120,11 +120,12 @@ QProcessEnvironment environment(const QString &tmp, uint uid)
 }
 
 // Starts `file` with `arguments` as `uid` (through setpriv; 0: as this test)
-// in the group `gid` (-1: the user's own of the same number).
+// in the group `gid` (-1: the user's own of the same number), its home in
+// `homeIn` (empty: in `tmp`).
 void startAs(QProcess *process, uint uid, const QString &tmp, const QString &file,
-             const QStringList &arguments = {}, int gid = -1)
+             const QStringList &arguments = {}, int gid = -1, const QString &homeIn = QString())
 {
-    process->setProcessEnvironment(environment(tmp, uid));
+    process->setProcessEnvironment(environment(tmp, uid, homeIn));
     if (uid == 0) {
         process->start(file, arguments);
         return;
@@ -387,7 +388,10 @@ void TestServerSockets::badFolderIsRefused()
     }
 
     QProcess server;
-    startAs(&server, 0, tmp, p.file);
+    // Only the sockets' folder is too long: a home that deep makes the font
+    // configuration, first read at the program's end, lose a few bytes of
+    // its own.
+    startAs(&server, 0, tmp, p.file, {}, -1, setup == TooLong ? m_dir->path() : QString());
     QVERIFY(server.waitForStarted(5000));
     QVERIFY(server.waitForFinished(15000));
     QCOMPARE(server.exitStatus(), QProcess::NormalExit);
