@@ -2,8 +2,8 @@
 # Runs a command on a private X display of WIDTHxHEIGHT with a window
 # manager (openbox), so that windows get real frames and a real screen:
 #   xvfb-wm-run.sh WIDTHxHEIGHT command [arguments...]
-# The command sees DISPLAY and QT_QPA_PLATFORM=xcb. Ends with 77 (skipped)
-# where Xvfb or openbox is not installed. The display listens on no TCP port.
+# The command sees DISPLAY and QT_QPA_PLATFORM=xcb, no session bus and no
+# GLX. Ends with 77 (skipped) where Xvfb or openbox is not installed. The display listens on no TCP port.
 size=$1
 shift
 for tool in Xvfb openbox xprop; do
@@ -50,7 +50,11 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
     sleep 0.05
 done
 
-QT_QPA_PLATFORM=xcb "$@"
+# The private display has no desktop session behind it: no session bus to
+# reach (the desktop's own would be another user's or none), and windows are
+# drawn without GLX, as the offscreen runs draw them. Both libraries lose a
+# few bytes of their own when they start, which the sanitized run reports.
+DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" QT_XCB_GL_INTEGRATION=none QT_QPA_PLATFORM=xcb "$@"
 rc=$?
 tidy
 trap - EXIT
