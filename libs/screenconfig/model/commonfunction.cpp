@@ -67,20 +67,6 @@ void CommonFunction::deleteCabinetGroupByPort(CabinetGroupByPort groups)
     }
 }
 
-void CabinetBounds::add(const CabinetInfo *c)
-{
-    const double x = c->getPosX(), y = c->getPosY();
-    if (m_first || x < m_minX)
-        m_minX = x;
-    if (m_first || y < m_minY)
-        m_minY = y;
-    if (m_first || x + c->getWidth() > m_maxX)
-        m_maxX = x + c->getWidth();
-    if (m_first || y + c->getHeight() > m_maxY)
-        m_maxY = y + c->getHeight();
-    m_first = false;
-}
-
 QRectF CommonFunction::getCabinetsRectRegionNormal(const QList<CabinetInfo *> &cabinets)
 {
     CabinetBounds bounds;

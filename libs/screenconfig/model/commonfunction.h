@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cabinetbounds.h"
 #include "screenconfig_export.h"
 #include "screeninfoindevice.h"
 
@@ -15,18 +16,6 @@
 
 class CabinetInfo;
 class DeviceBaseInfo;
-
-// The bounds of cabinets, gathered one at a time; they start from the first
-// cabinet, so any coordinates (above 30000, negative) give the true bounds.
-struct SCREENCONFIG_EXPORT CabinetBounds
-{
-    void add(const CabinetInfo *cabinet);
-    QRectF rect() const { return m_first ? QRectF(0, 0, 0, 0) : QRectF(m_minX, m_minY, m_maxX - m_minX, m_maxY - m_minY); }
-
-private:
-    double m_minX = 0, m_minY = 0, m_maxX = 0, m_maxY = 0;
-    bool m_first = true;
-};
 
 // Port → (chain key → cabinet); the inner maps belong to the caller.
 using CabinetGroupByPort = QMap<quint8, QMap<quint16, CabinetInfo *> *>;

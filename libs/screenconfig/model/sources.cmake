@@ -6,6 +6,7 @@ list(APPEND SCREENCONFIG_SOURCES
     model/devicebaseinfo.h model/devicebaseinfo.cpp
     model/cabinetinfo.h model/cabinetinfo.cpp
     model/screeninfoindevice.h
+    model/cabinetbounds.h
     model/commonfunction.h model/commonfunction.cpp
     model/devicedefiner.h model/devicedefiner.cpp
 )

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cabinetbounds.h"
 #include "screenconfig_export.h"
 
 #include <QList>
@@ -72,31 +73,9 @@ namespace SentCabinetRules {
 SCREENCONFIG_EXPORT SentGroupByPort groupByPort(const SentCabinets &cabinets);
 SCREENCONFIG_EXPORT SentCabinets recordsOf(const QList<CabinetInfo *> &cabinets);
 
-// The exact zone of cabinets or of their records (the smallest x and y, the
-// largest right and bottom edges), as CommonFunction's normal region.
-class Bounds
-{
-public:
-    template <typename Cabinet>
-    void add(const Cabinet *c)
-    {
-        const double x = c->getPosX(), y = c->getPosY();
-        if (m_first || x < m_minX)
-            m_minX = x;
-        if (m_first || y < m_minY)
-            m_minY = y;
-        if (m_first || x + c->getWidth() > m_maxX)
-            m_maxX = x + c->getWidth();
-        if (m_first || y + c->getHeight() > m_maxY)
-            m_maxY = y + c->getHeight();
-        m_first = false;
-    }
-    QRectF rect() const { return m_first ? QRectF(0, 0, 0, 0) : QRectF(m_minX, m_minY, m_maxX - m_minX, m_maxY - m_minY); }
-
-private:
-    double m_minX = 0, m_minY = 0, m_maxX = 0, m_maxY = 0;
-    bool m_first = true;
-};
+// The exact zone of cabinets or of their records, as CommonFunction's
+// normal region.
+using Bounds = CabinetBounds;
 
 template <typename List>
 QRectF zoneOf(const List &cabinets)
