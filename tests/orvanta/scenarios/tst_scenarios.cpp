@@ -1796,7 +1796,18 @@ Failure TestScenarios::doMonitorRefresh()
 Failure TestScenarios::doVersions()
 {
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::MonitorTab);
-    QTest::mouseClick(m_window->toolTabs()->monitorPage()->getVersionInfoToolBtn(), Qt::LeftButton);
+    KVToolButton *button = m_window->toolTabs()->monitorPage()->getVersionInfoToolBtn();
+    if (!button->isEnabled()) {
+        // The tool tab enables its service buttons once the monitoring
+        // service has started; until then a user cannot click it.
+        auto *realTime = m_window->findChild<RealTimeMonitor *>();
+        if (realTime && !realTime->isFirstRefreshPending())
+            return broken(QStringLiteral("the Versions button is enabled once the monitoring service ran"),
+                          QStringLiteral("enabled"), QStringLiteral("disabled"));
+        leaveMonitoring();
+        return {};
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
     auto *page = m_window->findChild<VersionInfo *>();
     if (!page || !page->isVisible())
         return broken(QStringLiteral("the monitoring tab shows its Versions page"), QStringLiteral("shown"),
