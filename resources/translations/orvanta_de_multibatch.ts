@@ -290,6 +290,22 @@
         <source>此文件不含已调整的批次。</source>
         <translation>Die Datei enthält keine abgeglichene Charge.</translation>
     </message>
+    <message>
+        <source>无法读取色域文件%1：它不是多批次调节保存的色域文件，或已损坏。请选择多批次调节保存的色域文件。</source>
+        <translation>Die Farbraumdatei %1 kann nicht gelesen werden: Sie ist keine von der Mehrchargen-Anpassung gespeicherte Farbraumdatei oder sie ist beschädigt. Wählen Sie eine von der Mehrchargen-Anpassung gespeicherte Farbraumdatei.</translation>
+    </message>
+    <message>
+        <source>色域文件%1不存在，请重新选择。</source>
+        <translation>Die Farbraumdatei %1 existiert nicht. Bitte wählen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>此文件有%1个批次，最多可用%2个。</source>
+        <translation>Die Datei enthält %1 Chargen; höchstens %2 können verwendet werden.</translation>
+    </message>
+    <message>
+        <source>批次名“%1”超过%2个字符，无法使用。</source>
+        <translation>Der Chargenname „%1“ ist länger als %2 Zeichen und kann nicht verwendet werden.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>

@@ -290,6 +290,22 @@
         <source>此文件不含已调整的批次。</source>
         <translation>The file holds no adjusted batch.</translation>
     </message>
+    <message>
+        <source>无法读取色域文件%1：它不是多批次调节保存的色域文件，或已损坏。请选择多批次调节保存的色域文件。</source>
+        <translation>The gamut file %1 cannot be read: it is no gamut file saved by the multi-batch adjustment, or it is damaged. Choose a gamut file the multi-batch adjustment saved.</translation>
+    </message>
+    <message>
+        <source>色域文件%1不存在，请重新选择。</source>
+        <translation>The gamut file %1 does not exist. Choose it again.</translation>
+    </message>
+    <message>
+        <source>此文件有%1个批次，最多可用%2个。</source>
+        <translation>The file holds %1 batches; at most %2 can be used.</translation>
+    </message>
+    <message>
+        <source>批次名“%1”超过%2个字符，无法使用。</source>
+        <translation>The batch name “%1” is longer than %2 characters and cannot be used.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>

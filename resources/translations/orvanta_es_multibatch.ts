@@ -290,6 +290,22 @@
         <source>此文件不含已调整的批次。</source>
         <translation>El archivo no contiene ningún lote ajustado.</translation>
     </message>
+    <message>
+        <source>无法读取色域文件%1：它不是多批次调节保存的色域文件，或已损坏。请选择多批次调节保存的色域文件。</source>
+        <translation>No se puede leer el archivo de gama %1: no es un archivo de gama guardado por el ajuste de varios lotes, o está dañado. Elija un archivo de gama guardado por el ajuste de varios lotes.</translation>
+    </message>
+    <message>
+        <source>色域文件%1不存在，请重新选择。</source>
+        <translation>El archivo de gama %1 no existe. Vuelva a elegirlo.</translation>
+    </message>
+    <message>
+        <source>此文件有%1个批次，最多可用%2个。</source>
+        <translation>El archivo contiene %1 lotes; se pueden usar como máximo %2.</translation>
+    </message>
+    <message>
+        <source>批次名“%1”超过%2个字符，无法使用。</source>
+        <translation>El nombre de lote «%1» tiene más de %2 caracteres y no se puede usar.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>

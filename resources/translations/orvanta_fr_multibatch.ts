@@ -290,6 +290,22 @@
         <source>此文件不含已调整的批次。</source>
         <translation>Le fichier ne contient aucun lot ajusté.</translation>
     </message>
+    <message>
+        <source>无法读取色域文件%1：它不是多批次调节保存的色域文件，或已损坏。请选择多批次调节保存的色域文件。</source>
+        <translation>Le fichier de gamut %1 ne peut pas être lu : ce n'est pas un fichier de gamut enregistré par l'ajustement multi-lots, ou il est endommagé. Choisissez un fichier de gamut enregistré par l'ajustement multi-lots.</translation>
+    </message>
+    <message>
+        <source>色域文件%1不存在，请重新选择。</source>
+        <translation>Le fichier de gamut %1 n'existe pas. Choisissez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>此文件有%1个批次，最多可用%2个。</source>
+        <translation>Le fichier contient %1 lots ; %2 au plus peuvent être utilisés.</translation>
+    </message>
+    <message>
+        <source>批次名“%1”超过%2个字符，无法使用。</source>
+        <translation>Le nom de lot « %1 » dépasse %2 caractères et ne peut pas être utilisé.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>

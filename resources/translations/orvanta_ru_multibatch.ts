@@ -290,6 +290,22 @@
         <source>此文件不含已调整的批次。</source>
         <translation>В файле нет настроенной партии.</translation>
     </message>
+    <message>
+        <source>无法读取色域文件%1：它不是多批次调节保存的色域文件，或已损坏。请选择多批次调节保存的色域文件。</source>
+        <translation>Не удаётся прочитать файл цветового охвата %1: это не файл, сохранённый настройкой нескольких партий, или он повреждён. Выберите файл цветового охвата, сохранённый настройкой нескольких партий.</translation>
+    </message>
+    <message>
+        <source>色域文件%1不存在，请重新选择。</source>
+        <translation>Файл цветового охвата %1 не существует. Выберите его заново.</translation>
+    </message>
+    <message>
+        <source>此文件有%1个批次，最多可用%2个。</source>
+        <translation>В файле %1 партий; можно использовать не более %2.</translation>
+    </message>
+    <message>
+        <source>批次名“%1”超过%2个字符，无法使用。</source>
+        <translation>Имя партии «%1» длиннее %2 символов и не может быть использовано.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>

@@ -11,7 +11,9 @@
 #include "multibatchviewsupport.h"
 #include "screendataconvertor.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QIcon>
@@ -371,14 +373,27 @@ bool MultiBatchAdjustDialog::loadAdjustFile(const QString &path, QString *reason
             *reason = tr("此文件是批次会话文件，不含已调整的批次。请选择手动调整，在其中导入此文件。");
         return false;
     }
-    if (!info)
+    if (!info) {
+        if (reason) {
+            *reason = QFileInfo(path).isFile()
+                          ? tr("无法读取色域文件%1：它不是多批次调节保存的色域文件，或已损坏。请选择多批次调节保存的色域文件。")
+                                .arg(QDir::toNativeSeparators(path))
+                          : tr("色域文件%1不存在，请重新选择。").arg(QDir::toNativeSeparators(path));
+        }
         return false;
-    if (info->BatchSData.isEmpty() && reason)
-        *reason = tr("此文件不含已调整的批次。");
-    bool readable = !info->BatchSData.isEmpty() && info->BatchSData.size() <= MaxFileBatches;
-    for (const QString &name : qAsConst(info->DicBatchName))
-        readable = readable && name.size() <= MaxBatchNameLength;
-    if (!readable) {
+    }
+    QString refusal;
+    if (info->BatchSData.isEmpty())
+        refusal = tr("此文件不含已调整的批次。");
+    else if (info->BatchSData.size() > MaxFileBatches)
+        refusal = tr("此文件有%1个批次，最多可用%2个。").arg(info->BatchSData.size()).arg(MaxFileBatches);
+    for (const QString &name : qAsConst(info->DicBatchName)) {
+        if (refusal.isEmpty() && name.size() > MaxBatchNameLength)
+            refusal = tr("批次名“%1”超过%2个字符，无法使用。").arg(name.left(MaxBatchNameLength) + QStringLiteral("…")).arg(MaxBatchNameLength);
+    }
+    if (!refusal.isEmpty()) {
+        if (reason)
+            *reason = refusal;
         delete info;
         return false;
     }

@@ -12,6 +12,7 @@
 #include "serializebatchmodelmanager.h"
 #include "viewfixture.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -260,10 +261,13 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("told");
-        const QString failed = QStringLiteral("初始化失败。");
-        QTest::newRow("missing") << 0 << failed;
-        QTest::newRow("name over 32") << 1 << failed;
-        QTest::newRow("not a gamut file") << 2 << failed;
+        // %1: the file's path. Each refusal says why and what to do.
+        QTest::newRow("missing") << 0 << QStringLiteral("色域文件%1不存在，请重新选择。");
+        QTest::newRow("name over 32") << 1
+                                      << QStringLiteral("批次名“%1…”超过32个字符，无法使用。").arg(QString(32, QLatin1Char('n')));
+        QTest::newRow("not a gamut file")
+            << 2
+            << QStringLiteral("无法读取色域文件%1：它不是多批次调节保存的色域文件，或已损坏。请选择多批次调节保存的色域文件。");
         // A session the window exported: why, and where it is taken.
         QTest::newRow("a saved session with areas")
             << 3 << QStringLiteral("此文件是批次会话文件，不含已调整的批次。请选择手动调整，在其中导入此文件。");
@@ -288,6 +292,8 @@ private slots:
             path = dir.path() + QStringLiteral("/session.xml");
             QVERIFY(SerializeBatchModelManager::serializeToXml(path, BatchModelManager::instance()));
         }
+        if (kind != 1)
+            told.replace(QStringLiteral("%1"), QDir::toNativeSeparators(path));
         const QList<QUuid> before = batchIds();
         QVERIFY(!MultiBatchAdjustDialog::loadAdjustFile(path));
         QCOMPARE(batchIds(), before);
