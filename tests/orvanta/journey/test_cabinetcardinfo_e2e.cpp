@@ -5,6 +5,7 @@
 // is what the panel shows.
 #include "onlineprogram.h"
 #include "carddecoder.h"
+#include "monitorblocks.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindowbeacon.h"
@@ -75,22 +76,15 @@
 
 namespace {
 
+using MonitorBlocks::programBlock;
+using MonitorBlocks::Receiver;
+using MonitorBlocks::FpgaInfo;
+using MonitorBlocks::McuInfo;
+
 constexpr int Model = OnlineProgram::Model;
-constexpr quint8 Receiver = CardDecoder::ReceivingCard;
-constexpr quint32 FpgaInfo = 0x08000000;
-constexpr quint32 McuInfo = 0x09000000;
 constexpr quint32 SerialNumber = 0x0200008B;
 constexpr quint32 Beacon = 0x0100009B;
 constexpr int CabinetItemType = 65538;
-
-// A card's program information block: version bytes at 4, remark from 8.
-QByteArray programBlock(const QByteArray &version, const QByteArray &remark)
-{
-    QByteArray block(256, '\0');
-    block.replace(4, 4, version);
-    block.replace(8, remark.size(), remark);
-    return block;
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 // show is what the simulated cards hold, and nothing of the project before.
 #include "onlineprogram.h"
 #include "carddecoder.h"
+#include "monitorblocks.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -41,31 +42,16 @@
 
 namespace {
 
-constexpr quint8 Receiver = CardDecoder::ReceivingCard;
+using MonitorBlocks::statusBlock;
+using MonitorBlocks::programBlock;
+using MonitorBlocks::Receiver;
+using MonitorBlocks::StatusBlock;
+using MonitorBlocks::FpgaInfo;
+using MonitorBlocks::McuInfo;
+using MonitorBlocks::SenderFpga;
+using MonitorBlocks::SenderMcu;
+
 constexpr int Senders = 2;
-constexpr quint32 StatusBlock = 0x0A000000;
-constexpr quint32 FpgaInfo = 0x08000000;
-constexpr quint32 McuInfo = 0x09000000;
-constexpr quint32 SenderFpga = 0x00000100;
-constexpr quint32 SenderMcu = 0x00000200;
-
-QByteArray statusBlock(quint8 halfDegrees)
-{
-    QByteArray block(82, 0);
-    block[0] = char(0x80);
-    block[1] = char(halfDegrees);
-    block[32] = char(0xFF);
-    return block;
-}
-
-// A program information block: version bytes at 4, remark from 8.
-QByteArray programBlock(const QByteArray &version, const QByteArray &remark)
-{
-    QByteArray block(256, '\0');
-    block.replace(4, 4, version);
-    block.replace(8, remark.size(), remark);
-    return block;
-}
 
 QStringList cellLines(CustomTableWidget *table, int row, int column)
 {

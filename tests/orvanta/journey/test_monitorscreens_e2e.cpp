@@ -9,6 +9,7 @@
 // longer reaches the window.
 #include "onlineprogram.h"
 #include "carddecoder.h"
+#include "monitorblocks.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
@@ -44,20 +45,12 @@
 
 namespace {
 
-constexpr quint8 Receiver = CardDecoder::ReceivingCard;
-constexpr quint32 StatusBlock = 0x0A000000;
+using MonitorBlocks::statusBlock;
+using MonitorBlocks::Receiver;
+using MonitorBlocks::StatusBlock;
+
 const QString CascadePort = QStringLiteral("127.0.0.2:5200");
 const QString SinglePort = QStringLiteral("127.0.0.3:5200");
-
-// A receiving card's status block: valid, the temperature in half degrees.
-QByteArray statusBlock(quint8 halfDegrees)
-{
-    QByteArray block(82, 0);
-    block[0] = char(0x80);
-    block[1] = char(halfDegrees);
-    block[32] = char(0xFF);
-    return block;
-}
 
 // The temperature a card of the cascade reports, in half degrees.
 quint8 cascadeHalfDegrees(int sender, int port)
