@@ -166,8 +166,13 @@ void TCPConnectionServer::slot_disconnectSocket()
 
 void TCPConnectionServer::onMSGToAllAppClient(const SocketPackageData &frame)
 {
-    for (TCPConnectionClient *client : qAsConst(m_clients))
-        client->onMSGToAppClient(frame);
+    // A write that finds its client gone ends that connection at once, and
+    // the client leaves the map while this walks it: walk a copy of the keys.
+    const QList<quintptr> keys = m_clients.keys();
+    for (const quintptr key : keys) {
+        if (TCPConnectionClient *client = m_clients.value(key, nullptr))
+            client->onMSGToAppClient(frame);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,9 @@
 #include <QLocalSocket>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 QByteArray message(enum_socket_cmd_Type command, const QByteArray &json)
@@ -52,6 +55,8 @@ private slots:
     void repliesReachEveryClient();
     void badClientDoesNotDisturbOthers_data();
     void badClientDoesNotDisturbOthers();
+    void clientGoneUnseenDisturbsNoOther_data();
+    void clientGoneUnseenDisturbsNoOther();
 
 private:
     QTemporaryDir m_dir;
@@ -166,6 +171,36 @@ void TestWatchServerLink::badClientDoesNotDisturbOthers()
     QTRY_COMPARE(m_requests->count(), 1);
     m_stub->sendMonitorData(CmdUserConfigure, "{}");
     QTRY_COMPARE(good.replies.size(), 1);
+}
+
+void TestWatchServerLink::clientGoneUnseenDisturbsNoOther_data()
+{
+    QTest::addColumn<int>("gone");
+    QTest::newRow("first client gone") << 0;
+    QTest::newRow("second client gone") << 1;
+    QTest::newRow("third client gone") << 2;
+}
+
+// A client gone before the server has seen it go: the broadcast's write to
+// it ends that connection while the others are still to be written to.
+void TestWatchServerLink::clientGoneUnseenDisturbsNoOther()
+{
+    QFETCH(int, gone);
+    std::vector<std::unique_ptr<Client>> clients;
+    for (int i = 0; i < 3; ++i) {
+        clients.push_back(std::make_unique<Client>(m_name));
+        QVERIFY(clients.back()->socket.waitForConnected(2000));
+    }
+    QTRY_COMPARE(TCPConnectionServer::instance()->clientCount(), 3);
+    clients[size_t(gone)]->socket.abort();
+    m_stub->sendMonitorData(CmdDeviceStatus, "{\"x\":3}");
+    QTRY_COMPARE(TCPConnectionServer::instance()->clientCount(), 2);
+    for (int i = 0; i < 3; ++i) {
+        if (i == gone)
+            continue;
+        QTRY_COMPARE(clients[size_t(i)]->replies.size(), 1);
+        QCOMPARE(clients[size_t(i)]->replies.at(0).second, QByteArray("{\"x\":3}"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWatchServerLink)
