@@ -275,6 +275,7 @@ MainWindow::~MainWindow()
         m_toolProcess->waitForFinished(1000);
     }
     delete ui;
+    holdScreens(false);
 }
 
 void MainWindow::dropFocusQuietly()

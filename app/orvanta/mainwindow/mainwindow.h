@@ -323,6 +323,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -471,6 +472,10 @@ private:
     bool m_isExit = false;
     bool m_loadedProjectMark = false;
     bool m_closedMark = false;
+    // From the window's showing to its close its areas keep the publisher's
+    // listed screens: the publisher keeps them made.
+    QPointer<ScreenInfPublisher> m_screensHeldOf;
+    void holdScreens(bool hold);
     QStringList m_matchedPortNames;
 
     ProgramStarter m_startProgram;

@@ -1084,7 +1084,27 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // them first: the closed project's screens, tens of thousands of
     // cabinets, and its drawer go now.
     clearUi();
+    // So do the cards' screens made for the window: the start page lists
+    // them from the publisher's compact records.
+    holdScreens(false);
     event->accept();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    holdScreens(true);
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::holdScreens(bool hold)
+{
+    if (hold && !m_screensHeldOf && m_publisher) {
+        m_screensHeldOf = m_publisher;
+        m_publisher->retainScreenData();
+    } else if (!hold && m_screensHeldOf) {
+        m_screensHeldOf->releaseScreenData();
+        m_screensHeldOf = nullptr;
+    }
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

@@ -875,17 +875,14 @@ void AppGuider::slot_screenDataChanged(void *, void *, bool, bool)
     m_screenListWidget->slot_StopRefAnimation();
     m_screenListWidget->clearAllCustomItems();
     m_screenItems.clear();
-    const QList<ScreenDataInEditZone *> screens = *m_screenInfPublisher->getScreenData();
+    // Told from the cards' compact records: the page makes no cabinets.
+    const QVector<ScreenInfPublisher::ListedScreen> screens = m_screenInfPublisher->listedScreens();
     for (int i = 0; i < screens.size(); ++i) {
-        const ScreenDataInEditZone *screen = screens.at(i);
+        const ScreenInfPublisher::ListedScreen &screen = screens.at(i);
         StartPageScreenItem item;
-        item.ownName = screen->cabinets.isEmpty() ? QString() : screen->cabinets.first()->getScreenName();
+        item.ownName = screen.name;
         item.number = i + 1;
-        QPoint origin;
-        QSize size(0, 0);
-        if (!screen->cabinets.isEmpty())
-            CommonFunction::getZoneNormal(screen->cabinets, origin, size);
-        item.sizeText = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        item.sizeText = QStringLiteral("%1x%2").arg(screen.size.width()).arg(screen.size.height());
         m_screenItems.append(item);
         setScreenInfoList({screenLabel(item), item.sizeText});
     }

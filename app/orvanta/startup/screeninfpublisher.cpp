@@ -1,15 +1,45 @@
 #include "screeninfpublisher.h"
 #include "startup/startpagelog.h"
 
+#include "cabinetbounds.h"
 #include "cabinetinfo.h"
+#include "commonfunction.h"
+#include "isoftspaceoperbase.h"
 #include "devicebaseinfo.h"
 #include "devicelink.h"
 #include "hwscreendataaccessor.h"
 
 #include <QDebug>
 #include <QHash>
+#include <QRectF>
+#include <QSet>
 
 #include <algorithm>
+
+// Looks are told apart by every member; one that is not a number is a look
+// of its own.
+static bool operator==(const StoredCabinet &a, const StoredCabinet &b)
+{
+    return a.groupName == b.groupName && a.screenName == b.screenName && a.factory == b.factory && a.name == b.name
+           && a.configPath == b.configPath && a.groupAngle == b.groupAngle && a.groupCenterX == b.groupCenterX
+           && a.groupCenterY == b.groupCenterY && a.groupX == b.groupX && a.groupY == b.groupY
+           && a.width == b.width && a.height == b.height && a.groupColor == b.groupColor
+           && a.groupWidth == b.groupWidth && a.groupHeight == b.groupHeight && a.rotationAngle == b.rotationAngle
+           && a.rotationCenterX == b.rotationCenterX && a.rotationCenterY == b.rotationCenterY && a.size == b.size
+           && a.hSize == b.hSize && a.weight == b.weight && a.power == b.power && a.pointspace == b.pointspace
+           && a.x == b.x && a.y == b.y && a.connect == b.connect && a.deviceId == b.deviceId && a.port == b.port
+           && a.groupId == b.groupId;
+}
+
+static uint qHash(const StoredCabinet &look, uint seed)
+{
+    uint hash = qHash(look.screenName, seed);
+    hash = hash * 31 + qHash(look.name, seed);
+    hash = hash * 31 + qHash(look.groupName, seed);
+    hash = hash * 31 + qHash(look.groupId, seed);
+    hash = hash * 31 + qHash(look.groupX, seed);
+    return hash * 31 + qHash(look.groupY, seed);
+}
 
 namespace {
 
@@ -67,11 +97,126 @@ void ScreenInfPublisher::DeleteScreenAccessor()
 
 void ScreenInfPublisher::DeleteScreenDataList()
 {
+    dropScreenList();
+    // As an emptied list: a later send keeps the other devices' screens
+    // without the cabinets listed no more.
+    for (HeldCard &card : m_heldCards) {
+        for (HeldPart &part : card.parts)
+            part.cabinets.clear();
+    }
+    m_listEmptied = true;
+}
+
+void ScreenInfPublisher::dropScreenList()
+{
     for (ScreenDataInEditZone *screen : qAsConst(m_lsScreenData))
         screen->devicePoints.clear();
     m_lsScreenData.clear();
     // Screens still held by a listener live on with it.
     m_sharedScreens.clear();
+    m_listBuilt = false;
+}
+
+QList<ScreenDataInEditZone *> *ScreenInfPublisher::getScreenData()
+{
+    if (!m_listBuilt)
+        buildScreenList();
+    return &m_lsScreenData;
+}
+
+QList<QSharedPointer<ScreenDataInEditZone>> ScreenInfPublisher::sharedScreenData()
+{
+    if (!m_listBuilt)
+        buildScreenList();
+    return m_sharedScreens;
+}
+
+void ScreenInfPublisher::releaseScreenData()
+{
+    if (m_retained > 0 && --m_retained == 0)
+        dropScreenList();
+}
+
+void ScreenInfPublisher::buildScreenList()
+{
+    dropScreenList();
+    m_listBuilt = true;
+    if (m_listEmptied)
+        return;
+    QHash<QString, ScreenDataInEditZone *> zones;
+    for (const HeldCard &card : qAsConst(m_heldCards)) {
+        for (const HeldPart &part : card.parts) {
+            ScreenDataInEditZone *zone = zones.value(part.idText);
+            if (!zone) {
+                zone = new ScreenDataInEditZone;
+                zone->uuid = QUuid(part.idText);
+                zone->idText = part.idText;
+                zones.insert(part.idText, zone);
+                m_lsScreenData.append(zone);
+                m_sharedScreens.append(QSharedPointer<ScreenDataInEditZone>(zone, deleteScreen));
+            }
+            zone->cabinets.reserve(zone->cabinets.size() + part.cabinets.size());
+            for (const HeldCabinet &held : part.cabinets) {
+                auto *cabinet = new CabinetInfo;
+                ScreenDataConvertor::getCabinet(storedOf(held), *card.device, part.origin, cabinet);
+                zone->cabinets.append(cabinet);
+            }
+            // The first record that brought cabinets tells the origin.
+            if (!part.cabinets.isEmpty()) {
+                DeviceBaseInfo *first = zone->cabinets.first()->getDeviceInfo();
+                if (!zone->devicePoints.contains(first))
+                    zone->devicePoints.insert(first, part.origin);
+            }
+        }
+    }
+}
+
+QVector<ScreenInfPublisher::ListedScreen> ScreenInfPublisher::listedScreens() const
+{
+    QVector<ListedScreen> screens;
+    if (m_listEmptied)
+        return screens;
+    // The bounds as the made cabinets give them: position against the
+    // record's origin, unrotated size.
+    struct Placed
+    {
+        double x;
+        double y;
+        uint w;
+        uint h;
+        double getPosX() const { return x; }
+        double getPosY() const { return y; }
+        uint getWidth() const { return w; }
+        uint getHeight() const { return h; }
+    };
+    QHash<QString, int> at;
+    QVector<CabinetBounds> bounds;
+    for (const HeldCard &card : qAsConst(m_heldCards)) {
+        for (const HeldPart &part : card.parts) {
+            int index = at.value(part.idText, -1);
+            if (index < 0) {
+                index = screens.size();
+                at.insert(part.idText, index);
+                ListedScreen screen;
+                screen.idText = part.idText;
+                screens.append(screen);
+                bounds.append(CabinetBounds());
+            }
+            ListedScreen &screen = screens[index];
+            if (screen.cabinets == 0 && !part.cabinets.isEmpty())
+                screen.name = m_looks.value(part.cabinets.first().look).screenName;
+            screen.cabinets += part.cabinets.size();
+            for (const HeldCabinet &c : part.cabinets) {
+                const Placed placed{double(c.x) + part.origin.x(), double(c.y) + part.origin.y(), c.width, c.height};
+                bounds[index].add(&placed);
+            }
+        }
+    }
+    for (int i = 0; i < screens.size(); ++i) {
+        const QRectF rect = bounds.at(i).rect();
+        screens[i].size = QSize(int(rect.width()), int(rect.height()));
+    }
+    return screens;
 }
 
 void ScreenInfPublisher::ClearDeviceList(QList<DeviceBaseInfo *> &devices)
@@ -220,53 +365,78 @@ void ScreenInfPublisher::publishScreens(const SoftSpaceScreenMap &named, SoftSpa
     emit signal_DataChanged(this, nullptr, m_bDevReconnected, m_bDevChanged);
 }
 
+StoredCabinet ScreenInfPublisher::storedOf(const HeldCabinet &cabinet) const
+{
+    StoredCabinet stored = m_looks.value(cabinet.look);
+    stored.rotationAngle = cabinet.rotationAngle;
+    stored.rotationCenterX = cabinet.rotationCenterX;
+    stored.rotationCenterY = cabinet.rotationCenterY;
+    stored.width = cabinet.width;
+    stored.height = cabinet.height;
+    stored.x = cabinet.x;
+    stored.y = cabinet.y;
+    stored.connect = cabinet.connect;
+    stored.deviceId = cabinet.deviceId;
+    stored.port = cabinet.port;
+    return stored;
+}
+
 void ScreenInfPublisher::clearHeldCards()
 {
     for (const HeldCard &card : qAsConst(m_heldCards))
         delete card.device;
     m_heldCards.clear();
+    m_looks.clear();
 }
 
 void ScreenInfPublisher::listScreens(const SoftSpaceScreenMap &named, SoftSpaceScreenMap &map, bool replaceAll)
 {
-    // Each device's parts with their cabinets: a kept device's copied from
-    // the screens listed now, a device of the map's made from its screens.
-    struct Part
-    {
-        HeldPart held;
-        QList<CabinetInfo *> cabinets;
-    };
-    struct Card
-    {
-        DeviceBaseInfo *device;
-        QVector<Part> parts;
-    };
-    QVector<Card> cards;
-    QHash<QString, const ScreenDataInEditZone *> listed;
-    for (const ScreenDataInEditZone *screen : qAsConst(m_lsScreenData))
-        listed.insert(screen->idText, screen);
     auto given = [&named](const DeviceBaseInfo *device) {
         for (auto it = named.cbegin(); it != named.cend(); ++it)
             if (it.key() && *it.key() == *device)
                 return true;
         return false;
     };
-    for (const HeldCard &held : qAsConst(m_heldCards)) {
+    // The looks in use are gathered again: those of replaced cards go.
+    QVector<StoredCabinet> looks;
+    QHash<StoredCabinet, int> lookAt;
+    const auto lookOf = [&looks, &lookAt](const StoredCabinet &look) {
+        const auto it = lookAt.constFind(look);
+        if (it != lookAt.cend())
+            return *it;
+        looks.append(look);
+        lookAt.insert(look, looks.size() - 1);
+        return looks.size() - 1;
+    };
+    QList<HeldCard> cards;
+    QHash<int, int> keptLooks;
+    for (HeldCard held : qAsConst(m_heldCards)) {
         if (replaceAll || given(held.device)) {
             delete held.device;
             continue;
         }
-        Card card{held.device, {}};
-        for (const HeldPart &part : held.parts) {
-            Part copy{part, {}};
-            const ScreenDataInEditZone *screen = listed.value(part.idText);
-            for (int i = part.first; screen && i < part.first + part.count && i < screen->cabinets.size(); ++i)
-                copy.cabinets.append(new CabinetInfo(*screen->cabinets.at(i)));
-            card.parts.append(copy);
+        for (HeldPart &part : held.parts) {
+            for (HeldCabinet &cabinet : part.cabinets) {
+                auto it = keptLooks.find(cabinet.look);
+                if (it == keptLooks.end())
+                    it = keptLooks.insert(cabinet.look, lookOf(m_looks.value(cabinet.look)));
+                cabinet.look = *it;
+            }
         }
-        cards.append(card);
+        cards.append(held);
     }
     m_heldCards.clear();
+    // One text for the many cabinets that carry the same name or path.
+    QSet<QString> texts;
+    const auto shared = [&texts](QString &text) {
+        if (text.isEmpty())
+            return;
+        const auto it = texts.constFind(text);
+        if (it != texts.cend())
+            text = *it;
+        else
+            texts.insert(text);
+    };
     for (auto it = map.begin(); it != map.end(); ++it) {
         if (!it.key()) {
             if (it.value())
@@ -274,21 +444,47 @@ void ScreenInfPublisher::listScreens(const SoftSpaceScreenMap &named, SoftSpaceS
             delete it.value();
             continue;
         }
-        Card card{it.key(), {}};
+        HeldCard card{it.key(), {}};
         if (it.value()) {
-            SoftSpaceScreenMap one;
-            one.insert(it.key(), it.value());
-            QList<ScreenDataInEditZone *> screens;
-            ScreenDataConvertor::getScreenDataInEditZone(&one, &screens);
-            for (ScreenDataInEditZone *screen : qAsConst(screens)) {
-                Part part;
-                part.held.idText = screen->idText;
-                part.held.hasOrigin = !screen->devicePoints.isEmpty();
-                if (part.held.hasOrigin)
-                    part.held.origin = screen->devicePoints.first();
-                part.cabinets = screen->cabinets;
+            DeviceBaseInfo *rotation =
+                CommonFunction::isDeviceSurpportRotation(it.key()->getDevModelID()) ? it.key() : nullptr;
+            for (ScreenDataInSoftSpace *screen : qAsConst(*it.value())) {
+                if (!screen)
+                    continue;
+                if (screen->m_scrType == ScreenDataInSoftSpace::Simply && screen->m_cabinetList.isEmpty())
+                    ScreenDataConvertor::parseCabinetsForSimplyScreen(screen, rotation);
+                HeldPart part;
+                part.idText = screen->uuidText();
+                part.origin = QPoint(screen->m_scrX, screen->m_scrY);
+                part.cabinets.reserve(screen->m_cabinetList.size());
+                for (const CabinetInDevice *stored : qAsConst(screen->m_cabinetList)) {
+                    if (!stored)
+                        continue;
+                    StoredCabinet look = StoredCabinet::of(*stored);
+                    HeldCabinet cabinet;
+                    cabinet.rotationAngle = look.rotationAngle;
+                    cabinet.rotationCenterX = look.rotationCenterX;
+                    cabinet.rotationCenterY = look.rotationCenterY;
+                    cabinet.width = look.width;
+                    cabinet.height = look.height;
+                    cabinet.x = look.x;
+                    cabinet.y = look.y;
+                    cabinet.connect = look.connect;
+                    cabinet.deviceId = look.deviceId;
+                    cabinet.port = look.port;
+                    look.rotationAngle = look.rotationCenterX = look.rotationCenterY = 0;
+                    look.width = look.height = 0;
+                    look.x = look.y = look.connect = 0;
+                    look.deviceId = look.port = 0;
+                    shared(look.groupName);
+                    shared(look.screenName);
+                    shared(look.factory);
+                    shared(look.name);
+                    shared(look.configPath);
+                    cabinet.look = lookOf(look);
+                    part.cabinets.append(cabinet);
+                }
                 card.parts.append(part);
-                delete screen;
             }
             // Listed now: the read-back records are not kept beside them.
             qDeleteAll(*it.value());
@@ -299,39 +495,18 @@ void ScreenInfPublisher::listScreens(const SoftSpaceScreenMap &named, SoftSpaceS
     map.clear();
     // In the order a conversion of all of them gives: by port name, then
     // device index.
-    std::stable_sort(cards.begin(), cards.end(), [](const Card &a, const Card &b) {
+    std::stable_sort(cards.begin(), cards.end(), [](const HeldCard &a, const HeldCard &b) {
         const int byPort = a.device->getCommPortName().compare(b.device->getCommPortName());
         if (byPort != 0)
             return byPort < 0;
         return quint8(a.device->getDeviceID()) < quint8(b.device->getDeviceID());
     });
-
-    DeleteScreenDataList();
-    QHash<QString, ScreenDataInEditZone *> zones;
-    for (Card &card : cards) {
-        HeldCard held{card.device, {}};
-        for (Part &part : card.parts) {
-            ScreenDataInEditZone *zone = zones.value(part.held.idText);
-            if (!zone) {
-                zone = new ScreenDataInEditZone;
-                zone->uuid = QUuid(part.held.idText);
-                zone->idText = part.held.idText;
-                zones.insert(part.held.idText, zone);
-                m_lsScreenData.append(zone);
-                m_sharedScreens.append(QSharedPointer<ScreenDataInEditZone>(zone, deleteScreen));
-            }
-            part.held.first = zone->cabinets.size();
-            part.held.count = part.cabinets.size();
-            zone->cabinets.append(part.cabinets);
-            if (!zone->cabinets.isEmpty() && part.held.hasOrigin) {
-                DeviceBaseInfo *first = zone->cabinets.first()->getDeviceInfo();
-                if (!zone->devicePoints.contains(first))
-                    zone->devicePoints.insert(first, part.held.origin);
-            }
-            held.parts.append(part.held);
-        }
-        m_heldCards.append(held);
-    }
+    m_heldCards = cards;
+    m_looks = looks;
+    m_listEmptied = false;
+    dropScreenList();
+    if (m_retained > 0)
+        buildScreenList();
 }
 
 void ScreenInfPublisher::slot_notifyRegisterErrEvent(void *object, NotifyRegisterErrorEventArgs *e)

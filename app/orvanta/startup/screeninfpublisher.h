@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QSharedPointer>
+#include <QSize>
 #include <QStringList>
 #include <QUuid>
 #include <QVector>
@@ -36,13 +37,32 @@ public:
     // reconnection is pending or a read is under way.
     void refreshData(void *sponsor);
 
-    // Valid inside a handler of signal_DataChanged; the records stay the
-    // publisher's until it replaces them.
-    QList<ScreenDataInEditZone *> *getScreenData() { return &m_lsScreenData; }
+    // The screens listed, made when asked for. Valid inside a handler of
+    // signal_DataChanged; the records stay the publisher's until it replaces
+    // them, or until the last holder lets go of them.
+    QList<ScreenDataInEditZone *> *getScreenData();
     QList<DeviceBaseInfo *> *getDeviceList() { return &m_lsDeviceInfo; }
     // The same screens with shared ownership: a holder keeps a screen (and
     // its cabinets) alive after the publisher has let go of it.
-    QList<QSharedPointer<ScreenDataInEditZone>> sharedScreenData() const { return m_sharedScreens; }
+    QList<QSharedPointer<ScreenDataInEditZone>> sharedScreenData();
+    // While held (a window that keeps the records getScreenData gives), the
+    // listed screens are made again at every change; when the last holder
+    // lets go, only the cards' compact records stay.
+    void retainScreenData() { ++m_retained; }
+    void releaseScreenData();
+
+    // What the start page shows of each listed screen, told without making
+    // the screens' cabinets.
+    struct ListedScreen
+    {
+        QString idText;
+        // The name its first cabinet carries.
+        QString name;
+        // Of the bounds of its cabinets.
+        QSize size;
+        int cabinets = 0;
+    };
+    QVector<ListedScreen> listedScreens() const;
     // Ports whose software space could not be read in the last read.
     QStringList lastReadFailures() const { return m_readFailures; }
 
@@ -79,17 +99,32 @@ public slots:
     void slot_completeOneDevWU9ModelRead(DeviceBaseInfo *device);
 
 private:
-    // One device's part of a listed screen: its cabinets are a run of the
-    // screen's, from `first` on.
+    // One cabinet as a card stores it: where it is, and its other members
+    // (group, names, measures) as a look that many cabinets share.
+    struct HeldCabinet
+    {
+        float rotationAngle = 0;
+        float rotationCenterX = 0;
+        float rotationCenterY = 0;
+        uint width = 0;
+        uint height = 0;
+        int look = 0;
+        quint16 x = 0;
+        quint16 y = 0;
+        quint16 connect = 0;
+        quint8 deviceId = 0;
+        quint8 port = 0;
+    };
+    // One stored screen record of a device: its cabinets, placed against
+    // the record's origin.
     struct HeldPart
     {
         QString idText;
         QPoint origin;
-        bool hasOrigin = false;
-        int first = 0;
-        int count = 0;
+        QVector<HeldCabinet> cabinets;
     };
-    // A device whose screens are listed, with its parts in its screens' order.
+    StoredCabinet storedOf(const HeldCabinet &cabinet) const;
+    // A device whose screens are listed, with its records in its order.
     struct HeldCard
     {
         DeviceBaseInfo *device = nullptr; // owned
@@ -102,6 +137,9 @@ private:
     // The same for a send's devices, announced.
     void publishScreens(const SoftSpaceScreenMap &named, SoftSpaceScreenMap copies);
     void clearHeldCards();
+    // Makes the listed screens' records from the held cards.
+    void buildScreenList();
+    void dropScreenList();
     void appendWU9Device(DeviceBaseInfo *device);
 
     bool m_bReconnecting = false;
@@ -113,10 +151,16 @@ private:
     // Filled by the accessor during a read.
     SoftSpaceScreenMap m_softSpaceMap;
     // What every device holds, as last read or sent (a send names only the
-    // devices it wrote, the others keep their screens), told by the parts
-    // each has in the listed screens: the listed screens are the one copy
-    // of the cards' cabinets kept.
+    // devices it wrote, the others keep their screens), by port name and
+    // device index: the one copy of the cards' cabinets kept.
     QList<HeldCard> m_heldCards;
+    // The looks of the held cabinets.
+    QVector<StoredCabinet> m_looks;
+    bool m_listBuilt = false;
+    // Emptied (a read under way, the list deleted): nothing is listed until
+    // the next listing.
+    bool m_listEmptied = false;
+    int m_retained = 0;
     bool m_bDevReconnected = false;
     bool m_bDevChanged = false;
     bool m_bReading = false;

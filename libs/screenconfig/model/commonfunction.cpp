@@ -296,8 +296,9 @@ QList<BackInfo> CommonFunction::getDeviceBackupInfo(const QList<BackInfo *> &rel
 
 void CommonFunction::deleteCabinetList(const QList<CabinetInfo *> &cabinets)
 {
-    for (CabinetInfo *cabinet : cabinets)
-        cabinet->deleteLater();
+    // At once: a deferred delete each would post tens of thousands of
+    // events, and the event queue keeps the room it grew to.
+    qDeleteAll(cabinets);
 }
 
 void CommonFunction::deleteCabinetMap(const QMap<DeviceBaseInfo *, QList<CabinetInfo *> *> &cabinets)

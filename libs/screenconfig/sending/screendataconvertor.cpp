@@ -314,47 +314,84 @@ void ScreenDataConvertor::getCabinet(CabinetInfo *cabinet, QPoint origin, Cabine
     out->m_cabinetConfigFilePath = cabinet->getCabinetConfigPath();
 }
 
+StoredCabinet StoredCabinet::of(const CabinetInDevice &stored)
+{
+    StoredCabinet c;
+    c.groupName = stored.m_groupName;
+    c.screenName = stored.m_screenName;
+    c.factory = stored.m_cabinetFactory;
+    c.name = stored.m_cabinetName;
+    c.configPath = stored.m_cabinetConfigFilePath;
+    c.groupAngle = stored.m_groupAngle;
+    c.groupCenterX = stored.m_groupCenterX;
+    c.groupCenterY = stored.m_groupCenterY;
+    c.groupX = stored.m_groupX;
+    c.groupY = stored.m_groupY;
+    c.width = stored.m_width;
+    c.height = stored.m_height;
+    c.groupColor = stored.m_groupColor;
+    c.groupWidth = stored.m_groupWidth;
+    c.groupHeight = stored.m_groupHeight;
+    c.rotationAngle = float(stored.m_rotationAngle);
+    c.rotationCenterX = float(stored.m_rotationCenterX);
+    c.rotationCenterY = float(stored.m_rotationCenterY);
+    c.size = stored.m_cabinetSize;
+    c.hSize = stored.m_cabinetHSize;
+    c.weight = stored.m_cabinetWeight;
+    c.power = stored.m_cabinetPower;
+    c.pointspace = stored.m_cabinetPointspace;
+    c.x = stored.m_xPos;
+    c.y = stored.m_yPos;
+    c.connect = quint16(stored.m_connectId & 0xFFFF);
+    c.deviceId = quint8(stored.m_devId & 0xFF);
+    c.port = quint8(stored.m_netPort & 0xFF);
+    c.groupId = stored.m_groupId;
+    return c;
+}
+
 void ScreenDataConvertor::getCabinet(CabinetInDevice *stored, DeviceBaseInfo *device, QPoint *origin,
                                      CabinetInfo *out)
 {
     if (!stored || !device || !out)
         return;
-    DeviceBaseInfo copy(*device);
-    copy.setDeviceID(qint8(quint8(stored->m_devId & 0xFF)));
+    getCabinet(StoredCabinet::of(*stored), *device, origin ? *origin : QPoint(0, 0), out);
+}
+
+void ScreenDataConvertor::getCabinet(const StoredCabinet &stored, const DeviceBaseInfo &device, QPoint origin,
+                                     CabinetInfo *out)
+{
+    if (!out)
+        return;
+    DeviceBaseInfo copy(device);
+    copy.setDeviceID(qint8(stored.deviceId));
     out->setDeviceinfo(&copy);
-    double x = stored->m_xPos;
-    double y = stored->m_yPos;
-    if (origin) {
-        x += origin->x();
-        y += origin->y();
-    }
-    out->setPositionX(x);
-    out->setPositionY(y);
-    out->setWidth(stored->m_width);
-    out->setHeight(stored->m_height);
-    out->setUnPortID(qint8(quint8(stored->m_netPort & 0xFF)));
-    out->setUnConnectID(quint16(stored->m_connectId & 0xFFFF));
-    out->setRotationAngle(float(stored->m_rotationAngle));
-    out->setRotationCenter(float(stored->m_rotationCenterX), float(stored->m_rotationCenterY));
-    out->setGroupID(stored->m_groupId);
-    out->setGroupColor(stored->m_groupColor);
-    out->setGroupName(stored->m_groupName);
-    out->setGroupAngle(stored->m_groupAngle);
-    out->setGroupCenterX(stored->m_groupCenterX);
-    out->setGroupCenterY(stored->m_groupCenterY);
-    out->setGroupPosX(stored->m_groupX);
-    out->setGroupPosY(stored->m_groupY);
-    out->setGroupWidth(stored->m_groupWidth);
-    out->setGroupHeight(stored->m_groupHeight);
-    out->setCabinetsize(stored->m_cabinetSize);
-    out->setCabinetHsize(stored->m_cabinetHSize);
-    out->setCabinetweight(stored->m_cabinetWeight);
-    out->setCabinetpower(stored->m_cabinetPower);
-    out->setCabinetPointspace(stored->m_cabinetPointspace);
-    out->setScreenName(stored->m_screenName);
-    out->setFactory(stored->m_cabinetFactory);
-    out->setCabinetName(stored->m_cabinetName);
-    out->setCabinetConfigPath(stored->m_cabinetConfigFilePath);
+    out->setPositionX(double(stored.x) + origin.x());
+    out->setPositionY(double(stored.y) + origin.y());
+    out->setWidth(stored.width);
+    out->setHeight(stored.height);
+    out->setUnPortID(qint8(stored.port));
+    out->setUnConnectID(stored.connect);
+    out->setRotationAngle(stored.rotationAngle);
+    out->setRotationCenter(stored.rotationCenterX, stored.rotationCenterY);
+    out->setGroupID(stored.groupId);
+    out->setGroupColor(stored.groupColor);
+    out->setGroupName(stored.groupName);
+    out->setGroupAngle(stored.groupAngle);
+    out->setGroupCenterX(stored.groupCenterX);
+    out->setGroupCenterY(stored.groupCenterY);
+    out->setGroupPosX(stored.groupX);
+    out->setGroupPosY(stored.groupY);
+    out->setGroupWidth(stored.groupWidth);
+    out->setGroupHeight(stored.groupHeight);
+    out->setCabinetsize(stored.size);
+    out->setCabinetHsize(stored.hSize);
+    out->setCabinetweight(stored.weight);
+    out->setCabinetpower(stored.power);
+    out->setCabinetPointspace(stored.pointspace);
+    out->setScreenName(stored.screenName);
+    out->setFactory(stored.factory);
+    out->setCabinetName(stored.name);
+    out->setCabinetConfigPath(stored.configPath);
 }
 
 QPoint ScreenDataConvertor::GetDevivePoint(QMap<DeviceBaseInfo *, QPoint> *points, DeviceBaseInfo *device)

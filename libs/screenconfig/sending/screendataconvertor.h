@@ -29,6 +29,45 @@ public:
     QList<CabinetInfo *> cabinets;
 };
 
+// A cabinet as a card stores it, held as a plain value: what a list of the
+// cards' screens keeps without an object (and a device record) per cabinet.
+// Taken from a stored record, it makes the same cabinet the record makes.
+struct SCREENCONFIG_EXPORT StoredCabinet
+{
+    static StoredCabinet of(const CabinetInDevice &stored);
+
+    QString groupName;
+    QString screenName;
+    QString factory;
+    QString name;
+    QString configPath;
+    double groupAngle = 0;
+    double groupCenterX = 0;
+    double groupCenterY = 0;
+    double groupX = 0;
+    double groupY = 0;
+    uint width = 0;
+    uint height = 0;
+    uint groupColor = 0;
+    int groupWidth = 0;
+    int groupHeight = 0;
+    // As the cabinet takes them.
+    float rotationAngle = 0;
+    float rotationCenterX = 0;
+    float rotationCenterY = 0;
+    float size = 0;
+    float hSize = 0;
+    float weight = 0;
+    float power = 0;
+    float pointspace = 0;
+    quint16 x = 0;
+    quint16 y = 0;
+    quint16 connect = 0;
+    quint8 deviceId = 0;
+    quint8 port = 0;
+    quint8 groupId = 0;
+};
+
 // Device → the screens it stores. Device records, lists and screens belong to
 // whoever made the map; release maps made here with deleteObject.
 using SoftSpaceScreenMap = QMap<DeviceBaseInfo *, QList<ScreenDataInSoftSpace *> *>;
@@ -79,6 +118,10 @@ public:
 
     static void getCabinet(CabinetInfo *cabinet, QPoint origin, CabinetInDevice *out);
     static void getCabinet(CabinetInDevice *stored, DeviceBaseInfo *device, QPoint *origin, CabinetInfo *out);
+    // The same from a held value: the device's record with the stored device
+    // index, the position against the origin.
+    static void getCabinet(const StoredCabinet &stored, const DeviceBaseInfo &device, QPoint origin,
+                           CabinetInfo *out);
 
     // The point of the first key equal to the device; (0, 0) when none.
     static QPoint GetDevivePoint(QMap<DeviceBaseInfo *, QPoint> *points, DeviceBaseInfo *device);

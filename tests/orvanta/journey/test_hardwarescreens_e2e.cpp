@@ -21,6 +21,7 @@
 #include "panels/canvaspropertyframe.h"
 #include "send/screensendarea.h"
 #include "startup/appguider.h"
+#include "startup/screeninfpublisher.h"
 #include "startup/startlistwidgets.h"
 
 #include "cabinetinfo.h"
@@ -41,6 +42,7 @@
 #include <QCryptographicHash>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -174,11 +176,18 @@ void TestHardwareScreensE2E::cardsScreensAfterAnotherProject()
     const QByteArray firstBytes = digest(first);
     QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
 
+    // The cards' screens made for the window go with its close: the start
+    // page keeps only what the cards hold.
+    QList<ScreenDataInEditZone *> *listed = m_window->publisher()->getScreenData();
+    QVERIFY(!listed->isEmpty() && !listed->first()->cabinets.isEmpty());
+    QPointer<CabinetInfo> made(listed->first()->cabinets.first());
+
     // Closed; the start page lists the card's two screens; a double click
     // opens them.
     QVERIFY(m_window->close());
     AppGuider *page = m_program.page();
     WAIT_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
+    QVERIFY(made.isNull());
     QTest::mouseClick(page->equipListWidget()->titleWidget()->refreshButton(), Qt::LeftButton);
     WAIT_COMPARE_WITH_TIMEOUT(page->screenListWidget()->getItems().size(), 2, 30000);
     QTest::mouseDClick(page->screenListWidget()->getItems().first(), Qt::LeftButton);

@@ -2,6 +2,7 @@
 #include "startup/screeninfpublisher.h"
 #include "startuptestsupport.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,6 +36,7 @@ private slots:
     void screensWithoutUuidKeepTheirIds();
     void keptDevicesScreensStayWhereTheyWere_data();
     void keptDevicesScreensStayWhereTheyWere();
+    void madeScreensGoWithTheirLastHolder();
 
 private:
     // Three devices on COM3 store screen U (one cabinet each); device 0 also
@@ -409,6 +411,71 @@ void tst_ScreenInfPublisher::keptDevicesScreensStayWhereTheyWere()
     }
     QCOMPARE(u->devicePoints.size(), 1);
     QCOMPARE(u->devicePoints.first(), origins[0]);
+}
+
+// Held, the screens are made again at every change; once the last holder
+// lets go their cabinets are freed, and the start page's summary and a
+// later ask come from what the cards hold, at the same places.
+void tst_ScreenInfPublisher::madeScreensGoWithTheirLastHolder()
+{
+    storeThreeDeviceScreen();
+    m_link->setCascade(ComA, Model, 3);
+    QSignalSpy changed(m_publisher, &ScreenInfPublisher::signal_DataChanged);
+    m_link->connectAll();
+    QVERIFY(waitAnnouncement(changed));
+    const auto places = [this] {
+        QStringList out;
+        for (const ScreenDataInEditZone *screen : qAsConst(*m_publisher->getScreenData())) {
+            for (const CabinetInfo *c : screen->cabinets) {
+                out << QStringLiteral("%1 %2:%3:%4 %5,%6 %7x%8 %9")
+                           .arg(screen->idText)
+                           .arg(int(c->getDeviceInfo()->getDeviceID()))
+                           .arg(int(c->getUnPortID()))
+                           .arg(int(c->getUnConnectID()))
+                           .arg(c->getPosX())
+                           .arg(c->getPosY())
+                           .arg(c->getWidth())
+                           .arg(c->getHeight())
+                           .arg(c->getScreenName());
+            }
+        }
+        return out;
+    };
+    m_publisher->retainScreenData();
+    m_publisher->retainScreenData();
+    QList<ScreenDataInEditZone *> *held = m_publisher->getScreenData();
+    QCOMPARE(held->size(), 2);
+
+    // A send to device 2 moves its part of U to x 512: the held list has it
+    // without being asked again.
+    DeviceBaseInfo two(Model, ComA, 2, true, 4, 3, 1);
+    QList<ScreenDataInSoftSpace *> onTwo{storedScreen(m_u, {storedCabinet(0, 0, 512, 0)})};
+    SoftSpaceScreenMap map{{&two, &onTwo}};
+    m_publisher->updateDeviceScreenInfo(map);
+    qDeleteAll(onTwo);
+    QCOMPARE(held->size(), 2);
+    const QStringList sent = places();
+    QVERIFY2(sent.contains(m_u + QStringLiteral(" 2:0:0 512,0 128x64 ")), qPrintable(sent.join(QLatin1Char('\n'))));
+    QCOMPARE(sent.size(), 4);
+
+    QPointer<CabinetInfo> made(held->first()->cabinets.first());
+    m_publisher->releaseScreenData();
+    QVERIFY(!made.isNull());
+    m_publisher->releaseScreenData();
+    QVERIFY(made.isNull());
+
+    QMap<QString, ScreenInfPublisher::ListedScreen> listed;
+    for (const ScreenInfPublisher::ListedScreen &screen : m_publisher->listedScreens())
+        listed.insert(screen.idText, screen);
+    QCOMPARE(listed.size(), 2);
+    // U: devices 0 and 1 at x 0 and 128, device 2 at 512, each 128 x 64.
+    QCOMPARE(listed.value(m_u).name, QStringLiteral("Hall"));
+    QCOMPARE(listed.value(m_u).size, QSize(512 + 128, 64));
+    QCOMPARE(listed.value(m_u).cabinets, 3);
+    QCOMPARE(listed.value(m_v).name, QString());
+    QCOMPARE(listed.value(m_v).size, QSize(128, 64));
+    QCOMPARE(listed.value(m_v).cabinets, 1);
+    QCOMPARE(places(), sent);
 }
 
 QTEST_MAIN(tst_ScreenInfPublisher)
