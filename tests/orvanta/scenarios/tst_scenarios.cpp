@@ -1608,7 +1608,7 @@ Failure TestScenarios::doOpenRecent(int index)
         return broken(QStringLiteral("a recent project opens"), project.file, QStringLiteral("no window"));
     if (m_model.otherSilent && project.online
         && !TestTime::waitUntil(
-            [this] {
+            [] {
                 auto *progress = qobject_cast<Dialog_Processing *>(QApplication::activeModalWidget());
                 return !progress && !DeviceDataAdapter::getInstance()->isReadingBack();
             },
