@@ -17,18 +17,15 @@
 #include <algorithm>
 
 // Looks are told apart by every member; one that is not a number is a look
-// of its own.
+// of its own. The place is left out: a look has none.
 static bool operator==(const StoredCabinet &a, const StoredCabinet &b)
 {
     return a.groupName == b.groupName && a.screenName == b.screenName && a.factory == b.factory && a.name == b.name
            && a.configPath == b.configPath && a.groupAngle == b.groupAngle && a.groupCenterX == b.groupCenterX
            && a.groupCenterY == b.groupCenterY && a.groupX == b.groupX && a.groupY == b.groupY
-           && a.width == b.width && a.height == b.height && a.groupColor == b.groupColor
-           && a.groupWidth == b.groupWidth && a.groupHeight == b.groupHeight && a.rotationAngle == b.rotationAngle
-           && a.rotationCenterX == b.rotationCenterX && a.rotationCenterY == b.rotationCenterY && a.size == b.size
-           && a.hSize == b.hSize && a.weight == b.weight && a.power == b.power && a.pointspace == b.pointspace
-           && a.x == b.x && a.y == b.y && a.connect == b.connect && a.deviceId == b.deviceId && a.port == b.port
-           && a.groupId == b.groupId;
+           && a.groupColor == b.groupColor && a.groupWidth == b.groupWidth && a.groupHeight == b.groupHeight
+           && a.size == b.size && a.hSize == b.hSize && a.weight == b.weight && a.power == b.power
+           && a.pointspace == b.pointspace && a.groupId == b.groupId;
 }
 
 static uint qHash(const StoredCabinet &look, uint seed)
@@ -207,7 +204,8 @@ QVector<ScreenInfPublisher::ListedScreen> ScreenInfPublisher::listedScreens() co
                 screen.name = m_looks.value(part.cabinets.first().look).screenName;
             screen.cabinets += part.cabinets.size();
             for (const HeldCabinet &c : part.cabinets) {
-                const Placed placed{double(c.x) + part.origin.x(), double(c.y) + part.origin.y(), c.width, c.height};
+                const Placed placed{double(c.place.x) + part.origin.x(), double(c.place.y) + part.origin.y(),
+                                    c.place.width, c.place.height};
                 bounds[index].add(&placed);
             }
         }
@@ -368,16 +366,7 @@ void ScreenInfPublisher::publishScreens(const SoftSpaceScreenMap &named, SoftSpa
 StoredCabinet ScreenInfPublisher::storedOf(const HeldCabinet &cabinet) const
 {
     StoredCabinet stored = m_looks.value(cabinet.look);
-    stored.rotationAngle = cabinet.rotationAngle;
-    stored.rotationCenterX = cabinet.rotationCenterX;
-    stored.rotationCenterY = cabinet.rotationCenterY;
-    stored.width = cabinet.width;
-    stored.height = cabinet.height;
-    stored.x = cabinet.x;
-    stored.y = cabinet.y;
-    stored.connect = cabinet.connect;
-    stored.deviceId = cabinet.deviceId;
-    stored.port = cabinet.port;
+    stored.place = cabinet.place;
     return stored;
 }
 
@@ -462,20 +451,8 @@ void ScreenInfPublisher::listScreens(const SoftSpaceScreenMap &named, SoftSpaceS
                         continue;
                     StoredCabinet look = StoredCabinet::of(*stored);
                     HeldCabinet cabinet;
-                    cabinet.rotationAngle = look.rotationAngle;
-                    cabinet.rotationCenterX = look.rotationCenterX;
-                    cabinet.rotationCenterY = look.rotationCenterY;
-                    cabinet.width = look.width;
-                    cabinet.height = look.height;
-                    cabinet.x = look.x;
-                    cabinet.y = look.y;
-                    cabinet.connect = look.connect;
-                    cabinet.deviceId = look.deviceId;
-                    cabinet.port = look.port;
-                    look.rotationAngle = look.rotationCenterX = look.rotationCenterY = 0;
-                    look.width = look.height = 0;
-                    look.x = look.y = look.connect = 0;
-                    look.deviceId = look.port = 0;
+                    cabinet.place = look.place;
+                    look.place = StoredCabinet::Place();
                     shared(look.groupName);
                     shared(look.screenName);
                     shared(look.factory);

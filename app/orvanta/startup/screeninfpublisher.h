@@ -99,21 +99,12 @@ public slots:
     void slot_completeOneDevWU9ModelRead(DeviceBaseInfo *device);
 
 private:
-    // One cabinet as a card stores it: where it is, and its other members
-    // (group, names, measures) as a look that many cabinets share.
+    // One cabinet as a card stores it: its place, and its look (group,
+    // names, measures), which many cabinets share.
     struct HeldCabinet
     {
-        float rotationAngle = 0;
-        float rotationCenterX = 0;
-        float rotationCenterY = 0;
-        uint width = 0;
-        uint height = 0;
+        StoredCabinet::Place place;
         int look = 0;
-        quint16 x = 0;
-        quint16 y = 0;
-        quint16 connect = 0;
-        quint8 deviceId = 0;
-        quint8 port = 0;
     };
     // One stored screen record of a device: its cabinets, placed against
     // the record's origin.

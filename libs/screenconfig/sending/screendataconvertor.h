@@ -36,6 +36,24 @@ struct SCREENCONFIG_EXPORT StoredCabinet
 {
     static StoredCabinet of(const CabinetInDevice &stored);
 
+    // What tells a cabinet from the others of its kind: where it is and how
+    // it is reached. The rest is the cabinet's look, which many share.
+    struct Place
+    {
+        // As the cabinet takes them.
+        float rotationAngle = 0;
+        float rotationCenterX = 0;
+        float rotationCenterY = 0;
+        uint width = 0;
+        uint height = 0;
+        quint16 x = 0;
+        quint16 y = 0;
+        quint16 connect = 0;
+        quint8 deviceId = 0;
+        quint8 port = 0;
+    };
+    Place place;
+
     QString groupName;
     QString screenName;
     QString factory;
@@ -46,25 +64,14 @@ struct SCREENCONFIG_EXPORT StoredCabinet
     double groupCenterY = 0;
     double groupX = 0;
     double groupY = 0;
-    uint width = 0;
-    uint height = 0;
     uint groupColor = 0;
     int groupWidth = 0;
     int groupHeight = 0;
-    // As the cabinet takes them.
-    float rotationAngle = 0;
-    float rotationCenterX = 0;
-    float rotationCenterY = 0;
     float size = 0;
     float hSize = 0;
     float weight = 0;
     float power = 0;
     float pointspace = 0;
-    quint16 x = 0;
-    quint16 y = 0;
-    quint16 connect = 0;
-    quint8 deviceId = 0;
-    quint8 port = 0;
     quint8 groupId = 0;
 };
 
