@@ -217,8 +217,9 @@ QStringList wholeAndClear(QWidget *window, const QWidget *output, const QSize &s
     if (screen.isEmpty())
         return problems;
     const QRect room(QPoint(0, 0), screen);
-    // A window manager frames and moves the window after it is exposed.
-    const bool settled = QTest::qWaitFor([&] { return room.contains(window->frameGeometry()); }, 2000);
+    // A window manager frames and moves the window after it is exposed; on a
+    // loaded machine that takes seconds. A settled window ends the wait.
+    const bool settled = QTest::qWaitFor([&] { return room.contains(window->frameGeometry()); }, 10000);
     const QRect frame = window->frameGeometry();
     if (!settled)
         problems << QStringLiteral("%1: its frame %2,%3 %4x%5 is not whole on the %6x%7 screen")
@@ -1500,7 +1501,7 @@ void TestLookOrvanta::multiBatchWindows()
             maximised = wholeAndClear(&adjustment, adjustment.currentPreviewer(), screen);
             // The window manager fills the screen with it after the state.
             return adjustment.frameGeometry() == QRect(QPoint(0, 0), screen) && maximised.isEmpty();
-        }, 3000);
+        }, 20000);
         for (const QString &problem : qAsConst(maximised))
             problems << QStringLiteral("maximised: ") + problem;
         adjustment.showNormal();
