@@ -113,6 +113,7 @@
 #include <cmath>
 #include <memory>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -1497,9 +1498,19 @@ void TestLookOrvanta::multiBatchWindows()
     if (!screen.isEmpty() && adjustment.screen()->availableGeometry() == QRect(QPoint(0, 0), screen)) {
         adjustment.showMaximized();
         QStringList maximised;
+        QElapsedTimer asked;
+        asked.start();
+        bool askedAgain = false;
         (void)QTest::qWaitFor([&] {
+            // The window manager fills the screen with it after the state. A
+            // state asked for while the manager was still framing the window
+            // can leave it framed at the screen's size instead: asked once more.
+            if (!askedAgain && asked.elapsed() > 2000 && adjustment.frameGeometry() != QRect(QPoint(0, 0), screen)) {
+                askedAgain = true;
+                adjustment.showNormal();
+                adjustment.showMaximized();
+            }
             maximised = wholeAndClear(&adjustment, adjustment.currentPreviewer(), screen);
-            // The window manager fills the screen with it after the state.
             return adjustment.frameGeometry() == QRect(QPoint(0, 0), screen) && maximised.isEmpty();
         }, 20000);
         for (const QString &problem : qAsConst(maximised))
