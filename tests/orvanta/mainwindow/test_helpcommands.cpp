@@ -320,7 +320,8 @@ void TestHelpCommands::driverScriptReportsThroughTheDesktop()
     // A PATH of the few commands the script runs and the stand-ins.
     const QString bin = folder.filePath(QStringLiteral("bin"));
     QVERIFY(QDir().mkpath(bin));
-    for (const QString &command : {"dirname", "id", "ls", "stat", "mv"}) {
+    for (const QString &command : {QStringLiteral("dirname"), QStringLiteral("id"), QStringLiteral("ls"),
+                                   QStringLiteral("stat"), QStringLiteral("mv")}) {
         const QString real = QStandardPaths::findExecutable(command);
         QVERIFY2(!real.isEmpty(), qPrintable(command));
         QVERIFY(QFile::link(real, bin + QLatin1Char('/') + command));
