@@ -18,7 +18,7 @@ void checkSettingRanges(const SystemConfig *config)
             record = config->getPrestorePicture();
         else if (qstrcmp(range.record, "SystemConfig") != 0)
             std::abort();
-        const int value = record->property(range.property).toInt();
+        const int value = record->property(range.field).toInt();
         if (value < range.lowest || value > range.highest)
             std::abort();
     }

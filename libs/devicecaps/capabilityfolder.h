@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicecaps_export.h"
+#include "fieldrange.h"
 #include "serializer.h"
 
 #include <QList>
@@ -14,13 +15,7 @@ class DeviceCapability;
 // mean, as a closed range; a description with a value outside it is left
 // out whole. `record` is "DeviceCapability" or the element name of its
 // sub-record.
-struct CapabilityRange
-{
-    const char *record;
-    const char *field;
-    double lowest;
-    double highest;
-};
+using CapabilityRange = FieldRange;
 DEVICECAPS_EXPORT const QList<CapabilityRange> &userCapabilityRanges();
 // The value of the range's field in a record read from a file, as the file
 // gave it; false when the file did not give it (the default then stands).

@@ -62,13 +62,13 @@ void resetUnfitSettings(QObject *record, const QObject &defaults, const QString 
     for (const SystemSettingRange &range : kSettingRanges) {
         if (qstrcmp(range.record, name) != 0)
             continue;
-        const int value = record->property(range.property).toInt();
+        const int value = record->property(range.field).toInt();
         if (value >= range.lowest && value <= range.highest)
             continue;
-        qCWarning(lcStartup).noquote() << "system configuration" << path << ":" << range.property << value
+        qCWarning(lcStartup).noquote() << "system configuration" << path << ":" << range.field << value
                                        << "is outside what it can be (" << range.lowest << ".." << range.highest
                                        << "); the default is used";
-        record->setProperty(range.property, defaults.property(range.property));
+        record->setProperty(range.field, defaults.property(range.field));
     }
 }
 

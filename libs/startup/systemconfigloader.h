@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fieldrange.h"
 #include "startup_export.h"
 
 #include <QList>
@@ -11,13 +12,7 @@ class SystemConfig;
 // What a bounded setting of the system configuration can mean, as a closed
 // range; `record` is "SystemConfig" or the class of its sub-record
 // ("PrestorePicture"). A stored value outside it is read as the default.
-struct SystemSettingRange
-{
-    const char *record;
-    const char *property;
-    int lowest;
-    int highest;
-};
+using SystemSettingRange = FieldRange;
 // Every bounded setting, once.
 STARTUP_EXPORT const QList<SystemSettingRange> &systemSettingRanges();
 

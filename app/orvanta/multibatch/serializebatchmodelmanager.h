@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fieldrange.h"
 #include "serializer.h"
 
 #include <QList>
@@ -18,13 +19,7 @@ class SerializeBatchModelManager
 public:
     // What a numeric field of the file can mean, as a closed range; `record`
     // is the class of the object that holds it.
-    struct ValueRange
-    {
-        const char *record;
-        const char *field;
-        double lowest;
-        double highest;
-    };
+    using ValueRange = FieldRange;
     // Every bounded field, once; a file holding a value outside its range
     // is refused.
     static const QList<ValueRange> &valueRanges();
