@@ -1,9 +1,12 @@
 #pragma once
 
 // The register blocks the simulated cards hold for the monitoring pages, as
-// the cards' firmware lays them out.
+// the cards' firmware lays them out, and the cabinets laid out on them.
 
 #include "carddecoder.h"
+#include "onlineprogram.h"
+
+#include "cabinetinfo.h"
 
 #include <QByteArray>
 
@@ -33,6 +36,22 @@ inline QByteArray programBlock(const QByteArray &version, const QByteArray &rema
     block.replace(4, 4, version);
     block.replace(8, remark.size(), remark);
     return block;
+}
+
+// A 128 x 128 cabinet of the simulated cards' receiving-card model, first in
+// the chain of output `port` of `card`, at (x, y); the caller's to delete.
+inline CabinetInfo *cabinetOn(DeviceBaseInfo *card, int port, double x, double y)
+{
+    auto *c = new CabinetInfo;
+    c->setDeviceinfo(card);
+    c->setUnPortID(qint8(port));
+    c->setUnConnectID(0);
+    c->setModelId(quint16(OnlineProgram::Model));
+    c->setPositionX(x);
+    c->setPositionY(y);
+    c->setWidth(128);
+    c->setHeight(128);
+    return c;
 }
 
 } // namespace MonitorBlocks

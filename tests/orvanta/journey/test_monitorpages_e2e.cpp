@@ -223,16 +223,8 @@ void TestMonitorPagesE2E::initTestCase()
     QList<CabinetInfo *> cabinets;
     for (int sender = 0; sender < Senders; ++sender) {
         for (int port = 0; port < 2; ++port) {
-            auto *c = new CabinetInfo;
-            c->setDeviceinfo(area->currentDevices().at(sender));
-            c->setUnPortID(qint8(port));
-            c->setUnConnectID(0);
-            c->setModelId(quint16(OnlineProgram::Model));
-            c->setPositionX(128.0 * (2 * sender + port));
-            c->setPositionY(0.0);
-            c->setWidth(128);
-            c->setHeight(128);
-            cabinets << c;
+            cabinets << MonitorBlocks::cabinetOn(area->currentDevices().at(sender), port,
+                                                 128.0 * (2 * sender + port), 0);
         }
     }
     auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());

@@ -89,20 +89,6 @@ QStringList drawnCabinets(ScreenMonitorWidget *screen)
     return drawn;
 }
 
-CabinetInfo *cabinetOn(DeviceBaseInfo *device, int port, double x, double y)
-{
-    auto *c = new CabinetInfo;
-    c->setDeviceinfo(device);
-    c->setUnPortID(qint8(port));
-    c->setUnConnectID(0);
-    c->setModelId(quint16(OnlineProgram::Model));
-    c->setPositionX(x);
-    c->setPositionY(y);
-    c->setWidth(128);
-    c->setHeight(128);
-    return c;
-}
-
 } // namespace
 
 class TestMonitorScreensE2E : public QObject
@@ -212,7 +198,8 @@ void TestMonitorScreensE2E::initTestCase()
     QVERIFY(single && senders.at(0) && senders.at(1));
 
     // The first screen: one cabinet on each output of the single card.
-    QList<CabinetInfo *> cabinets{cabinetOn(single, 0, 0, 0), cabinetOn(single, 1, 128, 0)};
+    QList<CabinetInfo *> cabinets{MonitorBlocks::cabinetOn(single, 0, 0, 0),
+                                  MonitorBlocks::cabinetOn(single, 1, 128, 0)};
     editor()->currentView()->scene()->setCabinetDatas(cabinets, true);
     qDeleteAll(cabinets);
     // The second: the first card's outputs on top, the second card's below.
@@ -223,7 +210,7 @@ void TestMonitorScreensE2E::initTestCase()
     cabinets.clear();
     for (int sender = 0; sender < 2; ++sender) {
         for (int port = 0; port < 2; ++port)
-            cabinets << cabinetOn(senders.at(sender), port, 128.0 * port, 128.0 * sender);
+            cabinets << MonitorBlocks::cabinetOn(senders.at(sender), port, 128.0 * port, 128.0 * sender);
     }
     editor()->currentView()->scene()->setCabinetDatas(cabinets, true);
     qDeleteAll(cabinets);
@@ -358,7 +345,8 @@ void TestMonitorScreensE2E::nextProjectsPageShowsOnlyItsOwn()
     for (DeviceBaseInfo *device : area->currentDevices())
         single = device->getCommPortName() == SinglePort ? device : single;
     QVERIFY(single);
-    QList<CabinetInfo *> cabinets{cabinetOn(single, 0, 0, 0), cabinetOn(single, 1, 128, 0)};
+    QList<CabinetInfo *> cabinets{MonitorBlocks::cabinetOn(single, 0, 0, 0),
+                                  MonitorBlocks::cabinetOn(single, 1, 128, 0)};
     editor()->currentView()->scene()->setCabinetDatas(cabinets, true);
     qDeleteAll(cabinets);
     QVERIFY(sendAndSettle(m_window));

@@ -3,6 +3,7 @@
 // controller through the real DeviceServer, in a private network namespace;
 // the server is killed as it comes up, while it is idle and during a
 // refresh. Each refresh ends, and the next one brings a new server up.
+#include "monitorblocks.h"
 #include "onlineprogram.h"
 
 #include "mainwindow/devicearea.h"
@@ -132,18 +133,8 @@ void TestMonitorServerLostE2E::initTestCase()
     auto *area = m_window->findChild<MainWindowDevices *>();
     QVERIFY(area && area->currentDevices().size() == 1);
     QList<CabinetInfo *> cabinets;
-    for (int port = 0; port < 2; ++port) {
-        auto *c = new CabinetInfo;
-        c->setDeviceinfo(area->currentDevices().first());
-        c->setUnPortID(qint8(port));
-        c->setUnConnectID(0);
-        c->setModelId(quint16(OnlineProgram::Model));
-        c->setPositionX(128.0 * port);
-        c->setPositionY(0.0);
-        c->setWidth(128);
-        c->setHeight(128);
-        cabinets << c;
-    }
+    for (int port = 0; port < 2; ++port)
+        cabinets << MonitorBlocks::cabinetOn(area->currentDevices().first(), port, 128.0 * port, 0);
     auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
     QVERIFY(editor);
     editor->currentView()->scene()->setCabinetDatas(cabinets, true);
