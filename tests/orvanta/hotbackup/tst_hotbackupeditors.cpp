@@ -30,6 +30,21 @@ QList<BackInfo *> *handed(const QList<BackInfo> &relations)
         list->append(new BackInfo(r));
     return list;
 }
+
+// Two offline cards of four outputs each, the second backing up the first
+// output by output; the relations given.
+QList<BackInfo> pairTwoCards(HotBackupFixture &f, HotBackupSendWorkflow &workflow)
+{
+    f.device(kCom, 0, 4);
+    f.device(kCom, 1, 4);
+    workflow.setDevices(f.all(), {});
+    workflow.setOnline(false);
+    QList<BackInfo> pair;
+    for (int p = 0; p < 4; ++p)
+        pair << HotBackupFixture::relation(kCom, 0, p, 1, p);
+    workflow.setBackInfoMap({{kCom, handed(pair)}});
+    return pair;
+}
 } // namespace
 
 class TestHotBackupEditors : public QObject
@@ -100,15 +115,8 @@ private slots:
     void confirmedRelationsAreStored()
     {
         HotBackupFixture f;
-        f.device(kCom, 0, 4);
-        f.device(kCom, 1, 4);
         HotBackupSendWorkflow workflow(nullptr);
-        workflow.setDevices(f.all(), {});
-        workflow.setOnline(false);
-        QList<BackInfo> pair;
-        for (int p = 0; p < 4; ++p)
-            pair << HotBackupFixture::relation(kCom, 0, p, 1, p);
-        workflow.setBackInfoMap({{kCom, handed(pair)}});
+        const QList<BackInfo> pair = pairTwoCards(f, workflow);
         QWidget mainWindow;
         HotBackupEditors editors(&workflow, &mainWindow);
         m_guideWanted = false;
@@ -173,15 +181,8 @@ private slots:
     void openEditorFollowsReplacedDevices()
     {
         HotBackupFixture f;
-        f.device(kCom, 0, 4);
-        f.device(kCom, 1, 4);
         HotBackupSendWorkflow workflow(nullptr);
-        workflow.setDevices(f.all(), {});
-        workflow.setOnline(false);
-        QList<BackInfo> pair;
-        for (int p = 0; p < 4; ++p)
-            pair << HotBackupFixture::relation(kCom, 0, p, 1, p);
-        workflow.setBackInfoMap({{kCom, handed(pair)}});
+        pairTwoCards(f, workflow);
         QWidget mainWindow;
         HotBackupEditors editors(&workflow, &mainWindow);
         m_guideWanted = false;
