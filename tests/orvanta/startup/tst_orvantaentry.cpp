@@ -33,6 +33,9 @@ private slots:
 private:
     QProcessEnvironment environment() const;
     QString storedLanguage() const;
+    // The program started as a user starts it, up to the debug line of its
+    // shown start page; what it wrote so far in `log`.
+    bool startToItsPage(QProcess *orvanta, QByteArray *log) const;
 
     QTemporaryDir m_home;
     const QString m_program = QString(ORVANTA_BIN_DIR + QStringLiteral("/Orvanta"));
@@ -65,6 +68,16 @@ QProcessEnvironment tst_OrvantaEntry::environment() const
     // writes only when they are switched on.
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=true"));
     return env;
+}
+
+bool tst_OrvantaEntry::startToItsPage(QProcess *orvanta, QByteArray *log) const
+{
+    orvanta->setProcessEnvironment(environment());
+    orvanta->setProcessChannelMode(QProcess::MergedChannels);
+    orvanta->start(m_program, QStringList());
+    if (!orvanta->waitForStarted(10000))
+        return false;
+    return QTest::qWaitFor([&] { return (*log += orvanta->readAll()).contains("path="); }, 60000);
 }
 
 QString tst_OrvantaEntry::storedLanguage() const
@@ -145,13 +158,8 @@ void tst_OrvantaEntry::crashReportNamesTheVersion()
     if (qgetenv("KIVO_NETNS") != "private")
         QSKIP("the start runs the device server: needs a private network namespace");
     QProcess orvanta;
-    orvanta.setProcessEnvironment(environment());
-    orvanta.setProcessChannelMode(QProcess::MergedChannels);
-    orvanta.start(m_program, QStringList());
-    QVERIFY(orvanta.waitForStarted(10000));
     QByteArray log;
-    const bool shown = QTest::qWaitFor([&] { return (log += orvanta.readAll()).contains("path="); }, 60000);
-    QVERIFY2(shown, log.constData());
+    QVERIFY2(startToItsPage(&orvanta, &log), log.constData());
     // Our own child, by its id.
     QCOMPARE(::kill(pid_t(orvanta.processId()), SIGABRT), 0);
     QVERIFY(orvanta.waitForFinished(30000));
@@ -214,13 +222,8 @@ void tst_OrvantaEntry::quitSignalsEndItCleanly()
         QSKIP("the start runs the device server: needs a private network namespace");
     QFETCH(QList<int>, sent);
     QProcess orvanta;
-    orvanta.setProcessEnvironment(environment());
-    orvanta.setProcessChannelMode(QProcess::MergedChannels);
-    orvanta.start(m_program, QStringList());
-    QVERIFY(orvanta.waitForStarted(10000));
     QByteArray log;
-    const bool shown = QTest::qWaitFor([&] { return (log += orvanta.readAll()).contains("path="); }, 60000);
-    QVERIFY2(shown, log.constData());
+    QVERIFY2(startToItsPage(&orvanta, &log), log.constData());
     // Our own child, by its id.
     for (int signal : qAsConst(sent))
         QCOMPARE(::kill(pid_t(orvanta.processId()), signal), 0);
