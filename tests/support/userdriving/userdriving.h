@@ -40,24 +40,35 @@ inline ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
 
 // Runs `act` on the dialog of type T once it runs modally. Polled rather
 // than waited for, so that a box shown first (a save question) can be
-// answered meanwhile; fails the test when none comes within 10 s.
+// answered meanwhile; fails the test when none comes within 30 s (a loaded
+// machine takes seconds). One that comes after that is rejected, so that
+// the failed test ends instead of waiting on it.
 template<typename T>
 void whenModal(QObject *context, const std::function<void(T *)> &act)
 {
     auto *timer = new QTimer(context);
     auto clock = std::make_shared<QElapsedTimer>();
+    auto failed = std::make_shared<bool>(false);
     clock->start();
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, act] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, failed, act] {
         T *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog && clock->elapsed() < TestTime::bound(10000))
+        if (dialog && *failed) {
+            timer->stop();
+            timer->deleteLater();
+            dialog->reject();
             return;
+        }
+        if (!dialog) {
+            if (!*failed && clock->elapsed() >= TestTime::bound(30000)) {
+                *failed = true;
+                QTest::qFail("the dialog never ran modally", __FILE__, __LINE__);
+            }
+            return;
+        }
         timer->stop();
         timer->deleteLater();
-        if (dialog)
-            act(dialog);
-        else
-            QTest::qFail("the dialog never ran modally", __FILE__, __LINE__);
+        act(dialog);
     });
     timer->start();
 }
