@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -1044,11 +1045,19 @@ QSize MainWindowDevices::updateSourceSizeByCurSelectDevInfo(DeviceBaseInfo *devi
 QList<int> MainWindowDevices::onlineCabinets(const QMap<int, QList<CabinetParam>> &cards,
                                              QList<DeviceCabinetEntry> cabinets)
 {
-    // Pool keyed "port-card"; a later card with the same key replaces one.
-    QMap<QString, CabinetParam> pool;
+    // One card per port and card index (a later one replaces an earlier);
+    // a cabinet takes any card left of its port and size, so only how many
+    // of each size a port has counts.
+    QHash<QPair<int, int>, CabinetParam> pool;
     for (auto port = cards.cbegin(); port != cards.cend(); ++port) {
         for (const CabinetParam &card : port.value())
-            pool.insert(QString::number(card.portIndex) + QLatin1Char('-') + QString::number(card.scannerIndex), card);
+            pool.insert(qMakePair(card.portIndex, card.scannerIndex), card);
+    }
+    using Size = QPair<int, QPair<int, int>>; // port, width, height
+    QHash<Size, int> left;
+    for (const CabinetParam &card : qAsConst(pool)) {
+        if (card.portIndex >= 0) // a card of no port lights none
+            ++left[Size(card.portIndex, qMakePair(card.width, card.height))];
     }
     std::stable_sort(cabinets.begin(), cabinets.end(), [](const DeviceCabinetEntry &a, const DeviceCabinetEntry &b) {
         return a.chainPosition < b.chainPosition;
@@ -1057,16 +1066,11 @@ QList<int> MainWindowDevices::onlineCabinets(const QMap<int, QList<CabinetParam>
     for (const DeviceCabinetEntry &cabinet : qAsConst(cabinets)) {
         if (cabinet.chainPosition == 0xFFFF)
             continue;
-        const QString port = QString::number(int(qint8(cabinet.portIndex)));
-        for (auto it = pool.begin(); it != pool.end(); ++it) {
-            if (it.key().section(QLatin1Char('-'), 0, 0) != port)
-                continue;
-            if (it.value().width != cabinet.width || it.value().height != cabinet.height)
-                continue;
-            online.append(cabinet.id);
-            pool.erase(it);
-            break;
-        }
+        const auto it = left.find(Size(int(qint8(cabinet.portIndex)), qMakePair(cabinet.width, cabinet.height)));
+        if (it == left.end() || it.value() == 0)
+            continue;
+        --it.value();
+        online.append(cabinet.id);
     }
     return online;
 }

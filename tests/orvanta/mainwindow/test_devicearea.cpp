@@ -464,6 +464,28 @@ void TestDeviceArea::onlineCabinetsByPortSizeAndChain_data()
     QTest::newRow("unwired cabinet stays offline")
         << QList<CabinetParam>{card(0, 0), card(0, 1)}
         << QList<DeviceCabinetEntry>{cabinet(1, 0, 0xFFFF), cabinet(2, 0, 0)} << QList<int>{2};
+    QTest::newRow("a card read twice is one card")
+        << QList<CabinetParam>{card(0, 4), card(0, 4)}
+        << QList<DeviceCabinetEntry>{cabinet(1, 0, 0), cabinet(2, 0, 1)} << QList<int>{1};
+    QTest::newRow("the card goes to the first in the chain")
+        << QList<CabinetParam>{card(2, 9, 64, 64)}
+        << QList<DeviceCabinetEntry>{cabinet(1, 2, 5, 64, 64), cabinet(2, 2, 3, 64, 64)} << QList<int>{2};
+    QTest::newRow("a card of no port lights none")
+        << QList<CabinetParam>{card(-1, 0)} << QList<DeviceCabinetEntry>{cabinet(1, -1, 0)} << QList<int>{};
+    // A screen of 10,000 cabinets on 16 ports, every card answering, one
+    // port's cards of another size.
+    QList<CabinetParam> cards;
+    QList<DeviceCabinetEntry> cabinets;
+    QList<int> online;
+    for (int i = 0; i < 10000; ++i) {
+        const int port = i % 16;
+        const int side = port == 7 ? 256 : 128;
+        cards << card(port, i / 16, side, side);
+        cabinets << cabinet(i, port, quint16(i / 16));
+        if (port != 7)
+            online << i;
+    }
+    QTest::newRow("10,000 cabinets") << cards << cabinets << online;
 }
 
 void TestDeviceArea::onlineCabinetsByPortSizeAndChain()
