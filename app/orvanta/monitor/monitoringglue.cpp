@@ -102,7 +102,10 @@ void MonitoringGlue::slot_startService()
     if (m_starting)
         return;
     if (m_proxy) {
-        m_proxy->sendCmd(CmdRealTimeRefresh);
+        // A server not ready yet reads the cards once it is: the refresh
+        // that follows its answer to the reconnection serves this one.
+        if (m_ready)
+            m_proxy->sendCmd(CmdRealTimeRefresh);
         return;
     }
     ProcessInitiation *starter = ProcessInitiation::instance();
@@ -156,6 +159,7 @@ void MonitoringGlue::stopService()
 
 void MonitoringGlue::dropService()
 {
+    m_ready = false;
     if (!m_proxy)
         return;
     // Replies it reported are already queued; it may be inside its own
@@ -177,6 +181,7 @@ void MonitoringGlue::initData()
 {
     if (m_serializer)
         m_serializer->deserializeUserConfigureInfo();
+    m_ready = false;
     m_proxy = std::make_unique<MonitorClientProxy>();
     m_proxy->setModelController(m_store);
     m_proxy->initModelData();
@@ -240,6 +245,7 @@ void MonitoringGlue::slot_sendToModel(bool res, enum_socket_cmd_Type type)
         break;
     case CmdReconnectDevice:
         if (res) {
+            m_ready = m_proxy != nullptr;
             if (m_proxy)
                 m_proxy->sendCmd(CmdRealTimeRefresh);
             sendPending();
@@ -274,8 +280,17 @@ void MonitoringGlue::slot_receiveRefreshCommand(enum_socket_cmd_Type cmd)
     default:
         return;
     }
-    if (m_proxy) {
+    // The configuration needs no card; everything else is read from the
+    // cards, which a server just started has not connected yet.
+    if (m_proxy && (m_ready || cmd == CmdMonitorConfig)) {
         m_proxy->sendCmd(cmd);
+        return;
+    }
+    if (m_proxy) {
+        // Sent once the server answers the reconnection, which brings a
+        // real-time refresh of its own; a reconnection is on its way.
+        if (cmd != CmdRealTimeRefresh && cmd != CmdReconnectDevice && !m_pending.contains(cmd))
+            m_pending.append(cmd);
         return;
     }
     // The service is not running (not yet in this project, or its start

@@ -53,6 +53,9 @@ public:
     MonitorView *view() const { return m_view; }
     MonitorClientProxy *proxy() const { return m_proxy.get(); }
     bool isServiceStarted() const { return m_proxy != nullptr; }
+    // The server answered the reconnection: its devices are connected and
+    // it reads them on request.
+    bool isServiceReady() const { return m_proxy != nullptr && m_ready; }
     bool isServiceStarting() const { return m_starting; }
 
     void loadMonitorConfigXML();
@@ -81,7 +84,7 @@ private:
     // real-time refresh starts a new server.
     void onServerLost();
     void dropService();
-    // The requests made while the service was not running.
+    // The requests made while the service was not running or not ready.
     void sendPending();
     void failPending();
     void hideDialog(const DialogGetter &getter);
@@ -97,6 +100,10 @@ private:
     QString m_configPath;
     QString m_bundle = QStringLiteral("monitorServer/Server/Server/WatchServer.app");
     bool m_starting = false;
+    // A server just started registers with the device server and connects
+    // the controllers before it can read a card: until it says so (its
+    // answer to the reconnection), the pages' reads wait in m_pending.
+    bool m_ready = false;
     // The link ran for the project before: with auto refresh ticked, the
     // real-time page starts it again for the next.
     bool m_startAgain = false;
