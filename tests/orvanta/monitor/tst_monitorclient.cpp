@@ -83,6 +83,7 @@ private slots:
     void toolTabCommands();
     void pageRequestStartsTheService_data();
     void pageRequestStartsTheService();
+    void readsWaitForTheReconnection();
 
 private:
     std::unique_ptr<MonitoringGlue> makeGlue(MonitorStoreController *store, Status *status);
@@ -455,6 +456,42 @@ void TestMonitorClient::pageRequestStartsTheService()
     // Nothing failed on the way.
     QVERIFY(versions.isEmpty());
     QVERIFY(errorRates.isEmpty());
+}
+
+// The server is reached but has not connected its devices yet: the pages'
+// reads wait for its answer to the reconnection (the real-time refresh it
+// brings serves the one asked meanwhile); the configuration goes at once.
+void TestMonitorClient::readsWaitForTheReconnection()
+{
+    QVERIFY(m_server->listen());
+    MonitorStoreController store;
+    Status status;
+    auto glue = makeGlue(&store, &status);
+    std::unique_ptr<QWidget> window(new QWidget);
+    auto *view = qobject_cast<MonitorView *>(glue->createMonitorView(window.get()));
+    QVERIFY(view);
+    QTest::mouseClick(view->realTimePage()->hintLabel(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
+    QTRY_COMPARE(m_server->commands(), (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
+    QSignalSpy versions(&store, &MonitorStoreController::signal_versionInfoModelNotifyData);
+    QSignalSpy errorRates(&store, &MonitorStoreController::signal_errorRateModelNotifyData);
+    for (enum_socket_cmd_Type cmd : {CmdRealTimeRefresh, CmdErrorRate, CmdAllVersion, CmdRealTimeRefresh,
+                                     CmdAllVersion, CmdMonitorConfig})
+        store.refreshData(cmd);
+    QTRY_COMPARE(m_server->commands().size(), 4);
+    QCOMPARE(m_server->commands().last(), int(CmdMonitorConfig));
+    QVERIFY(!glue->isServiceReady());
+
+    m_server->send(FakeMonitorServer::reply(CmdReconnectDevice));
+    QTRY_COMPARE(m_server->commands().size(), 7);
+    QCOMPARE(m_server->commands().mid(4), (QList<int>{CmdRealTimeRefresh, CmdErrorRate, CmdAllVersion}));
+    QVERIFY(glue->isServiceReady());
+    QVERIFY(versions.isEmpty());
+    QVERIFY(errorRates.isEmpty());
+    // Ready: a read goes at once, and nothing held went twice before it.
+    store.refreshData(CmdSenderVersion);
+    QTRY_COMPARE(m_server->commands().size(), 8);
+    QCOMPARE(m_server->commands().mid(4), (QList<int>{CmdRealTimeRefresh, CmdErrorRate, CmdAllVersion, CmdSenderVersion}));
 }
 
 QTEST_MAIN(TestMonitorClient)
