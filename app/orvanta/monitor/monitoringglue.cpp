@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <utility>
 
@@ -24,6 +25,16 @@ MonitoringGlue::MonitoringGlue(MonitorStoreController *store, QObject *parent, S
     , m_configPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/config.cfg"))
 {
     qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
+    m_readyTimer = new QTimer(this);
+    m_readyTimer->setSingleShot(true);
+    connect(m_readyTimer, &QTimer::timeout, this, [this] {
+        if (!m_proxy || m_ready)
+            return;
+        // It registers with the device server and connects the controllers
+        // in seconds; one that never says so leaves no page waiting.
+        qCWarning(lcMonitor) << "the monitoring server did not connect the devices in time";
+        giveUpService();
+    });
     // Refresh requests of the model reach the server, or start the service
     // when it is not running.
     if (m_store)
@@ -157,9 +168,19 @@ void MonitoringGlue::stopService()
         m_view->showNothingRead();
 }
 
+void MonitoringGlue::giveUpService()
+{
+    failPending();
+    dropService();
+    hideDialog(m_refreshDialog);
+    if (m_store)
+        emit m_store->signal_realTimeModelNotifyData(false, CmdRealTimeRefresh);
+}
+
 void MonitoringGlue::dropService()
 {
     m_ready = false;
+    m_readyTimer->stop();
     if (!m_proxy)
         return;
     // Replies it reported are already queued; it may be inside its own
@@ -197,6 +218,7 @@ void MonitoringGlue::initData()
     m_proxy->sendCmd(CmdUserConfigure);
     m_proxy->sendCmd(CmdMonitorConfig);
     m_proxy->sendCmd(CmdReconnectDevice);
+    m_readyTimer->start(m_readyWaitMs);
 }
 
 void MonitoringGlue::monitorBtnEnabled()
@@ -246,6 +268,7 @@ void MonitoringGlue::slot_sendToModel(bool res, enum_socket_cmd_Type type)
     case CmdReconnectDevice:
         if (res) {
             m_ready = m_proxy != nullptr;
+            m_readyTimer->stop();
             if (m_proxy)
                 m_proxy->sendCmd(CmdRealTimeRefresh);
             sendPending();
@@ -253,10 +276,7 @@ void MonitoringGlue::slot_sendToModel(bool res, enum_socket_cmd_Type type)
         }
         // The server never answered it (gone, or never reached): the
         // refresh waiting on it fails, and the next one starts a server.
-        failPending();
-        dropService();
-        if (m_store)
-            emit m_store->signal_realTimeModelNotifyData(false, CmdRealTimeRefresh);
+        giveUpService();
         break;
     default:
         break;

@@ -79,7 +79,8 @@ private slots:
     void progressText();
     void savingTwiceLeavesOneFile();
     void failedStartIsAFailedRefreshAndRetried();
-    void serverGoneAsItCameUpFailsEveryRequest();
+    void serverNeverReadyFailsEveryRequest_data();
+    void serverNeverReadyFailsEveryRequest();
     void toolTabCommands();
     void pageRequestStartsTheService_data();
     void pageRequestStartsTheService();
@@ -364,27 +365,38 @@ void TestMonitorClient::failedStartIsAFailedRefreshAndRetried()
     QCOMPARE(finished.first().at(0).toBool(), false);
 }
 
-// The server's socket goes away between the start's probe and the link: the
-// start's requests fail in time, so does the refresh waiting on them and a
-// page's request made meanwhile; the next refresh starts the server again.
-void TestMonitorClient::serverGoneAsItCameUpFailsEveryRequest()
+// The server's socket goes away between the start's probe and the link, or
+// the server stays but never says its devices are connected: the start's
+// requests fail in time, so does the refresh waiting on them and a page's
+// request made meanwhile; the next refresh starts the server again.
+void TestMonitorClient::serverNeverReadyFailsEveryRequest_data()
 {
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("socket gone") << true;
+    QTest::newRow("devices never connected") << false;
+}
+
+void TestMonitorClient::serverNeverReadyFailsEveryRequest()
+{
+    QFETCH(bool, gone);
     QVERIFY(m_server->listen());
     MonitorStoreController store;
     Status status;
     auto glue = makeGlue(&store, &status);
+    if (!gone)
+        glue->setReadyWait(500);
     std::unique_ptr<QWidget> window(new QWidget);
     auto *view = qobject_cast<MonitorView *>(glue->createMonitorView(window.get()));
     QVERIFY(view);
-    QMetaObject::Connection gone = connect(ProcessInitiation::instance(), &ProcessInitiation::signal_finished, this,
-                                           [this](bool ok) {
-                                               if (ok)
-                                                   m_server->close();
-                                           });
+    QMetaObject::Connection closing = connect(ProcessInitiation::instance(), &ProcessInitiation::signal_finished,
+                                              this, [this, gone](bool ok) {
+                                                  if (ok && gone)
+                                                      m_server->close();
+                                              });
     QSignalSpy versions(&store, &MonitorStoreController::signal_versionInfoModelNotifyData);
     QTest::mouseClick(view->realTimePage()->hintLabel(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
-    disconnect(gone);
+    disconnect(closing);
     store.refreshData(CmdAllVersion);
 
     QTRY_VERIFY(!status.messages.isEmpty());
@@ -395,10 +407,13 @@ void TestMonitorClient::serverGoneAsItCameUpFailsEveryRequest()
     QVERIFY(!glue->isServiceStarted());
 
     // The next refresh starts the service and reaches the server.
-    QVERIFY(m_server->listen());
+    if (gone)
+        QVERIFY(m_server->listen());
+    const int before = m_server->commands().size();
     QTest::mouseClick(view->realTimePage()->devicePanel()->refreshButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000);
-    QTRY_COMPARE(m_server->commands(), (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
+    QTRY_COMPARE(m_server->commands().mid(before),
+                 (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
 }
 
 void TestMonitorClient::toolTabCommands()
