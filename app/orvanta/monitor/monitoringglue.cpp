@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <utility>
 
@@ -24,6 +25,16 @@ MonitoringGlue::MonitoringGlue(MonitorStoreController *store, QObject *parent, S
     , m_configPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/config.cfg"))
 {
     qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
+    m_readyTimer = new QTimer(this);
+    m_readyTimer->setSingleShot(true);
+    connect(m_readyTimer, &QTimer::timeout, this, [this] {
+        if (!m_proxy || m_ready)
+            return;
+        // It registers with the device server and connects the controllers
+        // in seconds; one that never says so leaves no page waiting.
+        qCWarning(lcMonitor) << "the monitoring server did not connect the devices in time";
+        giveUpService();
+    });
     // Refresh requests of the model reach the server, or start the service
     // when it is not running.
     if (m_store)
@@ -102,7 +113,10 @@ void MonitoringGlue::slot_startService()
     if (m_starting)
         return;
     if (m_proxy) {
-        m_proxy->sendCmd(CmdRealTimeRefresh);
+        // A server not ready yet reads the cards once it is: the refresh
+        // that follows its answer to the reconnection serves this one.
+        if (m_ready)
+            m_proxy->sendCmd(CmdRealTimeRefresh);
         return;
     }
     ProcessInitiation *starter = ProcessInitiation::instance();
@@ -154,8 +168,19 @@ void MonitoringGlue::stopService()
         m_view->showNothingRead();
 }
 
+void MonitoringGlue::giveUpService()
+{
+    failPending();
+    dropService();
+    hideDialog(m_refreshDialog);
+    if (m_store)
+        emit m_store->signal_realTimeModelNotifyData(false, CmdRealTimeRefresh);
+}
+
 void MonitoringGlue::dropService()
 {
+    m_ready = false;
+    m_readyTimer->stop();
     if (!m_proxy)
         return;
     // Replies it reported are already queued; it may be inside its own
@@ -177,6 +202,7 @@ void MonitoringGlue::initData()
 {
     if (m_serializer)
         m_serializer->deserializeUserConfigureInfo();
+    m_ready = false;
     m_proxy = std::make_unique<MonitorClientProxy>();
     m_proxy->setModelController(m_store);
     m_proxy->initModelData();
@@ -192,6 +218,7 @@ void MonitoringGlue::initData()
     m_proxy->sendCmd(CmdUserConfigure);
     m_proxy->sendCmd(CmdMonitorConfig);
     m_proxy->sendCmd(CmdReconnectDevice);
+    m_readyTimer->start(m_readyWaitMs);
 }
 
 void MonitoringGlue::monitorBtnEnabled()
@@ -240,6 +267,8 @@ void MonitoringGlue::slot_sendToModel(bool res, enum_socket_cmd_Type type)
         break;
     case CmdReconnectDevice:
         if (res) {
+            m_ready = m_proxy != nullptr;
+            m_readyTimer->stop();
             if (m_proxy)
                 m_proxy->sendCmd(CmdRealTimeRefresh);
             sendPending();
@@ -247,10 +276,7 @@ void MonitoringGlue::slot_sendToModel(bool res, enum_socket_cmd_Type type)
         }
         // The server never answered it (gone, or never reached): the
         // refresh waiting on it fails, and the next one starts a server.
-        failPending();
-        dropService();
-        if (m_store)
-            emit m_store->signal_realTimeModelNotifyData(false, CmdRealTimeRefresh);
+        giveUpService();
         break;
     default:
         break;
@@ -274,8 +300,17 @@ void MonitoringGlue::slot_receiveRefreshCommand(enum_socket_cmd_Type cmd)
     default:
         return;
     }
-    if (m_proxy) {
+    // The configuration needs no card; everything else is read from the
+    // cards, which a server just started has not connected yet.
+    if (m_proxy && (m_ready || cmd == CmdMonitorConfig)) {
         m_proxy->sendCmd(cmd);
+        return;
+    }
+    if (m_proxy) {
+        // Sent once the server answers the reconnection, which brings a
+        // real-time refresh of its own; a reconnection is on its way.
+        if (cmd != CmdRealTimeRefresh && cmd != CmdReconnectDevice && !m_pending.contains(cmd))
+            m_pending.append(cmd);
         return;
     }
     // The service is not running (not yet in this project, or its start

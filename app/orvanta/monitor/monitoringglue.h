@@ -17,6 +17,7 @@ class Dialog_Processing;
 class MonitorClientProxy;
 class MonitorStoreController;
 class SerializeController;
+class QTimer;
 
 // The main window's share of monitoring: it builds the monitoring view,
 // starts the monitoring server on the view's first refresh, relays the
@@ -43,6 +44,10 @@ public:
     void setMonitorConfigFilePath(const QString &path) { m_configPath = path; }
     QString monitorConfigFilePath() const { return m_configPath; }
     void setServerBundle(const QString &bundle) { m_bundle = bundle; }
+    // How long a server reached may take to connect its devices before the
+    // reads waiting on it fail (its own fixed waits: not time-scaled).
+    static constexpr int ReadyWaitMs = 60000;
+    void setReadyWait(int ms) { m_readyWaitMs = ms; }
 
     // MonitoringArea
     QWidget *createMonitorView(QWidget *parent) override;
@@ -53,6 +58,9 @@ public:
     MonitorView *view() const { return m_view; }
     MonitorClientProxy *proxy() const { return m_proxy.get(); }
     bool isServiceStarted() const { return m_proxy != nullptr; }
+    // The server answered the reconnection: its devices are connected and
+    // it reads them on request.
+    bool isServiceReady() const { return m_proxy != nullptr && m_ready; }
     bool isServiceStarting() const { return m_starting; }
 
     void loadMonitorConfigXML();
@@ -81,7 +89,10 @@ private:
     // real-time refresh starts a new server.
     void onServerLost();
     void dropService();
-    // The requests made while the service was not running.
+    // The server will not read the cards for this link: what waits fails,
+    // and the next real-time refresh starts a new server.
+    void giveUpService();
+    // The requests made while the service was not running or not ready.
     void sendPending();
     void failPending();
     void hideDialog(const DialogGetter &getter);
@@ -97,6 +108,12 @@ private:
     QString m_configPath;
     QString m_bundle = QStringLiteral("monitorServer/Server/Server/WatchServer.app");
     bool m_starting = false;
+    // A server just started registers with the device server and connects
+    // the controllers before it can read a card: until it says so (its
+    // answer to the reconnection), the pages' reads wait in m_pending.
+    bool m_ready = false;
+    QTimer *m_readyTimer = nullptr;
+    int m_readyWaitMs = ReadyWaitMs;
     // The link ran for the project before: with auto refresh ticked, the
     // real-time page starts it again for the next.
     bool m_startAgain = false;

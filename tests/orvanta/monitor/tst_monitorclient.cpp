@@ -79,10 +79,12 @@ private slots:
     void progressText();
     void savingTwiceLeavesOneFile();
     void failedStartIsAFailedRefreshAndRetried();
-    void serverGoneAsItCameUpFailsEveryRequest();
+    void serverNeverReadyFailsEveryRequest_data();
+    void serverNeverReadyFailsEveryRequest();
     void toolTabCommands();
     void pageRequestStartsTheService_data();
     void pageRequestStartsTheService();
+    void readsWaitForTheReconnection();
 
 private:
     std::unique_ptr<MonitoringGlue> makeGlue(MonitorStoreController *store, Status *status);
@@ -363,27 +365,38 @@ void TestMonitorClient::failedStartIsAFailedRefreshAndRetried()
     QCOMPARE(finished.first().at(0).toBool(), false);
 }
 
-// The server's socket goes away between the start's probe and the link: the
-// start's requests fail in time, so does the refresh waiting on them and a
-// page's request made meanwhile; the next refresh starts the server again.
-void TestMonitorClient::serverGoneAsItCameUpFailsEveryRequest()
+// The server's socket goes away between the start's probe and the link, or
+// the server stays but never says its devices are connected: the start's
+// requests fail in time, so does the refresh waiting on them and a page's
+// request made meanwhile; the next refresh starts the server again.
+void TestMonitorClient::serverNeverReadyFailsEveryRequest_data()
 {
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("socket gone") << true;
+    QTest::newRow("devices never connected") << false;
+}
+
+void TestMonitorClient::serverNeverReadyFailsEveryRequest()
+{
+    QFETCH(bool, gone);
     QVERIFY(m_server->listen());
     MonitorStoreController store;
     Status status;
     auto glue = makeGlue(&store, &status);
+    if (!gone)
+        glue->setReadyWait(500);
     std::unique_ptr<QWidget> window(new QWidget);
     auto *view = qobject_cast<MonitorView *>(glue->createMonitorView(window.get()));
     QVERIFY(view);
-    QMetaObject::Connection gone = connect(ProcessInitiation::instance(), &ProcessInitiation::signal_finished, this,
-                                           [this](bool ok) {
-                                               if (ok)
-                                                   m_server->close();
-                                           });
+    QMetaObject::Connection closing = connect(ProcessInitiation::instance(), &ProcessInitiation::signal_finished,
+                                              this, [this, gone](bool ok) {
+                                                  if (ok && gone)
+                                                      m_server->close();
+                                              });
     QSignalSpy versions(&store, &MonitorStoreController::signal_versionInfoModelNotifyData);
     QTest::mouseClick(view->realTimePage()->hintLabel(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
-    disconnect(gone);
+    disconnect(closing);
     store.refreshData(CmdAllVersion);
 
     QTRY_VERIFY(!status.messages.isEmpty());
@@ -394,10 +407,13 @@ void TestMonitorClient::serverGoneAsItCameUpFailsEveryRequest()
     QVERIFY(!glue->isServiceStarted());
 
     // The next refresh starts the service and reaches the server.
-    QVERIFY(m_server->listen());
+    if (gone)
+        QVERIFY(m_server->listen());
+    const int before = m_server->commands().size();
     QTest::mouseClick(view->realTimePage()->devicePanel()->refreshButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000);
-    QTRY_COMPARE(m_server->commands(), (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
+    QTRY_COMPARE(m_server->commands().mid(before),
+                 (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
 }
 
 void TestMonitorClient::toolTabCommands()
@@ -455,6 +471,42 @@ void TestMonitorClient::pageRequestStartsTheService()
     // Nothing failed on the way.
     QVERIFY(versions.isEmpty());
     QVERIFY(errorRates.isEmpty());
+}
+
+// The server is reached but has not connected its devices yet: the pages'
+// reads wait for its answer to the reconnection (the real-time refresh it
+// brings serves the one asked meanwhile); the configuration goes at once.
+void TestMonitorClient::readsWaitForTheReconnection()
+{
+    QVERIFY(m_server->listen());
+    MonitorStoreController store;
+    Status status;
+    auto glue = makeGlue(&store, &status);
+    std::unique_ptr<QWidget> window(new QWidget);
+    auto *view = qobject_cast<MonitorView *>(glue->createMonitorView(window.get()));
+    QVERIFY(view);
+    QTest::mouseClick(view->realTimePage()->hintLabel(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
+    QTRY_COMPARE(m_server->commands(), (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
+    QSignalSpy versions(&store, &MonitorStoreController::signal_versionInfoModelNotifyData);
+    QSignalSpy errorRates(&store, &MonitorStoreController::signal_errorRateModelNotifyData);
+    for (enum_socket_cmd_Type cmd : {CmdRealTimeRefresh, CmdErrorRate, CmdAllVersion, CmdRealTimeRefresh,
+                                     CmdAllVersion, CmdMonitorConfig})
+        store.refreshData(cmd);
+    QTRY_COMPARE(m_server->commands().size(), 4);
+    QCOMPARE(m_server->commands().last(), int(CmdMonitorConfig));
+    QVERIFY(!glue->isServiceReady());
+
+    m_server->send(FakeMonitorServer::reply(CmdReconnectDevice));
+    QTRY_COMPARE(m_server->commands().size(), 7);
+    QCOMPARE(m_server->commands().mid(4), (QList<int>{CmdRealTimeRefresh, CmdErrorRate, CmdAllVersion}));
+    QVERIFY(glue->isServiceReady());
+    QVERIFY(versions.isEmpty());
+    QVERIFY(errorRates.isEmpty());
+    // Ready: a read goes at once, and nothing held went twice before it.
+    store.refreshData(CmdSenderVersion);
+    QTRY_COMPARE(m_server->commands().size(), 8);
+    QCOMPARE(m_server->commands().mid(4), (QList<int>{CmdRealTimeRefresh, CmdErrorRate, CmdAllVersion, CmdSenderVersion}));
 }
 
 QTEST_MAIN(TestMonitorClient)

@@ -15,6 +15,10 @@
 #include "monitorstorecontroller.h"
 #include "monitorview.h"
 #include "realtimemonitor.h"
+#include "screenmonitorwidget.h"
+#include "cabinetbaseitem.h"
+#include "screenmodel.h"
+#include "dialogprocessing.h"
 #include "simcontroller.h"
 #include "simengine.h"
 #include "singleinstance.h"
@@ -30,6 +34,49 @@ constexpr int Model = 4355;
 const QString ServerKey = QStringLiteral("THISISMONITORSERVER");
 const QString DeviceServerKey = QStringLiteral("THISISVESSASERVER");
 
+// "device/output/card (x, y)" of every cabinet a real-time view draws,
+// sorted.
+QStringList drawnCabinets(RealTimeMonitor *page)
+{
+    QStringList drawn;
+    for (ScreenMonitorWidget *screen : page->screenViews()) {
+        for (CabinetBaseItem *item : screen->cabinetItems()) {
+            const CabinetInScreenModelData *c = item->getCabinetInfo();
+            if (c)
+                drawn << QStringLiteral("%1/%2/%3 (%4, %5)")
+                             .arg(int(c->getDeviceID()))
+                             .arg(int(c->getNetPortID()))
+                             .arg(int(c->getConnnectID()))
+                             .arg(c->getXPos())
+                             .arg(c->getYPos());
+        }
+    }
+    drawn.sort();
+    return drawn;
+}
+
+// The main window's monitoring share with its view in a window of its own.
+struct Monitoring
+{
+    explicit Monitoring(const QString &configFile)
+        : glue(&store, nullptr, [this](const QString &text, bool failed) { messages << qMakePair(text, failed); })
+    {
+        glue.setMonitorConfigFilePath(configFile);
+        ProcessInitiation::instance()->setServerProgram(QString(ORVANTA_BIN_DIR + QStringLiteral("/WatchServer")));
+        window.resize(1400, 900);
+        view = qobject_cast<MonitorView *>(glue.createMonitorView(&window));
+        glue.setCurrentMonitorType(MonitorRealTime);
+        window.show();
+    }
+    RealTimeMonitor *page() const { return view->realTimePage(); }
+
+    MonitorStoreController store;
+    QList<QPair<QString, bool>> messages;
+    MonitoringGlue glue;
+    QWidget window;
+    MonitorView *view = nullptr;
+};
+
 } // namespace
 
 // The main program's monitoring client starts the real WatchServer, which
@@ -42,12 +89,15 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void firstRefreshShowsTheStoredScreenAndDevices();
+    void refreshWhileTheNextServerStartsShowsTheStoredScreen();
 
 private:
     void storeSoftwareSpace();
 
     QTemporaryDir m_dir;
     SimController *m_sim = nullptr;
+    // What storeSoftwareSpace wrote, as drawnCabinets gives it.
+    QStringList m_stored;
 };
 
 void TestMonitorClientE2E::initTestCase()
@@ -109,6 +159,7 @@ void TestMonitorClientE2E::storeSoftwareSpace()
         cabinet->m_height = 128;
         cabinet->m_screenName = QStringLiteral("Hall");
         screen->m_cabinetList << cabinet;
+        m_stored << QStringLiteral("0/0/%1 (%2, 0)").arg(i).arg(128 * i);
     }
     SoftSpaceScreenMap screens{{&card0, new QList<ScreenDataInSoftSpace *>{screen}}};
     {
@@ -129,22 +180,12 @@ void TestMonitorClientE2E::storeSoftwareSpace()
 
 void TestMonitorClientE2E::firstRefreshShowsTheStoredScreenAndDevices()
 {
-    MonitorStoreController store;
-    QList<QPair<QString, bool>> messages;
-    MonitoringGlue glue(&store, nullptr, [&messages](const QString &text, bool failed) {
-        messages << qMakePair(text, failed);
-    });
-    glue.setMonitorConfigFilePath(m_dir.filePath(QStringLiteral("data/config.cfg")));
-    ProcessInitiation::instance()->setServerProgram(QString(ORVANTA_BIN_DIR + QStringLiteral("/WatchServer")));
-    std::unique_ptr<QWidget> window(new QWidget);
-    window->resize(1400, 900);
-    auto *view = qobject_cast<MonitorView *>(glue.createMonitorView(window.get()));
+    Monitoring monitoring(m_dir.filePath(QStringLiteral("data/config.cfg")));
+    MonitorView *view = monitoring.view;
     QVERIFY(view);
-    glue.setCurrentMonitorType(MonitorRealTime);
-    window->show();
 
     QTest::mouseClick(view->realTimePage()->hintLabel(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(glue.isServiceStarted(), 40000);
+    QTRY_VERIFY_WITH_TIMEOUT(monitoring.glue.isServiceStarted(), 40000);
     // The server answers the reconnection, the client asks for the screens.
     KVTabWidget *tabs = view->realTimePage()->tabWidget();
     QTRY_VERIFY_WITH_TIMEOUT(tabs->count() == 1, 60000);
@@ -152,7 +193,37 @@ void TestMonitorClientE2E::firstRefreshShowsTheStoredScreenAndDevices()
     DeviceMonitorInfoWidget *devices = view->realTimePage()->devicePanel()->infoWidget();
     QTRY_COMPARE_WITH_TIMEOUT(devices->deviceButtons().size(), 2, 60000);
     QVERIFY(devices->deviceButtons().first()->toolButton()->text().endsWith(QStringLiteral("-1")));
-    QVERIFY(messages.contains(qMakePair(QStringLiteral("实时监控刷新成功!"), false)));
+    QVERIFY(monitoring.messages.contains(qMakePair(QStringLiteral("实时监控刷新成功!"), false)));
+}
+
+// A project closed after its real-time refresh, and the real-time page of
+// the next one shown: a new server starts in the background. A refresh asked
+// while it still registers with the device server and connects the
+// controllers shows what the card holds, not "no screen on the devices".
+void TestMonitorClientE2E::refreshWhileTheNextServerStartsShowsTheStoredScreen()
+{
+    Monitoring monitoring(m_dir.filePath(QStringLiteral("data/config.cfg")));
+    QVERIFY(monitoring.view);
+    RealTimeMonitor *page = monitoring.page();
+    QTest::mouseClick(page->hintLabel(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(drawnCabinets(page), m_stored, 90000);
+
+    monitoring.glue.stopService();
+    QVERIFY(drawnCabinets(page).isEmpty());
+    QVERIFY(monitoring.store.getMonitorConfigData()->getIsAutoRefresh());
+    QVERIFY(monitoring.glue.monitorCommand(MonitoringArea::RealTime));
+    QTRY_VERIFY_WITH_TIMEOUT(monitoring.glue.isServiceStarted(), 40000);
+    // The server is up; its devices take seconds more.
+    QVERIFY(!monitoring.glue.isServiceReady());
+    QSignalSpy outcomes(page, &RealTimeMonitor::signal_refreshNotifyResult);
+    QPushButton *refresh = page->devicePanel()->refreshButton();
+    QVERIFY(refresh->isVisible() && refresh->isEnabled());
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!outcomes.isEmpty(), 60000);
+    QCOMPARE(outcomes.first().at(1).toString(), QStringLiteral("实时监控刷新成功!"));
+    QVERIFY(outcomes.first().at(0).toBool());
+    QCOMPARE(drawnCabinets(page), m_stored);
+    QVERIFY(!page->progressDialog()->isVisible());
 }
 
 QTEST_MAIN(TestMonitorClientE2E)
