@@ -24,30 +24,47 @@ tidy() {
 trap tidy EXIT
 trap 'exit 1' INT TERM
 
-# Xvfb picks a free display and writes its number once it takes clients.
-mkfifo "$work/display" || exit 1
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xpid=$!
-read -r number <"$work/display"
-if [ -z "$number" ]; then
-    echo "Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$number"
-
-# The window manager is there once it has set its check window on the root.
-HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wmpid=$!
-tries=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 200 ] || ! kill -0 "$wmpid" 2>/dev/null; then
-        echo "openbox did not start:" >&2
-        cat "$work/openbox.log" >&2
-        exit 1
+# Xvfb picks a free display and writes its number once it takes clients;
+# the window manager is there once it has set its check window on the root.
+# Under load a display taken by a neighbour's Xvfb as this one started can
+# leave openbox without a display: the pair is started again then.
+start_display() {
+    rm -f "$work/display"
+    mkfifo "$work/display" || return 2
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xpid=$!
+    read -r number <"$work/display"
+    if [ -z "$number" ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$work/xvfb.log" >&2
+        return 1
     fi
-    sleep 0.05
+    export DISPLAY=":$number"
+    HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wmpid=$!
+    tries=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 200 ] || ! kill -0 "$wmpid" 2>/dev/null; then
+            echo "openbox did not start on $DISPLAY:" >&2
+            cat "$work/openbox.log" "$work/xvfb.log" >&2
+            return 1
+        fi
+        sleep 0.05
+    done
+    return 0
+}
+attempt=1
+until start_display; do
+    [ $? -eq 2 ] && exit 1
+    [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null
+    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+    wait 2>/dev/null
+    wmpid=""
+    xpid=""
+    attempt=$((attempt + 1))
+    [ "$attempt" -gt 3 ] && exit 1
+    echo "starting the display again (attempt $attempt)" >&2
 done
 
 # The private display has no desktop session behind it: no session bus to
