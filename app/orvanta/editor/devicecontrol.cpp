@@ -61,6 +61,36 @@ CabinetControl *asCabinet(QGraphicsItem *item)
     return item && item->type() == EditorItem::Cabinet ? static_cast<CabinetControl *>(item) : nullptr;
 }
 
+// The scene rectangles of the cabinets the scene shows that meet `area`, as
+// the scene's search by rectangle finds them (visible, not fully
+// transparent). The canvas keeps no index, so that search visits every item
+// of a big screen and sorts what it finds; its own list of cabinets is
+// walked instead. `first`: the first one found is enough.
+QVector<QRectF> cabinetsMeeting(QGraphicsScene *scene, const QRectF &area, bool first)
+{
+    QVector<QRectF> found;
+    const auto take = [&](const QGraphicsItem *item) {
+        const QRectF bounds = searchedBounds(item);
+        if (!area.intersects(bounds))
+            return false;
+        found << bounds;
+        return first;
+    };
+    if (auto *canvas = qobject_cast<ScreenScene *>(scene)) {
+        for (const CabinetControl *cabinet : canvas->cabinets()) {
+            if (cabinet->scene() == scene && cabinet->isVisible() && !qFuzzyIsNull(cabinet->effectiveOpacity())
+                && take(cabinet))
+                break;
+        }
+        return found;
+    }
+    for (QGraphicsItem *item : scene->items(area, Qt::IntersectsItemBoundingRect)) {
+        if (asCabinet(item) && take(item))
+            break;
+    }
+    return found;
+}
+
 QList<CabinetInfo *> recordsOf(const QList<QGraphicsItem *> &items)
 {
     QList<CabinetInfo *> records;
@@ -511,8 +541,7 @@ void DeviceControl::updateInfoPos()
         if (!scene())
             return false;
         const QRectF labels = mapRectToScene(QRectF(at.x(), qMin(at.y(), top), width, qMax(label, bh)));
-        const QList<QGraphicsItem *> under = scene()->items(labels, Qt::IntersectsItemBoundingRect);
-        return std::any_of(under.cbegin(), under.cend(), [](QGraphicsItem *item) { return asCabinet(item); });
+        return !cabinetsMeeting(scene(), labels, true).isEmpty();
     };
     if (coversCabinet(title, buttonY)) {
         const QList<QPair<double, double>> rows{{y - label - 2, y - bh}, {y + h, y + h}};
@@ -529,12 +558,7 @@ void DeviceControl::updateInfoPos()
             // would cost a big screen's items times the places of its row.
             const double top = qMin(row.first, row.second);
             const QRectF band = mapRectToScene(QRectF(left, top, right - left, height)).adjusted(-1, -1, 1, 1);
-            const QList<QGraphicsItem *> inBand = scene()->items(band, Qt::IntersectsItemBoundingRect);
-            QVector<QRectF> along;
-            for (QGraphicsItem *item : inBand) {
-                if (asCabinet(item))
-                    along << searchedBounds(item);
-            }
+            const QVector<QRectF> along = cabinetsMeeting(scene(), band, false);
             const auto coversOneOf = [&](double at) {
                 const QRectF labels = mapRectToScene(QRectF(at, top, width, height));
                 return std::any_of(along.cbegin(), along.cend(),
