@@ -58,7 +58,8 @@ public:
     // asked of the base class until its end.
     void beginSelectionBatch();
     bool inSelectionBatch() const { return m_selectionBatches > 0; }
-    // `selected` is the selection as the batch ends (the base class's list):
+    // `selected` is the selection as the batch ends (the base class's list,
+    // or the items the batch chose when it knows that is all):
     // kept, so its report and those who look at it do not build it again.
     void endSelectionBatch(const QList<QGraphicsItem *> &selected);
     // Before the batch's report: the list kept at its end is the new one.

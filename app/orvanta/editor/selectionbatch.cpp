@@ -56,7 +56,7 @@ SelectionBatch::~SelectionBatch()
             canvas->endSelectionBatch(m_before);
         return;
     }
-    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    const QList<QGraphicsItem *> selected = m_afterKnown ? m_after : m_scene->selectedItems();
     if (canvas)
         canvas->endSelectionBatch(selected);
     // Items of the selection before may be gone: only the addresses are
@@ -118,6 +118,26 @@ void SelectionBatch::selectOnly(QGraphicsScene *scene, const QList<QGraphicsItem
         return;
     SelectionBatch batch(scene);
     // Nothing else happens in this batch: when no item changed, the list
-    // kept before is still the scene's.
-    batch.m_unchanged = !batch.selectOnly(items) && !batch.m_outer;
+    // kept before is still the scene's; otherwise the selection is what of
+    // `items` took it. The scene's own list would be built anew from a set
+    // of all it ever selected, which costs a big card's choice the most.
+    const bool changed = batch.selectOnly(items);
+    batch.m_unchanged = !changed && !batch.m_outer;
+    if (!changed || batch.m_outer)
+        return;
+    std::vector<QGraphicsItem *> taken;
+    taken.reserve(size_t(items.size()));
+    for (QGraphicsItem *item : items) {
+        QGraphicsItem *as = selectedAs(item);
+        if (as->isSelected())
+            taken.push_back(as);
+    }
+    // An item named twice, or members of one group, are one selected item:
+    // the scene's own list is asked for then.
+    std::vector<QGraphicsItem *> once(taken);
+    std::sort(once.begin(), once.end(), std::less<QGraphicsItem *>());
+    if (std::adjacent_find(once.cbegin(), once.cend()) != once.cend())
+        return;
+    batch.m_after = QList<QGraphicsItem *>(taken.cbegin(), taken.cend());
+    batch.m_afterKnown = true;
 }

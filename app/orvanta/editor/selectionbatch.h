@@ -32,4 +32,7 @@ private:
     bool m_outer = false;
     // Known to end with the selection it began with.
     bool m_unchanged = false;
+    // Known to end with m_after selected.
+    bool m_afterKnown = false;
+    QList<QGraphicsItem *> m_after;
 };

@@ -6,11 +6,13 @@
 #include "editor/editordevicechanges.h"
 #include "editor/editorcommands.h"
 #include "editor/linecontrol.h"
+#include "editor/selectionbatch.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
+#include <QGraphicsItemGroup>
 
 // Device frames on a canvas, their edit mode, the beacon and the card
 // actions of chosen cabinets.
@@ -44,6 +46,8 @@ private slots:
     void frameTitleCoversNoCabinet();
     void loadedFrameTitleCoversNoCabinet_data() { frameTitleCoversNoCabinet_data(); }
     void loadedFrameTitleCoversNoCabinet();
+    void choosingCabinetsKeepsWhatTheSceneSelects_data();
+    void choosingCabinetsKeepsWhatTheSceneSelects();
 
 private:
     // A cabinet of device `device` of link `link`, port `port`, chain place
@@ -621,6 +625,63 @@ void TstDevices::loadedFrameTitleCoversNoCabinet()
                                     .arg(cabinet->scenePos().x())
                                     .arg(cabinet->scenePos().y())));
     }
+}
+
+void TstDevices::choosingCabinetsKeepsWhatTheSceneSelects_data()
+{
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::addColumn<bool>("grouped"); // cabinets 3 and 4 in one group
+    QTest::addColumn<bool>("hidden"); // cabinet 4 hidden
+    QTest::newRow("another card's cabinets") << QList<int>{0, 1} << QList<int>{2, 3, 4} << false << false;
+    QTest::newRow("some stay selected") << QList<int>{0, 1, 2} << QList<int>{1, 2, 3} << false << false;
+    QTest::newRow("one named twice") << QList<int>{} << QList<int>{1, 1, 2} << false << false;
+    QTest::newRow("a hidden cabinet takes none") << QList<int>{1} << QList<int>{0, 4} << false << true;
+    QTest::newRow("members of one group") << QList<int>{0} << QList<int>{1, 3, 4} << true << false;
+}
+
+// A choice of cabinets leaves the canvas's kept selection what the scene
+// itself has selected, each item once, told in one report.
+void TstDevices::choosingCabinetsKeepsWhatTheSceneSelects()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, chosen);
+    QFETCH(bool, grouped);
+    QFETCH(bool, hidden);
+    QList<QGraphicsItem *> cabinets;
+    for (int i = 0; i < 5; ++i)
+        cabinets << wired(QPointF(128 * i, 0), 0, 0, i);
+    QGraphicsItemGroup *group = nullptr;
+    if (grouped) {
+        group = m_scene->createItemGroup({cabinets.at(3), cabinets.at(4)});
+        group->setFlag(QGraphicsItem::ItemIsSelectable);
+    }
+    if (hidden)
+        cabinets.at(4)->setVisible(false);
+    const auto pick = [&cabinets](const QList<int> &indices) {
+        QList<QGraphicsItem *> items;
+        for (int i : indices)
+            items << cabinets.at(i);
+        return items;
+    };
+    SelectionBatch::selectOnly(m_scene, pick(before));
+    QSignalSpy reports(m_scene, &QGraphicsScene::selectionChanged);
+    SelectionBatch::selectOnly(m_scene, pick(chosen));
+
+    QSet<QGraphicsItem *> expected;
+    for (int i : chosen) {
+        if (hidden && i == 4)
+            continue;
+        expected << (group && (i == 3 || i == 4) ? group : cabinets.at(i));
+    }
+    const QList<QGraphicsItem *> kept = m_scene->selectedItems();
+    const QList<QGraphicsItem *> actual = m_scene->QGraphicsScene::selectedItems();
+    QCOMPARE(QSet<QGraphicsItem *>(actual.cbegin(), actual.cend()), expected);
+    QCOMPARE(QSet<QGraphicsItem *>(kept.cbegin(), kept.cend()), expected);
+    QCOMPARE(kept.size(), expected.size());
+    QCOMPARE(reports.count(), 1);
+    if (group)
+        m_scene->destroyItemGroup(group);
 }
 
 QTEST_MAIN(TstDevices)
