@@ -1500,19 +1500,30 @@ void TestLookOrvanta::multiBatchWindows()
         QStringList maximised;
         QElapsedTimer asked;
         asked.start();
-        bool askedAgain = false;
+        // The window manager fills the screen with it after the state. A
+        // state asked for while the manager was still framing the window can
+        // leave it framed at the screen's size instead: asked again, every
+        // few seconds, until the frame fills the screen.
+        const QRect filled(QPoint(0, 0), screen);
         (void)QTest::qWaitFor([&] {
-            // The window manager fills the screen with it after the state. A
-            // state asked for while the manager was still framing the window
-            // can leave it framed at the screen's size instead: asked once more.
-            if (!askedAgain && asked.elapsed() > 2000 && adjustment.frameGeometry() != QRect(QPoint(0, 0), screen)) {
-                askedAgain = true;
+            if (adjustment.frameGeometry() == filled)
+                return true;
+            if (asked.elapsed() > 3000) {
+                asked.restart();
                 adjustment.showNormal();
                 adjustment.showMaximized();
             }
+            return false;
+        }, 30000);
+        // Then the output window moves off its controls.
+        (void)QTest::qWaitFor([&] {
             maximised = wholeAndClear(&adjustment, adjustment.currentPreviewer(), screen);
-            return adjustment.frameGeometry() == QRect(QPoint(0, 0), screen) && maximised.isEmpty();
-        }, 20000);
+            return maximised.isEmpty();
+        }, 10000);
+        if (adjustment.frameGeometry() != filled)
+            maximised << QStringLiteral("the maximised frame %1,%2 %3x%4 does not fill the screen")
+                             .arg(adjustment.frameGeometry().x()).arg(adjustment.frameGeometry().y())
+                             .arg(adjustment.frameGeometry().width()).arg(adjustment.frameGeometry().height());
         for (const QString &problem : qAsConst(maximised))
             problems << QStringLiteral("maximised: ") + problem;
         adjustment.showNormal();
