@@ -82,6 +82,7 @@ private slots:
     void deleteAllKeepsOffsets();
     void forgetDeviceDropsCabinetsAndOffset();
     void adoptedCabinetsReplaceRecord();
+    void recordsOfNeighboursKeepTheirOwnTexts();
     void replacedCabinetsGoInPlace_data();
     void replacedCabinetsGoInPlace();
 
@@ -316,4 +317,40 @@ void tst_ChangeCabinetManager::replacedCabinetsGoInPlace()
 }
 
 QTEST_GUILESS_MAIN(tst_ChangeCabinetManager)
+// Records made of a whole screen at once: each keeps its own cabinet's
+// texts, whether its neighbour shares the text's buffer, holds an equal
+// copy or a different text of the same length.
+void tst_ChangeCabinetManager::recordsOfNeighboursKeepTheirOwnTexts()
+{
+    const QString shared = QStringLiteral("Kivomax P3.9");
+    QList<CabinetInfo *> screen;
+    for (int i = 0; i < 4; ++i) {
+        CabinetInfo *c = makeCabinet(0, quint16(i), 64 * i, 0);
+        c->setFactory(shared);
+        c->setScreenName(shared);
+        screen.append(c);
+    }
+    screen[0]->setCabinetName(QStringLiteral("C-01"));
+    screen[1]->setCabinetName(QStringLiteral("C-02"));
+    screen[2]->setCabinetName(QString::fromUtf8("C-02")); // equal, another buffer
+    screen[3]->setCabinetName(screen[0]->getCabinetName()); // the first one's buffer
+    screen[3]->setFactory(QStringLiteral("Kivomax P3.8"));
+
+    const SentCabinets records = SentCabinetRules::recordsOf(screen);
+    QCOMPARE(records.size(), screen.size());
+    for (int i = 0; i < screen.size(); ++i) {
+        QVERIFY2(records.at(i).sameAs(*screen.at(i)), qPrintable(QString::number(i)));
+        // The same cabinet with its neighbour's texts is another cabinet.
+        CabinetInfo other(*screen.at(i));
+        const CabinetInfo *neighbour = screen.at(i == 0 ? 1 : i - 1);
+        other.setCabinetName(neighbour->getCabinetName());
+        other.setFactory(neighbour->getFactory());
+        const bool sameTexts = other.getCabinetName() == screen.at(i)->getCabinetName()
+                               && other.getFactory() == screen.at(i)->getFactory();
+        QCOMPARE(records.at(i).sameAs(other), sameTexts);
+        QCOMPARE(SentCabinet(*screen.at(i)).sameAs(*screen.at(i)), true);
+    }
+    qDeleteAll(screen);
+}
+
 #include "tst_changecabinetmanager.moc"

@@ -285,9 +285,10 @@ bool TGProtocolParser::CombinePortLocData(QByteArray *out, const QList<QPoint> &
     if (!out || positions.isEmpty())
         return false;
     out->clear();
+    out->reserve(positions.size() * 4);
     for (const QPoint &point : positions) {
-        out->append(littleEndian(quint32(point.x()), 2));
-        out->append(littleEndian(quint32(point.y()), 2));
+        appendLittleEndian(out, quint32(point.x()), 2);
+        appendLittleEndian(out, quint32(point.y()), 2);
     }
     return true;
 }
@@ -297,10 +298,11 @@ bool TGProtocolParser::CombinePortSizeData(QByteArray *out, QList<QSize *> *size
     if (!out || !sizes)
         return false;
     out->clear();
+    out->reserve(sizes->size() * 4);
     for (const QSize *size : qAsConst(*sizes)) {
         // A missing size counts as an empty cabinet rather than a crash.
-        out->append(littleEndian(size ? quint32(size->width()) : 0u, 2));
-        out->append(littleEndian(size ? quint32(size->height()) : 0u, 2));
+        appendLittleEndian(out, size ? quint32(size->width()) : 0u, 2);
+        appendLittleEndian(out, size ? quint32(size->height()) : 0u, 2);
     }
     return true;
 }
@@ -311,7 +313,7 @@ bool TGProtocolParser::CombinePortZoneCountData(QByteArray *out, const QMap<unsi
         return false;
     out->clear();
     for (int port = 0; port < PortCount; ++port)
-        out->append(littleEndian(counts.value(static_cast<unsigned char>(port), 0), 2));
+        appendLittleEndian(out, counts.value(static_cast<unsigned char>(port), 0), 2);
     return true;
 }
 
@@ -330,16 +332,17 @@ bool TGProtocolParser::CombineCabRotateData(QByteArray *out, QList<float> *angle
             return false;
     }
     out->clear();
+    out->reserve(count * 32);
     for (int i = 0; i < count; ++i) {
         const float hundredths = angles->at(i) * 100.0f;
-        out->append(littleEndian(quint32(qint32(hundredths)), 2));
-        out->append(littleEndian(tenThousandths(centres->at(i)->x()), 4));
-        out->append(littleEndian(tenThousandths(centres->at(i)->y()), 4));
-        out->append(littleEndian(tenThousandths(positions->at(i)->x()), 4));
-        out->append(littleEndian(tenThousandths(positions->at(i)->y()), 4));
-        out->append(littleEndian(quint32(sizes->at(i)->width()), 2));
-        out->append(littleEndian(quint32(sizes->at(i)->height()), 2));
-        out->append(QByteArray(10, '\0'));
+        appendLittleEndian(out, quint32(qint32(hundredths)), 2);
+        appendLittleEndian(out, tenThousandths(centres->at(i)->x()), 4);
+        appendLittleEndian(out, tenThousandths(centres->at(i)->y()), 4);
+        appendLittleEndian(out, tenThousandths(positions->at(i)->x()), 4);
+        appendLittleEndian(out, tenThousandths(positions->at(i)->y()), 4);
+        appendLittleEndian(out, quint32(sizes->at(i)->width()), 2);
+        appendLittleEndian(out, quint32(sizes->at(i)->height()), 2);
+        out->append(10, '\0');
     }
     return true;
 }
@@ -358,10 +361,10 @@ bool TGProtocolParser::CombinePortOffsetData(QByteArray *out, const QMap<unsigne
         }
         // A port with an offset but no size gets an empty region.
         const QSize *size = sizes.value(static_cast<unsigned char>(port), nullptr);
-        out->append(littleEndian(size ? quint32(size->width()) : 0u, 2));
-        out->append(littleEndian(size ? quint32(size->height()) : 0u, 2));
-        out->append(littleEndian(tenThousandths(offset->x()), 4));
-        out->append(littleEndian(tenThousandths(offset->y()), 4));
+        appendLittleEndian(out, size ? quint32(size->width()) : 0u, 2);
+        appendLittleEndian(out, size ? quint32(size->height()) : 0u, 2);
+        appendLittleEndian(out, tenThousandths(offset->x()), 4);
+        appendLittleEndian(out, tenThousandths(offset->y()), 4);
     }
     return true;
 }

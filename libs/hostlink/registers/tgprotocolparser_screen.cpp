@@ -207,10 +207,10 @@ bool TGProtocolParser::PortInfoToPortData(QList<TGProtocolParser::PortInfo *> *p
     for (const PortInfo *info : qAsConst(*ports)) {
         // The card's byte is "disabled", the inverse of the flag.
         out->append(char(info->enable ? 0 : 1));
-        out->append(littleEndian(info->width, 2));
-        out->append(littleEndian(info->height, 2));
-        out->append(littleEndian(info->x, 2));
-        out->append(littleEndian(info->y, 2));
+        appendLittleEndian(out, info->width, 2);
+        appendLittleEndian(out, info->height, 2);
+        appendLittleEndian(out, info->x, 2);
+        appendLittleEndian(out, info->y, 2);
     }
     return true;
 }

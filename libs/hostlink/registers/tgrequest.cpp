@@ -71,6 +71,12 @@ QByteArray littleEndian(quint64 value, int count)
     return bytes;
 }
 
+void appendLittleEndian(QByteArray *out, quint64 value, int count)
+{
+    for (int i = 0; i < count; ++i)
+        out->append(char(i < 8 ? (value >> (8 * i)) & 0xFF : 0));
+}
+
 quint8 replyByte(const PackageRequestReadData *reply, int index)
 {
     if (!reply || index < 0)

@@ -92,6 +92,9 @@ inline PackageRequestWriteData *writeCard(const QString &portName, quint8 destin
 
 // `count` little-endian bytes of `value`; bytes beyond the value's 64 bits are 0.
 QByteArray littleEndian(quint64 value, int count);
+// The same bytes appended to `out`, without a buffer of their own: the
+// per-cabinet tables append tens of thousands of them.
+void appendLittleEndian(QByteArray *out, quint64 value, int count);
 
 // Data byte i of a reply as 0..255, or 0 when the reply does not hold it.
 quint8 replyByte(const PackageRequestReadData *reply, int index);

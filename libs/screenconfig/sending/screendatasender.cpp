@@ -471,18 +471,19 @@ void ScreenDataSender::classifyCabinetDataForSend(const QRectF &screen)
             m_portZoneOffset.insert(p, new QPointF(zone.x() - screen.x(), zone.y() - screen.y()));
         m_portZoneSize.insert(p, new QSize(int(zone.width()), int(zone.height())));
 
-        QMap<unsigned short, QPoint> &layout = m_portRotateLayout[p];
+        PortRotateLayout &layout = m_portRotateLayout[p];
         layout.clear();
+        layout.reserve(it.value()->size());
         quint16 x = 0, y = 0, rowWidth = 0, rowHeight = 0, maxWidth = 0;
         for (auto c = it.value()->cbegin(); c != it.value()->cend(); ++c) {
             const CabinetInfo *cabinet = c.value();
             const uint width = cabinet->getWidth();
             // The port's numbers come in order: each goes in at the end.
             if (width + rowWidth < uint(m_maxRowWidth)) {
-                layout.insert(layout.cend(), c.key(), QPoint(x, y));
+                layout.append(c.key(), QPoint(x, y));
             } else {
                 y = quint16(y + rowHeight);
-                layout.insert(layout.cend(), c.key(), QPoint(0, y));
+                layout.append(c.key(), QPoint(0, y));
                 rowWidth = 0;
                 rowHeight = 0;
                 x = 0;
@@ -704,7 +705,7 @@ void ScreenDataSender::sendPortZoneCountInSenderForRotate()
 {
     QMap<unsigned char, unsigned short> counts;
     for (auto it = m_allCabinetsByPort.cbegin(); it != m_allCabinetsByPort.cend(); ++it) {
-        const QMap<unsigned short, QPoint> layout = m_portRotateLayout.value(it.key());
+        const PortRotateLayout layout = m_portRotateLayout.value(it.key());
         const int n = it.value()->size();
         quint16 count = 0;
         for (int i = 0; i < n; ++i) {
@@ -731,7 +732,7 @@ void ScreenDataSender::sendScanboardLocationInSender(const CabinetRunTable &runs
     auto *list = new QList<PackageBase *>;
     for (auto port = runs.cbegin(); port != runs.cend(); ++port) {
         const bool rotated = m_rotatePorts.contains(port.key());
-        const QMap<unsigned short, QPoint> layout = m_portRotateLayout.value(port.key());
+        const PortRotateLayout layout = m_portRotateLayout.value(port.key());
         for (auto run = port.value()->cbegin(); run != port.value()->cend(); ++run) {
             QList<QPoint> points;
             points.reserve(run.value()->size());

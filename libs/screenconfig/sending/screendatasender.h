@@ -20,6 +20,8 @@
 
 #include <packagebase.h>
 
+#include <algorithm>
+
 class CabinetInfo;
 class DeviceBaseInfo;
 class IOrvServerBaseProxy;
@@ -34,6 +36,44 @@ using CabinetRunTable = QMap<unsigned char, QMap<unsigned short, QList<CabinetIn
 // last successful send), one step after the other. One object serves one
 // device and one send; a send begun with true ends with exactly one callback,
 // after which the callee may delete the sender.
+// Where each cabinet of a port goes in the card's rotation layout, by
+// connection number. The numbers are added in increasing order; a port's
+// numbers are mostly 0 .. n - 1, which are found without a search.
+class SCREENCONFIG_EXPORT PortRotateLayout
+{
+public:
+    void clear()
+    {
+        m_numbers.clear();
+        m_places.clear();
+    }
+    void reserve(int n)
+    {
+        m_numbers.reserve(n);
+        m_places.reserve(n);
+    }
+    // `number` is above every number added before.
+    void append(quint16 number, const QPoint &place)
+    {
+        m_numbers.append(number);
+        m_places.append(place);
+    }
+    int size() const { return m_numbers.size(); }
+    // The places in the order of their numbers.
+    QList<QPoint> values() const { return m_places.toList(); }
+    QPoint value(quint16 number, const QPoint &missing = QPoint()) const
+    {
+        if (number < m_numbers.size() && m_numbers.at(number) == number)
+            return m_places.at(number);
+        const auto at = std::lower_bound(m_numbers.cbegin(), m_numbers.cend(), number);
+        return at != m_numbers.cend() && *at == number ? m_places.at(int(at - m_numbers.cbegin())) : missing;
+    }
+
+private:
+    QVector<quint16> m_numbers;
+    QVector<QPoint> m_places;
+};
+
 class SCREENCONFIG_EXPORT ScreenDataSender : public QObject
 {
     Q_OBJECT
@@ -129,7 +169,7 @@ public:
     QSize dviSize() const { return m_dviSize; }
     const QMap<unsigned char, QPointF *> &portZoneOffset() const { return m_portZoneOffset; }
     const QMap<unsigned char, QSize *> &portZoneSize() const { return m_portZoneSize; }
-    const QMap<unsigned char, QMap<unsigned short, QPoint>> &portRotateLayout() const { return m_portRotateLayout; }
+    const QMap<unsigned char, PortRotateLayout> &portRotateLayout() const { return m_portRotateLayout; }
     const QMap<unsigned char, QSize *> &portRotateSize() const { return m_portRotateSize; }
     // Copies of the cabinets the steps are built from, laid out for the card
     // (positions within their port's zone, rotation centres as sent); made
@@ -194,7 +234,7 @@ private:
     CabinetGroupByPort m_sendCabinetsByPort;
     QMap<unsigned char, QPointF *> m_portZoneOffset;
     QMap<unsigned char, QSize *> m_portZoneSize;
-    QMap<unsigned char, QMap<unsigned short, QPoint>> m_portRotateLayout;
+    QMap<unsigned char, PortRotateLayout> m_portRotateLayout;
     QMap<unsigned char, QSize *> m_portRotateSize;
 
     QMap<QString, QList<PackageBase *> *> m_sendPackList;

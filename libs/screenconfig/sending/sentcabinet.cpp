@@ -48,19 +48,31 @@ private:
     bool m_nan = false;
 };
 
-// Every member CabinetInfo's comparison reads besides those kept as they are.
-Digest restOf(const CabinetInfo &c)
+quint64 textDigest(const QString &text)
 {
     Digest d;
+    d.add(text);
+    return d.value();
+}
+
+// Every member CabinetInfo's comparison reads besides those kept as they are.
+Digest restOf(const CabinetInfo &c, SentTextMemo *memo)
+{
+    Digest d;
+    int slot = 0;
+    const auto text = [&d, &slot, memo](const QString &value) {
+        d.add(memo ? memo->digestOf(slot, value) : textDigest(value));
+        ++slot;
+    };
     d.add(quint64(c.getRotateCenterType()));
     d.add(quint64(c.getCatalogID()));
     d.add(quint64(c.getGroupID()));
-    d.add(c.getGroupName());
+    text(c.getGroupName());
     d.add(quint64(c.getGroupColor()));
-    d.add(c.getCabinetName());
-    d.add(c.getFactory());
-    d.add(c.getStrUuid());
-    d.add(c.getStrFilePath());
+    text(c.getCabinetName());
+    text(c.getFactory());
+    text(c.getStrUuid());
+    text(c.getStrFilePath());
     d.add(quint64(quint32(c.getOffsetX())));
     d.add(quint64(quint32(c.getOffsetY())));
     d.add(c.getGroupAngle());
@@ -75,20 +87,35 @@ Digest restOf(const CabinetInfo &c)
     d.add(double(c.getCabinetweight()));
     d.add(double(c.getCabinetpower()));
     d.add(double(c.getCabinetPointspace()));
-    d.add(c.getScreenName());
-    d.add(c.getCabinetConfigPath());
+    text(c.getScreenName());
+    text(c.getCabinetConfigPath());
     d.add(quint64(c.getScannerAngle()));
-    d.add(c.getStrCommPortName());
+    text(c.getStrCommPortName());
     const DeviceBaseInfo *device = c.getDeviceInfo();
     d.add(quint64(quint32(device ? device->getDevModelID() : -1)));
-    d.add(device ? device->getCommPortName() : QString());
+    text(device ? device->getCommPortName() : QString());
     d.add(quint64(quint8(device ? device->getDeviceID() : 0)));
     return d;
 }
 
 } // namespace
 
-SentCabinet::SentCabinet(const CabinetInfo &c)
+quint64 SentTextMemo::digestOf(int slot, const QString &text)
+{
+    Slot &s = m_slots[size_t(slot)];
+    // The slot's copy keeps the text's buffer alive, so an equal address is
+    // the same text.
+    if (!s.known || s.text.constData() != text.constData() || s.text.size() != text.size()) {
+        s.text = text;
+        s.digest = textDigest(text);
+        s.known = true;
+    }
+    return s.digest;
+}
+
+SentCabinet::SentCabinet(const CabinetInfo &c) : SentCabinet(c, nullptr) {}
+
+SentCabinet::SentCabinet(const CabinetInfo &c, SentTextMemo *memo)
     : m_stamp(c.changeStamp()),
       m_posX(c.getPosX()),
       m_posY(c.getPosY()),
@@ -102,7 +129,7 @@ SentCabinet::SentCabinet(const CabinetInfo &c)
       m_connect(c.getUnConnectID()),
       m_port(c.getUnPortID())
 {
-    const Digest rest = restOf(c);
+    const Digest rest = restOf(c, memo);
     m_rest = rest.value();
     m_unequal = rest.nan();
 }
@@ -121,7 +148,7 @@ bool SentCabinet::sameAs(const CabinetInfo &c) const
     const QPointF centre = c.getRotationCenter();
     if (centre.x() != m_centreX || centre.y() != m_centreY)
         return false;
-    const Digest rest = restOf(c);
+    const Digest rest = restOf(c, nullptr);
     return !rest.nan() && rest.value() == m_rest;
 }
 
@@ -145,8 +172,10 @@ SentCabinets recordsOf(const QList<CabinetInfo *> &cabinets)
 {
     SentCabinets records;
     records.reserve(cabinets.size());
+    // A screen's cabinets share most of their texts.
+    SentTextMemo memo;
     for (const CabinetInfo *c : cabinets)
-        records.append(SentCabinet(*c));
+        records.append(SentCabinet(*c, &memo));
     return records;
 }
 

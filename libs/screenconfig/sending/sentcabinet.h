@@ -7,12 +7,31 @@
 #include <QMap>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <QVector>
 #include <QtGlobal>
 
+#include <array>
 #include <cmath>
 
 class CabinetInfo;
+
+// The digests of the texts last seen at each place of a cabinet's digest,
+// for records made of many cabinets in a row.
+class SCREENCONFIG_EXPORT SentTextMemo
+{
+public:
+    quint64 digestOf(int slot, const QString &text);
+
+private:
+    struct Slot
+    {
+        QString text;
+        quint64 digest = 0;
+        bool known = false;
+    };
+    std::array<Slot, 12> m_slots;
+};
 
 // What is kept of a cabinet sent to a card: the members its register steps
 // are built from, the stamp of the state sent and a digest of every other
@@ -24,6 +43,7 @@ class SCREENCONFIG_EXPORT SentCabinet
 public:
     SentCabinet() = default;
     explicit SentCabinet(const CabinetInfo &cabinet);
+    SentCabinet(const CabinetInfo &cabinet, SentTextMemo *memo);
 
     qint8 getUnPortID() const { return m_port; }
     quint16 getUnConnectID() const { return m_connect; }

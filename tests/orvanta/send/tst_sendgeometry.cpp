@@ -324,7 +324,7 @@ void TestSendGeometry::mainVariantRowPacking()
     sender.setMainProgramVariant(true);
     sender.setClassificationInput(cabinets, {}, true, QPoint());
     sender.classifyCabinetDataForSend();
-    const QMap<unsigned short, QPoint> layout = sender.portRotateLayout().value(0);
+    const PortRotateLayout layout = sender.portRotateLayout().value(0);
     QCOMPARE(layout.values(), packed);
     QCOMPARE(sender.portRotateSize().value(0)->width(), layoutWidth);
     qDeleteAll(cabinets);
