@@ -136,9 +136,17 @@ public:
         return false;
     }
 
-    // Ends the step; false prints why and gives no figure.
+    // Ends the step; false prints why and gives no figure. What the step
+    // left queued (the canvas's repaint after the cards were read, a label's
+    // update) runs first and is the step's: the next step would otherwise
+    // start with it, where a user's next click comes after the window drew.
     bool end(bool ok, const char *why = nullptr)
     {
+        QEventLoop loop;
+        for (int turn = 0; turn < 100 && loop.processEvents(QEventLoop::AllEvents); ++turn) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            tick();
+        }
         m_ms = double(m_timer.nsecsElapsed()) / 1e6;
         m_tick.stop();
         qApp->removeEventFilter(this);
