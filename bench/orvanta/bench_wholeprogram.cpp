@@ -136,10 +136,19 @@ public:
         return false;
     }
 
-    // Ends the step; false prints why and gives no figure.
+    // Ends the step; false prints why and gives no figure. What the step
+    // left queued (the canvas's repaint after the cards were read) runs
+    // before the next step, its stretches counted as this step's: the next
+    // one would otherwise start with it, where a user's next click comes
+    // after the window drew. The step's time ends where its condition held.
     bool end(bool ok, const char *why = nullptr)
     {
         m_ms = double(m_timer.nsecsElapsed()) / 1e6;
+        QEventLoop loop;
+        for (int turn = 0; turn < 100 && loop.processEvents(QEventLoop::AllEvents); ++turn) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            tick();
+        }
         m_tick.stop();
         qApp->removeEventFilter(this);
         tick();

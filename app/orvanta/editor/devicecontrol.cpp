@@ -18,7 +18,6 @@
 
 #include <QCursor>
 #include <QFontMetrics>
-#include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
@@ -158,8 +157,6 @@ DeviceControl::DeviceControl(unsigned short index, DeviceBaseInfo *device, const
     }
     m_button->setCurrentScale(m_scale);
     connect(m_button, &DeviceBtnItem::signal_itemClicked, this, &DeviceControl::slot_enterEidtMode);
-    for (auto &line : m_lines)
-        line = new QGraphicsLineItem(this);
     setZValue(double(float(0.1)));
     setVisible(true);
 }
@@ -191,23 +188,25 @@ void DeviceControl::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
 {
     painter->setRenderHint(QPainter::Antialiasing);
     m_mirror = painter->worldTransform().m11();
-    const QPen pen(QBrush(Qt::lightGray), 2, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin);
-    const double x = m_area.x(), y = m_area.y(), w = m_area.width(), h = m_area.height();
-    const QLineF edges[4] = {QLineF(x, y, x + w, y), QLineF(x + w, y, x + w, y + h), QLineF(x + w, y + h, x, y + h),
-                             QLineF(x, y + h, x, y)};
-    for (int i = 0; i < 4; ++i) {
-        m_lines[i]->setPen(pen);
-        if (m_lines[i]->line() != edges[i])
-            m_lines[i]->setLine(edges[i]);
-    }
     if (m_labelsDirty) {
         m_labelsDirty = false;
         updateInfoPos();
     }
     if (m_editMode) {
+        painter->save();
         painter->setOpacity(0.7);
         painter->fillRect(m_area, Qt::white);
+        painter->restore();
     }
+    // The edges are drawn here, over the fill: edge items of their own,
+    // moved to the frame's area while it was drawn, asked the canvas for a
+    // second repaint of the whole frame after each change of the area.
+    const double x = m_area.x(), y = m_area.y(), w = m_area.width(), h = m_area.height();
+    const QLineF edges[4] = {QLineF(x, y, x + w, y), QLineF(x + w, y, x + w, y + h), QLineF(x + w, y + h, x, y + h),
+                             QLineF(x, y + h, x, y)};
+    painter->setPen(QPen(QBrush(Qt::lightGray), 2, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const QLineF &edge : edges)
+        painter->drawLine(edge);
 }
 
 void DeviceControl::writeOffsetToCabinets()

@@ -9,7 +9,6 @@
 #include <QGraphicsObject>
 
 class DeviceBaseInfo;
-class QGraphicsLineItem;
 class QGraphicsTextItem;
 
 // The dashed frame around the cabinets of one sending card on a screen.
@@ -117,7 +116,6 @@ private:
     double m_textHeight = 12;
     QGraphicsTextItem *m_title = nullptr;
     DeviceBtnItem *m_button = nullptr;
-    QGraphicsLineItem *m_lines[4] = {};
     QList<QGraphicsItem *> m_cabinets;
     QPointF m_lastScenePos;
     QPointF m_areaOriginAtPress;

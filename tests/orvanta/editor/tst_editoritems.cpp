@@ -46,6 +46,7 @@ private slots:
     void selectRectGridSnap();
     void selectRectBoundsAndCabinetSnap();
     void deviceFrameFollowsCabinets();
+    void drawnFrameAsksNoRepaintOfItsEdges();
 };
 
 void TstEditorItems::portIdentityOrdering()
@@ -426,6 +427,88 @@ void TstEditorItems::deviceFrameFollowsCabinets()
     frame->slot_enterEidtMode();
     QCOMPARE(edit.count(), 1);
     QCOMPARE(edit.at(0).at(1).toBool(), true);
+}
+
+namespace {
+
+// The regions the canvas's viewport is painted in.
+class PaintRegions : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+    QList<QRegion> regions;
+};
+
+} // namespace
+
+// A frame drawn once is drawn right: its dashed edges stand on its area,
+// and drawing it does not change it, so the canvas is not asked for a
+// second repaint along its edges (at 30,000 cabinets a whole screen's).
+void TstEditorItems::drawnFrameAsksNoRepaintOfItsEdges()
+{
+    QGraphicsScene scene(0, 0, 30000, 30000);
+    DeviceBaseInfo device;
+    device.setDeviceID(0);
+    device.setCommPortName(QStringLiteral("A1"));
+    auto *frame = new DeviceControl(1, &device, QString());
+    scene.addItem(frame);
+    auto *cabinet = new CabinetControl;
+    scene.addItem(cabinet);
+    cabinet->cabinetInfo()->setUnConnectID(0);
+    cabinet->setPos(300, 200);
+    frame->setPtOffset(QPoint(10, 20));
+    frame->addToDevice(cabinet);
+    QCOMPARE(frame->getRectArea(), QRectF(290, 180, 1920, 1080));
+
+    QGraphicsView view(&scene);
+    view.setRenderHint(QPainter::Antialiasing);
+    view.resize(600, 500);
+    view.scale(0.25, 0.25);
+    PaintRegions paints;
+    view.viewport()->installEventFilter(&paints);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.centerOn(frame->getRectArea().center());
+    QTRY_VERIFY_WITH_TIMEOUT(!paints.regions.isEmpty(), 5000);
+    // A moved frame is drawn once more; what it asks for then is looked at.
+    paints.regions.clear();
+    frame->setPtOffset(QPoint(20, 30));
+    const QRectF moved = frame->getRectArea();
+    QCOMPARE(moved, QRectF(280, 170, 1920, 1080));
+    QTRY_VERIFY_WITH_TIMEOUT(!paints.regions.isEmpty(), 5000);
+    paints.regions.clear();
+    for (int turn = 0; turn < 5; ++turn) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    // The labels sit above the top edge; the lower half of the frame is
+    // the edges' and the cabinet's alone.
+    const QRect lowerHalf =
+        view.mapFromScene(QRectF(moved.left() - 3, moved.center().y(), moved.width() + 6, moved.height() / 2 + 3))
+            .boundingRect();
+    for (const QRegion &region : qAsConst(paints.regions))
+        QVERIFY2(!region.intersects(lowerHalf), "the drawn frame asked for a repaint along its edges");
+
+    // Light grey dashes from each corner, two units wide, on the area's edges.
+    QImage image(2300, 1300, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene.render(&painter, QRectF(0, 0, 2300, 1300), QRectF(0, 0, 2300, 1300));
+    }
+    const QColor grey(Qt::lightGray);
+    QCOMPARE(image.pixelColor(int(moved.left()) + 3, int(moved.top())), grey);
+    QCOMPARE(image.pixelColor(int(moved.right()), int(moved.top()) + 3), grey);
+    QCOMPARE(image.pixelColor(int(moved.right()) - 3, int(moved.bottom())), grey);
+    QCOMPARE(image.pixelColor(int(moved.left()) - 1, int(moved.bottom()) - 3), grey);
+    // Inside the dashes' width only: nothing is drawn beside an edge.
+    QCOMPARE(image.pixelColor(int(moved.left()) + 3, int(moved.top()) + 3), QColor(Qt::black));
 }
 
 void TstEditorItems::lineArrowAndEnds()
