@@ -376,16 +376,19 @@ void TestAssembly::cleanupTestCase()
 // over the first card's outputs.
 bool TestAssembly::newProject(bool online)
 {
+    // Boxes are answered with their first button until the new window is
+    // up: the question whether to save, without saving, and the reports of
+    // commands of the last walk that end only now, on a loaded machine over
+    // the start page or the wizard.
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, &answer, [] {
+        if (auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget()))
+            QTest::mouseClick(box->okButton(), Qt::LeftButton);
+    });
+    answer.start();
     if (m_window && m_window->isVisible()) {
-        // Back to the start page the way a user goes there; asked whether
-        // to save, without saving (the box's first button).
-        QTimer answer;
-        answer.setInterval(10);
-        connect(&answer, &QTimer::timeout, &answer, [] {
-            if (auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget()))
-                QTest::mouseClick(box->okButton(), Qt::LeftButton);
-        });
-        answer.start();
+        // Back to the start page the way a user goes there.
         m_window->close();
         if (!TestTime::waitUntil([this] { return m_page->isVisible() && !m_window->isVisible(); }, 20000)) {
             qWarning() << "the window did not go back to the start page";

@@ -8,6 +8,8 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDebug>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
@@ -41,8 +43,9 @@ inline ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
 // Runs `act` on the dialog of type T once it runs modally. Polled rather
 // than waited for, so that a box shown first (a save question) can be
 // answered meanwhile; fails the test when none comes within 30 s (a loaded
-// machine takes seconds). One that comes after that is rejected, so that
-// the failed test ends instead of waiting on it.
+// machine takes seconds). After that, whatever dialog runs modally is
+// rejected, the awaited one too once it comes, so that the failed test ends
+// instead of waiting on a dialog of its own or on one above it.
 template<typename T>
 void whenModal(QObject *context, const std::function<void(T *)> &act)
 {
@@ -52,11 +55,20 @@ void whenModal(QObject *context, const std::function<void(T *)> &act)
     clock->start();
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, failed, act] {
-        T *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        QWidget *top = QApplication::activeModalWidget();
+        T *dialog = qobject_cast<T *>(top);
         if (dialog && *failed) {
             timer->stop();
             timer->deleteLater();
             dialog->reject();
+            return;
+        }
+        if (*failed) {
+            if (auto *other = qobject_cast<QDialog *>(top)) {
+                qWarning().noquote() << "rejected after the failure:" << other->metaObject()->className()
+                                     << other->windowTitle();
+                other->reject();
+            }
             return;
         }
         if (!dialog) {
