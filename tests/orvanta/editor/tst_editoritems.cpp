@@ -390,6 +390,22 @@ void TstEditorItems::selectRectBoundsAndCabinetSnap()
     QCOMPARE(rect->pos(), QPointF(400, 300));
 }
 
+namespace {
+
+// The frame's first cabinet, at (300, 200), with the frame's offset (10, 20).
+CabinetControl *addFirstCabinet(QGraphicsScene *scene, DeviceControl *frame)
+{
+    auto *cabinet = new CabinetControl;
+    scene->addItem(cabinet);
+    cabinet->cabinetInfo()->setUnConnectID(0);
+    cabinet->setPos(300, 200);
+    frame->setPtOffset(QPoint(10, 20));
+    frame->addToDevice(cabinet);
+    return cabinet;
+}
+
+} // namespace
+
 void TstEditorItems::deviceFrameFollowsCabinets()
 {
     QGraphicsScene scene(0, 0, 30000, 30000);
@@ -400,12 +416,7 @@ void TstEditorItems::deviceFrameFollowsCabinets()
     scene.addItem(frame);
     QCOMPARE(frame->name(), QStringLiteral("-3"));
     QCOMPARE(frame->szGroup(), QSize(1920, 1080));
-    auto *cabinet = new CabinetControl;
-    scene.addItem(cabinet);
-    cabinet->cabinetInfo()->setUnConnectID(0);
-    cabinet->setPos(300, 200);
-    frame->setPtOffset(QPoint(10, 20));
-    frame->addToDevice(cabinet);
+    CabinetControl *cabinet = addFirstCabinet(&scene, frame);
     QCOMPARE(cabinet->getDeviceItem(), frame);
     QCOMPARE(frame->getRectArea(), QRectF(290, 180, 1920, 1080));
     cabinet->moveBy(100, 0);
@@ -457,12 +468,7 @@ void TstEditorItems::drawnFrameAsksNoRepaintOfItsEdges()
     device.setCommPortName(QStringLiteral("A1"));
     auto *frame = new DeviceControl(1, &device, QString());
     scene.addItem(frame);
-    auto *cabinet = new CabinetControl;
-    scene.addItem(cabinet);
-    cabinet->cabinetInfo()->setUnConnectID(0);
-    cabinet->setPos(300, 200);
-    frame->setPtOffset(QPoint(10, 20));
-    frame->addToDevice(cabinet);
+    addFirstCabinet(&scene, frame);
     QCOMPARE(frame->getRectArea(), QRectF(290, 180, 1920, 1080));
 
     QGraphicsView view(&scene);
