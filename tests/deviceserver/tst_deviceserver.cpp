@@ -62,6 +62,9 @@ private slots:
 
 private:
     bool registerProxy();
+    // The simulated controller, started and listed as the connect pass test
+    // leaves it, unless a test before did so: each test also runs alone.
+    bool simulatorListed();
     bool waitForRow(RawClient *client);
     // A new simulated controller on UDP, in place of any before it.
     bool startSimulator();
@@ -105,6 +108,19 @@ bool TestDeviceServer::registerProxy()
     }
     QString version;
     return m_proxy->Register(QString(), &version);
+}
+
+bool TestDeviceServer::simulatorListed()
+{
+    if (!m_sim) {
+        if (!startSimulator())
+            return false;
+        m_sim->engine()->setCascade(3, 0x6101, 256);
+        RawClient client;
+        if (!client.connectAndRegister() || !waitForRow(&client))
+            return false;
+    }
+    return registerProxy() && QTest::qWaitFor([this] { return m_proxy->equipmentTable().contains(SimPort); });
 }
 
 bool TestDeviceServer::startSimulator()
@@ -221,8 +237,7 @@ void TestDeviceServer::secondStartExits()
 
 void TestDeviceServer::writeSplitsIntoPartsAndReadsBack()
 {
-    QVERIFY(registerProxy());
-    QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
+    QVERIFY(simulatorListed());
     m_outcomes.clear();
     m_sim->engine()->clearLog();
 
@@ -291,8 +306,7 @@ void TestDeviceServer::writePartsInOrderAndOneCompletion()
     QFETCH(unsigned, ack);
     QFETCH(int, faultValue);
     QFETCH(int, sent);
-    QVERIFY(registerProxy());
-    QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
+    QVERIFY(simulatorListed());
     m_outcomes.clear();
     m_sim->engine()->clearLog();
     constexpr quint32 Base = 0x4000;
@@ -331,8 +345,7 @@ void TestDeviceServer::writePartsInOrderAndOneCompletion()
 // port complete in the order they were asked for, each with its own echo.
 void TestDeviceServer::completionsInRequestOrder()
 {
-    QVERIFY(registerProxy());
-    QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
+    QVERIFY(simulatorListed());
     m_outcomes.clear();
     m_sim->engine()->clearLog();
     QList<QPair<QString, QByteArray>> asked;
@@ -393,8 +406,7 @@ void TestDeviceServer::readAnsweredOnceWhateverItsTiming()
     QFETCH(int, fault);
     QFETCH(int, value);
     QFETCH(int, comm);
-    QVERIFY(registerProxy());
-    QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
+    QVERIFY(simulatorListed());
     m_outcomes.clear();
     const QByteArray stored("\x11\x22\x33\x44\x55\x66", 6);
     m_sim->engine()->setMemory(0, 0, 0, 0, 0x7100, stored);
@@ -458,8 +470,7 @@ void TestDeviceServer::requestsAfterAFailureCarryOnlyTheirOwn()
     QFETCH(int, comm);
     QFETCH(unsigned, ack);
     QFETCH(bool, oneAfterAnother);
-    QVERIFY(registerProxy());
-    QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
+    QVERIFY(simulatorListed());
     m_outcomes.clear();
     QByteArray stored(700, '\0');
     for (int i = 0; i < stored.size(); ++i)
@@ -535,8 +546,7 @@ void TestDeviceServer::chainedReadsOfClientsEachInOrder()
     QFETCH(bool, oneLeaves);
     QFETCH(int, staying);
     constexpr int Reads = 40;
-    QVERIFY(registerProxy());
-    QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
+    QVERIFY(simulatorListed());
     const QByteArray stored("\x0a\x1b\x2c\x3d\x4e\x5f\x60\x71", 8);
     m_sim->engine()->clearFaults();
     m_sim->engine()->setMemory(0, 0, 0, 0, 0x7200, stored);
@@ -606,6 +616,7 @@ void TestDeviceServer::framesCutAnywhereAreServedInOrder_data()
 // write complete once, in order, the write's echo and memory its own data.
 void TestDeviceServer::framesCutAnywhereAreServedInOrder()
 {
+    QVERIFY(simulatorListed());
     QFETCH(int, chunk);
     QFETCH(int, writeSize);
     RawClient client;
@@ -663,7 +674,7 @@ void TestDeviceServer::framesCutAnywhereAreServedInOrder()
 
 void TestDeviceServer::unknownPortCompletesInvalid()
 {
-    QVERIFY(m_proxy);
+    QVERIFY(simulatorListed());
     m_outcomes.clear();
     m_sim->engine()->clearLog();
     QVERIFY(submit(makeRead(QStringLiteral("127.0.0.9:5200"), 0x10, 4)));
@@ -674,7 +685,7 @@ void TestDeviceServer::unknownPortCompletesInvalid()
 
 void TestDeviceServer::cancelAnswersQueuedRequests()
 {
-    QVERIFY(m_proxy);
+    QVERIFY(simulatorListed());
     m_outcomes.clear();
     // The first part is held back by the controller, so the rest stays queued.
     m_sim->engine()->injectFault(SimFault{SimFault::Delay, 1500}, 1);
@@ -694,7 +705,7 @@ void TestDeviceServer::cancelAnswersQueuedRequests()
 
 void TestDeviceServer::silentControllerTimesOut()
 {
-    QVERIFY(m_proxy);
+    QVERIFY(simulatorListed());
     m_outcomes.clear();
     m_sim->engine()->injectFault(SimFault{SimFault::Silent, 0}, 1);
     QVERIFY(submit(makeRead(SimPort, 0x3000, 4, 300)));
@@ -705,6 +716,7 @@ void TestDeviceServer::silentControllerTimesOut()
 
 void TestDeviceServer::clientsGetOwnCompletionsAndOneNoticeEach()
 {
+    QVERIFY(simulatorListed());
     RawClient a;
     RawClient b;
     QVERIFY(a.connectToServer());
@@ -744,6 +756,7 @@ void TestDeviceServer::clientsGetOwnCompletionsAndOneNoticeEach()
 
 void TestDeviceServer::disconnectedClientsRequestsDoNotLeak()
 {
+    QVERIFY(simulatorListed());
     auto leaving = std::make_unique<RawClient>();
     QVERIFY(leaving->connectAndRegister());
     m_sim->engine()->injectFault(SimFault{SimFault::Delay, 500}, 1);
@@ -861,6 +874,7 @@ void TestDeviceServer::controllerGoneMidWriteEndsItAtOnce()
 
 void TestDeviceServer::stoppedControllerLeavesTable()
 {
+    QVERIFY(simulatorListed());
     RawClient client;
     QVERIFY(client.connectAndRegister());
     m_sim.reset();

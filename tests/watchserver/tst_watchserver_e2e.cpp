@@ -289,8 +289,10 @@ void TestWatchServerE2E::silentCardEndsTheRefreshOnce()
     }
     QCOMPARE(order.count(CmdRealTimeRefresh), 1);
     QCOMPARE(order.count(CmdDeviceStatus), 1);
-    const QList<CabinetInScreenModelData *> cabinets =
-        model.getScreenModeData()->getListScreenUnitModelData().at(0)->getListModelScanCardUnion();
+    // The screen is the one storeSoftwareSpace() stored.
+    const QList<ScreenUnitModelData *> screens = model.getScreenModeData()->getListScreenUnitModelData();
+    QVERIFY2(!screens.isEmpty(), "no screen in the refresh: run storeSoftwareSpace first");
+    const QList<CabinetInScreenModelData *> cabinets = screens.at(0)->getListModelScanCardUnion();
     QCOMPARE(cabinets.size(), 3);
     for (const CabinetInScreenModelData *cabinet : cabinets)
         QVERIFY(!cabinet->getIsOnline());

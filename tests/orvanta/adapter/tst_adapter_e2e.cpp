@@ -400,7 +400,9 @@ void TestAdapterE2E::gainsThroughTheChipConfiguration()
 
 void TestAdapterE2E::serverGoingAwayEndsPendingWorkOnce()
 {
-    DeviceBaseInfo whole(*listed(m_netPort));
+    const DeviceBaseInfo *device = listed(m_netPort);
+    QVERIFY(device);
+    DeviceBaseInfo whole(*device);
     m_adapter->setCurrentDevice({&whole}, {}, {});
     // The controller stops answering, so the write waits in the server.
     m_net->engine()->setPersistentFault(SimFault{SimFault::Silent, 0});
