@@ -60,6 +60,11 @@ int main(int argc, char *argv[])
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
+    // Goes after everything below, whichever return is taken, and before app.
+    struct LinkEnd
+    {
+        ~LinkEnd() { endDeviceLink(); }
+    } linkEnd;
     // Crash reports and the about box name the build.
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION_TEXT));
     SingleInstance instance(InstanceKey);

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "iorvserverbaseproxy.h"
 #include "localsocketplace.h"
 #include "quietdebug.h"
 #include "quitsignals.h"
@@ -46,5 +47,7 @@ int main(int argc, char *argv[])
         window.show();
         status = app.exec();
     }
+    // The link's threads end before the program's statics go.
+    InstanceServer::release();
     return status;
 }

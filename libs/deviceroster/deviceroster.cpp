@@ -1,5 +1,6 @@
 #include "deviceroster.h"
 
+#include "linkthreads.h"
 #include "orvservermessageproxy.h"
 
 #include <QCoreApplication>
@@ -138,6 +139,13 @@ DeviceRoster::DeviceRoster() : m_process(new QProcess)
 DeviceRoster::~DeviceRoster()
 {
     if (m_linkThread) {
+        // The proxy is process-wide and outlives the roster: it comes back to
+        // this thread, or it would be left in a thread that no longer runs
+        // and could not be moved to the next one.
+        if (m_proxy && m_linkThread->isRunning() && m_proxy->thread() == m_linkThread) {
+            disconnect(m_proxy, nullptr, this, nullptr);
+            LinkThreads::bringHome(m_proxy, thread());
+        }
         // A QThread destroyed while it still runs ends the program, so the
         // link's thread is waited for; one stuck in the link is left alive.
         m_linkThread->quit();

@@ -34,6 +34,8 @@ void TestDeviceRoster::initTestCase()
 
 void TestDeviceRoster::cleanupTestCase()
 {
+    DeviceRoster::deleteInstance();
+    InstanceServer::release();
     SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
 }
 
@@ -63,6 +65,9 @@ void TestDeviceRoster::serverOutlivesRoster()
     // Whatever the roster left to be deleted goes now, while its link's
     // thread may still be ending.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The process-wide proxy came back from the roster's ended thread, so
+    // that the next user of the link can take it.
+    QCOMPARE(InstanceServer::getInstance()->thread(), QThread::currentThread());
     QVERIFY(SingleInstance::isHeld(QStringLiteral("THISISVESSASERVER")));
     // Stopped through its own channel only.
     QVERIFY(SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000));

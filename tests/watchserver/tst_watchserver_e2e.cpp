@@ -14,6 +14,7 @@
 #include "simengine.h"
 #include "singleinstance.h"
 #include "socketpackagedata.h"
+#include "threadsatexit.h"
 
 #include <QLocalSocket>
 #include <QProcess>
@@ -61,6 +62,7 @@ private slots:
 private:
     void storeSoftwareSpace();
     bool waitForReply(int command, int timeoutMs);
+    QString threadsReport() const { return m_dir.filePath(QStringLiteral("threads-at-exit")); }
 
     QTemporaryDir m_dir;
     SimController *m_sim = nullptr;
@@ -116,6 +118,7 @@ void TestWatchServerE2E::initTestCase()
     env.remove(QStringLiteral("QT_LOGGING_RULES"));
     env.remove(QStringLiteral("QT_LOGGING_CONF"));
     env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type} %{category}: %{message}"));
+    ThreadsAtExit::watch(&env, threadsReport());
     m_server.setProcessEnvironment(env);
     connect(&m_server, &QProcess::readyReadStandardError, this,
             [this]() { m_serverErrors += m_server.readAllStandardError(); });
@@ -336,6 +339,9 @@ void TestWatchServerE2E::quitThroughItsChannel()
     QCOMPARE(m_server.exitCode(), 0);
     QVERIFY(!SingleInstance::isHeld(ServerKey));
     QVERIFY(!QFileInfo::exists(LocalSocketPlace::path(LinkName)));
+    // Its link to the device server and the link's threads ended first.
+    const QStringList left = ThreadsAtExit::left(threadsReport());
+    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("still running: ") + left.join(QStringLiteral(", "))));
 }
 
 QTEST_GUILESS_MAIN(TestWatchServerE2E)

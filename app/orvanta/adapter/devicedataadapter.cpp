@@ -6,6 +6,7 @@
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
 #include "devicecapability.h"
+#include "linkthreads.h"
 #include "orvservermessageproxy.h"
 #include "scanneraccessor.h"
 #include "sendcardaccessor.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
@@ -262,23 +262,8 @@ void DeviceDataAdapter::unRegisterServer()
         // The proxy is process-wide and outlives this link: it goes back to
         // this thread before its own thread ends, instead of being destroyed
         // from here while that thread still runs it.
-        if (m_linkThread && m_linkThread->isRunning() && m_proxy->thread() == m_linkThread) {
-            QObject *proxy = m_proxy;
-            QThread *home = thread();
-            auto moved = std::make_shared<QSemaphore>();
-            QMetaObject::invokeMethod(
-                proxy,
-                [proxy, home, moved] {
-                    proxy->moveToThread(home);
-                    moved->release();
-                },
-                Qt::QueuedConnection);
-            // The link thread may be handing a completion to this thread,
-            // blocking, at this very moment: deliver such calls while waiting,
-            // or the two threads wait for each other forever.
-            while (!moved->tryAcquire(1, 5))
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        }
+        if (m_linkThread && m_linkThread->isRunning() && m_proxy->thread() == m_linkThread)
+            LinkThreads::bringHome(m_proxy, thread());
     }
     if (m_proxy && m_linkGiven)
         disconnect(m_proxy, nullptr, this, nullptr);

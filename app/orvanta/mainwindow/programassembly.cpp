@@ -629,6 +629,12 @@ void connectSceneMenus(MainWindow *window, MainWindowEditing *editing)
 
 } // namespace
 
+void endDeviceLink()
+{
+    DeviceDataAdapter::deleteInstance();
+    InstanceServer::release();
+}
+
 StartPageHooks programHooks()
 {
     StartPageHooks hooks;

@@ -1,5 +1,6 @@
 #include "iorvserverbaseproxy.h"
 
+#include "linkthreads.h"
 #include "orvservermessageproxy.h"
 
 #include <QCoreApplication>
@@ -122,6 +123,18 @@ InstanceServer::~InstanceServer()
 {
     delete m_pInstance;
     m_pInstance = nullptr;
+}
+
+void InstanceServer::release()
+{
+    OrvServerMessageProxy *proxy = m_pInstance;
+    m_pInstance = nullptr;
+    if (!proxy)
+        return;
+    LinkThreads::runInThreadOf(proxy, [proxy] {
+        proxy->Terminate();
+        delete proxy;
+    });
 }
 
 OrvServerMessageProxy *InstanceServer::getInstance()

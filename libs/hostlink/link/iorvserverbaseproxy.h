@@ -94,6 +94,11 @@ public:
     // Creates the proxy on the first call; make that call on the main thread
     // before any other thread can make it.
     static OrvServerMessageProxy *getInstance();
+    // Ends the proxy and its threads, in the thread it lives in. A program
+    // calls it once its last user of the link has gone, before the
+    // application object goes, so that no link thread still runs while the
+    // program's statics are destroyed.
+    static void release();
 
 private:
     static OrvServerMessageProxy *m_pInstance;

@@ -1,6 +1,7 @@
 list(APPEND HOSTLINK_SOURCES
     link/linklog.h link/linklog.cpp
     link/msgthread.h link/msgthread.cpp
+    link/linkthreads.h link/linkthreads.cpp
     link/linkcodec.h link/linkcodec.cpp
     link/socketwrite.h link/socketwrite.cpp
     link/linkrecords.h link/linkrecords.cpp

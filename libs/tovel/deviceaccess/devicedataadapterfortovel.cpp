@@ -10,6 +10,7 @@
 #include "orvservermessageproxy.h"
 #include "signalfiles.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
 #include <QThread>
@@ -121,6 +122,12 @@ DeviceDataAdapterForTovel::~DeviceDataAdapterForTovel()
     if (m_pDeviceOper)
         m_pDeviceOper->setLoadedParasHost(nullptr);
     delete m_pOfflineDeviceParas;
+    // Outside every event loop (at the program's end, once its loop has
+    // returned) nothing would run the deletions queued above: the link's
+    // threads would still run while the program's statics go. Nothing of the
+    // driver's can be on the stack then, so they run now.
+    if (QThread::currentThread()->loopLevel() == 0)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // ---------------------------------------------------------------------------

@@ -119,6 +119,7 @@ inline void stopOnlineProgram(AppGuider *page, std::unique_ptr<AdapterDeviceLink
     AppGuider::setHooks(StartPageHooks());
     DeviceLink::setInstance(nullptr);
     link->reset();
+    endDeviceLink();
     SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
     MonitorPause::instance().setWriter(nullptr);
 }

@@ -1019,6 +1019,7 @@ void TestScenarios::endProgram()
 void TestScenarios::stopProgram()
 {
     endProgram();
+    endDeviceLink();
     SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
     // The monitoring server a refresh started.
     SingleInstance::requestQuit(QStringLiteral("THISISMONITORSERVER"), 10000);

@@ -5,6 +5,7 @@
 #include "singleinstance.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
+#include "threadsatexit.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -34,8 +35,9 @@ private:
     QProcessEnvironment environment() const;
     QString storedLanguage() const;
     // The program started as a user starts it, up to the debug line of its
-    // shown start page; what it wrote so far in `log`.
-    bool startToItsPage(QProcess *orvanta, QByteArray *log) const;
+    // shown start page; what it wrote so far in `log`. With `threadsReport`,
+    // the threads it leaves running at its end are written there.
+    bool startToItsPage(QProcess *orvanta, QByteArray *log, const QString &threadsReport = QString()) const;
 
     QTemporaryDir m_home;
     const QString m_program = QString(ORVANTA_BIN_DIR + QStringLiteral("/Orvanta"));
@@ -70,9 +72,12 @@ QProcessEnvironment tst_OrvantaEntry::environment() const
     return env;
 }
 
-bool tst_OrvantaEntry::startToItsPage(QProcess *orvanta, QByteArray *log) const
+bool tst_OrvantaEntry::startToItsPage(QProcess *orvanta, QByteArray *log, const QString &threadsReport) const
 {
-    orvanta->setProcessEnvironment(environment());
+    QProcessEnvironment env = environment();
+    if (!threadsReport.isEmpty())
+        ThreadsAtExit::watch(&env, threadsReport);
+    orvanta->setProcessEnvironment(env);
     orvanta->setProcessChannelMode(QProcess::MergedChannels);
     orvanta->start(m_program, QStringList());
     if (!orvanta->waitForStarted(10000))
@@ -223,7 +228,8 @@ void tst_OrvantaEntry::quitSignalsEndItCleanly()
     QFETCH(QList<int>, sent);
     QProcess orvanta;
     QByteArray log;
-    QVERIFY2(startToItsPage(&orvanta, &log), log.constData());
+    const QString threads = m_home.filePath(QStringLiteral("threads-at-exit"));
+    QVERIFY2(startToItsPage(&orvanta, &log, threads), log.constData());
     // Our own child, by its id.
     for (int signal : qAsConst(sent))
         QCOMPARE(::kill(pid_t(orvanta.processId()), signal), 0);
@@ -235,6 +241,9 @@ void tst_OrvantaEntry::quitSignalsEndItCleanly()
     QVERIFY(!SingleInstance::isHeld(key));
     QVERIFY(!QFileInfo::exists(SingleInstance::channelPath(key)));
     QVERIFY(!QFileInfo::exists(SingleInstance::lockFilePath(key)));
+    // The link to the device server and its threads ended before the statics.
+    const QStringList left = ThreadsAtExit::left(threads);
+    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("still running: ") + left.join(QStringLiteral(", "))));
 }
 
 QTEST_GUILESS_MAIN(tst_OrvantaEntry)

@@ -92,6 +92,9 @@ void tst_StartupE2E::cleanupTestCase()
     AppGuider::setHooks(StartPageHooks());
     DeviceLink::setInstance(nullptr);
     delete m_link;
+    // As the program ends: the link's threads end before its statics go.
+    DeviceDataAdapter::deleteInstance();
+    InstanceServer::release();
     SingleInstance::requestQuit(ServerKey, 10000);
 }
 

@@ -505,7 +505,9 @@ void TestEndToEnd::adapterTakesItsLinkWithIt()
     QVERIFY(proxy);
     DeviceDataAdapterForTovel::deleteInstance();
     m_adapter = nullptr;
-    QTRY_VERIFY(proxy.isNull());
+    // At once: outside an event loop, as at a program's end, nothing else
+    // would end the link before the program's statics go.
+    QVERIFY(proxy.isNull());
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
