@@ -639,6 +639,7 @@ StartPageHooks programHooks()
 {
     StartPageHooks hooks;
     hooks.createProjectForm = &CreateProjectForm::createForStartPage;
+    hooks.endLink = &endDeviceLink;
     hooks.mainWindow = [](ScreenInfPublisher *publisher, AppGuider *page) -> MainWindowInterface * {
         auto *window = new MainWindow(publisher);
         // The device area is a child of the window.

@@ -115,4 +115,7 @@ struct StartPageHooks
     MainWindowFactory mainWindow;
     CreateProjectFormFactory createProjectForm;
     LanguageDialogFactory languageDialog;
+    // Ends the device link and its threads where the program ends at once,
+    // without returning through its event loop.
+    std::function<void()> endLink;
 };

@@ -783,8 +783,12 @@ void AppGuider::checkRestartServer()
         const QString folder = socketFolderRefusal();
         const int answer = CustomMegBox::questionMessageBox(
             this, tr("提示"), folder.isEmpty() ? tr("通讯服务未正常运行,请重新启动软件!") : folder, tr("确定"), tr("取消"));
-        if (answer == 1)
+        if (answer == 1) {
+            // The statics go with exit(): no link thread may still run then.
+            if (s_hooks.endLink)
+                s_hooks.endLink();
             std::exit(0);
+        }
         return;
     }
     m_serverState = 0;
