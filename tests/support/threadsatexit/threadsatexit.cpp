@@ -1,8 +1,9 @@
 // Loaded first into a program under test: its exit handler, registered
 // before any of the program's own, runs after the program's statics are
 // destroyed and writes the name of every thread still running then, one per
-// line, to the file THREADS_AT_EXIT_FILE names. Qt's own pool is left out:
-// Qt waits for it among its own statics, later. The programs it starts (a
+// line, to the file THREADS_AT_EXIT_FILE names. Qt's own pool and its D-Bus
+// thread (where a session bus is there) are left out: Qt ends them among its
+// own statics, later. The programs it starts (a
 // detached DeviceServer) are not watched: they would write to the same file
 // whenever they end.
 #include <dirent.h>
@@ -36,7 +37,7 @@ std::vector<std::string> threadsLeft()
                 name[std::strcspn(name, "\n")] = '\0';
             std::fclose(comm);
         }
-        if (std::strcmp(name, "Thread (pooled)") != 0)
+        if (std::strcmp(name, "Thread (pooled)") != 0 && std::strcmp(name, "QDBusConnection") != 0)
             names.emplace_back(name);
     }
     closedir(tasks);
