@@ -2,10 +2,9 @@
 // before any of the program's own, runs after the program's statics are
 // destroyed and writes the name of every thread still running then, one per
 // line, to the file THREADS_AT_EXIT_FILE names. Qt's own pool and its D-Bus
-// thread (where a session bus is there) are left out: Qt ends them among its
-// own statics, later. The programs it starts (a
-// detached DeviceServer) are not watched: they would write to the same file
-// whenever they end.
+// thread are left out: Qt ends them among its own statics, later. The
+// programs it starts (a detached DeviceServer) are not watched: they would
+// write to the same file whenever they end.
 #include <dirent.h>
 #include <cstdio>
 #include <cstdlib>
