@@ -2,7 +2,8 @@
 // step-table build time and request count of a full and of a delta send
 // (one cabinet moved), and the wall time of both sends against an in-process
 // fake link proxy and, in a private network namespace, through the real
-// DeviceServer to the simulated controller:
+// DeviceServer to the simulated controller; and how the build grows up to
+// 30,000 cabinets:
 //   tests/support/netns-run.sh build/bench/bench_screendatasender
 #include "cabinetinfo.h"
 #include "changecabinetmanager.h"
@@ -244,6 +245,45 @@ bool takeTurns(IOrvServerBaseProxy *proxy, DeviceBaseInfo *device, Move move, in
     return ok;
 }
 
+// The build's time per cabinet at a small and at the largest screen, the
+// two taking turns in every round: a build that grows linearly keeps it
+// flat, one of N log N grows by lg 30,000 / lg 2,500 = 1.32 between them.
+struct GrowthFigures
+{
+    QVector<double> smallNs;
+    QVector<double> largeNs;
+};
+
+double buildNsPerCabinet(QList<CabinetInfo *> &screen, int builds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < builds; ++i) {
+        ScreenDataSender sender(nullptr);
+        sender.setDevice(&g_device, QPoint(), &screen, false, false);
+        benchmark::DoNotOptimize(sender.requestCount());
+    }
+    return double(timer.nsecsElapsed()) / builds / screen.size();
+}
+
+GrowthFigures takeGrowthTurns(int small, int large, int rounds)
+{
+    QList<CabinetInfo *> smallScreen = makeScreen(small / Ports);
+    QList<CabinetInfo *> largeScreen = makeScreen(large / Ports);
+    GrowthFigures figures;
+    // The small one built as often as makes the same work as one large build.
+    const int smallBuilds = qMax(1, large / small);
+    buildNsPerCabinet(smallScreen, 1);
+    buildNsPerCabinet(largeScreen, 1);
+    for (int round = 0; round < rounds; ++round) {
+        figures.smallNs << buildNsPerCabinet(smallScreen, smallBuilds);
+        figures.largeNs << buildNsPerCabinet(largeScreen, 1);
+    }
+    qDeleteAll(smallScreen);
+    qDeleteAll(largeScreen);
+    return figures;
+}
+
 std::unique_ptr<FakeLinkProxy> g_fake;
 std::unique_ptr<LinkRig> g_rig;
 std::unique_ptr<DeviceBaseInfo> g_rigDevice;
@@ -346,6 +386,19 @@ int main(int argc, char **argv)
     }
 
     benchmark::RunSpecifiedBenchmarks();
+    {
+        constexpr int Small = 2500, Large = 30000, GrowthRounds = 9;
+        const GrowthFigures growth = takeGrowthTurns(Small, Large, GrowthRounds);
+        const double smallMin = *std::min_element(growth.smallNs.cbegin(), growth.smallNs.cend());
+        const double largeMin = *std::min_element(growth.largeNs.cbegin(), growth.largeNs.cend());
+        const double ratio = largeMin / smallMin;
+        fprintf(stdout,
+                "full build per cabinet, %d and %d cabinets, %d rounds taking turns: %.0f / %.0f ns and "
+                "%.0f / %.0f ns (min / median); %d against %d: %.2f x at the min, %.2f x at the median; "
+                "linear, within 1.2 x (N log N: 1.32 x) at the min: %s\n",
+                Small, Large, GrowthRounds, smallMin, median(growth.smallNs), largeMin, median(growth.largeNs), Large,
+                Small, ratio, median(growth.largeNs) / median(growth.smallNs), ratio <= 1.2 ? "holds" : "missed");
+    }
     // The delta's goal: under a fifth of a full send, building included,
     // the two taking turns in every round.
     struct Path
