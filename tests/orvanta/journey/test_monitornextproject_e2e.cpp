@@ -83,6 +83,9 @@ private:
     MonitorStoreController *store() const { return m_window->monitorStore(); }
     // Refresh on the Versions page; the outcome it reported.
     QPair<bool, QString> refreshVersions();
+    // The real-time page's first refresh, which starts the monitoring
+    // service; the other pages open after it.
+    void firstRealTimeRefresh();
     // The senders' names and the receiving cards' places the tables show.
     QStringList versionRows() const;
     QStringList cardsVersionRows() const;
@@ -234,7 +237,7 @@ void TestMonitorNextProjectE2E::cleanupTestCase()
 
 // Real-time, then Versions filled; then Project -> New: every page shown
 // again holds nothing of the project before, and nor does the store.
-void TestMonitorNextProjectE2E::replacedProjectLeavesNothingOnThePages()
+void TestMonitorNextProjectE2E::firstRealTimeRefresh()
 {
     QTest::mouseClick(monitorTab()->getRealTimeMonitorToolBtn(), Qt::LeftButton);
     RealTimeMonitor *page = view()->realTimePage();
@@ -242,6 +245,14 @@ void TestMonitorNextProjectE2E::replacedProjectLeavesNothingOnThePages()
     QTest::mouseClick(page->hintLabel(), Qt::LeftButton);
     WAIT_VERIFY_WITH_TIMEOUT(page->tabWidget()->count() == 1, 90000);
     WAIT_VERIFY_WITH_TIMEOUT(!page->devicePanel()->infoWidget()->deviceButtons().isEmpty(), 60000);
+}
+
+void TestMonitorNextProjectE2E::replacedProjectLeavesNothingOnThePages()
+{
+    firstRealTimeRefresh();
+    if (QTest::currentTestFailed())
+        return;
+    RealTimeMonitor *page = view()->realTimePage();
     QCOMPARE(refreshVersions(), qMakePair(true, QStringLiteral("版本信息刷新成功！")));
     QCOMPARE(versionRows(), (QStringList{QStringLiteral("TR61-1 Va.b.c.0"), QStringLiteral("TR61-2 Va.b.c.1")}));
     QCOMPARE(cardsVersionRows().size(), 2 * Senders);
@@ -291,6 +302,12 @@ void TestMonitorNextProjectE2E::versionsReadWithoutARealTimeRefresh()
 // recent list: the same, and Versions read again without a real-time refresh.
 void TestMonitorNextProjectE2E::reopenedProjectLeavesNothingOnThePages()
 {
+    // The monitoring pages are made when their tab is first shown, and the
+    // pages beside the real-time one open after its first refresh.
+    if (!monitorTab()->getVersionInfoToolBtn()->isEnabled())
+        firstRealTimeRefresh();
+    if (QTest::currentTestFailed())
+        return;
     if (view()->versionPage()->senderTable()->rowCount() == 0)
         QCOMPARE(refreshVersions(), qMakePair(true, QStringLiteral("版本信息刷新成功！")));
     QVERIFY(view()->versionPage()->senderTable()->rowCount() > 0);

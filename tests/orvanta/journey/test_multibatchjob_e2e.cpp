@@ -258,6 +258,8 @@ void TestMultiBatchJobE2E::coefficientSteps()
     QFETCH(int, value);
     MultiBatchCoefficientAdjustWidget *panel = m_adjustment->coefAdjustWidget();
     RGBCoefficientAdjustWidget *editor = panel->rgbAdjustWidget();
+    // The editor takes input once a batch's adjustment has started.
+    QVERIFY2(editor->isEnabled(), "no adjustment started: twoBatchesStart starts the second batch's");
     QSpinBox *boxes[3] = {editor->getRedRSpinBox(), editor->getRedGSpinBox(), editor->getRedBSpinBox()};
     const QByteArray card0 = command(0);
     QVector<int> wanted = CardDecoder::coefficientBlock(command(1).mid(9));

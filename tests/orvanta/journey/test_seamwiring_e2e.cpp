@@ -203,6 +203,8 @@ void TestSeamWiringE2E::sendNamesTheCabinetsWithoutACard()
 
 void TestSeamWiringE2E::fixOfNothingFailsAndSendsNothing()
 {
+    m_seam = openSeamWindow();
+    QVERIFY(m_seam);
     SimEngine *sim = m_program.controller()->engine();
     sim->clearLog();
     m_boxes.clear();
@@ -215,6 +217,8 @@ void TestSeamWiringE2E::fixOfNothingFailsAndSendsNothing()
 
 void TestSeamWiringE2E::saveOfNothingSaysSoBeforeAskingForAName()
 {
+    m_seam = openSeamWindow();
+    QVERIFY(m_seam);
     m_boxes.clear();
     m_named.clear();
     m_saveAs = m_program.home().filePath(QStringLiteral("nothing.saj"));
