@@ -1,4 +1,5 @@
 #include "localsocketplace.h"
+#include "quitsignaldefaults.h"
 #include "quitsignals.h"
 #include "singleinstance.h"
 
@@ -250,6 +251,9 @@ void TestLocalSocketPlace::signalQuitsTheEventLoop_data()
 void TestLocalSocketPlace::signalQuitsTheEventLoop()
 {
     QFETCH(int, signal);
+    // However the tests were started: an ignored signal stays ignored.
+    QuitSignalDefaults defaults;
+    QVERIFY(defaults.isSet());
     QuitSignals quit;
     QVERIFY(quit.isActive());
     QSignalSpy received(&quit, &QuitSignals::received);

@@ -1,4 +1,5 @@
 #include "orvantatestpaths.h"
+#include "quitsignaldefaults.h"
 #include "singleinstance.h"
 
 #include <QLocalServer>
@@ -120,6 +121,10 @@ void TestSingleInstance::twoQuitSignalsAreOneQuit()
     QStringList arguments{key};
     for (int signal : qAsConst(sent))
         arguments << QString::number(signal);
+    // The probe starts as from a terminal, however the tests were started:
+    // a signal ignored at its start stays ignored.
+    QuitSignalDefaults defaults;
+    QVERIFY(defaults.isSet());
     QProcess probe;
     probe.setProcessChannelMode(QProcess::ForwardedChannels);
     probe.start(QString(ORVANTA_TEST_BIN_DIR + QStringLiteral("/quitprobe")), arguments);

@@ -16,6 +16,7 @@
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
+#include "quitsignaldefaults.h"
 #include "quitsignals.h"
 #include "toolbuttons.h"
 
@@ -51,6 +52,9 @@ private slots:
 private:
     bool newProject(const QString &name);
 
+    // First: the program's quit signals are caught as from a terminal,
+    // however the tests were started.
+    QuitSignalDefaults m_signalDefaults;
     QTemporaryDir m_home;
     QString m_documents;
     AssembledProgram m_program;
@@ -58,6 +62,7 @@ private:
 
 void TestQuitBySignal::initTestCase()
 {
+    QVERIFY(m_signalDefaults.isSet());
     QVERIFY(m_home.isValid());
     ProgramStart::useHome(m_home);
     m_documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
