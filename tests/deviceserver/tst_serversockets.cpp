@@ -2,6 +2,7 @@
 #include "linkcodec.h"
 #include "localsocketplace.h"
 #include "orvservermessageproxy.h"
+#include "quitsignaldefaults.h"
 #include "singleinstance.h"
 
 #include <QLocalServer>
@@ -46,6 +47,9 @@ private:
     // with the reason in `why`, when they cannot be.
     QString programsForOthers(QString *why);
 
+    // The servers start with their quit signals caught, however the tests
+    // were started: a signal ignored at a start stays ignored.
+    QuitSignalDefaults m_signalDefaults;
     // Each case's own folder, below one made before the temporary folder
     // moves into it.
     QTemporaryDir m_base;
@@ -177,6 +181,7 @@ void TestServerSockets::initTestCase()
 {
     if (qgetenv("KIVO_NETNS") != "private")
         QSKIP("needs a private network namespace");
+    QVERIFY(m_signalDefaults.isSet());
 }
 
 // The build may lie where no other user may enter (a clone in root's home, a
