@@ -802,6 +802,24 @@ function(orvanta_add_test name)
     endif()
 endfunction()
 
+# orvanta_add_test_quit_signals_ignored(<test> [COMMAND_PREFIX ...] [ARGS ...])
+# The test <test> of orvanta_add_test again, started as a background job or
+# nohup starts it: with SIGINT and SIGHUP ignored, which a test of quit
+# signals must not take for their default actions.
+function(orvanta_add_test_quit_signals_ignored name)
+    cmake_parse_arguments(T "" "" "COMMAND_PREFIX;ARGS" ${ARGN})
+    get_test_property(${name} LABELS labels)
+    get_test_property(${name} TIMEOUT timeout)
+    add_test(NAME ${name}_quit_signals_ignored
+        COMMAND ${CMAKE_SOURCE_DIR}/tests/support/ignoring-quit-signals.sh ${T_COMMAND_PREFIX}
+            $<TARGET_FILE:${name}> ${T_ARGS})
+    set_tests_properties(${name}_quit_signals_ignored PROPERTIES
+        LABELS "${labels}"
+        TIMEOUT ${timeout}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false"
+        ENVIRONMENT_MODIFICATION "XDG_RUNTIME_DIR=unset:")
+endfunction()
+
 # orvanta_compile_alone(<target> <source> ...)
 # Sources (relative to the tree) that keep out of their target's unity
 # batches, because a file-local name of theirs is also defined by another
