@@ -200,8 +200,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!tree()->items().isEmpty(), 10000);
         QVERIFY(tick(port, 0));
         DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        // The controller read to the end, its programs included, as when a
+        // test before read it.
         QTRY_VERIFY_WITH_TIMEOUT(main()->deviceReady() && main()->currentParas()
                                      && main()->currentParas()->m_deviceInfo.getCommPortName() == port
+                                     && main()->currentParas()->m_pPropertyParas->m_listProgramInfo.size() == 2
                                      && !adapter->settingThread()->isBusy(),
                                  60000);
         BrowsePropertyInputWidget *page = main()->getMainBrowseWidget()->propertyPane()->inputPage();
