@@ -6,6 +6,7 @@
 // per-user descriptions folder holds. Everything the run writes stays in
 // that home. Runs only in a private network namespace.
 
+#include "../adapter/serverlaunch.h"
 #include "../startup/programstart.h"
 #include "languagechoice.h"
 #include "userdriving.h"
@@ -180,6 +181,10 @@ public:
     // `controllers` running.
     bool openStartPage(int controllers = 1)
     {
+        // A server the page starts is awaited until it listens: tests shorten
+        // the page's fixed wait for it, which a loaded machine outlasts.
+        DeviceDataAdapter::getInstance()->setServerLauncher(
+            [](const QString &program) { return ServerLaunch::launchServer(program); });
         useRealDeviceLink(&m_link);
         m_page = ProgramStart::startPage(&m_window);
         m_page->show();
