@@ -126,8 +126,11 @@ bool ManageCabinets::parseCabinetsFile(const QString &path)
     }
 
     const QList<CabinetData *> loaded = m_root->findChildren<CabinetData *>(QStringLiteral("CabinetData"));
-    for (CabinetData *record : loaded) {
+    // All let go before any is dropped: a damaged file may nest one record
+    // in another, and dropping the outer one would free the inner one too.
+    for (CabinetData *record : loaded)
         record->setParent(nullptr);
+    for (CabinetData *record : loaded) {
         if ((!m_qem && record->getFactory() == QLatin1String("Quenvar")) || record->getWidth() <= 0
             || record->getHeight() <= 0) {
             delete record;

@@ -76,6 +76,9 @@ bool copyRegularFile(const QString &from, const QString &to)
     return SafeFile::copyFile(from, to, MaxMemberBytes);
 }
 
+// Every entry of a kind, wherever the file put it. An entry a damaged file
+// nests inside another of its kind is moved up beside it: each is owned once,
+// so freeing one never frees another still listed.
 template<typename T>
 QList<T *> descendantsNamed(QObject *root, const QString &name)
 {
@@ -84,6 +87,14 @@ QList<T *> descendantsNamed(QObject *root, const QString &name)
     for (QObject *object : all) {
         if (T *typed = qobject_cast<T *>(object))
             found.append(typed);
+    }
+    for (T *entry : qAsConst(found)) {
+        for (QObject *above = entry->parent(); above && above != root; above = above->parent()) {
+            if (above->objectName() == name && qobject_cast<T *>(above)) {
+                entry->setParent(root);
+                break;
+            }
+        }
     }
     return found;
 }
@@ -397,6 +408,16 @@ bool fitsInt8(int value)
 bool fitsUInt8(uint value)
 {
     return value <= 255;
+}
+
+// Colour values go to the cards in 8 bits: brightness without a sign, gamma
+// with one.
+bool colourFits(const ColorParamConfig *entry)
+{
+    const auto brightness = [](int value) { return value >= 0 && value <= 255; };
+    return brightness(entry->getGlobalBrightness()) && brightness(entry->getRBrightness())
+           && brightness(entry->getGBrightness()) && brightness(entry->getBBrightness())
+           && fitsInt8(entry->getGamma());
 }
 
 // The stored values of a device file before they are narrowed into a
@@ -807,6 +828,11 @@ std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code,
             return refuse(OpenError::Refused, QStringLiteral("colour values: %1").arg(reader.errorString()));
         const QList<ColorParamConfig *> entries =
             descendantsNamed<ColorParamConfig>(opened->colours.get(), QStringLiteral("ColorParamConfig"));
+        for (ColorParamConfig *entry : entries) {
+            if (!colourFits(entry))
+                return refuse(OpenError::Refused,
+                              QStringLiteral("colour values of \"%1\" out of range").arg(entry->getScreenName()));
+        }
         for (ColorParamConfig *entry : entries)
             opened->colours->appendColorParam(entry);
         readColourMarks(work + QLatin1Char('/') + ColorMarksFile, opened->colours->getColorParams());

@@ -105,6 +105,16 @@ void tst_ManageCabinets::entriesWithoutSizeGiveTheDefault()
     QCOMPARE(names(library->getCabinets()), QStringList{QStringLiteral("Default/Default")});
     QCOMPARE(readFile(env.libraryFile() + QStringLiteral(".unreadable")),
              QByteArray("<CabinetsManageToFile><CabinetData>"));
+    // A damaged file with a usable entry nested in one without a size: the
+    // outer one is dropped, the inner one kept.
+    writeFile(env.libraryFile(),
+              "<CabinetsManageToFile><CabinetData><UUID>{5}</UUID><Factory>E</Factory><Cabinet>v</Cabinet>"
+              "<Width>-1</Width><height>64</height>"
+              "<CabinetData><UUID>{6}</UUID><Factory>F</Factory><Cabinet>u</Cabinet>"
+              "<Width>32</Width><height>32</height></CabinetData>"
+              "</CabinetData></CabinetsManageToFile>");
+    library = env.reload();
+    QCOMPARE(names(library->getCabinets()), QStringList{QStringLiteral("F/u")});
 }
 
 void tst_ManageCabinets::quenvarFollowsTheManufactureOption_data()

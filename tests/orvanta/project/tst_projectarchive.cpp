@@ -538,6 +538,19 @@ private slots:
         QTest::newRow("colour values with a document type")
             << QStringLiteral("p.srcx") << QStringLiteral("colorcfg.xml")
             << QByteArray("<!DOCTYPE x SYSTEM \"/etc/hosts\"><ScreenColorParamConfig/>") << refused;
+        // Colour values are sent in 8 bits: one beyond would reach the cards wrapped.
+        const auto colours = [](const char *field, const char *value) -> QByteArray {
+            return QByteArray("<ScreenColorParamConfig><ColorParamConfig><ScreenName>A</ScreenName><") + field + ">"
+                   + value + "</" + field + "></ColorParamConfig></ScreenColorParamConfig>";
+        };
+        QTest::newRow("brightness 256") << QStringLiteral("p.srcx") << QStringLiteral("colorcfg.xml")
+                                        << colours("GlobalBrightness", "256") << refused;
+        QTest::newRow("red brightness -1") << QStringLiteral("p.srcx") << QStringLiteral("colorcfg.xml")
+                                           << colours("RBrightness", "-1") << refused;
+        QTest::newRow("blue brightness 300") << QStringLiteral("p.srcx") << QStringLiteral("colorcfg.xml")
+                                             << colours("BBrightness", "300") << refused;
+        QTest::newRow("gamma 200") << QStringLiteral("p.srcx") << QStringLiteral("colorcfg.xml")
+                                   << colours("Gamma", "200") << refused;
         QTest::newRow("backup relations not well-formed")
             << QStringLiteral("p.srcx") << QStringLiteral("BackInfo.xml") << QByteArray("<BackConfig><BackInfoConfig>")
             << refused;
@@ -642,6 +655,43 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_env->path(QStringLiteral("in/escaped.xml"))));
         QVERIFY(!QFileInfo::exists(m_env->path(QStringLiteral("escaped.xml"))));
         QCOMPARE(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+    }
+
+    // A damaged file may nest an entry inside another of its kind: the open
+    // keeps both, and closing the project frees each once.
+    void nestedEntriesAreEachKeptOnce()
+    {
+        const QString archive = m_env->folder(QStringLiteral("nested")) + QStringLiteral("/p.srcx");
+        {
+            ArchiveBuilder builder(archive);
+            builder.add(QStringLiteral("p.qxcfg"), QByteArray("<ProjectConfig><Project>p</Project></ProjectConfig>"));
+            builder.add(QStringLiteral("colorcfg.xml"),
+                        QByteArray("<ScreenColorParamConfig><ColorParamConfig><ScreenName>A</ScreenName>"
+                                   "<GlobalBrightness>200</GlobalBrightness>"
+                                   "<ColorParamConfig><ScreenName>B</ScreenName><Gamma>22</Gamma></ColorParamConfig>"
+                                   "</ColorParamConfig></ScreenColorParamConfig>"));
+            builder.add(QStringLiteral("BackInfo.xml"),
+                        QByteArray("<BackConfig><BackInfoConfig><GUID>g1</GUID><MapKey>COM1</MapKey>"
+                                   "<BackInfoConfig><GUID>g2</GUID><MapKey>COM1</MapKey></BackInfoConfig>"
+                                   "</BackInfoConfig></BackConfig>"));
+            QVERIFY(builder.close());
+        }
+        FakeScreens screens;
+        FakeHost host;
+        {
+            ProjectManager manager(&host, &screens);
+            QVERIFY(manager.openProject(archive));
+            QVERIFY2(host.messages.isEmpty(), qPrintable(host.messages.join(QLatin1Char('\n'))));
+        }
+        QVERIFY(host.colours);
+        const QList<ColorParamConfig *> entries = host.colours->getColorParams();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0)->getScreenName(), QStringLiteral("A"));
+        QCOMPARE(entries.at(0)->getGlobalBrightness(), 200);
+        QCOMPARE(entries.at(1)->getScreenName(), QStringLiteral("B"));
+        QCOMPARE(entries.at(1)->getGamma(), 22);
+        QCOMPARE(host.backups.value(QStringLiteral("COM1")).size(), 2);
+        host.colours.reset();
     }
 
     void saveNeverReplacesWhatIsNoRegularFile_data()
