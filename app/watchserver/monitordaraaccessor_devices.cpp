@@ -74,6 +74,9 @@ void MonitorDaraAccessor::creatDeviceList()
     } else {
         qDeleteAll(m_pendingPorts);
         m_pendingPorts.clear();
+        // A change an earlier round found is undone: the model's list holds,
+        // and an empty pending list must not replace it.
+        m_deviceListChanged = false;
     }
 }
 

@@ -41,6 +41,7 @@ private slots:
     void errorRatePasses();
     void stopAndResume();
     void deviceListFollowsTheControllerTable();
+    void listFoundAgainKeepsTheModel();
     void reconnectAnsweredBeforeRebuild();
     void configurationCommandEchoes();
 
@@ -232,6 +233,29 @@ void TestMonitorAccessor::deviceListFollowsTheControllerTable()
     QCOMPARE(refreshes(), 4);
     m_accessor->deviceListChanged();
     QVERIFY(ports().isEmpty());
+}
+
+// A controller one round missed and the next found again, both before the
+// worker took a command: the model keeps the list it had.
+void TestMonitorAccessor::listFoundAgainKeepsTheModel()
+{
+    MonitorStoreController *model = m_accessor->model();
+    auto ports = [model]() { return model->getSendCardModelData()->getMapModelSendCardPort(); };
+    m_accessor->slot_isStopMonitor(true);
+    setTable({{Com, Plain, 2, QStringLiteral("SN1")}});
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+    m_accessor->deviceListChanged();
+    QCOMPARE(ports().value(Com)->getListModelSendCardUnit().size(), 2);
+
+    setTable({{Com, Plain, 1, QStringLiteral("SN1")}});
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+    setTable({{Com, Plain, 2, QStringLiteral("SN1")}});
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+
+    m_accessor->slot_isStopMonitor(false);
+    QTRY_VERIFY(commandsOf(*m_replies).contains(CmdRealTimeRefresh));
+    QCOMPARE(ports().keys(), QStringList{Com});
+    QCOMPARE(ports().value(Com)->getListModelSendCardUnit().size(), 2);
 }
 
 void TestMonitorAccessor::reconnectAnsweredBeforeRebuild()
