@@ -90,7 +90,7 @@ public:
     void updateLanguage() override;
     QString getProjectName() override;
     QString getProjectPath() override;
-    void saveProject() override;
+    bool saveProject() override;
     void setCopyRightInfo(CopyRightInfo *info) override { m_copyRightInfo = info; }
 
     // --- panels ---

@@ -1007,11 +1007,13 @@ QString MainWindow::getProjectPath()
     return m_project ? m_project->projectPath() : QString();
 }
 
-void MainWindow::saveProject()
+bool MainWindow::saveProject()
 {
     // Screens read from the cards have no archive yet: the dialog asks for one.
-    if (m_project && !m_project->saveAsking())
-        setStatusBarMsg(tr("保存项目失败！"), true);
+    if (m_project && m_project->saveAsking())
+        return true;
+    setStatusBarMsg(tr("保存项目失败！"), true);
+    return false;
 }
 
 // -------------------------------------------------------------- closing

@@ -906,8 +906,12 @@ void ScreenSendArea::reloadScreenDataInDevice()
         } else if (CustomMegBox::questionMessageBox(parent, tr("提示"), tr("是否保存编辑区的数据到文件？"),
                                                     tr("是"), tr("否"))
                    == 1) {
-            if (m_window)
-                m_window->saveProject();
+            // The edits the user asked to keep stay in the editor when they
+            // could not be saved (the window said why).
+            if (!m_window || !m_window->saveProject()) {
+                saveValidHWScreenData(stored);
+                return;
+            }
         }
         structureScreen(stored);
         const EditorCommonFunction::CabinetMap sent =

@@ -52,7 +52,7 @@ public:
     // before any project is opened).
     virtual QString getProjectName() = 0;
     virtual QString getProjectPath() = 0;
-    virtual void saveProject() = 0;
+    virtual bool saveProject() = 0;
 
     // The product information of the system configuration loader; not owned,
     // may be null.

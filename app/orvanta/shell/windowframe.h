@@ -48,7 +48,8 @@ public:
     // The window itself: parent of dialogs and messages.
     virtual QWidget *widget() = 0;
     virtual bool getBOnlineModel() = 0;
-    virtual void saveProject() = 0;
+    // False when the project was not saved (refused, failed or cancelled).
+    virtual bool saveProject() = 0;
     virtual Dialog_Processing *progressDialog() const = 0;
     virtual void setStatusBarMsg(const QString &msg, bool bIsFailed = false) = 0;
     virtual TableWidgetEx *screenTabWidget() const = 0;

@@ -120,7 +120,7 @@ public:
         for (int i = 0; i < m_editor->screenCount(); ++i)
             names << m_editor->tabText(i);
         saves << names;
-        return true;
+        return !failSaves;
     }
     bool openProject(const QString &) override { return false; }
     bool openProjectReplacing(const QString &, const std::function<void()> &) override { return false; }
@@ -138,6 +138,7 @@ public:
     bool fileSaveAs() override { return false; }
     bool fileExport() override { return false; }
     QList<QStringList> saves;
+    bool failSaves = false;
 
 private:
     ScreenEditorArea *m_editor;
@@ -876,6 +877,18 @@ void TestSendE2E::reloadInAFreshWindow()
         QCOMPARE(answers.texts.size(), 1);
     }
     QCOMPARE(editor.screenCount(), 2);
+    QCOMPARE(area->validHWScreenData().size(), 1);
+
+    // "是", then "是", and the save fails: the tabs the user wanted kept stay.
+    project.failSaves = true;
+    {
+        AnswersInTurn answers({MessageBoxAnswer::Action::Ok, MessageBoxAnswer::Action::Ok});
+        area->reloadScreenDataInDevice();
+        QCOMPARE(answers.texts.size(), 2);
+    }
+    QCOMPARE(project.saves.size(), 2);
+    QCOMPARE(editor.screenCount(), 2);
+    QCOMPARE(editor.tabText(1), QStringLiteral("mine"));
     QCOMPARE(area->validHWScreenData().size(), 1);
     window.setProjectArea(nullptr);
     window.setDeviceArea(nullptr);

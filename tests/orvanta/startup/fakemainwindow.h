@@ -52,7 +52,11 @@ public:
     void updateLanguage() override { ++updates; }
     QString getProjectName() override { return QStringLiteral("Project"); }
     QString getProjectPath() override { return QStringLiteral("/tmp"); }
-    void saveProject() override { ++saves; }
+    bool saveProject() override
+    {
+        ++saves;
+        return true;
+    }
     void setCopyRightInfo(CopyRightInfo *record) override { info = record; }
 
 signals:
