@@ -159,7 +159,7 @@ public:
                                           const QString &offlineName, const QString &offlinePort);
     void updateDrawItemAfterMacthed(const QString &port, int index, bool online);
     QStringList matchedPortNames() const { return m_matchedPortNames; }
-    void clearMatchedPortNames() { m_matchedPortNames.clear(); }
+    void clearMatchedPortNames() override { m_matchedPortNames.clear(); }
     bool takeDevicesMatched() override;
     bool refreshAfterSend() const { return m_refreshAfterSend; }
     // Test seam: runs the matching dialog instead of showing it.

@@ -476,7 +476,6 @@ private:
     // listed screens: the publisher keeps them made.
     QPointer<ScreenInfPublisher> m_screensHeldOf;
     void holdScreens(bool hold);
-    QStringList m_matchedPortNames;
 
     ProgramStarter m_startProgram;
     UrlOpener m_openUrl;

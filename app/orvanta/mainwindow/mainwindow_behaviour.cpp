@@ -491,8 +491,10 @@ void MainWindow::updateActions()
 
 void MainWindow::clearUi()
 {
-    if (m_devices)
+    if (m_devices) {
         m_devices->clearOfflineDeviceList();
+        m_devices->clearMatchedPortNames();
+    }
     m_drawer->clearDrawerItems();
     if (m_editor)
         m_editor->clearScreens();
@@ -913,6 +915,7 @@ bool MainWindow::createScreenShow()
     // them; the builder hands the cabinets over as the last sent.
     if (m_devices) {
         m_devices->clearDevices();
+        m_devices->clearMatchedPortNames();
         m_devices->updateFromPublishedDevices();
     }
     if (m_editor)
@@ -943,8 +946,10 @@ void MainWindow::createShow(const ScreenCreateParam &param)
     // then become the drawer's and are read.
     const bool online = param.useOnlineDevices && m_devices;
     // Nothing of the project before stays in the drawer.
-    if (m_devices)
+    if (m_devices) {
         m_devices->clearDevices();
+        m_devices->clearMatchedPortNames();
+    }
     if (online)
         m_devices->updateFromPublishedDevices();
     if (m_editor)
@@ -1059,7 +1064,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
 
     emit signal_close(false);
-    m_matchedPortNames.clear();
     if (m_project)
         m_project->cleanTovelConfig();
     if (m_devices && m_devices->isBeaconOn())

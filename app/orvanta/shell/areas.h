@@ -196,6 +196,9 @@ public:
     virtual void updateFromPublishedDevices() = 0;
     // A new project starts without the devices of the one before.
     virtual void clearDevices() = 0;
+    // The online ports the last project's devices were matched to: free
+    // again once that project is closed or replaced.
+    virtual void clearMatchedPortNames() = 0;
     // The device server went away: every device offline.
     virtual void serverLost() = 0;
 };

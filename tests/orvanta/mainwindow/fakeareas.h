@@ -75,12 +75,14 @@ public:
     void setPublishedDevices(const QList<DeviceBaseInfo *> &) override {}
     void updateFromPublishedDevices() override {}
     void clearDevices() override {}
+    void clearMatchedPortNames() override { ++matchedPortsFreed; }
     void serverLost() override {}
 
     bool reported = false;
     bool beacon = false;
     int refreshes = 0;
     int refreshClicks = 0;
+    int matchedPortsFreed = 0;
     int adds = 0;
     int clears = 0;
 };

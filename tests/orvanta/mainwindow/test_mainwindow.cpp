@@ -417,7 +417,7 @@ private slots:
     }
 
     // Every way a project starts drops the last one's backup relations
-    // before the screens are built; screens that come from the connected
+    // and matched ports before the screens are built; screens that come from the connected
     // cards ask for the cards' own relations before the cards are read.
     void projectStartsDropOldRelations_data()
     {
@@ -460,6 +460,8 @@ private slots:
         QCOMPARE(cleared, 1);
         QCOMPARE(relationsWanted, wanted);
         QCOMPARE(m_devices.refreshClicks, wanted);
+        // The ports the last project was matched to can be matched again.
+        QCOMPARE(m_devices.matchedPortsFreed, 1);
     }
 
     void onlineAndOffline()
@@ -969,6 +971,7 @@ private slots:
                 QTest::keyClick(box, Qt::Key(key));
         });
         watch.start();
+        const int freed = m_devices.matchedPortsFreed;
         const bool closed = w->close();
         QCoreApplication::removeTranslator(&translator);
         QVERIFY(came);
@@ -979,6 +982,7 @@ private slots:
         QCOMPARE(focused, save);
         QVERIFY(closed);
         QCOMPARE(m_project.saves, 1);
+        QCOMPARE(m_devices.matchedPortsFreed, freed + 1);
     }
 
     void failedSaveKeepsTheWindow()
