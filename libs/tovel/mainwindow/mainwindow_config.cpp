@@ -42,6 +42,34 @@ QList<T *> named(QObject *root, const char *name)
     return found;
 }
 
+// A damaged file may put a record inside another of its kind. Each such
+// record is moved up beside the outermost one, so that no record of the kind
+// lies below another: the searches below then find every record under one
+// group only, and dropping a record never frees one still listed.
+template<class T>
+void liftNested(QObject *root, const char *name)
+{
+    for (T *record : named<T>(root, name)) {
+        QObject *outermost = nullptr;
+        for (QObject *above = record->parent(); above && above != root; above = above->parent()) {
+            if (above->objectName() == QLatin1String(name) && qobject_cast<T *>(above))
+                outermost = above;
+        }
+        if (outermost)
+            record->setParent(outermost->parent());
+    }
+}
+
+void loadConfig(QObject *root, SerializeToXML &serializer, const QString &path)
+{
+    serializer.loadXml(root, path, configFactory());
+    liftNested<DeviceSendCardParas>(root, "DeviceSendCardParas");
+    liftNested<inputParas>(root, "inputParas");
+    liftNested<InputSourceParam>(root, "InputSourceParam");
+    liftNested<InputSourceEDIDParam>(root, "InputSourceEDIDParam");
+    liftNested<outputParas>(root, "outputParas");
+}
+
 // Objects written under their class name without the namespace, as the
 // readers look them up.
 void nameTree(QObject *object)
@@ -80,15 +108,20 @@ void adoptOutputChildren(outputParas *output)
     }
 }
 
-// The input group's maps from what the file gave as its children.
+// The input group's maps from what the file gave as its children. A mapped
+// record becomes a child of the map's owner: whatever else the file put
+// between them may be dropped without freeing it.
 void rebuildInputMaps(inputParas *input)
 {
     input->m_mapInputSource.clear();
     const QList<InputSourceParam *> sources = named<InputSourceParam>(input, "InputSourceParam");
     for (InputSourceParam *source : sources) {
+        source->setParent(input);
         source->m_mapEDID.clear();
-        for (InputSourceEDIDParam *edid : named<InputSourceEDIDParam>(source, "InputSourceEDIDParam"))
+        for (InputSourceEDIDParam *edid : named<InputSourceEDIDParam>(source, "InputSourceEDIDParam")) {
+            edid->setParent(source);
             source->m_mapEDID.insert(enumVideoSource(edid->getSourceType()), edid);
+        }
         input->m_mapInputSource.insert(enumVideoSource(source->getSourceType()), source);
     }
 }
@@ -136,7 +169,7 @@ void MainWindow::answerHost(const QString &text)
 bool MainWindow::getDeviceInfo(QObject *root, SerializeToXML serializer)
 {
     DeviceSendCardParas *offline = DeviceDataAdapterForTovel::getInstance()->getOfflineDeviveParas();
-    serializer.loadXml(root, configFilePath(), configFactory());
+    loadConfig(root, serializer, configFilePath());
     if (!offline || !offline->m_pFileDeviceInfo)
         return false;
     for (DeviceSendCardParas *entry : named<DeviceSendCardParas>(root, "DeviceSendCardParas")) {
@@ -233,7 +266,7 @@ bool MainWindow::deserializeSendCardParas(bool fromHost)
 
     std::unique_ptr<QObject> root(new QObject);
     SerializeToXML serializer;
-    serializer.loadXml(root.get(), configFilePath(), configFactory());
+    loadConfig(root.get(), serializer, configFilePath());
     for (DeviceSendCardParas *entry : named<DeviceSendCardParas>(root.get(), "DeviceSendCardParas")) {
         const QList<DeviceBaseInfo *> identities = named<DeviceBaseInfo>(entry, "DeviceBaseInfo");
         bool skip = false;

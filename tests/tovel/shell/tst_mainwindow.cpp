@@ -620,6 +620,89 @@ private slots:
         adapter->clearDeviceParasList();
     }
 
+    // A crafted file nests records inside others of their kind; reading it
+    // and saving over it must free each record once.
+    void nestedConfigRecords_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<int>("savedSources");
+        const QString timing = QStringLiteral("<InputSourceEDIDParam><ValWidth>%1</ValWidth>"
+                                              "<SourceType>%2</SourceType>%3</InputSourceEDIDParam>");
+        // The later group is copied last; the earlier is left without sources.
+        QTest::newRow("group in group")
+            << QStringLiteral("<inputParas><inputParas><InputSourceParam><SourceType>1</SourceType>"
+                              "</InputSourceParam></inputParas></inputParas>")
+            << QStringLiteral("1[]") << 2;
+        QTest::newRow("source in source")
+            << QStringLiteral("<inputParas><InputSourceParam><SourceType>2</SourceType><InputSourceParam>"
+                              "<SourceType>3</SourceType></InputSourceParam></InputSourceParam></inputParas>")
+            << QStringLiteral("2[] 3[]") << 2;
+        QTest::newRow("timing in timing")
+            << QStringLiteral("<inputParas><InputSourceParam><SourceType>2</SourceType>%1</InputSourceParam>"
+                              "</inputParas>")
+                   .arg(timing.arg(1280).arg(2).arg(timing.arg(800).arg(4).arg(QString())))
+            << QStringLiteral("2[2=1280 4=800]") << 1;
+    }
+
+    void nestedConfigRecords()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, loaded);
+        QFETCH(int, savedSources);
+        DEVICE_ISONLINE = false;
+        const QString path = MainWindow::configFilePath();
+        const QString keep = path + QStringLiteral(".keep");
+        QFile::remove(keep);
+        const bool kept = QFile::rename(path, keep);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        auto restore = qScopeGuard([&] {
+            QFile::remove(path);
+            if (kept)
+                QFile::rename(keep, path);
+            DeviceDataAdapterForTovel::getInstance()->clearDeviceParasList();
+            DEVICE_ISONLINE = true;
+        });
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root><DeviceSendCardParas>"
+                                  "<Version>1.0</Version><DeviceBaseInfo><PortName>COM6</PortName>"
+                                  "<DeviceID>0</DeviceID><DeviceType>4355</DeviceType></DeviceBaseInfo>%1"
+                                  "</DeviceSendCardParas></root>\n")
+                       .arg(input)
+                       .toUtf8());
+        file.close();
+
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        adapter->setOffLineDeviceList({device(QStringLiteral("COM6"), 0, 4355)});
+        adapter->clearDeviceParasList();
+        QVERIFY(m_main->deserializeSendCardParas(false));
+        QCOMPARE(adapter->getofflineSendCardParasList().size(), 1);
+        QStringList shown;
+        const auto sources = adapter->getofflineSendCardParasList().first()->m_pInputParas->m_mapInputSource;
+        for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+            QStringList timings;
+            for (auto t = it.value()->m_mapEDID.cbegin(); t != it.value()->m_mapEDID.cend(); ++t)
+                timings << QStringLiteral("%1=%2").arg(int(t.key())).arg(t.value()->ValWidth);
+            shown << QStringLiteral("%1[%2]").arg(int(it.key())).arg(timings.join(QLatin1Char(' ')));
+        }
+        QCOMPARE(shown.join(QLatin1Char(' ')), loaded);
+
+        // Saving over the same file replaces the entry's sources by the set's.
+        DeviceSendCardAssociateBase selection;
+        selection.m_pDeviceSendCardParas = adapter->getOfflineDeviveParas();
+        m_main->slot_CurrentDeviceChange(&selection);
+        QSignalSpy saved(m_main, &MainWindow::signal_isSaveFile);
+        m_main->slot_saveMainForm();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.last().at(0).toBool(), true);
+        const QString text = readFile(path);
+        QCOMPARE(text.count(QStringLiteral("<DeviceSendCardParas>")), 1);
+        QCOMPARE(text.count(QStringLiteral("<InputSourceParam>")), savedSources);
+        selection.m_pDeviceSendCardParas = nullptr;
+        m_main->slot_CurrentDeviceChange(&selection);
+    }
+
     void backupQuestionNamesTheDevice()
     {
         DeviceSendCardParas paras(device(QStringLiteral("COM5"), 0, 4359), true);
