@@ -895,9 +895,9 @@ void DeviceDataAdapterForTovel::slot_compltedExcuteAdapter(const ST_AdapterSetti
             if (setting.m_eTagApply == TagApply_LoadTemplate)
                 emit templates->sigLoadTemplate(ok);
             else if (setting.m_eTagApply == TagApply_SaveTemplate)
-                emit templates->sigSaveTemplate(ok);
+                emit templates->sigSaveTemplate(ok, setting.m_iValue);
             else if (setting.m_eTagApply == TagApply_DeleteTemplate)
-                emit templates->sigDeleteTemplate(ok);
+                emit templates->sigDeleteTemplate(ok, setting.m_iValue);
         }
     }
     if (setting.m_eRollBack == RollBack_None && setting.m_eTagApply != TagApply_Refresh)

@@ -425,8 +425,9 @@ public:
 signals:
     void sigParasChanged();
     void sigLoadTemplate(bool bSuccess);
-    void sigSaveTemplate(bool bSuccess);
-    void sigDeleteTemplate(bool bSuccess);
+    // index: the slot of the request that completed (-1 when not known).
+    void sigSaveTemplate(bool bSuccess, int index = -1);
+    void sigDeleteTemplate(bool bSuccess, int index = -1);
 };
 
 class firmwareParas : public QObject

@@ -32,6 +32,7 @@ private slots:
     void cleanupTestCase();
     void mainSourceClickReachesTheController();
     void deleteThenSaveSlotThree();
+    void replacedSaveMarksTheSavedSlot();
 
 private:
     bool waitForEnd(enum_TagApply tag, int timeoutMs);
@@ -198,6 +199,28 @@ void TestInfoPaneEndToEnd::deleteThenSaveSlotThree()
     QCOMPARE(m_sim->engine()->memory(0, 0, 0, 0, 0x02200071, 1).toHex(), QByteArray("02"));
     QVERIFY(QTest::qWaitFor([slot, tab] { return slot->styleSheet() == tab->filledStyle(); }, 5000));
     QVERIFY(slot->getIsHasData());
+}
+
+// Two saves asked for at once: the waiting first gives way to the second,
+// which alone reaches the controller and alone is marked.
+void TestInfoPaneEndToEnd::replacedSaveMarksTheSavedSlot()
+{
+    BrowseInfoTemplateWidget *tab = m_pane->templatePage();
+    CabinetButton *first = tab->slotButtons().at(4);
+    CabinetButton *second = tab->slotButtons().at(5);
+    QVERIFY(!first->getIsHasData());
+    QVERIFY(!second->getIsHasData());
+    m_results.clear();
+    tab->slot_saveBtnClicked(4);
+    tab->slot_saveBtnClicked(5);
+    QVERIFY(waitForEnd(TagApply_SaveTemplate, 20000));
+    QVERIFY(m_results.last().m_bSuccess);
+    // The save command carries the slot's index.
+    QCOMPARE(m_sim->engine()->memory(0, 0, 0, 0, 0x02200071, 1).toHex(), QByteArray("05"));
+    QVERIFY(QTest::qWaitFor([second, tab] { return second->styleSheet() == tab->filledStyle(); }, 5000));
+    QVERIFY(second->getIsHasData());
+    QVERIFY(!first->getIsHasData());
+    QCOMPARE(first->styleSheet(), tab->emptyStyle());
 }
 
 QTEST_MAIN(TestInfoPaneEndToEnd)

@@ -41,6 +41,7 @@ private slots:
     void loadByClick();
     void completionsMatchTheirRequests();
     void failureChangesNothing();
+    void refusedRequestsWaitForNothing();
     void onlyTheCurrentGroupIsHeard();
     void saveDialogFromTarget();
     void dialogCountsAndConfirm();
@@ -275,6 +276,44 @@ void TestTemplateTab::failureChangesNothing()
     emit b.set->m_pTemplateParas->sigDeleteTemplate(false);
     QVERIFY(b.tab.slotButtons().at(3)->getIsHasData());
     QCOMPARE(b.tab.slotButtons().at(3)->styleSheet(), b.tab.filledStyle());
+}
+
+// A refused request gets no completion: the next completion is the next
+// accepted request's, and a completion naming its slot marks that slot.
+void TestTemplateTab::refusedRequestsWaitForNothing()
+{
+    Bound b;
+    bind(b, 16, {7});
+    b.adapter.fake.setCurrentSet(b.set.get());
+    b.adapter.fake.setCurrentRequired(true);
+    templateParas *group = b.set->m_pTemplateParas;
+    b.set->m_bSelected = false;
+    b.tab.slot_saveBtnClicked(5);
+    b.tab.slot_deleteBtnClicked(7);
+    QCOMPARE(b.adapter.fake.refused(), (QList<enum_TagApply>{TagApply_SaveTemplate, TagApply_DeleteTemplate}));
+    b.set->m_bSelected = true;
+    b.tab.slot_saveBtnClicked(6);
+    b.tab.slot_deleteBtnClicked(7);
+    emit group->sigSaveTemplate(true);
+    QVERIFY(!b.tab.slotButtons().at(5)->getIsHasData());
+    QVERIFY(b.tab.slotButtons().at(6)->getIsHasData());
+    QCOMPARE(b.tab.slotButtons().at(6)->styleSheet(), b.tab.filledStyle());
+    emit group->sigDeleteTemplate(true, 7);
+    QVERIFY(!b.tab.slotButtons().at(7)->getIsHasData());
+    QCOMPARE(b.tab.slotButtons().at(7)->styleSheet(), b.tab.emptyStyle());
+
+    // Two requests, the first replaced by the second: the one completion
+    // names the second's slot.
+    b.tab.slot_saveBtnClicked(1);
+    b.tab.slot_saveBtnClicked(2);
+    emit group->sigSaveTemplate(true, 2);
+    QVERIFY(!b.tab.slotButtons().at(1)->getIsHasData());
+    QVERIFY(b.tab.slotButtons().at(2)->getIsHasData());
+    // Nothing of the first is left waiting.
+    b.tab.slot_saveBtnClicked(3);
+    emit group->sigSaveTemplate(true);
+    QVERIFY(!b.tab.slotButtons().at(1)->getIsHasData());
+    QVERIFY(b.tab.slotButtons().at(3)->getIsHasData());
 }
 
 void TestTemplateTab::onlyTheCurrentGroupIsHeard()

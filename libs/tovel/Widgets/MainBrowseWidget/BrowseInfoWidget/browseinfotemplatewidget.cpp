@@ -397,32 +397,55 @@ void BrowseInfoTemplateWidget::saveTemplate(int index)
         if (answer != 1 || !m_templateParas)
             return;
     }
-    m_pendingSaves.enqueue(index);
-    m_templateParas->saveTemplate(index);
+    request(m_pendingSaves, index, &templateParas::saveTemplate);
 }
 
 void BrowseInfoTemplateWidget::deleteTemplate(int index)
 {
     if (!m_templateParas || !isSlotIndex(index))
         return;
-    m_pendingDeletes.enqueue(index);
-    m_templateParas->deleteTemplate(index);
+    request(m_pendingDeletes, index, &templateParas::deleteTemplate);
 }
 
-void BrowseInfoTemplateWidget::slot_saveTemplateSuccess(bool isSuccess)
+// A refused request never completes, so only an accepted one waits for its
+// completion; the slot keeps its look.
+void BrowseInfoTemplateWidget::request(QQueue<int> &pending, int index, void (templateParas::*send)(int))
 {
-    ++m_completionCalls;
-    if (m_pendingSaves.isEmpty())
-        return;
-    updateTemplateState(isSuccess, m_pendingSaves.dequeue(), m_filledStyle, true);
+    const quint64 refusals = deviceAdapter()->refusalCount();
+    pending.enqueue(index);
+    (m_templateParas.data()->*send)(index);
+    if (deviceAdapter()->refusalCount() != refusals && !pending.isEmpty())
+        pending.removeLast();
 }
 
-void BrowseInfoTemplateWidget::slot_deleteTemplateSuccess(bool isSuccess)
+// The request a completion ends. A waiting request is replaced by a newer one
+// of its kind and then never completes, so a completion that names its slot
+// also ends the requests before it; one not asked for here ends nothing.
+int BrowseInfoTemplateWidget::takePending(QQueue<int> &pending, int index)
+{
+    if (index < 0)
+        return pending.isEmpty() ? -1 : pending.dequeue();
+    const int at = pending.indexOf(index);
+    if (at < 0)
+        return -1;
+    pending.erase(pending.begin(), pending.begin() + at + 1);
+    return index;
+}
+
+void BrowseInfoTemplateWidget::slot_saveTemplateSuccess(bool isSuccess, int index)
 {
     ++m_completionCalls;
-    if (m_pendingDeletes.isEmpty())
-        return;
-    updateTemplateState(isSuccess, m_pendingDeletes.dequeue(), m_emptyStyle, false);
+    const int slot = takePending(m_pendingSaves, index);
+    if (slot >= 0)
+        updateTemplateState(isSuccess, slot, m_filledStyle, true);
+}
+
+void BrowseInfoTemplateWidget::slot_deleteTemplateSuccess(bool isSuccess, int index)
+{
+    ++m_completionCalls;
+    const int slot = takePending(m_pendingDeletes, index);
+    if (slot >= 0)
+        updateTemplateState(isSuccess, slot, m_emptyStyle, false);
 }
 
 void BrowseInfoTemplateWidget::updateTemplateState(bool success, int index, const QString &style, bool hasData)

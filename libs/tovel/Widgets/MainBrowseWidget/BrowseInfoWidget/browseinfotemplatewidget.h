@@ -129,8 +129,9 @@ public slots:
     void slot_deleteBtnClicked(int index);
     void slot_saveTemplate(int index);
     void slot_deleteTemplate(int index);
-    void slot_saveTemplateSuccess(bool isSuccess);
-    void slot_deleteTemplateSuccess(bool isSuccess);
+    // index: the slot the completion names, -1 for the oldest request.
+    void slot_saveTemplateSuccess(bool isSuccess, int index = -1);
+    void slot_deleteTemplateSuccess(bool isSuccess, int index = -1);
 
 private:
     void buildUI();
@@ -143,6 +144,8 @@ private:
     bool isSlotIndex(int index) const { return index >= 0 && index < m_slots.size(); }
     bool acceptsDrop(QObject *source, int number) const;
     int offeredCount() const;
+    void request(QQueue<int> &pending, int index, void (templateParas::*send)(int));
+    static int takePending(QQueue<int> &pending, int index);
 
     QList<CabinetButton *> m_slots;
     QPointer<templateParas> m_templateParas;
