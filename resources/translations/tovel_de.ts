@@ -2104,6 +2104,10 @@
         <translation>Lesen der EDID fehlgeschlagen</translation>
     </message>
     <message>
+        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
+        <translation>Die EDID-Timingwerte liegen außerhalb des schreibbaren Bereichs; verringern Sie Auflösung, Bildwiederholrate, Austastung, vordere Schwarzschulter oder Synchronisation und versuchen Sie es erneut</translation>
+    </message>
+    <message>
         <source>数据解析错误</source>
         <translation>Fehler beim Auswerten der Daten</translation>
     </message>
@@ -2133,6 +2137,10 @@
     <message>
         <source>读取EDID错误</source>
         <translation>Lesen der EDID fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
+        <translation>Die EDID-Timingwerte liegen außerhalb des schreibbaren Bereichs; verringern Sie Auflösung, Bildwiederholrate, Austastung, vordere Schwarzschulter oder Synchronisation und versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>接收卡不存在</source>

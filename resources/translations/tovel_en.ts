@@ -2104,6 +2104,10 @@
         <translation>Failed to read EDID</translation>
     </message>
     <message>
+        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
+        <translation>The EDID timing values are out of the range that can be written; lower the resolution, refresh rate, blanking, front porch or sync values and try again</translation>
+    </message>
+    <message>
         <source>数据解析错误</source>
         <translation>Data parse error</translation>
     </message>
@@ -2133,6 +2137,10 @@
     <message>
         <source>读取EDID错误</source>
         <translation>Failed to read EDID</translation>
+    </message>
+    <message>
+        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
+        <translation>The EDID timing values are out of the range that can be written; lower the resolution, refresh rate, blanking, front porch or sync values and try again</translation>
     </message>
     <message>
         <source>接收卡不存在</source>

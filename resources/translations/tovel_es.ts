@@ -2104,6 +2104,10 @@
         <translation>Error al leer el EDID</translation>
     </message>
     <message>
+        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
+        <translation>Los valores de temporización EDID están fuera del rango que se puede escribir; reduzca la resolución, la frecuencia, el borrado, el pórtico anterior o el sincronismo e inténtelo de nuevo</translation>
+    </message>
+    <message>
         <source>数据解析错误</source>
         <translation>Error de análisis de datos</translation>
     </message>
@@ -2133,6 +2137,10 @@
     <message>
         <source>读取EDID错误</source>
         <translation>Error al leer el EDID</translation>
+    </message>
+    <message>
+        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
+        <translation>Los valores de temporización EDID están fuera del rango que se puede escribir; reduzca la resolución, la frecuencia, el borrado, el pórtico anterior o el sincronismo e inténtelo de nuevo</translation>
     </message>
     <message>
         <source>接收卡不存在</source>

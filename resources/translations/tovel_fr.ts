@@ -2104,6 +2104,10 @@
         <translation>Échec de la lecture de l'EDID</translation>
     </message>
     <message>
+        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
+        <translation>Les valeurs de timing EDID dépassent la plage inscriptible ; réduisez la résolution, la fréquence, la suppression, le palier avant ou la synchro, puis réessayez</translation>
+    </message>
+    <message>
         <source>数据解析错误</source>
         <translation>Erreur d'analyse des données</translation>
     </message>
@@ -2133,6 +2137,10 @@
     <message>
         <source>读取EDID错误</source>
         <translation>Échec de la lecture de l'EDID</translation>
+    </message>
+    <message>
+        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
+        <translation>Les valeurs de timing EDID dépassent la plage inscriptible ; réduisez la résolution, la fréquence, la suppression, le palier avant ou la synchro, puis réessayez</translation>
     </message>
     <message>
         <source>接收卡不存在</source>

@@ -2104,6 +2104,10 @@
         <translation>Не удалось прочитать EDID</translation>
     </message>
     <message>
+        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
+        <translation>Значения тайминга EDID вне допустимого для записи диапазона; уменьшите разрешение, частоту обновления, гашение, передний порог или синхронизацию и повторите попытку</translation>
+    </message>
+    <message>
         <source>数据解析错误</source>
         <translation>Ошибка разбора данных</translation>
     </message>
@@ -2133,6 +2137,10 @@
     <message>
         <source>读取EDID错误</source>
         <translation>Не удалось прочитать EDID</translation>
+    </message>
+    <message>
+        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
+        <translation>Значения тайминга EDID вне допустимого для записи диапазона; уменьшите разрешение, частоту обновления, гашение, передний порог или синхронизацию и повторите попытку</translation>
     </message>
     <message>
         <source>接收卡不存在</source>

@@ -48,6 +48,14 @@ int edidPixelClock(int hTotal, int vTotal, double rate)
     return int(clock);
 }
 
+bool fitsFirstTiming(const EdidTiming &t)
+{
+    const auto fits = [](int value, int bits) { return value >= 0 && value < (1 << bits); };
+    return fits(t.pixelClock, 16) && fits(t.hActive, 12) && fits(t.hBlank, 12) && fits(t.vActive, 12)
+           && fits(t.vBlank, 12) && fits(t.hFrontPorch, 10) && fits(t.hSync, 10) && fits(t.vFrontPorch, 6)
+           && fits(t.vSync, 6);
+}
+
 bool encodeFirstTiming(QByteArray &e, const EdidTiming &t)
 {
     if (e.size() < 128)

@@ -597,6 +597,10 @@ bool SendCardAccessorEDID::ReplaceNewValue()
     t.vSync = timing->ValVSync;
     t.hPolarity = timing->HPolarity;
     t.vPolarity = timing->VPolarity;
+    if (!fitsFirstTiming(t)) {
+        fail(tr("EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试"));
+        return false;
+    }
     if (!encodeFirstTiming(m_byteEDIDWrite, t)) {
         fail(QString());
         return false;

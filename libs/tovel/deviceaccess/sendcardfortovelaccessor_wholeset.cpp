@@ -667,6 +667,10 @@ bool SendCardforTovelAccessor::ReplaceNewValue()
     t.vSync = e->ValVSync;
     t.hPolarity = e->HPolarity;
     t.vPolarity = e->VPolarity;
+    if (!fitsFirstTiming(t)) {
+        fail(tr("EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试"));
+        return false;
+    }
     if (!encodeFirstTiming(m_baWriteEDID, t)) {
         fail(tr("读取EDID错误"));
         return false;

@@ -37,6 +37,8 @@ private slots:
     void offsetsGoToTheDeviceGiven();
     void edidWrite_data();
     void edidWrite();
+    void edidTimingMustFit_data();
+    void edidTimingMustFit();
     void fourKBlockInHundredths();
 
 private:
@@ -544,6 +546,68 @@ void TestSetters::edidWrite()
         sum += quint8(written.at(i));
     QCOMPARE(sum % 256, 0);
     QCOMPARE(m_proxy->requests().last().data.toHex(), QByteArray("78"));
+}
+
+// The record's values against the descriptor's fields; the blankings are the
+// device's (280 and 45). What does not fit is refused before the write.
+void TestSetters::edidTimingMustFit_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("frontPorch");
+    QTest::addColumn<int>("vSync");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QByteArray>("written"); // bytes 54 to 65, empty when refused
+    // (4095 + 280) x (1080 + 45) x 60 / 10000 = 29531 = 0x735b.
+    QTest::newRow("largest that fit") << 4095 << 1023 << 63 << 60.0
+                                      << QByteArray::fromHex("5b73" "ff18f1" "382d40" "ff00" "0f" "c3");
+    QTest::newRow("width over 12 bits") << 4096 << 0 << 0 << 60.0 << QByteArray();
+    QTest::newRow("front porch over 10 bits") << 1920 << 1024 << 0 << 60.0 << QByteArray();
+    QTest::newRow("vertical sync over 6 bits") << 1920 << 0 << 64 << 60.0 << QByteArray();
+    // 2200 x 1125 x 300 / 10000 = 74250, beyond 16 bits.
+    QTest::newRow("pixel clock over 16 bits") << 1920 << 0 << 0 << 300.0 << QByteArray();
+}
+
+void TestSetters::edidTimingMustFit()
+{
+    QFETCH(int, width);
+    QFETCH(int, frontPorch);
+    QFETCH(int, vSync);
+    QFETCH(double, rate);
+    QFETCH(QByteArray, written);
+    m_set->m_pCapability->m_videoSourceMap.insert(enumVideoSource(16), ST_DeviceUnit{QStringLiteral("DVI"), 1, 0, 1});
+    auto *param = new InputSourceParam;
+    param->setParent(m_set->m_pInputParas);
+    m_set->m_pInputParas->m_mapInputSource.insert(enumVideoSource(16), param);
+    auto *timing = new InputSourceEDIDParam;
+    timing->setParent(param);
+    timing->ValWidth = width;
+    timing->ValHeight = 1080;
+    timing->ValHFrontProch = frontPorch;
+    timing->ValVSync = vSync;
+    timing->m_dRate = rate;
+    param->m_mapEDID.insert(enumVideoSource(16), timing);
+    QByteArray edid(256, '\0');
+    EdidTiming t;
+    t.pixelClock = 14850;
+    t.hActive = 1920;
+    t.hBlank = 280;
+    t.vActive = 1080;
+    t.vBlank = 45;
+    QVERIFY(encodeFirstTiming(edid, t));
+    m_proxy->memory().setBytes(SimulatedCardMemory::sender("P", 0), 0x08000000, edid);
+    m_driver->edidAccessor()->initDeviceParasData(m_set);
+    m_driver->initSendApplyType(TagApply_SetInputParas);
+    m_driver->setInputParas(16);
+    QVERIFY(QTest::qWaitFor([this] { return !m_ends.isEmpty(); }, 5000));
+    QCOMPARE(m_ends, QList<bool>{!written.isEmpty()});
+    QByteArray sent;
+    for (const FakeRequest &r : m_proxy->requests()) {
+        if (r.write && r.address == 0x08000000)
+            sent = r.data;
+    }
+    QCOMPARE(sent.mid(54, 12).toHex(), written.toHex());
+    if (written.isEmpty())
+        QCOMPARE(m_results.last().m_strMessage, QStringLiteral("EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试"));
 }
 
 void TestSetters::fourKBlockInHundredths()

@@ -50,6 +50,8 @@ QByteArray baseEdid()
 
 // The whole parameter set write on the fake proxy, and the adapter's
 // reconnect, offline sets, loaded sets and offsets.
+Q_DECLARE_METATYPE(int Tovel::InputSourceEDIDParam::*)
+
 class TestWholeSet : public QObject
 {
     Q_OBJECT
@@ -66,6 +68,8 @@ private slots:
     void inputEdid_data();
     void inputEdid();
     void zeroRateWritesNothing();
+    void timingOutOfRangeWritesNothing_data();
+    void timingOutOfRangeWritesNothing();
 
     void loadedSetsAnswerTheHostOnce();
     void reconnectRetriesTwiceThenFails();
@@ -457,6 +461,43 @@ void TestWholeSet::zeroRateWritesNothing()
     QVERIFY(runUntilEnd());
     QCOMPARE(m_ends, QList<bool>{false});
     QVERIFY(m_results.last().m_strMessage.endsWith(QStringLiteral("hBlanking=0,vBlanking=0,pixl=0")));
+    for (const FakeRequest &r : writes())
+        QVERIFY(r.address != 0x08000000);
+}
+
+// A value beyond its field of the timing descriptor would reach the card cut
+// off: the set is refused and no EDID written.
+void TestWholeSet::timingOutOfRangeWritesNothing_data()
+{
+    QTest::addColumn<int InputSourceEDIDParam::*>("field");
+    QTest::addColumn<int>("value");
+    QTest::newRow("horizontal blanking over 12 bits") << &InputSourceEDIDParam::ValHBlank << 60000;
+    QTest::newRow("height over 12 bits") << &InputSourceEDIDParam::ValHeight << 4096;
+    QTest::newRow("horizontal sync over 10 bits") << &InputSourceEDIDParam::ValHSync << 1024;
+    QTest::newRow("vertical front porch over 6 bits") << &InputSourceEDIDParam::ValVFrontProch << 64;
+    QTest::newRow("negative vertical sync") << &InputSourceEDIDParam::ValVSync << -1;
+}
+
+void TestWholeSet::timingOutOfRangeWritesNothing()
+{
+    QFETCH(int InputSourceEDIDParam::*, field);
+    QFETCH(int, value);
+    DeviceCapability *c = bareCapability(0);
+    c->m_inputProperty->SetInput = true;
+    c->m_videoSourceMap.insert(enumVideoSource(16), ST_DeviceUnit{QStringLiteral("DVI"), 1, 0, 1});
+    DeviceSendCardParas *set = makeSet(c);
+    set->m_pInputParas->m_iSourceType = 16;
+    auto *param = new InputSourceParam;
+    param->setParent(set->m_pInputParas);
+    set->m_pInputParas->m_mapInputSource.insert(enumVideoSource(16), param);
+    auto *e = new InputSourceEDIDParam;
+    e->setParent(param);
+    e->*field = value;
+    param->m_mapEDID.insert(enumVideoSource(16), e);
+    m_driver->setTovelData();
+    QVERIFY(runUntilEnd());
+    QCOMPARE(m_ends, QList<bool>{false});
+    QCOMPARE(m_results.last().m_strMessage, QStringLiteral("EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试"));
     for (const FakeRequest &r : writes())
         QVERIFY(r.address != 0x08000000);
 }
