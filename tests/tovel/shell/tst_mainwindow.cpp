@@ -643,6 +643,13 @@ private slots:
                               "</inputParas>")
                    .arg(timing.arg(1280).arg(2).arg(timing.arg(800).arg(4).arg(QString())))
             << QStringLiteral("2[2=1280 4=800]") << 1;
+        // Dropping the read picture group frees neither the source nor the
+        // output group the file put inside it.
+        QTest::newRow("groups inside a picture group")
+            << QStringLiteral("<inputParas><outputParas><MosaicParas><InputSourceParam><SourceType>5</SourceType>"
+                              "</InputSourceParam><outputParas><MosaicParas/></outputParas></MosaicParas>"
+                              "</outputParas></inputParas>")
+            << QStringLiteral("5[]") << 1;
     }
 
     void nestedConfigRecords()
