@@ -92,6 +92,8 @@ public:
     QString getProjectPath() override;
     bool saveProject() override;
     void setCopyRightInfo(CopyRightInfo *info) override { m_copyRightInfo = info; }
+    bool isHiddenForTool() override { return m_colourTools && m_colourTools->isWindowHiddenForTool(); }
+    QWidget *toolWindow() override { return m_colourTools ? m_colourTools->toolWindow() : nullptr; }
 
     // --- panels ---
     void setIsShrinkLeft(bool open);

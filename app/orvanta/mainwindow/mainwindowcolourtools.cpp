@@ -59,6 +59,18 @@ void MainWindowColourTools::showWindowAfterAdjustment()
     m_keepRunning.reset();
 }
 
+bool MainWindowColourTools::isWindowHiddenForTool() const
+{
+    return m_keepRunning != nullptr;
+}
+
+QWidget *MainWindowColourTools::toolWindow() const
+{
+    if (m_keepRunning && m_multiBatchWindow && m_multiBatchWindow->isVisible())
+        return m_multiBatchWindow;
+    return nullptr;
+}
+
 bool MainWindowColourTools::testPattern(int index)
 {
     return m_colourPage && m_colourPage->testPattern(index);

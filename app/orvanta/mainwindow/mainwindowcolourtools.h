@@ -42,6 +42,8 @@ public:
     bool seamAdjust() override;
     bool seamRestore() override;
     bool multiBatchAdjust() override;
+    bool isWindowHiddenForTool() const override;
+    QWidget *toolWindow() const override;
     // The open seam window, or null.
     SeamAdjustMainWidget *seamWindow() const;
 

@@ -271,4 +271,8 @@ public:
     virtual bool seamAdjust() = 0;
     virtual bool seamRestore() = 0;
     virtual bool multiBatchAdjust() = 0;
+    // The main window hidden for a tool's window, and that window while it
+    // shows (see MainWindowInterface).
+    virtual bool isWindowHiddenForTool() const = 0;
+    virtual QWidget *toolWindow() const = 0;
 };

@@ -54,6 +54,13 @@ public:
     virtual QString getProjectPath() = 0;
     virtual bool saveProject() = 0;
 
+    // A tool that takes the window's place while it runs (the multi-batch
+    // adjustment) hides it with the project still open: whether one does,
+    // from hiding the window until showing it again, and the tool's window
+    // while that shows (null while the tool ends and the cards report).
+    virtual bool isHiddenForTool() = 0;
+    virtual QWidget *toolWindow() = 0;
+
     // The product information of the system configuration loader; not owned,
     // may be null.
     virtual void setCopyRightInfo(CopyRightInfo *info) = 0;

@@ -500,13 +500,25 @@ void AppGuider::setCurrentActiveWindow(SingleInstance *app)
     // Any message of a later start raises the window that has the foreground.
     connect(m_singleApp, &SingleInstance::messageReceived, this, [this](const QString &message) {
         qCDebug(lcStartPage) << "message from a later start:" << message;
-        QWidget *window = (m_mainWindow && !m_mainWindow->widget()->isHidden()) ? m_mainWindow->widget()
-                                                                                : static_cast<QWidget *>(this);
+        QWidget *window = windowToRaise();
+        if (!window)
+            return;
         window->show();
         window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         window->raise();
         window->activateWindow();
     });
+}
+
+QWidget *AppGuider::windowToRaise()
+{
+    // A tool hiding the main window leaves its project open: the start
+    // page would offer to replace it unasked.
+    if (m_mainWindow && m_mainWindow->isHiddenForTool())
+        return m_mainWindow->toolWindow();
+    if (m_mainWindow && !m_mainWindow->widget()->isHidden())
+        return m_mainWindow->widget();
+    return this;
 }
 
 void AppGuider::activate(QWidget *window)

@@ -203,6 +203,9 @@ private:
     void showStartPageAgain();
     // The end of an accepted quit: nothing more is asked.
     void endQuit(bool running);
+    // The window a later start raises: the tool's in place of the main
+    // window, the main window, or the start page; null while a tool ends.
+    QWidget *windowToRaise();
 
     Ui_AppGuider *ui = nullptr;
     CreateProjectFormInterface *m_createProjectForm = nullptr;

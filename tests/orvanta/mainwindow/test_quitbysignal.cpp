@@ -2,7 +2,9 @@
 // project has unsaved work, through the real start page and the program's
 // assembled window over a fake device link: the window's own question is
 // asked, its answer holds, a second signal ends without saving, and the
-// device server stopping during the question breaks nothing.
+// device server stopping during the question breaks nothing. A later
+// start while the multi-batch adjustment hides the window raises the
+// adjustment, not the start page.
 #include "userdriving.h"
 #include "cabinetlib/createprojectform.h"
 #include "cabinetlib/cabinetselectionframe.h"
@@ -10,14 +12,26 @@
 #include "editor/screenscene.h"
 #include "editor/sceneview.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowcolourtools.h"
+#include "multibatch/batchmodelmanager.h"
+#include "multibatch/coefadjuestcmd.h"
+#include "multibatch/correctionpreprocessingaccessor.h"
+#include "multibatch/multibatchdata.h"
+#include "multibatch/views/multibatchadjustdialog.h"
+#include "multibatch/views/multibatchadjustmainwidget.h"
+#include "multibatch/views/multibatchviewsupport.h"
 #include "startup/appguider.h"
 #include "assembledprogram.h"
+#include "editedscreens.h"
+#include "fakelinkproxy.h"
 
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "quitsignaldefaults.h"
 #include "quitsignals.h"
+#include "singleinstance.h"
+#include "systemconfigloader.h"
 #include "toolbuttons.h"
 
 #include <QCheckBox>
@@ -27,6 +41,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 
 using UserDriving::buttonWithText;
 
@@ -34,6 +49,8 @@ namespace {
 
 const QString CloseQuestion = QStringLiteral("是否保存当前项目？");
 const QString ServerLostQuestion = QStringLiteral("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？");
+const QString SessionQuestion = QStringLiteral("提示/批次会话尚未保存，是否保存？");
+using BoolMap = QMap<QString, bool>;
 
 } // namespace
 
@@ -43,14 +60,22 @@ class TestQuitBySignal : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void quitBySignal_data();
     void quitBySignal();
     void endOfTheProgramAsksNothing();
+    void laterStartDuringAdjustment();
 
 private:
     bool newProject(const QString &name);
+    // The multi-batch adjustment entered over the window's project, on one
+    // online card's screen; the window is hidden after it.
+    bool startAdjustment();
+    void reportLeft();
+    // The window goes without the adjustment's tools.
+    void dropAdjustment();
 
     // First: the program's quit signals are caught as from a terminal,
     // however the tests were started.
@@ -58,6 +83,16 @@ private:
     QTemporaryDir m_home;
     QString m_documents;
     AssembledProgram m_program;
+    // The adjustment's cards: their requests are held, the test reports.
+    FakeLinkProxy m_cards;
+    EditedScreens m_hardware;
+    QList<ScreenDataInEditZone *> m_screens;
+    DeviceBaseInfo *m_card = nullptr;
+    std::unique_ptr<MainWindowColourTools> m_tools;
+    QPointer<MultiBatchAdjustDialog> m_entry;
+    // The adjustment's own boxes, and the answer to its session question.
+    QStringList m_adjustmentBoxes;
+    int m_sessionAnswer = 0;
 };
 
 void TestQuitBySignal::initTestCase()
@@ -68,6 +103,24 @@ void TestQuitBySignal::initTestCase()
     m_documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QVERIFY(ProgramStart::configureLanguage(SYS_LANG_ZH_CN));
     QVERIFY(AssembledProgram::useProgramWithOneModel(m_home.filePath(QStringLiteral("program"))));
+    m_cards.holdWhen(FakeLinkProxy::any());
+    CoefAdjuestCmd::instance()->setProxy(&m_cards);
+    MultiBatchViews::setMessageBoxHook([this](QWidget *, int, const QString &title, const QString &text) {
+        m_adjustmentBoxes << title + QLatin1Char('/') + text;
+        return m_sessionAnswer;
+    });
+    m_card = m_hardware.addDevice(0x6101, QStringLiteral("COM1"), 0, 4);
+    m_card->setDevOnlineState(1);
+    ScreenDataInEditZone *hall = m_hardware.addScreen(QStringLiteral("Hall"));
+    m_hardware.addCabinet(hall, m_card, 0, 0, 0, 0);
+    m_hardware.addCabinet(hall, m_card, 0, 1, 128, 0);
+    m_screens = m_hardware.screens();
+}
+
+void TestQuitBySignal::cleanupTestCase()
+{
+    MultiBatchViews::setMessageBoxHook({});
+    CoefAdjuestCmd::instance()->setProxy(nullptr);
 }
 
 void TestQuitBySignal::init()
@@ -79,7 +132,52 @@ void TestQuitBySignal::init()
 
 void TestQuitBySignal::cleanup()
 {
+    dropAdjustment();
     m_program.stop();
+}
+
+void TestQuitBySignal::dropAdjustment()
+{
+    if (m_tools && m_program.window())
+        m_program.window()->setColourToolsArea(nullptr);
+    m_tools.reset();
+}
+
+bool TestQuitBySignal::startAdjustment()
+{
+    MainWindow *window = m_program.window();
+    auto *editor = dynamic_cast<ScreenEditorArea *>(window->editorArea());
+    if (!editor)
+        return false;
+    DeviceBaseInfo *card = m_card;
+    m_tools = std::make_unique<MainWindowColourTools>(
+        window, editor, [card] { return QList<DeviceBaseInfo *>{card}; }, [this] { return &m_screens; });
+    m_tools->setDialogRunner([this](QDialog *dialog) {
+        m_entry = qobject_cast<MultiBatchAdjustDialog *>(dialog);
+        if (!m_entry)
+            return;
+        // The test's cards instead of the process-wide link; shown without
+        // a nested loop.
+        m_entry->setLinkProxy(&m_cards);
+        m_entry->initData(&m_screens);
+        m_entry->show();
+    });
+    window->setColourToolsArea(m_tools.get());
+    window->slot_multiBatchAdjustBtnClicked();
+    if (!m_entry || !m_entry->isVisible())
+        return false;
+    QTest::mouseClick(m_entry->okButton(), Qt::LeftButton);
+    if (!m_entry->accessor())
+        return false;
+    emit m_entry->accessor()->signal_enterCorrectionPreprocessing(BoolMap{{QStringLiteral("Hall"), true}});
+    MultiBatchAdjustMainWidget *adjustment = m_tools->multiBatchWindow();
+    return adjustment && adjustment->isVisible() && !window->isVisible();
+}
+
+// The cards report that they left correction.
+void TestQuitBySignal::reportLeft()
+{
+    emit m_entry->accessor()->signal_exitCorrectionProcessing(BoolMap{{QStringLiteral("Hall"), true}});
 }
 
 // The offline wizard from the start page, filled in and accepted.
@@ -277,6 +375,44 @@ void TestQuitBySignal::endOfTheProgramAsksNothing()
     user.start();
     m_program.stop(false);
     QCOMPARE(asked, QStringList());
+}
+
+// A later start while the adjustment runs raises the adjustment; while it
+// ends nothing comes up; the start page, which would open another project
+// over the unsaved one, never does.
+void TestQuitBySignal::laterStartDuringAdjustment()
+{
+    QVERIFY(newProject(QStringLiteral("RaisedAgain")));
+    QTRY_VERIFY(m_program.window()->isVisible());
+    QVERIFY(startAdjustment());
+    MainWindow *window = m_program.window();
+    AppGuider *page = m_program.page();
+    MultiBatchAdjustMainWidget *adjustment = m_tools->multiBatchWindow();
+    SingleInstance instance(QStringLiteral("THISISORVANTA_RAISETEST"));
+    page->setCurrentActiveWindow(&instance);
+    // The page forgets the instance before it goes, whatever fails here.
+    const std::unique_ptr<AppGuider, void (*)(AppGuider *)> forget(
+        page, [](AppGuider *guider) { guider->setCurrentActiveWindow(nullptr); });
+    adjustment->showMinimized();
+
+    emit instance.messageReceived(QString::fromLatin1(SingleInstance::RaiseMessage));
+    QVERIFY(!page->isVisible());
+    QVERIFY(!window->isVisible());
+    QVERIFY(adjustment->isVisible());
+    QVERIFY(!(adjustment->windowState() & Qt::WindowMinimized));
+
+    // Closed by the user: the cards leave correction meanwhile.
+    adjustment->close();
+    QVERIFY(!adjustment->isVisible());
+    QVERIFY(window->isHiddenForTool());
+    emit instance.messageReceived(QString::fromLatin1(SingleInstance::RaiseMessage));
+    QVERIFY(!page->isVisible());
+    QVERIFY(!window->isVisible());
+    reportLeft();
+    QVERIFY(window->isVisible());
+    emit instance.messageReceived(QString::fromLatin1(SingleInstance::RaiseMessage));
+    QVERIFY(!page->isVisible());
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TestQuitBySignal)

@@ -23,6 +23,8 @@ public:
     bool serverState = false;
     bool autoLine = false;
     CopyRightInfo *info = nullptr;
+    bool hiddenForTool = false;
+    QWidget *tool = nullptr;
 
     QWidget *widget() override { return this; }
     bool createScreenShow() override
@@ -58,6 +60,8 @@ public:
         return true;
     }
     void setCopyRightInfo(CopyRightInfo *record) override { info = record; }
+    bool isHiddenForTool() override { return hiddenForTool; }
+    QWidget *toolWindow() override { return tool; }
 
 signals:
     void signal_close(bool bExit);
