@@ -33,6 +33,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -1285,10 +1286,12 @@ void AppGuider::quitRequested()
         return;
     }
     QWidget *window = m_mainWindow ? m_mainWindow->widget() : nullptr;
-    const bool running = isVisible() || (window && window->isVisible());
-    if (window && window->isVisible()) {
+    // Hidden for a tool, the window still holds its project.
+    const bool open = window && (window->isVisible() || m_mainWindow->isHiddenForTool());
+    const bool running = isVisible() || open;
+    if (open) {
         m_quitAsking = true;
-        const bool closed = window->close();
+        const bool closed = endToolBeforeClosing(window) && window->close();
         m_quitAsking = false;
         if (m_quitAccepted)
             return;
@@ -1302,6 +1305,44 @@ void AppGuider::quitRequested()
         }
     }
     endQuit(running);
+}
+
+bool AppGuider::endToolBeforeClosing(QWidget *window)
+{
+    if (!m_mainWindow->isHiddenForTool())
+        return true;
+    // Closed as the user closes it: its own question first, then the cards
+    // leave the tool's mode and the window comes back once they reported.
+    // Still shown after its close, the tool stays (a close of its own is
+    // under way).
+    QWidget *tool = m_mainWindow->toolWindow();
+    if (tool && (!tool->close() || tool->isVisible()))
+        return false;
+    if (m_quitAccepted)
+        return false;
+    if (!window->isVisible()) {
+        QEventLoop waiting;
+        struct ShownWatch : QObject
+        {
+            QEventLoop *loop = nullptr;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Show)
+                    loop->quit();
+                return false;
+            }
+        } watch;
+        watch.loop = &waiting;
+        QPointer<QWidget> watched = window;
+        window->installEventFilter(&watch);
+        connect(window, &QObject::destroyed, &waiting, &QEventLoop::quit);
+        connect(this, &AppGuider::quitAccepted, &waiting, &QEventLoop::quit);
+        waiting.exec();
+        if (!watched)
+            return false;
+        window->removeEventFilter(&watch);
+    }
+    return !m_quitAccepted && window->isVisible();
 }
 
 void AppGuider::endQuit(bool running)

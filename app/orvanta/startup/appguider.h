@@ -203,6 +203,10 @@ private:
     void showStartPageAgain();
     // The end of an accepted quit: nothing more is asked.
     void endQuit(bool running);
+    // A quit while a tool hides the main window: the tool closes as its own
+    // close does and the window is awaited back; false when the tool's
+    // question was cancelled or the quit was accepted meanwhile.
+    bool endToolBeforeClosing(QWidget *window);
     // The window a later start raises: the tool's in place of the main
     // window, the main window, or the start page; null while a tool ends.
     QWidget *windowToRaise();

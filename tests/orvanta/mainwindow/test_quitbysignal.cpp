@@ -2,9 +2,9 @@
 // project has unsaved work, through the real start page and the program's
 // assembled window over a fake device link: the window's own question is
 // asked, its answer holds, a second signal ends without saving, and the
-// device server stopping during the question breaks nothing. A later
-// start while the multi-batch adjustment hides the window raises the
-// adjustment, not the start page.
+// device server stopping during the question breaks nothing. The same
+// while the multi-batch adjustment hides the window, and a later start
+// then raises the adjustment, not the start page.
 #include "userdriving.h"
 #include "cabinetlib/createprojectform.h"
 #include "cabinetlib/cabinetselectionframe.h"
@@ -66,6 +66,8 @@ private slots:
     void quitBySignal_data();
     void quitBySignal();
     void endOfTheProgramAsksNothing();
+    void quitDuringAdjustment_data();
+    void quitDuringAdjustment();
     void laterStartDuringAdjustment();
 
 private:
@@ -375,6 +377,149 @@ void TestQuitBySignal::endOfTheProgramAsksNothing()
     user.start();
     m_program.stop(false);
     QCOMPARE(asked, QStringList());
+}
+
+void TestQuitBySignal::quitDuringAdjustment_data()
+{
+    // The adjustment's session question (-1: nothing unsaved, none asked; 0
+    // cancel; 1 do not save), then the window's: 2 save, 1 do not save, 0
+    // cancel. A second signal while the cards leave: nobody waits more.
+    QTest::addColumn<int>("sessionAnswer");
+    QTest::addColumn<int>("windowAnswer");
+    QTest::addColumn<bool>("signalAgain");
+    QTest::addColumn<bool>("quits");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("do not save") << -1 << 1 << false << true << false;
+    QTest::newRow("save") << -1 << 2 << false << true << true;
+    QTest::newRow("cancel at the window's question") << -1 << 0 << false << false << false;
+    QTest::newRow("session not saved, then do not save") << 1 << 1 << false << true << false;
+    QTest::newRow("cancel at the session's question") << 0 << -1 << false << false << false;
+    QTest::newRow("a second signal while the cards leave") << -1 << 2 << true << true << false;
+}
+
+// A quit signal while the adjustment hides the window with its unsaved
+// project: the adjustment closes as its own close does (its question, the
+// cards leave correction), the window comes back and asks its question.
+void TestQuitBySignal::quitDuringAdjustment()
+{
+    QFETCH(int, sessionAnswer);
+    QFETCH(int, windowAnswer);
+    QFETCH(bool, signalAgain);
+    QFETCH(bool, quits);
+    QFETCH(bool, saved);
+    static int run = 0;
+    const QString name = QStringLiteral("Adjusting%1").arg(++run);
+    const QString file = m_documents + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    QFile::remove(file);
+    QVERIFY(newProject(name));
+    QTRY_VERIFY(m_program.window()->isVisible());
+    QVERIFY(startAdjustment());
+    MainWindow *window = m_program.window();
+    QPointer<MultiBatchAdjustMainWidget> adjustment = m_tools->multiBatchWindow();
+    QVERIFY(window->projectArea()->hasUnsavedEdits());
+    if (sessionAnswer >= 0) {
+        const QList<SingleBatchData *> batches = BatchModelManager::instance()->getBatchList().values();
+        QVERIFY(!batches.isEmpty());
+        batches.first()->BatchName = QStringLiteral("renamed %1").arg(run);
+        QVERIFY(adjustment->hasUnsavedSession());
+    }
+    m_sessionAnswer = sessionAnswer;
+    m_adjustmentBoxes.clear();
+    // The program's settings are written at an accepted quit.
+    const QString config = AppGuider::getSystemConfigSavePath() + QLatin1Char('/') + SYS_CONFIG_FILE_NAME;
+    QFile::remove(config);
+
+    AppGuider *page = m_program.page();
+    QuitSignals quitSignals;
+    QVERIFY(quitSignals.isActive());
+    connect(&quitSignals, &QuitSignals::received, page, &AppGuider::quitRequested);
+    QSignalSpy accepted(page, &AppGuider::quitAccepted);
+
+    // As the user and the cards answer: the window's question once, and
+    // the cards' leave once the adjustment has gone with the window still
+    // hidden and nothing asked.
+    QStringList asked;
+    QPointer<CustomMessageBox> handled;
+    bool leaving = false;
+    QTimer user;
+    user.setInterval(5);
+    connect(&user, &QTimer::timeout, &user, [&] {
+        auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->isVisible() && box != handled) {
+            handled = box;
+            asked << box->form()->labelTips->text();
+            PushButtonEx *button = windowAnswer == 2   ? box->applyButton()
+                                   : windowAnswer == 1 ? box->okButton()
+                                                       : box->cancelButton();
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+        if (!leaving && adjustment && !adjustment->isVisible() && !window->isVisible()) {
+            leaving = true;
+            QVERIFY(asked.isEmpty());
+            QVERIFY(accepted.isEmpty());
+            QVERIFY(window->isHiddenForTool());
+            if (signalAgain)
+                QCOMPARE(::raise(SIGTERM), 0);
+            else
+                reportLeft();
+        }
+    });
+    user.start();
+    QCOMPARE(::raise(SIGTERM), 0);
+
+    if (signalAgain) {
+        // The program ends as it is: nothing asked, the project not saved.
+        QTRY_COMPARE(accepted.size(), 1);
+        QVERIFY(leaving);
+        QVERIFY(asked.isEmpty());
+        QVERIFY(!window->isVisible());
+        QVERIFY(!page->isVisible());
+        QVERIFY(QFileInfo::exists(config));
+        user.stop();
+        dropAdjustment();
+        m_program.stop(false);
+        QVERIFY(asked.isEmpty());
+        QCOMPARE(QFileInfo::exists(file), saved);
+        return;
+    }
+
+    if (sessionAnswer == 0) {
+        // The adjustment and the project stay as they were.
+        QTRY_COMPARE(m_adjustmentBoxes, QStringList{SessionQuestion});
+        QVERIFY(adjustment->isVisible());
+        QVERIFY(!window->isVisible());
+        QVERIFY(!page->isVisible());
+        QVERIFY(window->projectArea()->hasUnsavedEdits());
+        QVERIFY(!leaving);
+        QVERIFY(accepted.isEmpty());
+        QVERIFY(asked.isEmpty());
+        QVERIFY(!QFileInfo::exists(config));
+        user.stop();
+        return;
+    }
+    QTRY_VERIFY(!asked.isEmpty());
+    QVERIFY(leaving);
+    QCOMPARE(asked, QStringList{CloseQuestion});
+    QCOMPARE(m_adjustmentBoxes, sessionAnswer < 0 ? QStringList() : QStringList{SessionQuestion});
+    QVERIFY(!adjustment->isVisible());
+    QVERIFY(!window->isHiddenForTool());
+    QVERIFY(!page->isVisible());
+    if (quits) {
+        QTRY_COMPARE(accepted.size(), 1);
+        QVERIFY(!window->isVisible());
+        QVERIFY(QFileInfo::exists(config));
+        dropAdjustment();
+        m_program.stop(false);
+    } else {
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(accepted.size(), 0);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->projectArea()->hasUnsavedEdits());
+    }
+    user.stop();
+    QCOMPARE(asked, QStringList{CloseQuestion});
+    QCOMPARE(QFileInfo::exists(file), saved);
 }
 
 // A later start while the adjustment runs raises the adjustment; while it
