@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -528,6 +531,18 @@ QString breakableText(const QString &text, const QFontMetrics &metrics, int room
         }
     }
     return broken;
+}
+
+bool replacesUnaskedFile(const QString &chosen, const QString &written)
+{
+    const QFileInfo target(written);
+    return target.exists() && target.absoluteFilePath() != QFileInfo(chosen).absoluteFilePath();
+}
+
+QString replaceFileQuestion(const QString &written)
+{
+    return QCoreApplication::translate("CustomMessageBox", "文件“%1”已存在，是否替换？")
+        .arg(QDir::toNativeSeparators(written));
 }
 
 } // namespace Controls

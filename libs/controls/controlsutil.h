@@ -128,4 +128,10 @@ CONTROLS_EXPORT QString breakableText(const QString &text, const QFontMetrics &m
 // frame is the client rectangle.
 CONTROLS_EXPORT void keepFrameOnScreen(QWidget *window);
 
+// A save that gives the name from the save dialog its file ending writes a
+// file the dialog never asked about: true when that file exists and is not
+// the chosen one, so that the save asks replaceFileQuestion first.
+CONTROLS_EXPORT bool replacesUnaskedFile(const QString &chosen, const QString &written);
+CONTROLS_EXPORT QString replaceFileQuestion(const QString &written);
+
 } // namespace Controls

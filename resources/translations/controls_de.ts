@@ -11,6 +11,10 @@
         <source>Title</source>
         <translation>Titel</translation>
     </message>
+    <message>
+        <source>文件“%1”已存在，是否替换？</source>
+        <translation>Die Datei „%1“ existiert bereits. Ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>Dialog_Processing</name>

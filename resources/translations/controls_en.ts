@@ -11,6 +11,10 @@
         <source>Title</source>
         <translation>Title</translation>
     </message>
+    <message>
+        <source>文件“%1”已存在，是否替换？</source>
+        <translation>The file "%1" already exists. Replace it?</translation>
+    </message>
 </context>
 <context>
     <name>Dialog_Processing</name>

@@ -11,6 +11,10 @@
         <source>Title</source>
         <translation>Título</translation>
     </message>
+    <message>
+        <source>文件“%1”已存在，是否替换？</source>
+        <translation>El archivo «%1» ya existe. ¿Reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>Dialog_Processing</name>

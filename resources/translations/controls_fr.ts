@@ -11,6 +11,10 @@
         <source>Title</source>
         <translation>Titre</translation>
     </message>
+    <message>
+        <source>文件“%1”已存在，是否替换？</source>
+        <translation>Le fichier « %1 » existe déjà. Le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>Dialog_Processing</name>

@@ -11,6 +11,10 @@
         <source>Title</source>
         <translation>Заголовок</translation>
     </message>
+    <message>
+        <source>文件“%1”已存在，是否替换？</source>
+        <translation>Файл «%1» уже существует. Заменить?</translation>
+    </message>
 </context>
 <context>
     <name>Dialog_Processing</name>

@@ -131,5 +131,17 @@
         <source>接收卡固件程序更新失败：程序包描述%1无法读取。未发送任何数据，请检查程序包</source>
         <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: Die Paketbeschreibung %1 ist nicht lesbar. Nichts wurde gesendet; bitte das Paket prüfen</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 </TS>

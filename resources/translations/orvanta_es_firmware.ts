@@ -131,5 +131,17 @@
         <source>接收卡固件程序更新失败：程序包描述%1无法读取。未发送任何数据，请检查程序包</source>
         <translation>Error al actualizar el firmware de la tarjeta receptora: la descripción del paquete %1 no se puede leer. No se ha enviado nada; revise el paquete</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,17 @@
         <source>接收卡固件程序更新失败：程序包描述%1无法读取。未发送任何数据，请检查程序包</source>
         <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : la description du paquet %1 est illisible. Rien n'a été envoyé ; vérifiez le paquet</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 </TS>

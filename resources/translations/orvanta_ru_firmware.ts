@@ -131,5 +131,17 @@
         <source>接收卡固件程序更新失败：程序包描述%1无法读取。未发送任何数据，请检查程序包</source>
         <translation>Не удалось обновить прошивку приёмной карты: описание пакета %1 не читается. Ничего не отправлено; проверьте пакет</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 </TS>

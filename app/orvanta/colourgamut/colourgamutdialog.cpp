@@ -1112,13 +1112,18 @@ void ColourGamutDialog::slot_zoomOutBtnClicked()
 void ColourGamutDialog::slot_exportBtnClicked()
 {
     const QString filter = tr("专家配置文件") + QStringLiteral(" (*.fcg)");
-    QString path = g_fileChooser ? g_fileChooser(this, true, tr("另存为"), filter)
-                                 : QFileDialog::getSaveFileName(this, tr("另存为"), QString(), filter);
-    if (path.isEmpty())
+    const QString chosen = g_fileChooser ? g_fileChooser(this, true, tr("另存为"), filter)
+                                         : QFileDialog::getSaveFileName(this, tr("另存为"), QString(), filter);
+    if (chosen.isEmpty())
         return;
     // The dialog adds no ending, and the import lists only expert files.
+    QString path = chosen;
     if (QFileInfo(path).suffix().compare(QLatin1String("fcg"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".fcg");
+    if (Controls::replacesUnaskedFile(chosen, path)
+        && CustomMegBox::questionMessageBox(this, tr("提示"), Controls::replaceFileQuestion(path), tr("是"), tr("否"))
+               != 1)
+        return;
     ProfessorSettingParameter parameter;
     parameter.getColorRestoreInfoList()->setLsAddColorRestoreInfo(m_lsAddColorRestoreInfo);
     parameter.getColorRestoreInfoList()->setScreenName(m_currScreenName);

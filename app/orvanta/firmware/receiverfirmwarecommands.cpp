@@ -4,6 +4,8 @@
 
 #include "cabinetinfo.h"
 #include "commonfunction.h"
+#include "controlsutil.h"
+#include "custommessagebox.h"
 #include "devicebaseinfo.h"
 #include "kloadprogram.h"
 #include "scannercardfileaccessor.h"
@@ -425,7 +427,15 @@ void ReceiverFirmwareCommands::slot_readScannerConfigFile(CabinetInfo *cabinet)
     if (path.isEmpty())
         return;
     const QFileInfo info(path);
-    m_host->getCabinetConfigFile(cabinet, info.absolutePath() + QLatin1Char('/') + info.baseName());
+    const QString target = info.absolutePath() + QLatin1Char('/') + info.baseName();
+    // The package is written under the name up to its first "." with its own ending.
+    const QString written = target + QStringLiteral(".rcfgx");
+    if (Controls::replacesUnaskedFile(path, written)
+        && CustomMegBox::questionMessageBox(m_host->dialogParent(), tr("提示"), Controls::replaceFileQuestion(written),
+                                            tr("确定"), tr("取消"))
+               != 1)
+        return;
+    m_host->getCabinetConfigFile(cabinet, target);
 }
 
 void ReceiverFirmwareCommands::changeCorrectionType(int choice)

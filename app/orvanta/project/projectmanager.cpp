@@ -4,6 +4,7 @@
 #include "project/projectlog.h"
 #include "project/projectscreens.h"
 
+#include "controlsutil.h"
 #include "model/devicebaseinfo.h"
 #include "orvantadefines.h"
 #include "projectrecords.h"
@@ -478,6 +479,12 @@ bool ProjectManager::saveAs(const QString &title)
                                 tr("确定"));
         return false;
     }
+    // The project is written under its name with the project ending, which
+    // need not be the file the dialog asked about.
+    const QString target = QFileInfo(file).absolutePath() + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    if (Controls::replacesUnaskedFile(file, target) && m_host
+        && m_host->askQuestion(tr("提示"), Controls::replaceFileQuestion(target), tr("确定"), tr("取消")) != 1)
+        return false;
     // A failed save keeps the name and folder the project had; the save
     // has told the user why.
     const QString oldName = m_record->getProject();

@@ -186,14 +186,21 @@ void BrowseBackupWidget::slot_saveBtnClicked()
     const QString caption = tr("保存文件");
     const QString filter = tr("备份文件") + QStringLiteral(" (*.pbk)");
     const QString name = defaultFileName();
-    QString target = chooser() ? chooser()(this, caption, name, filter)
-                               : QFileDialog::getSaveFileName(this, caption, name, filter);
-    if (target.isEmpty())
+    const QString chosen = chooser() ? chooser()(this, caption, name, filter)
+                                     : QFileDialog::getSaveFileName(this, caption, name, filter);
+    if (chosen.isEmpty())
         return;
     // The file dialog adds no ending, and the restore lists only backup
     // files: the default name would otherwise be saved bare.
+    QString target = chosen;
     if (QFileInfo(target).suffix().compare(QLatin1String("pbk"), Qt::CaseInsensitive) != 0)
         target += QStringLiteral(".pbk");
+    // The backup stays, so that another name can be given.
+    if (Controls::replacesUnaskedFile(chosen, target)
+        && CustomMegBox::questionMessageBox(this, tr("提示"), Controls::replaceFileQuestion(target), tr("确定"),
+                                            tr("取消"))
+               != 1)
+        return;
     QString why;
     if (!copyBackup(target, &why)) {
         showSaveError(why);

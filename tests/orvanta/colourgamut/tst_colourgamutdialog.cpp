@@ -64,6 +64,8 @@ private slots:
     void expertFiles_data();
     void expertFiles();
     void exportThatFailsSaysWhy();
+    void exportAsksBeforeReplacingTheEndedFile_data();
+    void exportAsksBeforeReplacingTheEndedFile();
     void importRefusals_data();
     void importRefusals();
     void pictures();
@@ -533,6 +535,40 @@ void tst_ColourGamutDialog::exportThatFailsSaysWhy()
     QVERIFY2(m_boxes->texts.first().contains(QDir::toNativeSeparators(m_chosenFile)),
              qPrintable(m_boxes->texts.first()));
     QVERIFY(QFileInfo(m_chosenFile).isDir());
+}
+
+void tst_ColourGamutDialog::exportAsksBeforeReplacingTheEndedFile_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("kept") << false;
+    QTest::newRow("replaced") << true;
+}
+
+// A bare name gets the ending after the dialog, which asked about the bare
+// name only: the file with the ending is asked about first.
+void tst_ColourGamutDialog::exportAsksBeforeReplacingTheEndedFile()
+{
+    QFETCH(bool, replace);
+    open(false);
+    const QString existing = m_home.filePath(QStringLiteral("north.fcg"));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("earlier settings");
+    file.close();
+    m_chosenFile = m_home.filePath(QStringLiteral("north"));
+    m_boxes->texts.clear();
+    if (!replace)
+        m_boxes->answerNextWithCancel();
+    QTest::mouseClick(m_dialog->exportButton(), Qt::LeftButton);
+    QCOMPARE(m_boxes->texts, QStringList{QStringLiteral("文件“%1”已存在，是否替换？")
+                                             .arg(QDir::toNativeSeparators(existing))});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray now = file.readAll();
+    if (replace)
+        QVERIFY2(now.contains("<ProfessorSettingParameter"), now.constData());
+    else
+        QCOMPARE(now, QByteArray("earlier settings"));
+    QVERIFY(!QFile::exists(m_chosenFile));
 }
 
 void tst_ColourGamutDialog::importRefusals_data()

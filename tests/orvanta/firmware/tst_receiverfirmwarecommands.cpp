@@ -1,6 +1,7 @@
 #include "firmware/receiverfirmwarecommands.h"
 
 #include "cabinetinfo.h"
+#include "custommessagebox.h"
 #include "devicebaseinfo.h"
 #include "fakelinkproxy.h"
 #include "scannercardfileaccessor.h"
@@ -97,6 +98,8 @@ private slots:
     void versionsReadFailureStopsAtFpga();
     void serialNumberAndModules();
     void configFileTarget();
+    void configFileAsksBeforeReplacingAnother_data();
+    void configFileAsksBeforeReplacingAnother();
     void correctionTypeResult();
 
 private:
@@ -393,6 +396,47 @@ void tst_ReceiverFirmwareCommands::configFileTarget()
     });
     m_commands->slot_readScannerConfigFile(cab);
     QCOMPARE(m_host->configTargets.size(), 1);
+}
+
+void tst_ReceiverFirmwareCommands::configFileAsksBeforeReplacingAnother_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("bare name, kept") << "card" << 0 << true << false;
+    QTest::newRow("bare name, replaced") << "card" << 1 << true << true;
+    QTest::newRow("two dots, kept") << "card.backup.rcfgx" << 0 << true << false;
+    // The dialog asked about this very file.
+    QTest::newRow("the file itself") << "card.rcfgx" << 0 << false << true;
+}
+
+// The package is written under the name up to its first "." with its
+// ending: a file of that name is asked about before the read-back starts.
+void tst_ReceiverFirmwareCommands::configFileAsksBeforeReplacingAnother()
+{
+    QFETCH(QString, chosen);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString existing = dir.filePath(QStringLiteral("card.rcfgx"));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QStringList boxes;
+    CustomMegBox::setAnswerHook([&](const QString &, const QString &text) {
+        boxes << text;
+        return answer;
+    });
+    m_commands->setSaveFileChooser(
+        [&](QWidget *, const QString &, const QString &, const QString &) { return dir.filePath(chosen); });
+    m_commands->slot_readScannerConfigFile(cabinet(0, 0, 0, 0x4506));
+    CustomMegBox::setAnswerHook({});
+    const QString question = QStringLiteral("文件“%1”已存在，是否替换？").arg(QDir::toNativeSeparators(existing));
+    QCOMPARE(boxes, asked ? QStringList{question} : QStringList());
+    QCOMPARE(m_host->configTargets, read ? QStringList{dir.filePath(QStringLiteral("card"))} : QStringList());
 }
 
 void tst_ReceiverFirmwareCommands::correctionTypeResult()

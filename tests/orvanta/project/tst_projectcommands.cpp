@@ -120,6 +120,44 @@ private slots:
             QCOMPARE(m_host->messages.size(), 1);
     }
 
+    // The project is written under its name with its ending; the dialog
+    // asked only about the name it returned.
+    void saveAsAsksBeforeReplacingAnotherFile_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("no suffix, kept") << QStringLiteral("site/plant") << 0 << true << false;
+        QTest::newRow("no suffix, replaced") << QStringLiteral("site/plant") << 1 << true << true;
+        QTest::newRow("two dots, kept") << QStringLiteral("site/plant.old.srcx") << 0 << true << false;
+        QTest::newRow("the file itself") << QStringLiteral("site/plant.srcx") << 0 << false << true;
+    }
+
+    void saveAsAsksBeforeReplacingAnotherFile()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, replaced);
+        const QString existing = m_env->folder(QStringLiteral("site")) + QStringLiteral("/plant.srcx");
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("an earlier project");
+        file.close();
+        const QString before = m_manager->projectName();
+        m_host->questionAnswer = answer;
+        m_host->saveFile = m_env->path(chosen);
+        m_manager->slot_fileSaveasAction();
+        const QString question = QStringLiteral("文件“%1”已存在，是否替换？").arg(QDir::toNativeSeparators(existing));
+        QCOMPARE(m_host->questions, asked ? QStringList{question} : QStringList());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.readAll();
+        QCOMPARE(now != QByteArray("an earlier project"), replaced);
+        QCOMPARE(m_manager->projectName(), replaced ? QStringLiteral("plant") : before);
+        QVERIFY(!QFileInfo::exists(m_host->saveFile) || m_host->saveFile == existing);
+    }
+
     void cancelledDialogsChangeNothing()
     {
         m_manager->slot_fileSaveasAction();

@@ -67,6 +67,7 @@ private slots:
     void backupSaveCopiesAndLetsGo_data();
     void backupSaveCopiesAndLetsGo();
     void backupSaveChooserCancelled();
+    void backupSaveKeepsTheEndedFileWhenAsked();
     void backupSaveFailureKeepsBoth_data();
     void backupSaveFailureKeepsBoth();
     void backupSaveRefusedByTheDiskKeepsAll_data();
@@ -96,6 +97,7 @@ private:
     QStringList m_boxes;
     QStringList m_chooserCalls;
     QString m_answer;
+    int m_boxAnswer = 1;
 };
 
 void TestBackupRestore::init()
@@ -106,9 +108,10 @@ void TestBackupRestore::init()
     m_boxes.clear();
     m_chooserCalls.clear();
     m_answer.clear();
+    m_boxAnswer = 1;
     CustomMegBox::setAnswerHook([this](const QString &, const QString &text) {
         m_boxes.append(text);
-        return 1;
+        return m_boxAnswer;
     });
     BrowseBackupWidget::setSaveFileChooser(
         [this](QWidget *, const QString &caption, const QString &name, const QString &filter) {
@@ -245,7 +248,35 @@ void TestBackupRestore::backupSaveCopiesAndLetsGo()
         QVERIFY(!QFile::exists(m_answer));
     QVERIFY(!QFile::exists(dialog.backupFile()));
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(m_boxes, QStringList());
+    // The dialog asked about the chosen name only; the file the ending
+    // names is asked about before it is replaced (answered yes here).
+    QStringList asked;
+    if (chosen != written)
+        asked << QStringLiteral("文件“%1”已存在，是否替换？").arg(QDir::toNativeSeparators(target));
+    QCOMPARE(m_boxes, asked);
+}
+
+// Answered no: the file the ending names stays, and so does the backup, to
+// be saved under another name.
+void TestBackupRestore::backupSaveKeepsTheEndedFileWhenAsked()
+{
+    const QByteArray bytes = sampleBackup();
+    m_adapter->path = m_dir.filePath(QStringLiteral("layer3.pbk"));
+    QVERIFY(writeFile(m_adapter->path, bytes));
+    const QString target = m_dir.filePath(QStringLiteral("north.pbk"));
+    QVERIFY(writeFile(target, QByteArray("an older file")));
+    BrowseBackupWidget dialog;
+    dialog.show();
+    dialog.slot_updateUI(QStringLiteral("100"));
+    m_boxAnswer = 0;
+    m_answer = m_dir.filePath(QStringLiteral("north"));
+    QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
+    QCOMPARE(m_boxes, QStringList{QStringLiteral("文件“%1”已存在，是否替换？").arg(QDir::toNativeSeparators(target))});
+    QCOMPARE(readFile(target), QByteArray("an older file"));
+    QVERIFY(!QFile::exists(m_answer));
+    QCOMPARE(readFile(dialog.backupFile()), bytes);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.saveButton()->isEnabled());
 }
 
 void TestBackupRestore::backupSaveChooserCancelled()

@@ -145,6 +145,8 @@ private:
     void applyDisplayNames();
     void showRects(const QList<QRect> &rects);
     QString chooseFile(bool save, const QString &caption, const QString &filter);
+    // Asked when the ending a save adds names another file that exists.
+    bool mayReplace(const QString &chosen, const QString &written);
     // The session as the file would hold it, to tell whether it changed.
     static QByteArray sessionSnapshot();
     void markSessionSaved();

@@ -7,6 +7,7 @@
 #include "cabinetinfo.h"
 #include "colorgamutinfofile.h"
 #include "colourtemperature.h"
+#include "controlsutil.h"
 #include "multibatchcoefficientadjustwidget.h"
 #include "multibatchcontroller.h"
 #include "multibatchdata.h"
@@ -114,6 +115,13 @@ QString MultiBatchAdjustMainWidget::chooseFile(bool save, const QString &caption
     return path;
 }
 
+bool MultiBatchAdjustMainWidget::mayReplace(const QString &chosen, const QString &written)
+{
+    return !Controls::replacesUnaskedFile(chosen, written)
+        || MultiBatchViews::questionBox(this, tr("提示"), Controls::replaceFileQuestion(written), tr("确定"), tr("取消"))
+        == 1;
+}
+
 bool MultiBatchAdjustMainWidget::checkImportRegions(const BatchModelManager &model)
 {
     for (SingleBatchData *batch : batchesOf(model)) {
@@ -210,13 +218,16 @@ void MultiBatchAdjustMainWidget::slot_exportToolBtnClicked()
 
 bool MultiBatchAdjustMainWidget::exportSession()
 {
-    QString path = chooseFile(true, tr("保存文件"), tr("XML文件") + QStringLiteral(" (*.xml)"));
-    if (path.isEmpty())
+    const QString chosen = chooseFile(true, tr("保存文件"), tr("XML文件") + QStringLiteral(" (*.xml)"));
+    if (chosen.isEmpty())
         return false;
     // The import lists only "*.xml": a name typed without that ending gets
     // it, or the session could not be chosen there again.
+    QString path = chosen;
     if (QFileInfo(path).suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".xml");
+    if (!mayReplace(chosen, path))
+        return false;
     auto tips = [this](const QString &text) { MultiBatchViews::informationBox(this, tr("提示"), text, tr("确定")); };
     try {
         QString reason;
@@ -365,14 +376,14 @@ bool MultiBatchAdjustMainWidget::computeExportDataAndExport()
         info.ExtendCG = new BatchAdjustColorGamut;
     MultiBatchController::convertToBatchAdjustColorGamut(target, *info.ExtendCG);
 
-    QString path =
-        chooseFile(true, tr("保存文件"), tr("色域文件") + QStringLiteral("( *.lxy)"));
+    const QString chosen = chooseFile(true, tr("保存文件"), tr("色域文件") + QStringLiteral("( *.lxy)"));
     // The file chooser of an adjustment from a file lists only "*.lxy": a
     // name typed without an extension gets it, or the file could not be
     // chosen there again.
+    QString path = chosen;
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".lxy");
-    if (!path.isEmpty()) {
+    if (!path.isEmpty() && mayReplace(chosen, path)) {
         ColorGamutInfoOpertion operation;
         QString reason;
         if (operation.saveToXmlFile(path, info, &reason))

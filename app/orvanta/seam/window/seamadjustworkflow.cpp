@@ -20,6 +20,7 @@
 #include "seam/zoneview/seamrectzoneviewwidget.h"
 
 #include "cabinetinfo.h"
+#include "controlsutil.h"
 #include "custommessagebox.h"
 #include "dialogprocessing.h"
 #include "elidingcontrols.h"
@@ -1110,14 +1111,17 @@ bool SeamAdjustMainWidget::saveSendFile()
     }
     const QString caption = tr("保存");
     const QString filter = tr("亮暗线文件") + QStringLiteral(" (*.saj)");
-    QString target = seamWindowFileChooser()
+    const QString chosen = seamWindowFileChooser()
         ? seamWindowFileChooser()(this, caption, filter)
         : QFileDialog::getSaveFileName(this, caption, QString(), filter);
-    if (target.isEmpty())
+    if (chosen.isEmpty())
         return false;
     // The dialog adds no ending, and the restore dialog lists only seam files.
+    QString target = chosen;
     if (QFileInfo(target).suffix().compare(QLatin1String("saj"), Qt::CaseInsensitive) != 0)
         target += QStringLiteral(".saj");
+    if (Controls::replacesUnaskedFile(chosen, target) && question(Controls::replaceFileQuestion(target)) != 1)
+        return false;
     // Replaced as a whole: a failed write keeps the file that was there.
     QByteArray bytes;
     QString reason;

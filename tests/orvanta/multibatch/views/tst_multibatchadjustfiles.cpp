@@ -26,6 +26,7 @@ class TestMultiBatchAdjustFiles : public QObject
     FakeLinkProxy m_link;
     QStringList m_boxes;
     QList<int> m_kinds; // the box kind of each of m_boxes
+    int m_questionAnswer = 0; // what a question box answers
     QString m_path;
     QStringList m_folders; // the folder each chooser opened in
     QTemporaryDir m_dir;
@@ -62,7 +63,7 @@ private slots:
         MultiBatchViews::setMessageBoxHook([this](QWidget *, int kind, const QString &title, const QString &text) {
             m_boxes << title + QLatin1Char('/') + text;
             m_kinds << kind;
-            return 0;
+            return kind == MultiBatchViews::QuestionBox ? m_questionAnswer : 0;
         });
         MultiBatchAdjustMainWidget::setFileChooser([this](bool, const QString &, const QString &folder, const QString &) {
             m_folders << folder;
@@ -79,6 +80,7 @@ private slots:
         m_boxes.clear();
         m_kinds.clear();
         m_folders.clear();
+        m_questionAnswer = 0;
         freshSession(0);
     }
 
@@ -438,6 +440,57 @@ private slots:
         QVERIFY(MultiBatchAdjustDialog::loadAdjustFile(file));
         QCOMPARE(batches().size(), 2);
         BatchModelManager::instance()->setOpreType(OpreType_Manual);
+    }
+
+    // The save dialog asks only about the name it returns: the file the
+    // added ending names is asked about before it is replaced.
+    void endingAddedAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("session");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("export, kept") << true << 0;
+        QTest::newRow("export, replaced") << true << 1;
+        QTest::newRow("save, kept") << false << 0;
+        QTest::newRow("save, replaced") << false << 1;
+    }
+    void endingAddedAsksBeforeReplacing()
+    {
+        QFETCH(bool, session);
+        QFETCH(int, answer);
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        fillSession(s);
+        for (SingleBatchData *batch : batches()) {
+            BatchCoefficient c;
+            c.redRCoef = c.greenGCoef = c.blueBCoef = 2047;
+            *batch->getOriginalCoef() = c;
+            *batch->getResultAdjustBatchCoef() = c;
+        }
+        const QString existing = m_dir.filePath(session ? QStringLiteral("north.xml") : QStringLiteral("north.lxy"));
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("earlier file");
+        file.close();
+        m_path = m_dir.filePath(QStringLiteral("north"));
+        m_questionAnswer = answer;
+        if (session)
+            window.slot_exportToolBtnClicked();
+        else
+            window.slot_saveToolBtnClicked();
+        QStringList expected{QStringLiteral("提示/文件“%1”已存在，是否替换？").arg(QDir::toNativeSeparators(existing))};
+        if (answer == 1)
+            expected << QStringLiteral("提示/保存成功！");
+        QCOMPARE(m_boxes, expected);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.readAll();
+        file.close();
+        if (answer == 1)
+            QVERIFY(!now.isEmpty() && now != QByteArray("earlier file"));
+        else
+            QCOMPARE(now, QByteArray("earlier file"));
+        QVERIFY(!QFile::exists(m_path));
+        QFile::remove(existing);
     }
 };
 

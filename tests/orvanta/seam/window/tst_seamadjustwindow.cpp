@@ -86,6 +86,8 @@ private slots:
     void workingFileThatCannotBeWrittenIsTold();
     void savedFileTakesItsEnding_data();
     void savedFileTakesItsEnding();
+    void endingAddedAsksBeforeReplacing_data();
+    void endingAddedAsksBeforeReplacing();
     void toolBarBoxesShowTheirPicture_data();
     void toolBarBoxesShowTheirPicture();
     void savedFileHoldsWhatWasSent_data();
@@ -704,6 +706,46 @@ void tst_SeamAdjustWindow::savedFileTakesItsEnding()
     QString name;
     QVERIFY(SeamDataSerializer::loadFileToQByteArray(folder.filePath(written), &payload, name));
     QCOMPARE(name, m_screens[0]->uid());
+}
+
+void tst_SeamAdjustWindow::endingAddedAsksBeforeReplacing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("no ending, kept") << "north" << 0 << true << false;
+    QTest::newRow("no ending, replaced") << "north" << 1 << true << true;
+    // The dialog asked about this very file already.
+    QTest::newRow("its ending") << "north.saj" << 0 << false << true;
+}
+
+// The dialog asks only about the name it returns: the file the added ending
+// names is asked about before it is replaced.
+void tst_SeamAdjustWindow::endingAddedAsksBeforeReplacing()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, replaced);
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    QVERIFY(sendAdjustment());
+    m_window->slot_Solid();
+    QTRY_COMPARE_WITH_TIMEOUT(m_hooks->boxes.last(), QStringLiteral("固化成功！"), 5000);
+    const QString existing = m_hooks->home.path() + QStringLiteral("/north.saj");
+    writeFileBytes(existing, "earlier seams");
+    const QString question = QStringLiteral("文件“%1”已存在，是否替换？").arg(QDir::toNativeSeparators(existing));
+    m_hooks->answers[question] = answer;
+    m_hooks->nextFile = m_hooks->home.path() + QLatin1Char('/') + typed;
+    const int shown = m_hooks->boxes.size();
+    QTest::mouseClick(m_window->saveButton(), Qt::LeftButton);
+    QCOMPARE(m_hooks->boxes.mid(shown).contains(question), asked);
+    QCOMPARE(m_hooks->boxes.mid(shown).contains(QStringLiteral("亮暗线调节数据保存成功。")), replaced);
+    QCOMPARE(m_window->currentView()->bSaveSuccess(), replaced);
+    QFile sent(m_window->sendDir() + '/' + m_screens[0]->uid() + ".saj");
+    QVERIFY(sent.open(QIODevice::ReadOnly));
+    QCOMPARE(SaveFault::fileBytes(existing), replaced ? sent.readAll() : QByteArray("earlier seams"));
 }
 
 void tst_SeamAdjustWindow::toolBarBoxesShowTheirPicture_data()
