@@ -378,10 +378,10 @@ bool MultiBatchAdjustMainWidget::computeExportDataAndExport()
 
     const QString chosen = chooseFile(true, tr("保存文件"), tr("色域文件") + QStringLiteral("( *.lxy)"));
     // The file chooser of an adjustment from a file lists only "*.lxy": a
-    // name typed without an extension gets it, or the file could not be
+    // name typed without that ending gets it, or the file could not be
     // chosen there again.
     QString path = chosen;
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+    if (!path.isEmpty() && QFileInfo(path).suffix().compare(QLatin1String("lxy"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".lxy");
     if (!path.isEmpty() && mayReplace(chosen, path)) {
         ColorGamutInfoOpertion operation;

@@ -414,6 +414,7 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::newRow("bare name") << "adj1" << "adj1.lxy";
         QTest::newRow("with extension") << "adj2.lxy" << "adj2.lxy";
+        QTest::newRow("dotted name") << "batch.v2" << "batch.v2.lxy";
         QTest::newRow("upper-case extension") << "ADJ3.LXY" << "ADJ3.LXY";
     }
     void savedNameCarriesTheExtension()
