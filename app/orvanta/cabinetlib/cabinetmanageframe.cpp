@@ -7,11 +7,14 @@
 
 #include "shell/treeviewex.h"
 
+#include "inputcontrols.h"
+
 #include "projectrecords.h"
 
 #include <QBoxLayout>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStyle>
 #include <QFrame>
 #include <QPushButton>
@@ -220,6 +223,28 @@ void CabinetManageFrame::slotEditCabinet()
     editor.getPushButton()->setText(tr("保存"));
     editor.setBIsEditCabinet(true);
     editor.setCabinetData(target);
+    // The package goes under the type's new name: a name another type has,
+    // or the file of that name another type uses, would lose that type's
+    // package. The editor then stays open for another name.
+    connect(&editor, &CabinetEditFrame::signal_currentName, this,
+            [&editor, target](const QString &maker, const QString &name) {
+                const ManageCabinets *library = ManageCabinets::getInstance();
+                // Named as the save below names it: by the name as typed.
+                const QString fileName = CabinetLib::packageFileName(target->getFactory(), editor.nameEdit()->text(),
+                                                                     target->getWidth(), target->getHeight());
+                const QString package = fileName.isEmpty() ? QString() : library->cabinetDir() + fileName;
+                bool taken = false;
+                for (const CabinetData *record : library->getCabinets()) {
+                    if (record == target)
+                        continue;
+                    taken = taken
+                        || (record->getFactory().trimmed() == maker && record->getCabinet().trimmed() == name)
+                        || (!package.isEmpty() && !record->getFilePath().isEmpty()
+                            && QFileInfo(record->getFilePath()).absoluteFilePath()
+                                == QFileInfo(package).absoluteFilePath());
+                }
+                editor.setIsAddCabinetFail(taken);
+            });
     if (m_editorHook)
         m_editorHook(&editor);
     if (editor.exec() != QDialog::Accepted)

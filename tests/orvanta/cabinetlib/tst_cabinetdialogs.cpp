@@ -109,6 +109,8 @@ private slots:
     void managerDeleteAndExport();
     void managerAddAndDuplicate();
     void managerTellsAPackageItCannotPlace();
+    void managerRenameKeepsAnotherTypesPackage_data();
+    void managerRenameKeepsAnotherTypesPackage();
     void importFormChecks_data();
     void importFormChecks();
     void addCabinetFormTicksAndImports();
@@ -542,6 +544,58 @@ void tst_CabinetDialogs::managerTellsAPackageItCannotPlace()
     QVERIFY2(answer.texts.first().contains(blocked), qPrintable(answer.texts.first()));
     QVERIFY2(answer.texts.first().contains(QStringLiteral("不是普通文件")), qPrintable(answer.texts.first()));
     QVERIFY(QFileInfo(blocked).isDir());
+}
+
+void tst_CabinetDialogs::managerRenameKeepsAnotherTypesPackage_data()
+{
+    QTest::addColumn<QString>("otherName");
+    QTest::addColumn<QString>("otherFile");
+    // The package file name is maker_name_WxH.rcfgx.
+    QTest::newRow("another type's name") << "A" << "Q_A_128x64.rcfgx";
+    QTest::newRow("another type's package file") << "X" << "Q_A_128x64.rcfgx";
+}
+
+// Renaming a type to "A" would put its package at Q_A_128x64.rcfgx, over the
+// package another type of the maker and size has: refused, the editor says
+// why, and both packages stay.
+void tst_CabinetDialogs::managerRenameKeepsAnotherTypesPackage()
+{
+    QFETCH(QString, otherName);
+    QFETCH(QString, otherFile);
+    Environment env;
+    QVERIFY(QDir().mkpath(env.cabinetFolder()));
+    const QString other = env.cabinetFolder() + otherFile;
+    const QString own = env.cabinetFolder() + QStringLiteral("Q_B_128x64.rcfgx");
+    QVERIFY(writePackage(other, 128, 64));
+    QVERIFY(writePackage(own, 128, 64));
+    const QByteArray otherBytes = readFile(other);
+    const QByteArray ownBytes = readFile(own);
+    QVERIFY(otherBytes != ownBytes);
+    fillLibrary({record(QStringLiteral("Q"), otherName, 128, 64, other),
+                 record(QStringLiteral("Q"), QStringLiteral("B"), 128, 64, own)});
+    CabinetManageFrame manager;
+    check(manager.tree(), QStringLiteral("B"));
+    manager.setEditorHook([](CabinetEditFrame *editor) {
+        QTimer::singleShot(0, editor, [editor] {
+            editor->nameEdit()->setText(QStringLiteral("A"));
+            editor->accept();
+            if (editor->isVisible())
+                editor->reject();
+        });
+    });
+    MessageBoxAnswer answer;
+    answer.answerNext(Action::Ok);
+    manager.editButton()->click();
+    QCOMPARE(answer.texts, QStringList{QStringLiteral("箱体名称重复！")});
+    QCOMPARE(readFile(other), otherBytes);
+    QCOMPARE(readFile(own), ownBytes);
+    QStringList entries;
+    for (const CabinetData *entry : ManageCabinets::getInstance()->getCabinets())
+        entries << entry->getCabinet() + QLatin1Char('|') + QFileInfo(entry->getFilePath()).fileName();
+    QStringList expected{otherName + QLatin1Char('|') + otherFile, QStringLiteral("B|Q_B_128x64.rcfgx")};
+    entries.sort();
+    expected.sort();
+    QCOMPARE(entries, expected);
 }
 
 void tst_CabinetDialogs::importFormChecks_data()
