@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colourcoefficient.h"
+#include "serializebatchmodelmanager.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -62,9 +63,11 @@ public:
     static bool setScreenCoef(QMap<int, Coefficient> &coefs);
     static bool copyDataToResultBatchCoef();
     static double curRound(double value, int digits);
-    // Every sample and apply area on a card of the adjusted screens, the
-    // areas of one card within its pixels.
-    static bool checkImportRegions(const BatchModelManager &model);
+    // Every sample and apply area on a card of the adjusted screens, its
+    // rectangles inside the card, the areas of one card within its pixels.
+    // fault names a rectangle's value outside the card.
+    static bool checkImportRegions(const BatchModelManager &model,
+                                   SerializeBatchModelManager::ValueFault *fault = nullptr);
     static constexpr qint64 MaxImportFileSize = 16 * 1024 * 1024;
     // Seam: the file dialogs (save or open, caption, folder, filter) -> path.
     using FileChooser =

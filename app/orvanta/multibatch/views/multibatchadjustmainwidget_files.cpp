@@ -68,10 +68,38 @@ const CabinetInfo *cabinetOf(const ScanBoardSelectedAreaInfo *area)
     return found;
 }
 
-// Every area on a card found among the adjusted screens, the areas of one
-// card of one list within the card's pixels; an area without a rectangle
-// fails.
-bool areasFit(const QList<ScanBoardSelectedAreaInfo *> &areas)
+// A rectangle the card is sent as 16-bit corners: one reaching outside
+// the card would reach it wrapped. Sets fault to the first value outside
+// its range.
+bool rectOutsideCard(const QRect &rect, const CabinetInfo *cabinet, SerializeBatchModelManager::ValueFault *fault)
+{
+    const qint64 width = cabinet->getWidth();
+    const qint64 height = cabinet->getHeight();
+    const struct
+    {
+        qint64 value, lowest, highest;
+    } parts[] = {{rect.left(), 0, width - 1},
+                 {rect.top(), 0, height - 1},
+                 {rect.width(), 1, width - rect.left()},
+                 {rect.height(), 1, height - rect.top()}};
+    for (const auto &part : parts) {
+        if (part.value >= part.lowest && part.value <= part.highest)
+            continue;
+        if (fault) {
+            fault->field = QStringLiteral("SelectedRectInSB");
+            fault->value = QString::number(part.value);
+            fault->lowest = QString::number(part.lowest);
+            fault->highest = QString::number(part.highest);
+        }
+        return true;
+    }
+    return false;
+}
+
+// Every area on a card found among the adjusted screens, each of its
+// rectangles inside the card, the areas of one card of one list within the
+// card's pixels; an area without a rectangle fails.
+bool areasFit(const QList<ScanBoardSelectedAreaInfo *> &areas, SerializeBatchModelManager::ValueFault *fault)
 {
     QHash<const CabinetInfo *, qint64> pixels;
     for (const ScanBoardSelectedAreaInfo *area : areas) {
@@ -80,6 +108,9 @@ bool areasFit(const QList<ScanBoardSelectedAreaInfo *> &areas)
         const CabinetInfo *cabinet = cabinetOf(area);
         if (!cabinet)
             return false;
+        for (const QRect &rect : area->SelectedRectInSB)
+            if (rectOutsideCard(rect, cabinet, fault))
+                return false;
         pixels[cabinet] += MultiBatchViews::firstRectPixelArea(area);
     }
     for (auto it = pixels.cbegin(); it != pixels.cend(); ++it)
@@ -122,10 +153,11 @@ bool MultiBatchAdjustMainWidget::mayReplace(const QString &chosen, const QString
         == 1;
 }
 
-bool MultiBatchAdjustMainWidget::checkImportRegions(const BatchModelManager &model)
+bool MultiBatchAdjustMainWidget::checkImportRegions(const BatchModelManager &model,
+                                                    SerializeBatchModelManager::ValueFault *fault)
 {
     for (SingleBatchData *batch : batchesOf(model)) {
-        if (!batch || !areasFit(batch->getListAreaInfo()) || !areasFit(batch->getListApplyAreaInfo()))
+        if (!batch || !areasFit(batch->getListAreaInfo(), fault) || !areasFit(batch->getListApplyAreaInfo(), fault))
             return false;
     }
     return true;
@@ -146,16 +178,22 @@ void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
         // Read and checked apart; the live session changes only on success.
         BatchModelManager staging;
         SerializeBatchModelManager::ValueFault fault;
+        auto tellRange = [&] {
+            tips(tr("导入失败：文件%1中%2的值%3超出%4至%5的范围。当前会话未改变，请检查该文件！")
+                     .arg(QDir::toNativeSeparators(path), fault.field, fault.value, fault.lowest, fault.highest));
+        };
         if (!SerializeBatchModelManager::deSerializeFromXml(path, &staging, &fault)) {
             if (!fault.field.isEmpty())
-                tips(tr("导入失败：文件%1中%2的值%3超出%4至%5的范围。当前会话未改变，请检查该文件！")
-                         .arg(QDir::toNativeSeparators(path), fault.field, fault.value, fault.lowest, fault.highest));
+                tellRange();
             else
                 tips(tr("导入失败！"));
             return;
         }
-        if (!checkImportRegions(staging)) {
-            tips(tr("区域数据不正确，请重新设置！"));
+        if (!checkImportRegions(staging, &fault)) {
+            if (!fault.field.isEmpty())
+                tellRange();
+            else
+                tips(tr("区域数据不正确，请重新设置！"));
             return;
         }
         BatchModelManager *live = BatchModelManager::instance();

@@ -360,6 +360,55 @@ private slots:
         QCOMPARE(names(), before);
     }
 
+    // A rectangle is sent to its card as 16-bit corners: one reaching
+    // outside the card (128 x 128 here) refuses the file, naming the file,
+    // the field, the value and its range on that card.
+    void importRefusesRectanglesOutsideTheCard_data()
+    {
+        QTest::addColumn<bool>("apply");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("range");
+        QTest::newRow("left of the card") << true << QRect(-5, 0, 8, 8) << "-5" << "0至127";
+        QTest::newRow("above the card") << false << QRect(0, -1, 8, 8) << "-1" << "0至127";
+        QTest::newRow("left beyond 16 bits") << true << QRect(65536 + 3, 0, 8, 8) << "65539" << "0至127";
+        QTest::newRow("past the right edge") << true << QRect(124, 0, 8, 8) << "8" << "1至4";
+        QTest::newRow("past the bottom edge") << false << QRect(0, 127, 8, 2) << "2" << "1至1";
+        QTest::newRow("no width") << true << QRect(0, 0, 0, 8) << "0" << "1至128";
+    }
+    void importRefusesRectanglesOutsideTheCard()
+    {
+        QFETCH(bool, apply);
+        QFETCH(QRect, rect);
+        QFETCH(QString, value);
+        QFETCH(QString, range);
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        fillSession(s);
+        SingleBatchData *first = batches().first();
+        // On a card of its own, so that no pixel count is exceeded.
+        ScanBoardSelectedAreaInfo *area = areaOn(s.grid.at(3), rect);
+        (apply ? first->ListApplyAreaInfo : first->ListAreaInfo) << area;
+        m_path = m_dir.filePath(QStringLiteral("outside.xml"));
+        window.slot_exportToolBtnClicked();
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/保存成功！")});
+        m_boxes.clear();
+        m_kinds.clear();
+        fillSession(s);
+        const QList<SingleBatchData *> live = batches();
+        const QStringList before = names();
+        window.slot_importToolBtnClicked();
+        const QString lowest = range.section(QStringLiteral("至"), 0, 0);
+        const QString highest = range.section(QStringLiteral("至"), 1, 1);
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/导入失败：文件%1中SelectedRectInSB的值%2超出%3至%4的范围。当前会话未改变，请检查该文件！")
+                                          .arg(QDir::toNativeSeparators(m_path), value, lowest, highest)});
+        QCOMPARE(m_kinds, QList<int>{MultiBatchViews::WarningBox});
+        QCOMPARE(batches(), live);
+        QCOMPARE(names(), before);
+        QFile::remove(m_path);
+    }
+
     void saveRefusals()
     {
         TwoScreens s;
