@@ -106,6 +106,10 @@ QStringList DeviceCapability::takeOverReadSubRecords(const QStringList &elementN
             return;
         // Direct children first, then deeper, in child order.
         if (Record *read = findChild<Record *>(name)) {
+            // One nested in another taken element would go with that one
+            // and again as itself: each taken record is owned by this alone.
+            if (read->parent() != this)
+                read->setParent(this);
             member = read;
             found.append(name);
         }

@@ -43,6 +43,8 @@ private slots:
     void unfitUserDescriptionIsLeftOut();
     void userValueRanges_data();
     void userValueRanges();
+    void nestedSubRecords_data();
+    void nestedSubRecords();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -355,6 +357,51 @@ void tst_DevXmlserialize::userValueRanges()
     for (DeviceCapability *cap : load())
         read << cap->Name;
     QCOMPARE(read, names);
+}
+
+void tst_DevXmlserialize::nestedSubRecords_data()
+{
+    QTest::addColumn<bool>("usersOwn");
+    QTest::addColumn<int>("netPorts");
+    QTest::newRow("program's folder") << false << 4;
+    QTest::newRow("user's folder, taken") << true << 4;
+    // Refused, so destroyed as soon as it is read.
+    QTest::newRow("user's folder, refused") << true << -4;
+}
+
+// Elements nested inside another sub-record's element are taken as their
+// own kinds; the record owns each once, so that it is destroyed cleanly.
+void tst_DevXmlserialize::nestedSubRecords()
+{
+    QFETCH(bool, usersOwn);
+    QFETCH(int, netPorts);
+    const QByteArray body = "  <sendProperty>\n    <NetPortCount>" + QByteArray::number(netPorts)
+        + "</NetPortCount>\n    <ProgramProperty>\n      <Content>MCU#9000000|FPGA#8000000</Content>\n"
+          "      <windowProperty>\n        <WindowCount>3</WindowCount>\n      </windowProperty>\n"
+          "    </ProgramProperty>\n  </sendProperty>\n";
+    QString file = path("a.xml");
+    if (usersOwn) {
+        QVERIFY(QDir().mkpath(path("user")));
+        setUserCapabilityFolderForTesting(path("user"));
+        file = path("user/a.xml");
+    }
+    writeFile(file, capability("4.4", 4357, "Nested", body));
+    const bool refused = netPorts < -1;
+    if (refused)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("device description refused: .*user/a.xml"));
+    const auto map = load();
+    QCOMPARE(map.size(), refused ? 0 : 1);
+    if (!refused) {
+        DeviceCapability *cap = map.first();
+        QCOMPARE(cap->m_sendProperty->getNetCount(), 4);
+        QCOMPARE(cap->m_programProperty->m_programUnits.size(), 2);
+        QCOMPARE(cap->m_windowProperty->WindowCount, 3);
+        for (const QObject *taken : {static_cast<QObject *>(cap->m_sendProperty),
+                                     static_cast<QObject *>(cap->m_programProperty),
+                                     static_cast<QObject *>(cap->m_windowProperty)})
+            QCOMPARE(taken->parent(), cap);
+    }
+    DevXmlserialize::deleteInstance();
 }
 
 QTEST_GUILESS_MAIN(tst_DevXmlserialize)
