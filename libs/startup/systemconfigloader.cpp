@@ -146,11 +146,18 @@ bool SystemConfigLoader::LoadFromFile(const QString &name, const QString &folder
     }
 
     // Loaded records are spent; without this every load would leave copies behind.
-    qDeleteAll(records);
+    // One may sit inside another (a picture inside a project entry too): all
+    // are detached before any goes, so that each is freed once.
+    QList<QObject *> spent;
+    for (ProjectInfo *record : records)
+        spent.append(record);
     for (PrestorePicture *picture : pictures) {
         if (picture != m_systemConfig->getPrestorePicture())
-            delete picture;
+            spent.append(picture);
     }
+    for (QObject *record : qAsConst(spent))
+        record->setParent(nullptr);
+    qDeleteAll(spent);
 
     m_configName = name;
     m_configPath = folder;

@@ -85,6 +85,8 @@ private slots:
     void projectAgeRule_data();
     void projectAgeRule();
     void duplicatePathKeepsTheFirst();
+    void nestedRecords_data();
+    void nestedRecords();
     void failedSaveIsReported();
     void valuesOutsideTheirMeaningReadAsDefault_data();
     void valuesOutsideTheirMeaningReadAsDefault();
@@ -223,6 +225,58 @@ void tst_SystemConfig::duplicatePathKeepsTheFirst()
     const QMap<QString, QDateTime> projects = loader->getSystemConfig()->getProjectMap();
     QCOMPARE(projects.size(), 1);
     QCOMPARE(projects.value(QStringLiteral("/p/same.orv")), first);
+}
+
+void tst_SystemConfig::nestedRecords_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QStringList>("projects");
+    QTest::addColumn<QString>("picture");
+    const QString outer = QStringLiteral("  <ProjectInfo>\n    <ProjectPath>/p/outer.orv</ProjectPath>\n"
+                                         "    <UpdateTime>%T</UpdateTime>\n%1  </ProjectInfo>\n");
+    QTest::newRow("project inside a project")
+        << outer.arg(QStringLiteral("    <ProjectInfo>\n      <ProjectPath>/p/inner.orv</ProjectPath>\n"
+                                    "      <UpdateTime>%T</UpdateTime>\n    </ProjectInfo>\n"))
+        << QStringList{"/p/inner.orv", "/p/outer.orv"} << "N/A";
+    QTest::newRow("picture inside a project")
+        << outer.arg(QStringLiteral("    <PrestorePicture>\n      <PicPath>/pictures/inner.png</PicPath>\n"
+                                    "    </PrestorePicture>\n"))
+        << QStringList{"/p/outer.orv"} << "/pictures/inner.png";
+    QTest::newRow("picture inside a picture")
+        << QStringLiteral("  <PrestorePicture>\n    <PicPath>/pictures/outer.png</PicPath>\n"
+                          "    <PrestorePicture>\n      <PicPath>/pictures/inner.png</PicPath>\n"
+                          "    </PrestorePicture>\n  </PrestorePicture>\n")
+        << QStringList() << "/pictures/outer.png";
+}
+
+// A record the file nests inside another is read as one of its own and
+// freed once with the rest, so the configuration loads on every start.
+void tst_SystemConfig::nestedRecords()
+{
+    QFETCH(QString, body);
+    QFETCH(QStringList, projects);
+    QFETCH(QString, picture);
+    QVERIFY(QDir().mkpath(configFolder()));
+    QFile file(configFolder() + QLatin1Char('/') + SYS_CONFIG_FILE_NAME);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    body.replace(QStringLiteral("%T"), daysAgo(1, QTime(9, 0)).toString(Qt::ISODate));
+    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SystemConfig>\n"
+                              "  <LangType>Deutsch(de)</LangType>\n%1</SystemConfig>\n")
+                   .arg(body)
+                   .toUtf8());
+    file.close();
+
+    SystemConfigLoader *loader = SystemConfigLoader::getInstance();
+    for (int load = 0; load < 2; ++load) {
+        QVERIFY(loader->LoadFromFile(SYS_CONFIG_FILE_NAME, configFolder()));
+        const SystemConfig *config = loader->getSystemConfig();
+        QCOMPARE(config->getLangType(), QStringLiteral("Deutsch(de)"));
+        QCOMPARE(config->getProjectMap().keys(), projects);
+        QCOMPARE(config->getPrestorePicture()->getPicPath(), picture);
+        // Only the configuration's own picture stays.
+        QCOMPARE(config->children().size(), 1);
+    }
+    SystemConfigLoader::deleteInstance();
 }
 
 void tst_SystemConfig::failedSaveIsReported()
