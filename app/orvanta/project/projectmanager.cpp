@@ -55,9 +55,11 @@ void ProjectManager::setProjectOnline(bool online)
 
 void ProjectManager::newProject(const QString &projectFile, bool online, const QList<CabinetData *> &cabinets)
 {
-    // Nothing of the last project's state (relations, colour values) is kept.
+    // Nothing of the last project's state (relations, colour values, the
+    // plug-in's parameters) is kept.
     if (m_host)
         m_host->clearProjectState();
+    cleanTovelConfig();
     const QFileInfo file(projectFile);
     m_record->setProject(file.completeBaseName());
     m_record->setPath(file.absolutePath());
@@ -533,6 +535,8 @@ void ProjectManager::newProjectFromHardware()
 {
     if (m_host)
         m_host->clearProjectState();
+    // The last project's plug-in parameters must not go into this one's save.
+    cleanTovelConfig();
     // The cards' screens are no archive's: the last project's name and
     // folder would let a save overwrite it. Without a name every save asks;
     // its dialog starts where a fresh project would.

@@ -285,6 +285,43 @@ private slots:
         QVERIFY(!QFileInfo::exists(SignalFiles::tovelConfigFilePath()));
     }
 
+    // A new project, made by the wizard or from the cards' screens, starts
+    // without the last project's plug-in parameters: its archive has none.
+    void newProjectStartsWithoutPluginFile_data()
+    {
+        QTest::addColumn<bool>("fromCards");
+        QTest::newRow("wizard") << false;
+        QTest::newRow("cards' screens") << true;
+    }
+
+    void newProjectStartsWithoutPluginFile()
+    {
+        QFETCH(bool, fromCards);
+        FakeScreens screens;
+        screens.addScreen(QStringLiteral("A"));
+        FakeHost host;
+        ProjectManager manager(&host, &screens);
+        manager.projectConfig()->setProject(QStringLiteral("first"));
+        manager.projectConfig()->setPath(m_env->folder(QStringLiteral("first")));
+        writeFile(SignalFiles::tovelConfigFilePath(), "<Tovel>first project</Tovel>");
+        QVERIFY(manager.saveProject());
+        QVERIFY(archiveEntries(m_env->path(QStringLiteral("first/first.srcx"))).contains(QStringLiteral("TovelConfigFile.xml")));
+
+        const QString next = m_env->folder(QStringLiteral("next")) + QStringLiteral("/next.srcx");
+        if (fromCards) {
+            manager.newProjectFromHardware();
+            manager.projectConfig()->setProject(QStringLiteral("next"));
+            manager.projectConfig()->setPath(QFileInfo(next).absolutePath());
+        } else {
+            manager.newProject(next, false, {});
+        }
+        QVERIFY(manager.saveProject());
+        const QStringList entries = archiveEntries(next);
+        QVERIFY(entries.contains(QStringLiteral("next.qxcfg")));
+        QVERIFY(!entries.contains(QStringLiteral("TovelConfigFile.xml")));
+        QVERIFY(!QFileInfo::exists(SignalFiles::tovelConfigFilePath()));
+    }
+
     // An open shows it is at work from its start; its progress is gone
     // before it tells of a refusal, before it asks how to open and before
     // the devices are read, and once it is over.
