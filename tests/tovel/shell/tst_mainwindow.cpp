@@ -579,6 +579,69 @@ private slots:
         QVERIFY(QFile::rename(keep, path));
     }
 
+    // A configuration file that nests an input source inside another: each
+    // source is read as its own with its own timings, and the reload and
+    // the save free every record once.
+    void nestedInputSourcesInConfigFile()
+    {
+        const QString path = MainWindow::configFilePath();
+        const bool existed = QFileInfo::exists(path);
+        const QString before = readFile(path);
+        const QByteArray nested =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QObject>\n  <DeviceSendCardParas>\n    <inputParas>\n"
+            "      <SourceType>16</SourceType>\n      <InputSourceParam>\n        <SourceType>16</SourceType>\n"
+            "        <InputSourceEDIDParam>\n          <ValWidth>1920</ValWidth>\n          <SourceType>16</SourceType>\n"
+            "        </InputSourceEDIDParam>\n        <InputSourceParam>\n          <SourceType>32</SourceType>\n"
+            "          <InputSourceEDIDParam>\n            <ValWidth>1280</ValWidth>\n"
+            "            <SourceType>32</SourceType>\n          </InputSourceEDIDParam>\n        </InputSourceParam>\n"
+            "      </InputSourceParam>\n    </inputParas>\n    <DeviceBaseInfo>\n      <PortName>COM7</PortName>\n"
+            "      <DeviceID>0</DeviceID>\n      <DeviceType>4355</DeviceType>\n    </DeviceBaseInfo>\n"
+            "  </DeviceSendCardParas>\n</QObject>\n";
+        auto writeNested = [&path, &nested] {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(nested);
+        };
+        DEVICE_ISONLINE = false;
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        auto restore = qScopeGuard([&] {
+            adapter->clearDeviceParasList();
+            DEVICE_ISONLINE = true;
+            QFile file(path);
+            if (!existed)
+                file.remove();
+            else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(before.toUtf8());
+        });
+        adapter->setOffLineDeviceList({device(QStringLiteral("COM7"), 0, 4355)});
+        QVERIFY(adapter->getOfflineDeviveParas());
+        DeviceSendCardAssociateBase selection;
+        selection.m_pDeviceSendCardParas = adapter->getOfflineDeviveParas();
+        m_main->slot_CurrentDeviceChange(&selection);
+
+        writeNested();
+        adapter->clearDeviceParasList();
+        m_main->deserializeSendCardParas(false);
+        QCOMPARE(adapter->getofflineSendCardParasList().size(), 1);
+        const QMap<enumVideoSource, InputSourceParam *> sources =
+            adapter->getofflineSendCardParasList().first()->m_pInputParas->m_mapInputSource;
+        QCOMPARE(sources.keys(), QList<enumVideoSource>({enumVideoSource(16), enumVideoSource(32)}));
+        for (int type : {16, 32}) {
+            const InputSourceParam *source = sources.value(enumVideoSource(type));
+            QCOMPARE(source->m_mapEDID.keys(), QList<enumVideoSource>({enumVideoSource(type)}));
+            QCOMPARE(source->m_mapEDID.first()->ValWidth, type == 16 ? 1920 : 1280);
+        }
+
+        writeNested();
+        QSignalSpy saved(m_main, &MainWindow::signal_isSaveFile);
+        m_main->slot_saveMainForm();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.last().at(0).toBool(), true);
+        const QString text = readFile(path);
+        QCOMPARE(text.count(QStringLiteral("<DeviceSendCardParas>")), 1);
+        QVERIFY(text.contains(QStringLiteral("COM7")));
+    }
+
     void hostRequests_data()
     {
         QTest::addColumn<QString>("info");
