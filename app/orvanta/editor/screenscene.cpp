@@ -52,7 +52,7 @@ CabinetControl *asCabinet(QGraphicsItem *item)
 } // namespace
 
 unsigned int ScreenScene::m_staticGroup = 0;
-QGraphicsItem *ScreenScene::m_staticDragItem = nullptr;
+QPointer<CabinetControl> ScreenScene::m_staticDragItem;
 
 void ScreenScene::resetProcessState()
 {

@@ -430,7 +430,9 @@ public:
     static void setInformationShower(InformationShower shower);
 
     static unsigned int m_staticGroup;
-    static QGraphicsItem *m_staticDragItem;
+    // The cabinet a port drag last entered, on whichever canvas; it goes
+    // null when that cabinet is destroyed with its screen or project.
+    static QPointer<CabinetControl> m_staticDragItem;
     static void resetProcessState();
 
 public slots:

@@ -1629,23 +1629,22 @@ void ScreenScene::updateDragStatus(QGraphicsItem *item, bool entering, int)
         findFrontItems(item);
         findBackItems(item);
         QList<QGraphicsItem *> chain = m_frontItems + m_backItems;
-        if (m_staticDragItem && chain.contains(m_staticDragItem))
-            if (CabinetControl *previous = asCabinet(m_staticDragItem))
-                previous->filterDragLeaveEvent(true);
-        m_staticDragItem = item;
+        if (CabinetControl *previous = m_staticDragItem.data(); previous && chain.contains(previous))
+            previous->filterDragLeaveEvent(true);
+        m_staticDragItem = asCabinet(item);
         for (QGraphicsItem *member : qAsConst(chain)) {
             if (CabinetControl *cabinet = asCabinet(member))
                 cabinet->setDragEnter(true);
         }
     } else {
-        if (item == m_staticDragItem) {
+        if (item == static_cast<QGraphicsItem *>(m_staticDragItem.data())) {
             const auto all = items();
             for (QGraphicsItem *other : all) {
                 if (CabinetControl *cabinet = asCabinet(other))
                     cabinet->setDragEnter(false);
             }
         }
-        if (CabinetControl *previous = asCabinet(m_staticDragItem))
+        if (CabinetControl *previous = m_staticDragItem.data())
             previous->filterDragLeaveEvent(false);
     }
 }

@@ -8,6 +8,8 @@
 #include "editor/selectrectcontrol.h"
 
 #include <QAction>
+#include <QGraphicsSceneDragDropEvent>
+#include <QMimeData>
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 #include <QSignalSpy>
@@ -48,7 +50,24 @@ private slots:
     void wizardPlacementUnwired();
     void canvasMenuStates();
     void cabinetMenuStates();
+    void portDragAfterTheEnteredCabinetIsGone();
 };
+
+namespace {
+
+// A drag of a drawer port moved over the canvas to `at`, as the view passes
+// it on.
+void dragPortTo(QGraphicsScene *scene, const QPointF &at, QMimeData *mime)
+{
+    QGraphicsSceneDragDropEvent move(QEvent::GraphicsSceneDragMove);
+    move.setScenePos(at);
+    move.setMimeData(mime);
+    move.setPossibleActions(Qt::CopyAction);
+    move.setProposedAction(Qt::CopyAction);
+    QCoreApplication::sendEvent(scene, &move);
+}
+
+} // namespace
 
 void TstScreenScene::gridDrawableFollowsScale()
 {
@@ -615,6 +634,34 @@ void TstScreenScene::cabinetMenuStates()
     c->setSelected(true);
     scene.formartMenuItem(c);
     QVERIFY(!scene.addToGroupMenu()->isEnabled());
+}
+
+// A port dragged onto a cabinet of a screen that is then closed (its tab,
+// another project): a later drag over another screen must not reach the
+// destroyed cabinet.
+void TstScreenScene::portDragAfterTheEnteredCabinetIsGone()
+{
+    StructCabinet port;
+    port.width = 128;
+    port.height = 128;
+    port.count = 1;
+    port.commPortName = QStringLiteral("A1");
+    const std::unique_ptr<QMimeData> mime(port.toMimeData());
+    {
+        ScreenScene closed(1, QString());
+        CabinetControl *entered = placeCabinet(&closed, QPointF(0, 0));
+        dragPortTo(&closed, QPointF(64, 64), mime.get());
+        QVERIFY(entered->isDragTarget());
+    }
+    QVERIFY(!ScreenScene::m_staticDragItem);
+
+    ScreenScene open(2, QString());
+    // Of another size, so entering it does not take the drag over, while
+    // leaving it still ends the drag's highlight.
+    CabinetControl *smaller = placeCabinet(&open, QPointF(0, 0), 64, 64);
+    dragPortTo(&open, QPointF(32, 32), mime.get());
+    dragPortTo(&open, QPointF(500, 500), mime.get());
+    QVERIFY(!smaller->isDragTarget());
 }
 
 QTEST_MAIN(TstScreenScene)
