@@ -1674,8 +1674,10 @@ void ScreenScene::disposeDropEvent(QGraphicsItem *item, StructCabinet record)
         chain.append(target);
         bool already = false;
         for (CabinetControl *cabinet : qAsConst(chain)) {
+            // Equal indexes on another communication port are another port.
             if (cabinet->cabinetInfo()->getDeviceInfo()->getDeviceID() == qint8(record.deviceId)
-                && cabinet->cabinetInfo()->getUnPortID() == qint8(record.portId))
+                && cabinet->cabinetInfo()->getUnPortID() == qint8(record.portId)
+                && cabinet->cabinetInfo()->getDeviceInfo()->getCommPortName() == record.commPortName)
                 already = true;
         }
         if (!already) {
@@ -1688,7 +1690,9 @@ void ScreenScene::disposeDropEvent(QGraphicsItem *item, StructCabinet record)
                     continue;
                 const CabinetInfo *info = c->cabinetInfo();
                 if (info->getDeviceInfo()->getDeviceID() == qint8(record.deviceId)
-                    && info->getUnPortID() == qint8(record.portId) && info->getUnConnectID() != 0xFFFF
+                    && info->getUnPortID() == qint8(record.portId)
+                    && info->getDeviceInfo()->getCommPortName() == record.commPortName
+                    && info->getUnConnectID() != 0xFFFF
                     && (!tail || info->getUnConnectID() > tail->cabinetInfo()->getUnConnectID()))
                     tail = c;
             }

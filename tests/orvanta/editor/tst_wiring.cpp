@@ -41,6 +41,8 @@ private slots:
     void devicelessChainNumbersStayInThePortField();
     void leverTurnIsOneUndoStep();
     void droppedPortContinuesItsChain();
+    void droppedPortOfAnotherLinkWithEqualIndexes_data();
+    void droppedPortOfAnotherLinkWithEqualIndexes();
     void groupingOffered();
     void singleCabinetJoinsTailTurnedBack();
     void loneCabinetOpensItsPort_data();
@@ -749,6 +751,50 @@ void TstWiring::droppedPortContinuesItsChain()
     m_scene->undoStack()->redo();
     for (CabinetControl *cabinet : first)
         QCOMPARE(cabinet->cabinetInfo()->getDeviceInfo()->getCommPortName(), QStringLiteral("A1"));
+}
+
+// Device 0 port 0 of link A2 is another port than device 0 port 0 of A1: a
+// drop of it onto a chain of A1 moves the chain there, and the chain starts
+// that port instead of continuing a chain of A1 with the same indexes.
+void TstWiring::droppedPortOfAnotherLinkWithEqualIndexes_data()
+{
+    QTest::addColumn<int>("droppedPort");
+    QTest::newRow("the indexes of the chain's own port") << 0;
+    QTest::newRow("the indexes of another chain's port") << 1;
+}
+
+void TstWiring::droppedPortOfAnotherLinkWithEqualIndexes()
+{
+    QFETCH(int, droppedPort);
+    // A1 port 0: three in a row; A1 port 1: two below.
+    const QList<CabinetControl *> chain = grid(3, 1);
+    selectAll(chain);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QList<CabinetControl *> other;
+    for (int i = 0; i < 2; ++i)
+        other.append(placeCabinet(m_scene, QPointF(i * 128, 500)));
+    m_scene->setCurrDeviceInfo(port(1), true);
+    selectAll(other);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    m_scene->clearSelection();
+
+    StructCabinet record = port(droppedPort);
+    record.commPortName = QStringLiteral("A2");
+    record.width = 128;
+    record.height = 128;
+    m_scene->disposeDropEvent(chain.at(1), record);
+    for (int i = 0; i < 3; ++i) {
+        const CabinetInfo *info = chain.at(i)->cabinetInfo();
+        QCOMPARE(info->getDeviceInfo()->getCommPortName(), QStringLiteral("A2"));
+        QCOMPARE(info->getUnPortID(), qint8(droppedPort));
+        QCOMPARE(info->getUnConnectID(), quint16(i));
+    }
+    QVERIFY(!chain.at(0)->hasLineIn());
+    QVERIFY(!other.at(1)->hasLineOut());
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(other.at(i)->cabinetInfo()->getDeviceInfo()->getCommPortName(), QStringLiteral("A1"));
+        QCOMPARE(other.at(i)->cabinetInfo()->getUnConnectID(), quint16(i));
+    }
 }
 
 void TstWiring::groupingOffered()
