@@ -928,8 +928,13 @@ void ScreenEditorArea::slot_cutToolButtonClicked()
 void ScreenEditorArea::slot_notifyCopiedItemsToAllScreen(const QList<QGraphicsItem *> &items)
 {
     m_clipboard.clear();
-    for (ScreenScene *scene : scenes())
+    // Any copy ends a cut, also one from the canvas menu: what it copied
+    // pastes again and again. A cut sets its flag after its copy.
+    m_cutFlag = false;
+    for (ScreenScene *scene : scenes()) {
+        scene->slot_cutItemChanged(false);
         scene->setCopiedItems(items);
+    }
     m_clipboard = items;
     // Every screen's paste follows the one clipboard, whichever menu filled it.
     for (SceneView *each : views())

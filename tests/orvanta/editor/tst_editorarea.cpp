@@ -14,6 +14,7 @@
 #include "projectrecords.h"
 #include "screendataconvertor.h"
 
+#include <QAction>
 #include <QIcon>
 #include <QSet>
 #include <QTabWidget>
@@ -42,6 +43,8 @@ private slots:
     void clipboardSpansScreens();
     void secondCutPastesWhatItCut_data();
     void secondCutPastesWhatItCut();
+    void copyAfterACutPastesAgain_data();
+    void copyAfterACutPastesAgain();
     void pasteOnANewScreenIsOfferedAndInSight();
 };
 
@@ -605,6 +608,45 @@ void TstEditorArea::secondCutPastesWhatItCut()
     // The cut has been pasted once: nothing is left to paste.
     area.slot_pasteToolButtonClicked();
     QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), cabinets.size());
+}
+
+// A copy made after a cut not yet pasted, from the tool bar or from the
+// canvas menu: the copied cabinets paste again and again, on every screen.
+void TstEditorArea::copyAfterACutPastesAgain_data()
+{
+    QTest::addColumn<bool>("fromTheMenu");
+    QTest::newRow("the canvas menu") << true;
+    QTest::newRow("the tool bar") << false;
+}
+
+void TstEditorArea::copyAfterACutPastesAgain()
+{
+    QFETCH(bool, fromTheMenu);
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    ScreenScene *scene = area.addScreen(1, QString(), QStringLiteral("1"))->scene();
+    ScreenScene *other = area.addScreen(2, QString(), QStringLiteral("2"))->scene();
+    CabinetControl *cut = placeCabinet(scene, QPointF(0, 0));
+    CabinetControl *copied = placeCabinet(scene, QPointF(256, 0));
+    scene->clearSelection();
+    cut->setSelected(true);
+    area.slot_cutToolButtonClicked();
+    scene->clearSelection();
+    copied->setSelected(true);
+    if (fromTheMenu) {
+        scene->formartMenuItem(copied);
+        QAction *copy = scene->sceneAction(ScreenScene::SceneAction::Copy);
+        QVERIFY(copy->isEnabled());
+        copy->trigger();
+    } else {
+        area.slot_copyToolButtonClicked();
+    }
+    for (int paste = 1; paste <= 2; ++paste) {
+        area.slot_pasteToolButtonClicked();
+        QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 1 + paste);
+    }
+    other->pasteItems();
+    QCOMPARE(other->getAllCabinetsInCurrScreen().size(), 1);
 }
 
 // Cabinets copied far from the origin, pasted on a screen added after the
