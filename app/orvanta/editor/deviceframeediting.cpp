@@ -49,6 +49,10 @@ void DeviceFrameEditing::connectScene(ScreenScene *scene)
         trackEditMode(scene, entering);
         slot_deviceEnterEditMode(frame, entering);
     });
+    // The offsets are kept by screen name: a renamed screen's entries must
+    // still be found when its tab or its frames go.
+    connect(scene, &ScreenScene::signal_screenNameChanged, this,
+            [this, scene](QString from, QString to) { renameScreen(scene, from, to); });
     connect(scene, &QObject::destroyed, this, [this, scene] { m_editing.remove(scene); });
 }
 
@@ -221,6 +225,23 @@ void DeviceFrameEditing::removeOffsetInfoWhileRemovingScene(const QString &scree
             it = m_offsets.erase(it);
         else
             ++it;
+    }
+}
+
+void DeviceFrameEditing::renameScreen(const ScreenScene *scene, const QString &from, const QString &to)
+{
+    for (DeviceControl *frame : scene->getDeviceList()) {
+        if (!frame->getDeviceInfo())
+            continue;
+        auto it = m_offsets.find(DeviceKey::of(*frame->getDeviceInfo()));
+        if (it == m_offsets.end())
+            continue;
+        for (ScreenOffsetEntry &entry : *it) {
+            if (entry.screenName == from) {
+                entry.screenName = to;
+                break;
+            }
+        }
     }
 }
 

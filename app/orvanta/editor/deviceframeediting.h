@@ -84,6 +84,8 @@ public:
     QPoint changeCurrDeviceDviOffset(const DeviceBaseInfo &device);
     void clearOffsets() { m_offsets.clear(); }
     void removeOffsetInfoWhileRemovingScene(const QString &screenName);
+    // The entries of the screen's frames follow its new name.
+    void renameScreen(const ScreenScene *scene, const QString &from, const QString &to);
     bool isAnySceneInEditMode() const;
     // Whether a read result's key names the device (a link name may hold "-").
     static bool resultKeyMatches(const QString &key, const DeviceBaseInfo &device);

@@ -278,6 +278,7 @@ ScreenScene::~ScreenScene()
 
 void ScreenScene::setScreenName(const QString &name)
 {
+    const QString previous = m_screenName;
     m_screenName = name;
     m_sceneInfo->ScreenName = name;
     const auto all = items();
@@ -285,6 +286,8 @@ void ScreenScene::setScreenName(const QString &name)
         if (CabinetControl *cabinet = asCabinet(item))
             cabinet->cabinetInfo()->setScreenName(name);
     }
+    if (previous != name)
+        emit signal_screenNameChanged(previous, name);
 }
 
 void ScreenScene::changeSceneMode(bool locked)

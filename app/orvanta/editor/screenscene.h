@@ -523,6 +523,8 @@ signals:
     void AddDeviceControlSignal(DeviceControl *);
     void signal_cabinetsInDeviceChanged(DeviceControl *);
     void signal_removeDeviceControl(QString, DeviceBaseInfo);
+    // The screen's name changed from the first name to the second.
+    void signal_screenNameChanged(QString, QString);
     void paraUpdateCabinets(QList<CabinetInfo *>);
     void updateStatusBarMessage(QString text, bool failed);
     void signal_keySpaceOperate();

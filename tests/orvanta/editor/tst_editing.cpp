@@ -96,6 +96,8 @@ private slots:
     void optionsDialog();
     void dviOffsetOfTwoScreens();
     void editModeOnTwoScreens();
+    void renamedScreenLeavesTheOffsetsWithItsFrame_data();
+    void renamedScreenLeavesTheOffsetsWithItsFrame();
     void onlineFrameTakesTheReportedOffset();
     void resultKeyWithDashes();
     void propertyTexts();
@@ -660,6 +662,56 @@ void TstEditing::editModeOnTwoScreens()
     QCOMPARE(enabled.last(), true);
     // The second frame's device is offline: nothing more is written.
     QCOMPARE(written.size(), 2);
+}
+
+// A device framed on two screens, the second renamed and then its frame
+// gone: leaving the edit mode on the first writes the first frame's own
+// offset, not the smaller one of the frame that went.
+void TstEditing::renamedScreenLeavesTheOffsetsWithItsFrame_data()
+{
+    QTest::addColumn<bool>("closeTheTab");
+    QTest::newRow("its tab closed") << true;
+    QTest::newRow("its cabinets deleted") << false;
+}
+
+void TstEditing::renamedScreenLeavesTheOffsetsWithItsFrame()
+{
+    QFETCH(bool, closeTheTab);
+    SceneView *one = m_area->createSceneView(0, QString(), true);
+    SceneView *two = m_area->createSceneView(1, QString(), false);
+    one->scene()->setScreenName(QStringLiteral("North"));
+    two->scene()->setScreenName(QStringLiteral("South"));
+    DeviceFrameEditing frames(m_area.get());
+    m_area->setFrameEditing(&frames);
+    frames.connectScene(one->scene());
+    frames.connectScene(two->scene());
+    QList<QPoint> written;
+    frames.writeDviOffset = [&](const DeviceBaseInfo &, const QPoint &p) { written.append(p); };
+    CabinetControl *a = placeWiredCabinet(one->scene(), QPointF(0, 0), 0, 0);
+    CabinetControl *b = placeWiredCabinet(two->scene(), QPointF(0, 0), 0, 1);
+    DeviceControl *kept = one->scene()->getDeviceList().first();
+    kept->setPtOffset(QPoint(10, 20));
+    two->scene()->getDeviceList().first()->setPtOffset(QPoint(30, 5));
+    // A cabinet edit takes both frames' offsets into the device's list.
+    a->setSelected(true);
+    one->scene()->moveCabinets(QPointF(128, 0), {a});
+    one->scene()->clearSelection();
+    const DeviceBaseInfo device(*a->cabinetInfo()->getDeviceInfo());
+    QCOMPARE(frames.offsets(device).size(), 2);
+
+    two->scene()->setScreenName(QStringLiteral("Hall"));
+    if (closeTheTab) {
+        m_area->removeScreen(1);
+    } else {
+        b->setSelected(true);
+        two->scene()->deleteSelected();
+    }
+
+    kept->getDeviceInfo()->setDevOnlineState(1);
+    emit one->scene()->signal_enterEditMode(kept, true);
+    emit one->scene()->signal_enterEditMode(kept, false);
+    QCOMPARE(written, QList<QPoint>{QPoint(10, 20)});
+    m_area->setFrameEditing(nullptr);
 }
 
 void TstEditing::onlineFrameTakesTheReportedOffset()
