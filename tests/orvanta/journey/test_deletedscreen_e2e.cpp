@@ -1,17 +1,22 @@
 // A screen deleted from its tab takes its colour values with it: the saved
 // archive holds the values of the screens left only, and a project whose
 // remaining screen took the deleted one's name sends that screen's cards
-// their own values after an open. The real DeviceServer and a simulated
-// cascade of two sending cards, one screen on each.
+// their own values after an open; a renamed screen deleted takes its device
+// frames' offsets too, so the card's DVI offset follows the screens left.
+// The real DeviceServer and a simulated cascade of two sending cards.
 #include "onlineprogram.h"
 
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowediting.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 
 #include "colour/coloradjustframe.h"
 #include "colour/colourtab.h"
+#include "editor/cabinetcontrol.h"
+#include "editor/devicecontrol.h"
+#include "editor/deviceframeediting.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -56,6 +61,7 @@ private slots:
     void deletedScreenLeavesTheArchive_data();
     void deletedScreenLeavesTheArchive();
     void renamedScreenKeepsItsOwnValues();
+    void renamedDeletedScreenLeavesTheDviOffset();
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
@@ -71,6 +77,11 @@ private:
     // screen 2 on the second, sent, and the values typed on each.
     void twoScreensWithValues(const QString &name);
     void deleteScreen(int tab);
+    // The screen name typed into the canvas panel's field of the current screen.
+    void typeScreenName(const QString &name);
+    // A click on the frame's operate button of the current screen, into its
+    // edit mode or out of it.
+    void toggleEditMode(DeviceControl *frame);
     void save();
 
     OnlineProgram m_program;
@@ -212,6 +223,27 @@ void TestDeletedScreenE2E::deleteScreen(int tab)
     QCOMPARE(answer.texts.size(), 1);
 }
 
+void TestDeletedScreenE2E::typeScreenName(const QString &name)
+{
+    m_window->rightTabWidget()->setCurrentIndex(0);
+    auto *canvas = m_window->findChild<CanvasPropertyFrame *>();
+    QVERIFY(canvas);
+    QLineEdit *field = canvas->screenNameField();
+    field->setFocus();
+    field->selectAll();
+    field->insert(name); // typed through an input method
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+void TestDeletedScreenE2E::toggleEditMode(DeviceControl *frame)
+{
+    SceneView *view = editor()->currentView();
+    const bool wasEditing = view->scene()->isInEditMode();
+    QVERIFY(view->scene()->getCurrDeviceItem() == frame);
+    QTest::mouseClick(view->operateSceneButton(), Qt::LeftButton);
+    QCOMPARE(view->scene()->isInEditMode(), !wasEditing);
+}
+
 void TestDeletedScreenE2E::save()
 {
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
@@ -298,6 +330,93 @@ void TestDeletedScreenE2E::renamedScreenKeepsItsOwnValues()
         WAIT_COMPARE_WITH_TIMEOUT(CardDecoder::receivingColour(sim(), 1, port, 0).global, Values[1].brightness, 20000);
         QCOMPARE(CardDecoder::receivingColour(sim(), 1, port, 0).gammaTenths, Values[1].gamma);
     }
+}
+
+// One sending card feeds two screens; the second is renamed and then
+// deleted. Leaving the edit mode of the card's frame on the first screen,
+// with nothing moved, writes the DVI offset of the one screen the card
+// still feeds: that frame's own offset, not the smaller one of the deleted
+// screen.
+void TestDeletedScreenE2E::renamedDeletedScreenLeavesTheDviOffset()
+{
+    replaceCards();
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Offsets"), 2, 1));
+    m_window = m_program.window();
+    auto *area = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(area && area->currentDevices().size() == 2);
+    DeviceBaseInfo *card = nullptr;
+    for (DeviceBaseInfo *each : area->currentDevices())
+        card = each->getDeviceID() == 0 ? each : card;
+    QVERIFY(card);
+    QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
+    QCOMPARE(editor()->screenCount(), 2);
+    // Screen 1 on the card's first output, screen 2 on its second.
+    for (int screen = 0; screen < 2; ++screen) {
+        clickTab(screen);
+        auto *cabinet = new CabinetInfo;
+        cabinet->setDeviceinfo(card);
+        cabinet->setUnPortID(qint8(screen));
+        cabinet->setUnConnectID(0);
+        cabinet->setWidth(128);
+        cabinet->setHeight(128);
+        // As a screen's loaded cabinets do, they carry the screen's name.
+        cabinet->setScreenName(m_window->screenTabWidget()->tabText(screen));
+        QList<CabinetInfo *> cabinets{cabinet};
+        editor()->currentView()->scene()->setCabinetDatas(cabinets, true);
+        qDeleteAll(cabinets);
+    }
+    QVERIFY(sendAndSettle(m_window));
+
+    auto *editing = m_window->findChild<MainWindowEditing *>();
+    QVERIFY(editing);
+    StructCabinet port;
+    port.commPortName = card->getCommPortName();
+    port.deviceId = card->getDeviceID();
+    port.portId = 0;
+    port.modelId = card->getDevModelID();
+    port.online = 1;
+    auto showFrame = [&]() -> DeviceControl * {
+        ScreenScene *scene = editor()->currentView()->scene();
+        scene->setCurrDeviceInfo(port, true);
+        editing->frames()->showDeviceControl(false, false);
+        return scene->getCurrDeviceItem();
+    };
+    // On screen 1 the card's frame is moved five pixels right in its edit
+    // mode: the cabinets stay, the frame's offset grows.
+    clickTab(0);
+    DeviceControl *frame = showFrame();
+    QVERIFY(frame);
+    const QPoint offset = frame->ptOffset() + QPoint(5, 0);
+    toggleEditMode(frame);
+    for (CabinetControl *c : editor()->currentView()->scene()->cabinets())
+        c->setSelected(true);
+    editor()->currentView()->view()->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(editor()->currentView()->view(), Qt::Key_Right);
+    toggleEditMode(frame);
+    editor()->currentView()->scene()->clearSelection();
+    QCOMPARE(frame->ptOffset(), offset);
+
+    clickTab(1);
+    typeScreenName(QStringLiteral("Hall"));
+    QCOMPARE(m_window->screenTabWidget()->tabText(1), QStringLiteral("Hall"));
+    deleteScreen(1);
+    if (QTest::currentTestFailed())
+        return;
+
+    clickTab(0);
+    QCOMPARE(showFrame(), frame);
+    sim()->clearLog();
+    toggleEditMode(frame);
+    toggleEditMode(frame);
+    auto writes = [this] {
+        int n = 0;
+        for (const SimFrame &f : sim()->frames())
+            n += f.op == 1 && f.deviceType == CardDecoder::SendingCard && f.address == CardDecoder::DviOffsetY ? 1 : 0;
+        return n;
+    };
+    WAIT_COMPARE_WITH_TIMEOUT(writes(), 1, 20000);
+    QCOMPARE(CardDecoder::dviOffsets(sim(), 0), offset);
 }
 
 QTEST_MAIN(TestDeletedScreenE2E)
