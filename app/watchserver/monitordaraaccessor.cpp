@@ -306,8 +306,11 @@ void MonitorDaraAccessor::slot_resultForRead(bool success, en_dev_Factory_Type t
     HWDataControllerBase *collector = m_collectors.value(type);
     if (!success && collector && collector->lastRunPartial()) {
         // Some devices or cards failed: the chain goes on with what was read
-        // and the client is told at the end.
-        m_partial = true;
+        // and the client is told at the end. A software space that cannot
+        // be read is what a controller never sent to holds (no screens, no
+        // hot-backup relations), which fails no device: one that does not
+        // answer fails the input-source read of the same refresh.
+        m_partial = m_partial || type != FactorySoftwareSpace;
         success = true;
     }
     if (!success) {
@@ -366,11 +369,23 @@ void MonitorDaraAccessor::failCommand()
     result->setRefreshSuccessfull(false);
     result->setRefreshing(false);
     onNotifyClient(CmdRefreshResult);
-    const bool realTime = m_currentCmd == CmdRealTimeRefresh;
+    const enum_socket_cmd_Type failed = m_currentCmd;
     freeWorker();
-    if (realTime) {
+    // The failure record names no command: the command's own reply right
+    // behind it is what ends the client's wait for that command.
+    switch (failed) {
+    case CmdRealTimeRefresh:
         onNotifyClient(CmdDeviceStatus);
         onNotifyClient(CmdRealTimeRefresh);
+        break;
+    case CmdErrorRate:
+    case CmdSenderVersion:
+    case CmdScannerVersion:
+    case CmdAllVersion:
+        onNotifyClient(failed);
+        break;
+    default:
+        break;
     }
 }
 

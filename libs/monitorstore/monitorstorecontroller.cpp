@@ -339,6 +339,29 @@ void MonitorStoreController::slot_receiveMPNotifyData(bool res, enum_socket_cmd_
 {
     switch (cmd) {
     case CmdRealTimeRefresh:
+    case CmdErrorRate:
+    case CmdSenderVersion:
+    case CmdScannerVersion:
+    case CmdAllVersion:
+        // The reply behind a failure record ends the command that failed; a
+        // command that got no reply at all ends it as well.
+        m_readIncomplete = res && m_serverFailed;
+        m_serverFailed = false;
+        break;
+    case CmdRefreshResult:
+        if (!res)
+            m_serverFailed = true;
+        break;
+    default:
+        break;
+    }
+    struct Ending
+    {
+        bool *flag;
+        ~Ending() { *flag = false; }
+    } ending{&m_readIncomplete};
+    switch (cmd) {
+    case CmdRealTimeRefresh:
         orderScreens();
         initMonitorConfigData();
         initMonitorCabinetInfo();

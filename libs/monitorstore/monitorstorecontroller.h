@@ -121,7 +121,13 @@ public:
         return comName + QLatin1Char('/') + QString::number(device) + QLatin1Char('/') + QString::number(port);
     }
 
+    // While the views hear of a reply (inside the signal): the server ended
+    // the command that reply answers with its failure record, so what came
+    // is what it could read, not all of it.
+    bool isReadIncomplete() const { return m_readIncomplete; }
+
 public slots:
+    // A refresh result with res false is the server's failure record.
     void slot_receiveMPNotifyData(bool res, enum_socket_cmd_Type cmd);
 
 signals:
@@ -152,6 +158,8 @@ private:
     LoadDeviceScanCardXml *m_scanCardLoader;
     std::function<DeviceCapabilityMap()> m_capabilitySource;
     ScreenPlaces m_screenPlaces;
+    bool m_serverFailed = false;
+    bool m_readIncomplete = false;
 };
 
 Q_DECLARE_METATYPE(enum_socket_cmd_Type)

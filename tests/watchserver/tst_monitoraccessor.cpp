@@ -1,7 +1,10 @@
 #include "collectorfixtures.h"
 #include "devicecapabilitycollection.h"
+#include "hardwareinteractbase.h"
 #include "monitorconfig.h"
 #include "monitordaraaccessor.h"
+#include "refreshrecords.h"
+#include "serializecontroller.h"
 #include "sensorrecords.h"
 #include "signalfiles.h"
 
@@ -34,6 +37,8 @@ private slots:
     void cleanup();
     void realTimeCommandsGoLast();
     void failingRefreshRepliesOnce();
+    void failedReadEndsWithItsOwnReply_data();
+    void failedReadEndsWithItsOwnReply();
     void refreshPeriodHasAFloor_data();
     void refreshPeriodHasAFloor();
     void refreshRetriesTheChain();
@@ -119,6 +124,44 @@ void TestMonitorAccessor::failingRefreshRepliesOnce()
     m_accessor->appendCmd(CmdSenderVersion);
     QTRY_COMPARE(m_replies->count(), 4);
     QCOMPARE(commandsOf(*m_replies).last(), int(CmdSenderVersion));
+}
+
+// A read that fails as a whole (no card answers before its deadline) ends
+// like a failed real-time refresh: the failure record, then the command's
+// own reply, which is what ends the client's wait for it.
+void TestMonitorAccessor::failedReadEndsWithItsOwnReply_data()
+{
+    QTest::addColumn<int>("cmd");
+    QTest::newRow("error rates") << int(CmdErrorRate);
+    QTest::newRow("receiving-card versions") << int(CmdScannerVersion);
+    QTest::newRow("all versions") << int(CmdAllVersion);
+}
+
+void TestMonitorAccessor::failedReadEndsWithItsOwnReply()
+{
+    QFETCH(int, cmd);
+    struct Scale
+    {
+        Scale() { HardwareInteractBase::setTimeScale(0.005); }
+        ~Scale() { HardwareInteractBase::setTimeScale(1.0); }
+    } scale;
+    MonitorStoreController *model = m_accessor->model();
+    addScreen(model, QStringLiteral("A"), {{Com, 0, 0, 0}});
+    setSendCards(model, {{Com, {{Plain, 4}}}});
+    m_proxy->holdWhen([](const FakeRequest &) { return true; });
+    m_accessor->appendCmd(enum_socket_cmd_Type(cmd));
+    QTRY_VERIFY(commandsOf(*m_replies).contains(cmd));
+    QTRY_VERIFY(!m_accessor->isBusy());
+    const QList<int> commands = commandsOf(*m_replies);
+    QCOMPARE(commands.count(cmd), 1);
+    QCOMPARE(commands.mid(commands.size() - 2), (QList<int>{CmdRefreshResult, cmd}));
+    // The record right before it says the read stopped without success.
+    MonitorStoreController client;
+    SerializeController reader;
+    reader.setModelController(&client);
+    reader.monitorClientDeserializeJsonData(CmdRefreshResult, m_replies->at(m_replies->size() - 2).at(1).toByteArray());
+    QVERIFY(!client.getRefreshResult()->refreshing());
+    QVERIFY(!client.getRefreshResult()->refreshSuccessfull());
 }
 
 void TestMonitorAccessor::refreshRetriesTheChain()

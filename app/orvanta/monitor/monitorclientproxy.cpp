@@ -4,6 +4,7 @@
 #include "adapter/devicedataadapter.h"
 #include "localsocketplace.h"
 #include "monitorstorecontroller.h"
+#include "refreshrecords.h"
 #include "serializecontroller.h"
 
 #include <QDebug>
@@ -275,5 +276,13 @@ void MonitorClientProxy::slot_receiveMsg(const QByteArray &data)
         return;
     deserializeJsonData(package);
     m_awaited.remove(package.offsetCode());
-    emit singal_sendToModel(true, enum_socket_cmd_Type(package.offsetCode()));
+    bool res = true;
+    if (package.offsetCode() == CmdRefreshResult && m_controller) {
+        // Progress records say the server is refreshing; the one that says
+        // it stopped without success is its failure record, and the reply
+        // right behind it ends the command that failed (with what was read).
+        const MonitorRefreshResultMode *result = m_controller->getRefreshResult();
+        res = !result || result->refreshing() || result->refreshSuccessfull();
+    }
+    emit singal_sendToModel(res, enum_socket_cmd_Type(package.offsetCode()));
 }

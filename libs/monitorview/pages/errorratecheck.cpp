@@ -152,7 +152,11 @@ void ErrorRateCheck::slot_errorRateModelNotifyData(bool res, enum_socket_cmd_Typ
     if (res) {
         initData();
         hideProgress();
-        emit signal_refreshNotifyResult(true, tr("误码率信息刷新成功！"));
+        // Cards the server could not read fail the check; the others show.
+        if (m_controller && m_controller->isReadIncomplete())
+            emit signal_refreshNotifyResult(false, tr("误码率信息刷新失败！"));
+        else
+            emit signal_refreshNotifyResult(true, tr("误码率信息刷新成功！"));
     } else {
         hideProgress();
         emit signal_refreshNotifyResult(false, tr("误码率信息刷新失败！"));

@@ -395,6 +395,9 @@ void VersionInfo::slot_versionInfoModelNotifyData(bool ok, enum_socket_cmd_Type 
         initData();
     if (m_progress->isVisible())
         m_progress->hide();
+    // What the server read before a device failed is shown, as a failure.
+    if (m_controller && m_controller->isReadIncomplete())
+        ok = false;
     switch (command) {
     case CmdAllVersion:
         if (ok && m_senderTable->rowCount() > 0)

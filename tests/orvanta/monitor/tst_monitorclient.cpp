@@ -15,6 +15,7 @@
 #include "monitorstorecontroller.h"
 #include "monitorview.h"
 #include "realtimemonitor.h"
+#include "refreshrecords.h"
 #include "serializecontroller.h"
 #include "singleinstance.h"
 #include "toolbuttons.h"
@@ -61,6 +62,20 @@ QByteArray screenPayload(const QStringList &screens)
     return serializer.serializeScreenData();
 }
 
+// A refresh result record as the server sends it: progress while it reads,
+// its failure record (neither refreshing nor successful) when it ends a
+// command with devices or cards it could not read.
+QByteArray refreshRecord(bool refreshing)
+{
+    MonitorStoreController source;
+    source.getRefreshResult()->setStrComName(QStringLiteral("COM3"));
+    source.getRefreshResult()->setRefreshing(refreshing);
+    source.getRefreshResult()->setRefreshSuccessfull(false);
+    SerializeController serializer;
+    serializer.setModelController(&source);
+    return serializer.serializeRefreshResultMode();
+}
+
 } // namespace
 
 class TestMonitorClient : public QObject
@@ -85,6 +100,8 @@ private slots:
     void pageRequestStartsTheService_data();
     void pageRequestStartsTheService();
     void readsWaitForTheReconnection();
+    void serverFailureRecordEndsTheCommand_data();
+    void serverFailureRecordEndsTheCommand();
 
 private:
     std::unique_ptr<MonitoringGlue> makeGlue(MonitorStoreController *store, Status *status);
@@ -507,6 +524,73 @@ void TestMonitorClient::readsWaitForTheReconnection()
     store.refreshData(CmdSenderVersion);
     QTRY_COMPARE(m_server->commands().size(), 8);
     QCOMPARE(m_server->commands().mid(4), (QList<int>{CmdRealTimeRefresh, CmdErrorRate, CmdAllVersion, CmdSenderVersion}));
+}
+
+// The server ends a command it could not read in full with its failure
+// record and then the command's own reply: the page shows what came, hides
+// its progress dialog and says the read failed; the next clean reply is a
+// success again.
+void TestMonitorClient::serverFailureRecordEndsTheCommand_data()
+{
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("real-time, a card not read") << int(CmdRealTimeRefresh) << true << QStringLiteral("实时监控刷新失败!");
+    QTest::newRow("real-time, progress only") << int(CmdRealTimeRefresh) << false << QStringLiteral("实时监控刷新成功!");
+    QTest::newRow("error rates, deadline passed") << int(CmdErrorRate) << true << QStringLiteral("误码率信息刷新失败！");
+    QTest::newRow("error rates, progress only") << int(CmdErrorRate) << false << QStringLiteral("误码率信息刷新成功！");
+}
+
+void TestMonitorClient::serverFailureRecordEndsTheCommand()
+{
+    QFETCH(int, cmd);
+    QFETCH(bool, failed);
+    QFETCH(QString, text);
+    QVERIFY(m_server->listen());
+    MonitorStoreController store;
+    Status status;
+    auto glue = makeGlue(&store, &status);
+    std::unique_ptr<QWidget> window(new QWidget);
+    auto *view = qobject_cast<MonitorView *>(glue->createMonitorView(window.get()));
+    QVERIFY(view);
+    QTest::mouseClick(view->realTimePage()->hintLabel(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
+    QTRY_COMPARE(m_server->commands().size(), 3);
+    m_server->send(FakeMonitorServer::reply(CmdReconnectDevice));
+    QTRY_COMPARE(m_server->commands().size(), 4);
+    const QByteArray screens = screenPayload({QStringLiteral("Hall"), QStringLiteral("Gate")});
+    Dialog_Processing *dialog = view->realTimePage()->progressDialog();
+    QByteArray ending = FakeMonitorServer::reply(CmdDeviceStatus) + FakeMonitorServer::reply(CmdRealTimeRefresh, screens);
+    if (cmd == CmdErrorRate) {
+        m_server->send(ending);
+        QTRY_COMPARE(view->realTimePage()->tabWidget()->count(), 2);
+        QTRY_COMPARE(status.messages.size(), 1);
+        dialog = view->errorRatePage()->progressDialog();
+        dialog->showNormal();
+        store.refreshData(CmdErrorRate);
+        QTRY_COMPARE(m_server->commands().size(), 5);
+        ending = FakeMonitorServer::reply(CmdErrorRate, screens);
+    }
+    QVERIFY(glue->proxy()->awaitedCommands().contains(cmd));
+    const int before = status.messages.size();
+    QByteArray replies = FakeMonitorServer::reply(CmdRefreshResult, refreshRecord(true));
+    if (failed)
+        replies += FakeMonitorServer::reply(CmdRefreshResult, refreshRecord(false));
+    m_server->send(replies + ending);
+    QTRY_VERIFY(status.messages.size() > before && !status.messages.last().first.startsWith(QStringLiteral("正在刷新")));
+    QCOMPARE(status.messages.last(), qMakePair(text, failed));
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!glue->proxy()->awaitedCommands().contains(cmd));
+    // What was read is shown all the same.
+    QCOMPARE(view->realTimePage()->tabWidget()->count(), 2);
+
+    // The failure was that command's: the next read is judged on its own.
+    if (cmd == CmdRealTimeRefresh) {
+        const int count = status.messages.size();
+        m_server->send(FakeMonitorServer::reply(CmdDeviceStatus) + FakeMonitorServer::reply(CmdRealTimeRefresh, screens));
+        QTRY_VERIFY(status.messages.size() > count);
+        QCOMPARE(status.messages.last(), qMakePair(QStringLiteral("实时监控刷新成功!"), false));
+    }
 }
 
 QTEST_MAIN(TestMonitorClient)
