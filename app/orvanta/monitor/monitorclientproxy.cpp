@@ -163,10 +163,12 @@ void MonitorClientProxy::initModelData()
     m_serializer->setModelController(m_controller);
 }
 
-QByteArray MonitorClientProxy::packSendRequest(enum_socket_cmd_Type cmd)
+QByteArray MonitorClientProxy::packSendRequest(enum_socket_cmd_Type cmd, QByteArray *sent)
 {
     SocketPackageData frame;
     const QByteArray payload = m_controller ? m_serializer->monitorClientPackSendRequest(cmd) : QByteArray();
+    if (sent)
+        *sent = payload;
     frame.setPackageData(payload);
     frame.setDataLen(payload.size());
     return frame.packSendRequest(quint8(cmd));
@@ -177,7 +179,7 @@ void MonitorClientProxy::sendCmd(enum_socket_cmd_Type cmd)
     qCDebug(lcMonitor) << "sendCmd: " << int(cmd);
     Request request;
     request.command = int(cmd);
-    request.frame = packSendRequest(cmd);
+    request.frame = packSendRequest(cmd, &request.payload);
     request.queued.start();
     m_queue.append(request);
     if (m_client->isConnected()) {
@@ -199,6 +201,8 @@ void MonitorClientProxy::flush()
             break;
         }
         m_awaited.insert(request.command);
+        if (request.command == CmdMonitorConfig)
+            m_configsSent.append(request.payload);
     }
     if (m_queue.isEmpty())
         m_deadlineTimer->stop();
@@ -214,6 +218,7 @@ void MonitorClientProxy::onConnected()
 void MonitorClientProxy::onDisconnected(bool wasConnected)
 {
     if (wasConnected) {
+        m_configsSent.clear();
         // Each command whose reply can no longer come is reported once.
         const QSet<int> lost = m_awaited;
         m_awaited.clear();
@@ -264,6 +269,14 @@ void MonitorClientProxy::checkDeadlines()
 
 bool MonitorClientProxy::deserializeJsonData(const SocketPackageData &package)
 {
+    if (m_controller && package.offsetCode() == CmdMonitorConfig && !m_configsSent.isEmpty()) {
+        // The answer to a configuration this link sent. Edited here since
+        // (the server takes requests in turn), it would put the edits back
+        // to what was sent: the edits stay, and the next send carries them.
+        const QByteArray sent = m_configsSent.takeFirst();
+        if (m_serializer->serializeConfigData() != sent)
+            return true;
+    }
     if (m_controller)
         m_serializer->monitorClientDeserializeJsonData(enum_socket_cmd_Type(package.offsetCode()), package.packageData());
     return true;

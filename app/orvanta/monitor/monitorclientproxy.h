@@ -76,7 +76,8 @@ public:
     void initModelData();
 
     void sendCmd(enum_socket_cmd_Type cmd);
-    QByteArray packSendRequest(enum_socket_cmd_Type cmd);
+    // The frame of a request; sent, when given, gets its payload.
+    QByteArray packSendRequest(enum_socket_cmd_Type cmd, QByteArray *sent = nullptr);
     bool deserializeJsonData(const SocketPackageData &package);
 
     // Gives the link up for good: stops retrying and reports every request
@@ -105,6 +106,7 @@ private:
     {
         int command = 0;
         QByteArray frame;
+        QByteArray payload;
         QElapsedTimer queued;
     };
 
@@ -120,6 +122,9 @@ private:
     MonitorStoreController *m_controller = nullptr;
     QList<Request> m_queue;
     QSet<int> m_awaited;
+    // The configurations this link sent, oldest first: the server answers
+    // each with its own configuration once it takes the request.
+    QList<QByteArray> m_configsSent;
     QTimer *m_retryTimer = nullptr;
     QTimer *m_deadlineTimer = nullptr;
     int m_retryMs = FirstRetryMs;

@@ -76,6 +76,28 @@ QByteArray refreshRecord(bool refreshing)
     return serializer.serializeRefreshResultMode();
 }
 
+// The first value of key anywhere in a JSON tree.
+QJsonValue findValue(const QJsonValue &value, const QString &key)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        if (object.contains(key))
+            return object.value(key);
+        for (const QJsonValue &child : object) {
+            const QJsonValue found = findValue(child, key);
+            if (!found.isUndefined())
+                return found;
+        }
+    } else if (value.isArray()) {
+        for (const QJsonValue &child : value.toArray()) {
+            const QJsonValue found = findValue(child, key);
+            if (!found.isUndefined())
+                return found;
+        }
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}
+
 } // namespace
 
 class TestMonitorClient : public QObject
@@ -102,6 +124,8 @@ private slots:
     void readsWaitForTheReconnection();
     void serverFailureRecordEndsTheCommand_data();
     void serverFailureRecordEndsTheCommand();
+    void configurationAnswerKeepsEditsMadeMeanwhile_data();
+    void configurationAnswerKeepsEditsMadeMeanwhile();
 
 private:
     std::unique_ptr<MonitoringGlue> makeGlue(MonitorStoreController *store, Status *status);
@@ -591,6 +615,58 @@ void TestMonitorClient::serverFailureRecordEndsTheCommand()
         QTRY_VERIFY(status.messages.size() > count);
         QCOMPARE(status.messages.last(), qMakePair(QStringLiteral("实时监控刷新成功!"), false));
     }
+}
+
+// The server answers the configuration the start sent once it takes the
+// request, which can be long after it was sent: an edit made meanwhile stays
+// and is what a save writes; with no edit the server's configuration is
+// taken.
+void TestMonitorClient::configurationAnswerKeepsEditsMadeMeanwhile_data()
+{
+    QTest::addColumn<int>("edited");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("edited meanwhile") << 7 << 0 << 7;
+    QTest::newRow("not edited") << -1 << 3 << 3;
+}
+
+void TestMonitorClient::configurationAnswerKeepsEditsMadeMeanwhile()
+{
+    QFETCH(int, edited);
+    QFETCH(int, answered);
+    QFETCH(int, kept);
+    QVERIFY(m_server->listen());
+    QFile::remove(m_dir.filePath(QStringLiteral("data/config.cfg")));
+    MonitorStoreController store;
+    QCOMPARE(store.getMonitorConfigData()->getRetryTime(), 0);
+    Status status;
+    auto glue = makeGlue(&store, &status);
+    std::unique_ptr<QWidget> window(new QWidget);
+    auto *view = qobject_cast<MonitorView *>(glue->createMonitorView(window.get()));
+    QVERIFY(view);
+    QTest::mouseClick(view->realTimePage()->hintLabel(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
+    QTRY_COMPARE(m_server->commands(), (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
+    if (edited >= 0)
+        store.getMonitorConfigData()->setRetryTime(edited);
+
+    MonitorStoreController server;
+    server.getMonitorConfigData()->setRetryTime(answered);
+    SerializeController writer;
+    writer.setModelController(&server);
+    QSignalSpy applied(glue->proxy(), &MonitorClientProxy::singal_sendToModel);
+    m_server->send(FakeMonitorServer::reply(CmdMonitorConfig, writer.serializeConfigData()));
+    QTRY_COMPARE(applied.size(), 1);
+    QCOMPARE(applied.first().at(1).value<enum_socket_cmd_Type>(), CmdMonitorConfig);
+    QCOMPARE(store.getMonitorConfigData()->getRetryTime(), kept);
+
+    glue->slot_saveMonitorConfigXML();
+    QCOMPARE(status.messages.last(), qMakePair(QStringLiteral("监控配置信息保存成功！"), false));
+    QFile file(m_dir.filePath(QStringLiteral("data/config.cfg")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonDocument saved = QJsonDocument::fromJson(file.readAll());
+    QVERIFY(!saved.isNull());
+    QCOMPARE(findValue(saved.object(), QStringLiteral("RetryTime")).toInt(-1), kept);
 }
 
 QTEST_MAIN(TestMonitorClient)
