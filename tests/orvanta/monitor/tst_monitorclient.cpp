@@ -16,6 +16,7 @@
 #include "monitorview.h"
 #include "realtimemonitor.h"
 #include "refreshrecords.h"
+#include "sendcardmodel.h"
 #include "serializecontroller.h"
 #include "singleinstance.h"
 #include "toolbuttons.h"
@@ -563,6 +564,8 @@ void TestMonitorClient::serverFailureRecordEndsTheCommand_data()
     QTest::newRow("real-time, progress only") << int(CmdRealTimeRefresh) << false << QStringLiteral("实时监控刷新成功!");
     QTest::newRow("error rates, deadline passed") << int(CmdErrorRate) << true << QStringLiteral("误码率信息刷新失败！");
     QTest::newRow("error rates, progress only") << int(CmdErrorRate) << false << QStringLiteral("误码率信息刷新成功！");
+    QTest::newRow("versions, a device not read") << int(CmdAllVersion) << true << QStringLiteral("版本信息刷新失败！");
+    QTest::newRow("versions, progress only") << int(CmdAllVersion) << false << QStringLiteral("版本信息刷新成功！");
 }
 
 void TestMonitorClient::serverFailureRecordEndsTheCommand()
@@ -585,15 +588,29 @@ void TestMonitorClient::serverFailureRecordEndsTheCommand()
     const QByteArray screens = screenPayload({QStringLiteral("Hall"), QStringLiteral("Gate")});
     Dialog_Processing *dialog = view->realTimePage()->progressDialog();
     QByteArray ending = FakeMonitorServer::reply(CmdDeviceStatus) + FakeMonitorServer::reply(CmdRealTimeRefresh, screens);
-    if (cmd == CmdErrorRate) {
+    if (cmd != CmdRealTimeRefresh) {
         m_server->send(ending);
         QTRY_COMPARE(view->realTimePage()->tabWidget()->count(), 2);
         QTRY_COMPARE(status.messages.size(), 1);
-        dialog = view->errorRatePage()->progressDialog();
+        if (cmd == CmdErrorRate) {
+            dialog = view->errorRatePage()->progressDialog();
+            ending = FakeMonitorServer::reply(CmdErrorRate, screens);
+        } else {
+            // The one sending device the server did read.
+            MonitorStoreController source;
+            auto *version = new FirmwareVersionInfo;
+            version->setDeviceType(0);
+            version->setStePortName(QStringLiteral("COM3"));
+            version->setDeviceName(QStringLiteral("Plain"));
+            source.setListFirmwareVersionInfo({version});
+            SerializeController serializer;
+            serializer.setModelController(&source);
+            dialog = view->versionPage()->progressDialog();
+            ending = FakeMonitorServer::reply(cmd, serializer.serializeDeviceInfo());
+        }
         dialog->showNormal();
-        store.refreshData(CmdErrorRate);
+        store.refreshData(enum_socket_cmd_Type(cmd));
         QTRY_COMPARE(m_server->commands().size(), 5);
-        ending = FakeMonitorServer::reply(CmdErrorRate, screens);
     }
     QVERIFY(glue->proxy()->awaitedCommands().contains(cmd));
     const int before = status.messages.size();
