@@ -364,6 +364,8 @@ void MonitorDaraAccessor::slot_resultForRead(bool success, en_dev_Factory_Type t
 void MonitorDaraAccessor::failCommand()
 {
     dropProgress();
+    if (m_currentCmd == CmdErrorRate)
+        endFailedErrorRate();
     MonitorRefreshResultMode *result = m_model->getRefreshResult();
     result->setReadType(CmdRealTimeRefresh);
     result->setRefreshSuccessfull(false);
@@ -438,6 +440,26 @@ void MonitorDaraAccessor::finishErrorRate()
             record->setErrorRateList({});
         }
     }
+    dropServedErrorRateRequest();
+    finishCommand({CmdErrorRate});
+}
+
+void MonitorDaraAccessor::endFailedErrorRate()
+{
+    // A check that stopped part way must not hand its counts or its request
+    // to the next check, which would then read the wrong screen or chart
+    // counts of two checks together.
+    for (ScreenUnitModelData *screen : m_model->getScreenModeData()->getListScreenUnitModelData()) {
+        if (!screen)
+            continue;
+        for (CabinetInScreenModelData *cabinet : screen->getListModelScanCardUnion())
+            cabinet->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData()->setErrorRateList({});
+    }
+    dropServedErrorRateRequest();
+}
+
+void MonitorDaraAccessor::dropServedErrorRateRequest()
+{
     QList<AppointRefreshModel *> requests = m_model->getAppointRefreshList();
     for (int i = 0; i < requests.size(); ++i) {
         if (requests.at(i) && requests.at(i)->selectType() == AppointOneScreen) {
@@ -447,7 +469,6 @@ void MonitorDaraAccessor::finishErrorRate()
         }
     }
     m_model->setAppointRefreshList(requests);
-    finishCommand({CmdErrorRate});
 }
 
 void MonitorDaraAccessor::slot_resultProcess(enum_socket_cmd_Type)

@@ -87,6 +87,8 @@ private:
     void finishCommand(const QList<enum_socket_cmd_Type> &replies);
     void failCommand();
     void finishErrorRate();
+    void endFailedErrorRate();
+    void dropServedErrorRateRequest();
     void freeWorker();
     void sendProgress();
     void dropProgress();

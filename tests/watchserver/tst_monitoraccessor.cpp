@@ -44,6 +44,7 @@ private slots:
     void refreshRetriesTheChain();
     void errorRatePasses_data();
     void errorRatePasses();
+    void failedErrorRateLeavesNothingForTheNext();
     void stopAndResume();
     void deviceListFollowsTheControllerTable();
     void listFoundAgainKeepsTheModel();
@@ -213,6 +214,64 @@ void TestMonitorAccessor::errorRatePasses()
         QCOMPARE(record->getFifthErrorCount(), ErrorRateModelData().getFifthErrorCount());
     QVERIFY(record->getErrorRateList().isEmpty());
     // The request that was served is gone.
+    QVERIFY(model->getAppointRefreshList().isEmpty());
+}
+
+// A check whose read stops part way leaves neither its request nor the
+// counts of its finished passes to the next check.
+void TestMonitorAccessor::failedErrorRateLeavesNothingForTheNext()
+{
+    struct Scale
+    {
+        Scale() { HardwareInteractBase::setTimeScale(0.005); }
+        ~Scale() { HardwareInteractBase::setTimeScale(1.0); }
+    } scale;
+    MonitorStoreController *model = m_accessor->model();
+    const CabinetSpec onA{Com, 0, 0, 0};
+    const CabinetSpec onB{Com, 0, 1, 0};
+    addScreen(model, QStringLiteral("A"), {onA});
+    addScreen(model, QStringLiteral("B"), {onB});
+    QList<ScreenMonitorConfig *> screens{new ScreenMonitorConfig};
+    model->getMonitorConfigData()->setLsScreenConfigData(screens, false);
+    m_proxy->memory().setBytes(receiverKey(onA), 0x0200014B, QByteArray::fromHex("0900"));
+    m_proxy->memory().setBytes(receiverKey(onB), 0x0200014B, QByteArray::fromHex("0500"));
+
+    // The client's request payloads, as the error-rate page sends them.
+    MonitorStoreController client;
+    SerializeController writer;
+    writer.setModelController(&client);
+    const auto ask = [&](const QString &screen, int checkCount) {
+        AppointRefreshModel request;
+        request.setSelectType(AppointOneScreen);
+        request.setScreenName(screen);
+        request.setCheckErrorRateNum(checkCount);
+        client.setAppointRefreshModel(&request);
+        m_accessor->slot_cmdResult(CmdErrorRate, writer.monitorClientPackSendRequest(CmdErrorRate));
+    };
+
+    // Screen A, three passes: the first is answered, the second never is.
+    int seen = 0;
+    m_proxy->holdWhen([&seen](const FakeRequest &) { return ++seen > 1; });
+    ask(QStringLiteral("A"), 3);
+    QTRY_VERIFY(commandsOf(*m_replies).contains(CmdErrorRate));
+    QTRY_VERIFY(!m_accessor->isBusy());
+    m_proxy->clearRules();
+    m_proxy->clearRequests();
+    m_replies->clear();
+
+    // Screen B, two passes: only B's card is read, twice.
+    ask(QStringLiteral("B"), 2);
+    QTRY_VERIFY(commandsOf(*m_replies).contains(CmdErrorRate));
+    QCOMPARE(targets(*m_proxy, QStringLiteral("ReadBitErrorRateData")),
+             (QList<QList<int>>{{0, 1, 0}, {0, 1, 0}}));
+    const ErrorRateModelData *b = cabinetsOf(*model, 1).at(0)->getMonitorDataModel()->scannerMonitorData()
+                                      ->getErrorRateModelData();
+    QVERIFY(b->getIsValid());
+    QCOMPARE(b->getFirstErrorCount(), 5);
+    QCOMPARE(b->getSecondErrorCount(), 5);
+    const ErrorRateModelData *a = cabinetsOf(*model, 0).at(0)->getMonitorDataModel()->scannerMonitorData()
+                                      ->getErrorRateModelData();
+    QVERIFY(a->getErrorRateList().isEmpty());
     QVERIFY(model->getAppointRefreshList().isEmpty());
 }
 
