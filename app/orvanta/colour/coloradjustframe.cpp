@@ -220,6 +220,9 @@ void ColorAdjustFrame::buildUI()
     m_tempSlider->setOrientation(Qt::Horizontal);
     m_tempSlider->setRange(4000, 9500);
     m_tempSlider->setSingleStep(100);
+    // Values are kept in whole hundreds: a smaller page would be rounded
+    // back and a page up would go nowhere.
+    m_tempSlider->setPageStep(100);
     m_tempSlider->setValue(6400);
     makeRowSlider(m_tempSlider);
     m_tempSpin = new SpinBoxEx(this);

@@ -144,6 +144,7 @@ private slots:
     void brightnessShowsPercentAndSendsOnRelease();
     void typedGammaIsStoredAndSent();
     void colourTemperatureRoundsAndSendsOnlyOnline();
+    void colourTemperatureSliderPagesBothWays();
     void cardDisplayFromTable();
     void shippedTableShowsEverySentTemperature();
     void customButtonAndScreenCheck();
@@ -243,6 +244,43 @@ void TestColourPanels::colourTemperatureRoundsAndSendsOnlyOnline()
     QCOMPARE(rgb.first(), (QList<QVariant>{254, 210, 110}));
     QCOMPARE(writer.names(), QStringList{QStringLiteral("temp")});
     QCOMPARE(writer.calls.first().values, (QList<int>{4000, 254, 210, 110}));
+}
+
+// The temperature goes in hundreds: a page of the slider (a click on its
+// groove, PageUp, PageDown) moves it by whole hundreds either way.
+void TestColourPanels::colourTemperatureSliderPagesBothWays()
+{
+    RecordingWriter writer;
+    ColorTempData model;
+    ColorAdjustFrame frame;
+    frame.setWriter(&writer);
+    frame.setColorTempConfigData(&model);
+    frame.setIsOnline(true);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    SliderEx *slider = frame.colorTempSlider();
+    slider->setValue(6400);
+    slider->setFocus();
+
+    QTest::keyClick(slider, Qt::Key_PageUp);
+    const int up = slider->value();
+    QVERIFY2(up > 6400, qPrintable(QString::number(up)));
+    QCOMPARE(up % 100, 0);
+    QCOMPARE(frame.colorTempSpinBox()->value(), up);
+    QTest::keyClick(slider, Qt::Key_PageDown);
+    QCOMPARE(slider->value(), 6400);
+    QTest::keyClick(slider, Qt::Key_PageDown);
+    QCOMPARE(slider->value(), 6400 - (up - 6400));
+
+    // A click on the groove right of the handle raises the temperature and
+    // its release sends the raised one.
+    slider->setValue(6400);
+    writer.calls.clear();
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 2, slider->height() / 2));
+    QTRY_VERIFY(slider->value() > 6400);
+    QCOMPARE(slider->value() % 100, 0);
+    QCOMPARE(writer.names(), QStringList{QStringLiteral("temp")});
+    QCOMPARE(writer.calls.first().values.first(), slider->value());
 }
 
 void TestColourPanels::cardDisplayFromTable()
