@@ -36,6 +36,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QFileSystemWatcher>
 #include <QFrame>
 #include <QGridLayout>
@@ -759,11 +760,14 @@ void AppGuider::slot_notifyProjectPath(CustomListWidgetItem *item, const QString
 {
     if (!requireMainWindow())
         return;
+    // The list may be made anew while the archive opens (a lost server
+    // brings the page back): the entry is then gone.
+    const QPointer<CustomListWidgetItem> entry = item;
     if (m_mainWindow->openShow(projectPath)) {
         activate(m_mainWindow->widget());
         hide();
-    } else if (!checkItemPathValid(projectPath) && item) {
-        item->setValidIcon(true);
+    } else if (!checkItemPathValid(projectPath) && entry) {
+        entry->setValidIcon(true);
     }
 }
 
@@ -771,13 +775,26 @@ void AppGuider::slot_notifydeleteItem(ListWidgetEx *listWidget, CustomListWidget
 {
     if (!item || !listWidget)
         return;
+    // Taken before the question: a lost server rebuilds the list under the
+    // box, and the entry asked about goes with it.
+    const QString path = item->getProjectPath();
+    const QPointer<CustomListWidgetItem> entry = item;
     const int answer = CustomMegBox::questionMessageBox(QApplication::activeWindow(), tr("提示"),
                                                         tr("是否删除当前历史记录?"), tr("是"), tr("否"));
     // Only a "yes" deletes: closing the box keeps the entry and its path.
     if (answer != 1)
         return;
-    const QString path = item->getProjectPath();
-    listWidget->deleteItem(listWidget->getItemIndex(item));
+    if (entry) {
+        listWidget->deleteItem(listWidget->getItemIndex(entry));
+    } else {
+        for (int row = 0; row < listWidget->count(); ++row) {
+            const auto *shown = qobject_cast<CustomListWidgetItem *>(listWidget->itemWidget(listWidget->item(row)));
+            if (shown && shown->getProjectPath() == path) {
+                listWidget->deleteItem(row);
+                break;
+            }
+        }
+    }
     if (index < m_systemConfig->getProjectMap().size())
         m_systemConfig->removeProject(path);
 }

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 // Stands in for the main window in the start page's tests: records what the
 // start page asks and answers as told.
 class FakeMainWindow : public QWidget, public MainWindowInterface
@@ -25,6 +27,7 @@ public:
     CopyRightInfo *info = nullptr;
     bool hiddenForTool = false;
     QWidget *tool = nullptr;
+    std::function<void()> onOpen; // runs while an archive is being opened
 
     QWidget *widget() override { return this; }
     bool createScreenShow() override
@@ -41,6 +44,8 @@ public:
     bool openShow(const QString &path) override
     {
         opened.append(path);
+        if (onOpen)
+            onOpen();
         if (openResult)
             show();
         return openResult;

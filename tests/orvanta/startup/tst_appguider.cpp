@@ -78,6 +78,8 @@ private slots:
     void recentProjectsAtOneTimeAndWithoutDate();
     void deletingARecentProject_data();
     void deletingARecentProject();
+    void recentListRebuiltUnderAQuestion();
+    void recentListRebuiltWhileOpening();
     void devicesAndScreensFromThePublisher();
     void deviceListText_data();
     void deviceListText();
@@ -325,6 +327,67 @@ void tst_AppGuider::deletingARecentProject()
     const QMap<QString, QDateTime> stored = SystemConfigLoader::getInstance()->getSystemConfig()->getProjectMap();
     QCOMPARE(stored.size(), left);
     QCOMPARE(stored.contains(b), left == 2);
+}
+
+// The device server goes while a question about a recent entry is up: the
+// list is made anew under the box, and the answer still acts on the entry's
+// project.
+void tst_AppGuider::recentListRebuiltUnderAQuestion()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString a = m_archives.filePath(QStringLiteral("a.srcx"));
+    const QString b = m_archives.filePath(QStringLiteral("b.srcx"));
+    writeConfig(QStringLiteral("2.5.1"), 2500, {{a, now.addDays(-2)}, {b, now.addDays(-1)}});
+    AppGuider *page = makePage();
+    QVERIFY(page->serverConnected());
+    ListWidgetEx *list = page->pListWidget()->getListWidget();
+    auto *newest = static_cast<CustomListWidgetItem *>(list->itemWidget(list->item(0)));
+    QCOMPARE(newest->getProjectPath(), b);
+    QPointer<CustomListWidgetItem> gone = newest;
+    int shown = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        ++shown;
+        m_link->registerError();
+        // The old rows go as the list is made anew.
+        QTRY_VERIFY(!gone);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    newest->deleteButton()->show();
+    QTest::mouseClick(newest->deleteButton(), Qt::LeftButton);
+    QCOMPARE(shown, 1);
+    const QMap<QString, QDateTime> stored = SystemConfigLoader::getInstance()->getSystemConfig()->getProjectMap();
+    QCOMPARE(stored.keys(), QStringList{a});
+    QCOMPARE(list->count(), 1);
+    auto *left = static_cast<CustomListWidgetItem *>(list->itemWidget(list->item(0)));
+    QCOMPARE(left->getProjectPath(), a);
+}
+
+// A click on an entry whose archive fails to open, the list made anew while
+// the main window was at it: the page stays with the new rows.
+void tst_AppGuider::recentListRebuiltWhileOpening()
+{
+    const QString missing = m_archives.filePath(QStringLiteral("missing.srcx"));
+    writeConfig(QStringLiteral("2.5.1"), 2500, {{missing, QDateTime::currentDateTime()}});
+    AppGuider *page = makePage();
+    QVERIFY(page->serverConnected());
+    ListWidgetEx *list = page->pListWidget()->getListWidget();
+    auto *entry = static_cast<CustomListWidgetItem *>(list->itemWidget(list->item(0)));
+    QVERIFY(entry->hasWarningIcon());
+    QPointer<CustomListWidgetItem> clicked = entry;
+    m_mainWindow->openResult = false;
+    m_mainWindow->onOpen = [&] {
+        m_link->registerError();
+        QTRY_VERIFY(!clicked);
+    };
+    QTest::mousePress(entry, Qt::LeftButton);
+    QCOMPARE(m_mainWindow->opened, QStringList{missing});
+    QVERIFY(page->isVisible());
+    QCOMPARE(list->count(), 1);
+    auto *shown = static_cast<CustomListWidgetItem *>(list->itemWidget(list->item(0)));
+    QCOMPARE(shown->getProjectPath(), missing);
+    QVERIFY(shown->hasWarningIcon());
 }
 
 void tst_AppGuider::devicesAndScreensFromThePublisher()
