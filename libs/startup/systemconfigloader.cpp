@@ -106,8 +106,15 @@ bool SystemConfigLoader::LoadFromFile(const QString &name, const QString &folder
         qCWarning(lcStartup) << "system configuration: refused file name" << name;
         return false;
     }
-    if (!ensureFolder(folder))
+    if (!ensureFolder(folder)) {
+        // Kept when nothing was loaded before: a save then tells which folder
+        // it cannot make, rather than failing without a reason.
+        if (m_configName.isEmpty()) {
+            m_configName = name;
+            m_configPath = folder;
+        }
         return false;
+    }
 
     const QString path = QDir(folder).absoluteFilePath(name);
     Serializer::ObjectFactory factory;

@@ -88,6 +88,7 @@ private slots:
     void nestedRecords_data();
     void nestedRecords();
     void failedSaveIsReported();
+    void folderThatCannotBeMadeIsToldAtTheSave();
     void valuesOutsideTheirMeaningReadAsDefault_data();
     void valuesOutsideTheirMeaningReadAsDefault();
     void prestoredPictureValuesOutsideTheirMeaning_data();
@@ -299,6 +300,25 @@ void tst_SystemConfig::failedSaveIsReported()
     const QString impossible = blocker.fileName() + QStringLiteral("/Datas");
     QVERIFY(!loader->saveToFile(SYS_CONFIG_FILE_NAME, impossible));
     QVERIFY(!loader->LoadFromFile(SYS_CONFIG_FILE_NAME, impossible));
+}
+
+// The configuration's folder cannot be made at the start: the save that
+// follows a change names it instead of failing without a word.
+void tst_SystemConfig::folderThatCannotBeMadeIsToldAtTheSave()
+{
+    QTemporaryDir temp;
+    QFile blocker(temp.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString impossible = blocker.fileName() + QStringLiteral("/Datas");
+    SystemConfigLoader *loader = SystemConfigLoader::getInstance();
+    QVERIFY(!loader->LoadFromFile(SYS_CONFIG_FILE_NAME, impossible));
+    QVERIFY(loader->getSystemConfig());
+    QString reason;
+    QVERIFY(!loader->saveToFile(&reason));
+    QVERIFY2(reason.contains(QDir::toNativeSeparators(impossible)) || reason.contains(blocker.fileName()),
+             qPrintable(reason));
+    QVERIFY(QFileInfo(blocker.fileName()).isFile());
 }
 
 void tst_SystemConfig::valuesOutsideTheirMeaningReadAsDefault_data()
