@@ -71,7 +71,8 @@ MainWindow::MainWindow(QWidget *parent)
     // The settings live in a private copy and are saved at the end.
     m_ini = new SafeFile::IniFile(ToolEnv::configFilePath(), MaxSettingsBytes, "UTF-8");
     QString reason;
-    if (!m_ini->load(&reason))
+    m_iniLoaded = m_ini->load(&reason);
+    if (!m_iniLoaded)
         qCWarning(lcTestTool).noquote() << reason;
     m_settings = m_ini->settings();
     initCtrls();
@@ -94,8 +95,13 @@ MainWindow::~MainWindow()
     delete m_aboutWidget;
     delete m_helperWidget;
     delete m_helperScrollArea;
+    // This run started on defaults: saving them would replace the file the
+    // user has with a new one, and what it held would be lost.
     QString reason;
-    if (!m_ini->save(&reason))
+    if (!m_iniLoaded)
+        qCWarning(lcTestTool).noquote() << "settings not saved: the file that could not be read is left as it was:"
+                                        << ToolEnv::configFilePath();
+    else if (!m_ini->save(&reason))
         qCWarning(lcTestTool).noquote() << reason;
     m_settings = nullptr;
     delete m_ini;

@@ -113,6 +113,8 @@ private:
     KivoTool *m_kivoTool = nullptr;
     quint16 m_pageKeyTab = 0;
     SafeFile::IniFile *m_ini = nullptr;
+    // False when a settings file exists but could not be read.
+    bool m_iniLoaded = false;
     QSettings *m_settings = nullptr;
     int m_currentTabIndex = 0;
 

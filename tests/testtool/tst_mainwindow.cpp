@@ -37,6 +37,7 @@ private slots:
     void settingsThatAreNoRegularFile_data();
     void settingsThatAreNoRegularFile();
     void settingsKeptWhenTheirSaveFails();
+    void settingsKeptWhenTheyCannotBeRead();
 
 private:
     std::unique_ptr<MainWindow> make();
@@ -368,6 +369,29 @@ void TestMainWindow::settingsKeptWhenTheirSaveFails()
     file.close();
     QCOMPARE(QDir(m_fixture->dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("config.ini")});
+}
+
+// A settings file the tool refuses to read (here one far larger than its
+// own can grow): the run goes on its defaults, and the file stays byte for
+// byte instead of being replaced by those defaults at the end.
+void TestMainWindow::settingsKeptWhenTheyCannotBeRead()
+{
+    const QString path = ToolEnv::configFilePath();
+    QByteArray before = QByteArrayLiteral("[setting]\ncurrentTabIndex=2\nkivoBoxWidth=96\nnote=");
+    before.append(QByteArray(2 * 1024 * 1024, 'x'));
+    before.append('\n');
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(before), qint64(before.size()));
+    file.close();
+    auto w = make();
+    QCOMPARE(w->tabWidget()->currentIndex(), 0);
+    w->tabWidget()->setCurrentIndex(3);
+    w.reset();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size(), qint64(before.size()));
+    QVERIFY(file.readAll() == before);
+    file.close();
 }
 
 QTEST_MAIN(TestMainWindow)
