@@ -345,15 +345,22 @@ void tst_AppGuider::recentListRebuiltUnderAQuestion()
     QCOMPARE(newest->getProjectPath(), b);
     QPointer<CustomListWidgetItem> gone = newest;
     int shown = 0;
-    QTimer::singleShot(0, [&] {
+    // Acts once the box is up, not at the first pass of any event loop: a
+    // press may run one before the click's question comes.
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, this, [&] {
         QWidget *box = QApplication::activeModalWidget();
-        QVERIFY(box);
+        if (!box)
+            return;
+        watch.stop();
         ++shown;
         m_link->registerError();
         // The old rows go as the list is made anew.
         QTRY_VERIFY(!gone);
         QTest::keyClick(box, Qt::Key_Return);
     });
+    watch.start();
     newest->deleteButton()->show();
     QTest::mouseClick(newest->deleteButton(), Qt::LeftButton);
     QCOMPARE(shown, 1);
