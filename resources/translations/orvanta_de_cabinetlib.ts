@@ -117,6 +117,12 @@
 <context>
     <name>CabinetDialogs</name>
     <message>
+        <source>箱体库未能保存，此次更改只在本次运行中有效。
+%1</source>
+        <translation>Die Gehäusebibliothek konnte nicht gespeichert werden; diese Änderung gilt nur bis zum Ende des Programms.
+%1</translation>
+    </message>
+    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>

@@ -117,6 +117,12 @@
 <context>
     <name>CabinetDialogs</name>
     <message>
+        <source>箱体库未能保存，此次更改只在本次运行中有效。
+%1</source>
+        <translation>The cabinet library could not be saved; this change lasts only until the program ends.
+%1</translation>
+    </message>
+    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>

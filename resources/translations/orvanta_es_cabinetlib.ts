@@ -117,6 +117,12 @@
 <context>
     <name>CabinetDialogs</name>
     <message>
+        <source>箱体库未能保存，此次更改只在本次运行中有效。
+%1</source>
+        <translation>No se pudo guardar la biblioteca de gabinetes; este cambio solo dura hasta que se cierre el programa.
+%1</translation>
+    </message>
+    <message>
         <source>确定</source>
         <translation>Aceptar</translation>
     </message>

@@ -117,6 +117,12 @@
 <context>
     <name>CabinetDialogs</name>
     <message>
+        <source>箱体库未能保存，此次更改只在本次运行中有效。
+%1</source>
+        <translation>La bibliothèque de caissons n'a pas pu être enregistrée ; cette modification ne dure que jusqu'à la fermeture du programme.
+%1</translation>
+    </message>
+    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>

@@ -117,6 +117,12 @@
 <context>
     <name>CabinetDialogs</name>
     <message>
+        <source>箱体库未能保存，此次更改只在本次运行中有效。
+%1</source>
+        <translation>Не удалось сохранить библиотеку кабинетов; это изменение действует только до закрытия программы.
+%1</translation>
+    </message>
+    <message>
         <source>确定</source>
         <translation>ОК</translation>
     </message>

@@ -281,6 +281,7 @@ void AddCabinetForm::on_notifyCabinetData(const QString &makerName, const QStrin
     case 0:
         if (m_import)
             m_import->accept();
+        CabinetDialogs::reportLibrarySave(this, ManageCabinets::getInstance()->libraryError().isEmpty());
         return;
     case 1:
         CabinetDialogs::warning(this, tr("参数错误！"));

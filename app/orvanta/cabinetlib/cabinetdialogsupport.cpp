@@ -1,5 +1,7 @@
 #include "cabinetlib/cabinetdialogsupport.h"
 
+#include "cabinetlib/managecabinets.h"
+
 #include "shell/treeviewex.h"
 
 #include "baredialog.h"
@@ -60,6 +62,14 @@ int warning(QWidget *parent, const QString &text, const QString &buttonText)
 int question(QWidget *parent, const QString &text)
 {
     return CustomMegBox::questionMessageBox(parent, tr("提示"), text, tr("是"), tr("否"));
+}
+
+bool reportLibrarySave(QWidget *parent, bool saved)
+{
+    if (!saved)
+        warning(parent, tr("箱体库未能保存，此次更改只在本次运行中有效。\n%1")
+                            .arg(ManageCabinets::getInstance()->libraryError()));
+    return saved;
 }
 
 void addCabinetRow(TreeViewEx *tree, CabinetData *record, Qt::CheckState state, const QColor &makerColour,

@@ -198,12 +198,13 @@ void CabinetManageFrame::slotAddCabinet()
     if (editor.exec() != QDialog::Accepted || !editor.getCabinet())
         return;
     ManageCabinets *library = ManageCabinets::getInstance();
-    library->appendCabinet({editor.getCabinet()});
+    const bool saved = library->appendCabinet({editor.getCabinet()});
     // The row holds the library's own copy, which outlives the editor.
     CabinetData *stored = library->getCabinets().isEmpty() ? nullptr : library->getCabinets().last();
     if (stored)
         addTreeViewItem(stored, Qt::Checked);
     m_tree->expandAll();
+    CabinetDialogs::reportLibrarySave(this, saved);
 }
 
 void CabinetManageFrame::slotEditCabinet()
@@ -276,10 +277,12 @@ void CabinetManageFrame::slotEditCabinet()
     target->setCabinetpower(edited->getCabinetpower());
     target->setCabinetPointspace(edited->getCabinetPointspace());
     target->setCabinetVoltage(edited->getCabinetVoltage());
-    library->editCabinet(target);
-    if (previous != package)
+    const bool saved = library->editCabinet(target);
+    // The previous library file may still name the previous package.
+    if (saved && previous != package)
         library->dropUnusedPackage(previous);
     updateTreeViewItem(target);
+    CabinetDialogs::reportLibrarySave(this, saved);
 }
 
 void CabinetManageFrame::slotDeleteCabinet()
@@ -308,7 +311,7 @@ void CabinetManageFrame::slotDeleteCabinet()
         }
         ++i;
     }
-    ManageCabinets::getInstance()->deleteCabinets(checked);
+    CabinetDialogs::reportLibrarySave(this, ManageCabinets::getInstance()->deleteCabinets(checked));
 }
 
 void CabinetManageFrame::slotExportAllCabinet()

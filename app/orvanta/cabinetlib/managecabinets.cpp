@@ -167,8 +167,12 @@ bool ManageCabinets::createFile(const QString &fileName)
     const bool ok = writer.saveXml(&root, {&holder}, target);
     for (CabinetData *entry : qAsConst(m_cabinets))
         entry->setParent(nullptr);
-    if (!ok)
+    m_libraryError.clear();
+    if (!ok) {
         qCWarning(lcCabinets) << "cabinet library not written:" << target << writer.errorString();
+        m_libraryError =
+            writer.fileReason().isEmpty() ? SafeFile::saveFailure(target, writer.errorString()) : writer.fileReason();
+    }
     return ok;
 }
 
@@ -268,17 +272,17 @@ int ManageCabinets::addCabinet(const QString &maker, const QString &name, const 
     return 0;
 }
 
-void ManageCabinets::appendCabinet(const QList<CabinetData *> &records)
+bool ManageCabinets::appendCabinet(const QList<CabinetData *> &records)
 {
     for (const CabinetData *record : records) {
         if (record)
             m_cabinets.append(new CabinetData(*record));
     }
     appendData();
-    saveFile();
+    return saveFile();
 }
 
-void ManageCabinets::editCabinet(const CabinetData *record)
+bool ManageCabinets::editCabinet(const CabinetData *record)
 {
     if (record) {
         for (CabinetData *entry : qAsConst(m_cabinets)) {
@@ -288,11 +292,12 @@ void ManageCabinets::editCabinet(const CabinetData *record)
             }
         }
     }
-    saveFile();
+    return saveFile();
 }
 
-void ManageCabinets::deleteCabinets(const QList<CabinetData *> &records)
+bool ManageCabinets::deleteCabinets(const QList<CabinetData *> &records)
 {
+    QStringList unused;
     for (const CabinetData *record : records) {
         if (!record)
             continue;
@@ -313,11 +318,22 @@ void ManageCabinets::deleteCabinets(const QList<CabinetData *> &records)
         bool shared = false;
         for (const CabinetData *entry : qAsConst(m_cabinets))
             shared = shared || (!file.isEmpty() && entry->getFilePath() == file);
-        if (!file.isEmpty() && !shared && CabinetLib::isInsideFolder(file, m_cabinetDir)
-            && !QFileInfo(file).isSymLink() && QFileInfo(file).isFile())
+        if (!file.isEmpty() && !shared)
+            unused.append(file);
+    }
+    // The packages go only once the library no longer names them: a library
+    // file that could not be written still does.
+    if (!saveFile())
+        return false;
+    for (const QString &file : qAsConst(unused)) {
+        bool named = false;
+        for (const CabinetData *entry : qAsConst(m_cabinets))
+            named = named || entry->getFilePath() == file;
+        if (!named && CabinetLib::isInsideFolder(file, m_cabinetDir) && !QFileInfo(file).isSymLink()
+            && QFileInfo(file).isFile())
             QFile::remove(file);
     }
-    saveFile();
+    return true;
 }
 
 // ---- packages ----

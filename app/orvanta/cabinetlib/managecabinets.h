@@ -48,9 +48,11 @@ public:
     // 0 added, 1 an argument missing, 2 the file gives no valid size,
     // 3 maker and name exist already.
     int addCabinet(const QString &maker, const QString &name, const QString &configPath);
-    void appendCabinet(const QList<CabinetData *> &records);
-    void editCabinet(const CabinetData *record);
-    void deleteCabinets(const QList<CabinetData *> &records);
+    // The changes stay in memory; false when the library file could not be
+    // written (libraryError() says why, the file keeps the previous library).
+    bool appendCabinet(const QList<CabinetData *> &records);
+    bool editCabinet(const CabinetData *record);
+    bool deleteCabinets(const QList<CabinetData *> &records);
 
     // Library file writes; false when the file could not be written.
     bool saveFile();
@@ -98,6 +100,8 @@ public:
 
     // Why the last package operation refused its package (for messages).
     QString lastPackageError() const { return m_packageError; }
+    // Why the last write of the library file failed; empty after one that succeeded.
+    QString libraryError() const { return m_libraryError; }
 
 private:
     ManageCabinets();
@@ -116,6 +120,7 @@ private:
     CabinetsManageToFile *m_root = nullptr;
     bool m_qem = false;
     QString m_packageError;
+    QString m_libraryError;
 
     static ManageCabinets *s_instance;
 };

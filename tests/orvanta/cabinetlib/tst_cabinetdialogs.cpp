@@ -19,6 +19,8 @@
 #include "projectrecords.h"
 #include "toolbuttons.h"
 
+#include "savefault.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -109,6 +111,8 @@ private slots:
     void managerDeleteAndExport();
     void managerAddAndDuplicate();
     void managerTellsAPackageItCannotPlace();
+    void changeTellsALibraryItCannotSave_data();
+    void changeTellsALibraryItCannotSave();
     void managerRenameKeepsAnotherTypesPackage_data();
     void managerRenameKeepsAnotherTypesPackage();
     void importFormChecks_data();
@@ -544,6 +548,84 @@ void tst_CabinetDialogs::managerTellsAPackageItCannotPlace()
     QVERIFY2(answer.texts.first().contains(blocked), qPrintable(answer.texts.first()));
     QVERIFY2(answer.texts.first().contains(QStringLiteral("不是普通文件")), qPrintable(answer.texts.first()));
     QVERIFY(QFileInfo(blocked).isDir());
+}
+
+void tst_CabinetDialogs::changeTellsALibraryItCannotSave_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("add in the manager") << "add";
+    QTest::newRow("edit in the manager") << "edit";
+    QTest::newRow("delete in the manager") << "delete";
+    QTest::newRow("import in the add dialog") << "import";
+}
+
+// The library file cannot be written (a file-size limit cuts the write): the
+// user learns why, the file keeps the previous library, and a deleted type's
+// package stays, since that file still names it.
+void tst_CabinetDialogs::changeTellsALibraryItCannotSave()
+{
+    QFETCH(QString, change);
+    Environment env;
+    QVERIFY(QDir().mkpath(env.cabinetFolder()));
+    const QString stored = env.cabinetFolder() + QStringLiteral("Q_A_128x64.rcfgx");
+    QVERIFY(writePackage(stored, 128, 64));
+    fillLibrary({record(QStringLiteral("Q"), QStringLiteral("A"), 128, 64, stored),
+                 record(QStringLiteral("M"), QStringLiteral("B"), 64, 64)});
+    const QByteArray library = readFile(env.libraryFile());
+    const QByteArray package = readFile(stored);
+    const qint64 limit = 256;
+    // Only the library's write is cut: the file read by the import fits.
+    QVERIFY(library.size() > 2 * limit);
+    writeFile(env.path(QStringLiteral("t.rcfg")), pellXml(32, 16));
+    QVERIFY(pellXml(32, 16).size() < limit);
+
+    CabinetManageFrame manager;
+    AddCabinetForm form;
+    AnswerEveryBox answers;
+    {
+        SaveFault::FileSizeLimit cut(limit);
+        QVERIFY(cut.isActive());
+        if (change == QLatin1String("add") || change == QLatin1String("edit")) {
+            manager.setEditorHook([](CabinetEditFrame *editor) {
+                QTimer::singleShot(0, editor, [editor] {
+                    editor->nameEdit()->setText(QStringLiteral("New"));
+                    editor->packageSwitch()->setChecked(false);
+                    editor->accept();
+                    if (editor->isVisible())
+                        editor->reject();
+                });
+            });
+            if (change == QLatin1String("add")) {
+                manager.tree()->setCurrentItem(manager.tree()->topLevelItem(0));
+                manager.addButton()->click();
+            } else {
+                check(manager.tree(), QStringLiteral("B"));
+                manager.editButton()->click();
+            }
+        } else if (change == QLatin1String("delete")) {
+            check(manager.tree(), QStringLiteral("A"));
+            manager.deleteButton()->click();
+        } else {
+            QTimer::singleShot(0, &form, [&] {
+                AddCabinetImportForm *import = form.importForm();
+                import->makerBox()->setEditText(QStringLiteral("M"));
+                import->nameEdit()->setText(QStringLiteral("C"));
+                import->setFileChooser([&env](QWidget *) { return env.path(QStringLiteral("t.rcfg")); });
+                import->findChild<QPushButton *>(QStringLiteral("ViewPushBtnInDialog"))->click();
+                QTest::mouseClick(import->acceptButton(), Qt::LeftButton);
+                if (import->isVisible())
+                    import->reject();
+            });
+            form.importButton()->click();
+        }
+    }
+    QVERIFY2(!answers.texts.isEmpty(), "nothing told the user");
+    const QString told = answers.texts.last();
+    QVERIFY2(told.contains(QStringLiteral("箱体库未能保存")), qPrintable(told));
+    QVERIFY2(told.contains(QDir::toNativeSeparators(env.libraryFile())), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("文件大小")), qPrintable(told));
+    QCOMPARE(readFile(env.libraryFile()), library);
+    QCOMPARE(readFile(stored), package);
 }
 
 void tst_CabinetDialogs::managerRenameKeepsAnotherTypesPackage_data()
