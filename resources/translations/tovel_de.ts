@@ -1869,6 +1869,10 @@
         <translation>Speichern der Datei fehlgeschlagen</translation>
     </message>
     <message>
+        <source>文件保存失败：%1</source>
+        <translation>Speichern der Datei fehlgeschlagen: %1</translation>
+    </message>
+    <message>
         <source>正在%1，请稍候。</source>
         <translation>%1: läuft, bitte warten.</translation>
     </message>

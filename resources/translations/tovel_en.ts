@@ -1869,6 +1869,10 @@
         <translation>Failed to save the file</translation>
     </message>
     <message>
+        <source>文件保存失败：%1</source>
+        <translation>Failed to save the file: %1</translation>
+    </message>
+    <message>
         <source>正在%1，请稍候。</source>
         <translation>%1: in progress, please wait.</translation>
     </message>

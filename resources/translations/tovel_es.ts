@@ -1869,6 +1869,10 @@
         <translation>Error al guardar el archivo</translation>
     </message>
     <message>
+        <source>文件保存失败：%1</source>
+        <translation>Error al guardar el archivo: %1</translation>
+    </message>
+    <message>
         <source>正在%1，请稍候。</source>
         <translation>%1: en curso, espere.</translation>
     </message>

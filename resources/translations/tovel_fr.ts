@@ -1869,6 +1869,10 @@
         <translation>Échec de l'enregistrement du fichier</translation>
     </message>
     <message>
+        <source>文件保存失败：%1</source>
+        <translation>Échec de l'enregistrement du fichier : %1</translation>
+    </message>
+    <message>
         <source>正在%1，请稍候。</source>
         <translation>%1 : en cours, veuillez patienter.</translation>
     </message>

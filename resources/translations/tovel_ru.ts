@@ -1869,6 +1869,10 @@
         <translation>Не удалось сохранить файл</translation>
     </message>
     <message>
+        <source>文件保存失败：%1</source>
+        <translation>Не удалось сохранить файл: %1</translation>
+    </message>
+    <message>
         <source>正在%1，请稍候。</source>
         <translation>%1: выполняется, подождите.</translation>
     </message>

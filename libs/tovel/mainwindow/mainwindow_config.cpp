@@ -9,6 +9,8 @@
 #include "signalfiles.h"
 #include "usertrace.h"
 
+#include <safefile.h>
+
 #include <QDebug>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -238,7 +240,10 @@ void MainWindow::slot_saveMainForm()
     nameTree(root.get());
     const bool saved = serializer.saveXml(root.get(), path, QStringList(), false, true);
     emit signal_isSaveFile(saved);
-    const QString text = saved ? tr("文件保存成功") : tr("文件保存失败");
+    // The status line is one line: the reason's lines run on.
+    const QString reason = serializer.fileReason().isEmpty() ? SafeFile::saveFailure(path, serializer.errorString())
+                                                             : serializer.fileReason();
+    const QString text = saved ? tr("文件保存成功") : tr("文件保存失败：%1").arg(reason.simplified());
     GUserDataLogUtils::uploadUserTraceInfo(text, QString(), QString());
     GUserDataLogUtils::uploadUserResultTraceInfo(text, !saved);
 }

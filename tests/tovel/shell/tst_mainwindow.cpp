@@ -573,7 +573,11 @@ private slots:
         QSignalSpy saved(m_main, &MainWindow::signal_isSaveFile);
         m_main->slot_saveMainForm();
         QCOMPARE(saved.last().at(0).toBool(), false);
-        QCOMPARE(status.last().at(0).toString(), QStringLiteral("文件保存失败"));
+        // Why, too: a folder stands where the file belongs.
+        const QString told = status.last().at(0).toString();
+        QVERIFY2(told.startsWith(QStringLiteral("文件保存失败：")), qPrintable(told));
+        QVERIFY2(told.contains(QDir::toNativeSeparators(path)) && told.contains(QStringLiteral("不是普通文件")),
+                 qPrintable(told));
         QCOMPARE(status.last().at(1).toBool(), true);
         QVERIFY(QDir(path).removeRecursively());
         QVERIFY(QFile::rename(keep, path));
