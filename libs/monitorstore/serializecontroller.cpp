@@ -447,15 +447,17 @@ QString SerializeController::monitorConfigFilePath()
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/config.cfg");
 }
 
-bool SerializeController::writeMonitorConfigFile(const QString &path)
+bool SerializeController::writeMonitorConfigFile(const QString &path, QString *reason)
 {
     if (!m_modelController)
         return false;
     const QByteArray json = serializeConfigData();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QString reason;
-    if (!SafeFile::writeFile(path, json, &reason)) {
-        qCWarning(lcMonitorStore) << "monitoring configuration" << path << "cannot be written:" << reason;
+    QString why;
+    if (!SafeFile::writeFile(path, json, &why)) {
+        qCWarning(lcMonitorStore) << "monitoring configuration" << path << "cannot be written:" << why;
+        if (reason)
+            *reason = why;
         return false;
     }
     return true;

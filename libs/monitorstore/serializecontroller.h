@@ -80,7 +80,8 @@ public:
     static QString monitorConfigFilePath();
     // Writes serializeConfigData() to the file, replacing it only once the
     // whole text is written.
-    bool writeMonitorConfigFile(const QString &path = monitorConfigFilePath());
+    // reason: why the file could not be written, for the user.
+    bool writeMonitorConfigFile(const QString &path = monitorConfigFilePath(), QString *reason = nullptr);
     // Applies the file through deserializeConfigData; a missing, unreadable
     // or oversized file changes nothing and answers false.
     bool readMonitorConfigFile(const QString &path = monitorConfigFilePath());

@@ -31,5 +31,9 @@
         <source>监控配置信息保存失败！</source>
         <translation>Speichern der Überwachungskonfiguration fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>监控配置信息保存失败：%1</source>
+        <translation>Speichern der Überwachungskonfiguration fehlgeschlagen: %1</translation>
+    </message>
 </context>
 </TS>

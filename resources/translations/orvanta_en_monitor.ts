@@ -31,5 +31,9 @@
         <source>监控配置信息保存失败！</source>
         <translation>Saving the monitoring configuration failed!</translation>
     </message>
+    <message>
+        <source>监控配置信息保存失败：%1</source>
+        <translation>The monitoring configuration could not be saved: %1</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>监控配置信息保存失败！</source>
         <translation>¡Error al guardar la configuración de monitorización!</translation>
     </message>
+    <message>
+        <source>监控配置信息保存失败：%1</source>
+        <translation>Error al guardar la configuración de monitorización: %1</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>监控配置信息保存失败！</source>
         <translation>Échec de l'enregistrement de la configuration de surveillance !</translation>
     </message>
+    <message>
+        <source>监控配置信息保存失败：%1</source>
+        <translation>Échec de l'enregistrement de la configuration de surveillance : %1</translation>
+    </message>
 </context>
 </TS>

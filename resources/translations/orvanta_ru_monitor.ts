@@ -31,5 +31,9 @@
         <source>监控配置信息保存失败！</source>
         <translation>Не удалось сохранить конфигурацию мониторинга!</translation>
     </message>
+    <message>
+        <source>监控配置信息保存失败：%1</source>
+        <translation>Не удалось сохранить конфигурацию мониторинга: %1</translation>
+    </message>
 </context>
 </TS>

@@ -395,12 +395,15 @@ void MonitoringGlue::slot_saveMonitorConfigXML()
     SerializeController local;
     SerializeController *serializer = m_serializer ? m_serializer.get() : &local;
     serializer->setModelController(m_store);
-    const bool saved = m_store && serializer->writeMonitorConfigFile(m_configPath);
+    QString reason;
+    const bool saved = m_store && serializer->writeMonitorConfigFile(m_configPath, &reason);
     hideDialog(m_processDialog);
     if (saved) {
         slot_refreshNotifyResult(true, tr("监控配置信息保存成功！"));
     } else {
         qCDebug(lcMonitor) << "file open error";
-        slot_refreshNotifyResult(false, tr("监控配置信息保存失败！"));
+        // The status line is one line: the reason's lines run on.
+        slot_refreshNotifyResult(false, reason.isEmpty() ? tr("监控配置信息保存失败！")
+                                                         : tr("监控配置信息保存失败：%1").arg(reason.simplified()));
     }
 }

@@ -369,7 +369,11 @@ void TestMonitorClient::savingTwiceLeavesOneFile()
     // A folder in the file's place: the failure is said.
     glue->setMonitorConfigFilePath(dataDir);
     glue->slot_saveMonitorConfigXML();
-    QCOMPARE(status.messages.last(), qMakePair(QStringLiteral("监控配置信息保存失败！"), true));
+    QVERIFY(status.messages.last().second);
+    const QString told = status.messages.last().first;
+    QVERIFY2(told.startsWith(QStringLiteral("监控配置信息保存失败：")), qPrintable(told));
+    QVERIFY2(told.contains(QDir::toNativeSeparators(dataDir)) && told.contains(QStringLiteral("不是普通文件")),
+             qPrintable(told));
 }
 
 void TestMonitorClient::failedStartIsAFailedRefreshAndRetried()
