@@ -4,6 +4,12 @@
 <context>
     <name>ProjectManager</name>
     <message>
+        <source>工程中的插件参数未能载入，插件将使用默认参数。
+%1</source>
+        <translation>Die Plug-in-Parameter des Projekts konnten nicht geladen werden; das Plug-in verwendet seine Standardparameter.
+%1</translation>
+    </message>
+    <message>
         <source>所选文件不是工程文件，无法打开!</source>
         <translation>Die gewählte Datei ist keine Projektdatei und kann nicht geöffnet werden!</translation>
     </message>

@@ -4,6 +4,12 @@
 <context>
     <name>ProjectManager</name>
     <message>
+        <source>工程中的插件参数未能载入，插件将使用默认参数。
+%1</source>
+        <translation>The plug-in parameters of the project could not be loaded; the plug-in will use its default parameters.
+%1</translation>
+    </message>
+    <message>
         <source>所选文件不是工程文件，无法打开!</source>
         <translation>The chosen file is not a project file and cannot be opened!</translation>
     </message>

@@ -4,6 +4,12 @@
 <context>
     <name>ProjectManager</name>
     <message>
+        <source>工程中的插件参数未能载入，插件将使用默认参数。
+%1</source>
+        <translation>No se pudieron cargar los parámetros del complemento del proyecto; el complemento usará sus parámetros predeterminados.
+%1</translation>
+    </message>
+    <message>
         <source>所选文件不是工程文件，无法打开!</source>
         <translation>¡El archivo elegido no es un archivo de proyecto y no se puede abrir!</translation>
     </message>

@@ -4,6 +4,12 @@
 <context>
     <name>ProjectManager</name>
     <message>
+        <source>工程中的插件参数未能载入，插件将使用默认参数。
+%1</source>
+        <translation>Les paramètres du plug-in du projet n'ont pas pu être chargés ; le plug-in utilisera ses paramètres par défaut.
+%1</translation>
+    </message>
+    <message>
         <source>所选文件不是工程文件，无法打开!</source>
         <translation>Le fichier choisi n'est pas un fichier de projet et ne peut pas être ouvert !</translation>
     </message>

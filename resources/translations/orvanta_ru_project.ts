@@ -4,6 +4,12 @@
 <context>
     <name>ProjectManager</name>
     <message>
+        <source>工程中的插件参数未能载入，插件将使用默认参数。
+%1</source>
+        <translation>Не удалось загрузить параметры плагина из проекта; плагин будет использовать параметры по умолчанию.
+%1</translation>
+    </message>
+    <message>
         <source>所选文件不是工程文件，无法打开!</source>
         <translation>Выбранный файл не является файлом проекта и не может быть открыт!</translation>
     </message>

@@ -142,24 +142,26 @@ bool ProjectManager::saveProject()
     return true;
 }
 
-void ProjectManager::installTovelConfig(const QString &unpacked)
+bool ProjectManager::installTovelConfig(const QString &unpacked, QString *reason)
 {
     const QString target = SignalFiles::tovelConfigFilePath();
     if (target.isEmpty())
-        return;
+        return true;
     if (unpacked.isEmpty()) {
         // The closed project's file must not travel into the next save.
         cleanTovelConfig();
-        return;
+        return true;
     }
     QByteArray bytes;
-    QString reason;
-    if (!SafeFile::readFile(unpacked, &bytes, &reason))
-        return;
     if (QFileInfo(target).isSymLink())
         QFile::remove(target);
-    if (!SafeFile::writeFile(target, bytes, &reason))
-        qCWarning(lcProject).noquote() << "Cannot install the plug-in configuration" << target << reason;
+    if (!SafeFile::readFile(unpacked, &bytes, reason) || !SafeFile::writeFile(target, bytes, reason)) {
+        qCWarning(lcProject).noquote() << "Cannot install the plug-in configuration" << target << *reason;
+        // Nor does the closed project's file when this one's cannot replace it.
+        cleanTovelConfig();
+        return false;
+    }
+    return true;
 }
 
 void ProjectManager::applyCabinets(OpenedProject &opened)
@@ -383,7 +385,8 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
     // The archive is read and checked: from here on the open project goes.
     if (replacing)
         replacing();
-    installTovelConfig(opened->tovelConfigFile);
+    QString pluginReason;
+    const bool pluginInstalled = installTovelConfig(opened->tovelConfigFile, &pluginReason);
     if (m_host)
         m_host->clearProjectState();
     if (m_screens)
@@ -412,6 +415,9 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
     // own progress.
     if (m_host)
         m_host->setOpening(false);
+    if (!pluginInstalled && m_host)
+        m_host->showWarning(tr("提示"), tr("工程中的插件参数未能载入，插件将使用默认参数。\n%1").arg(pluginReason),
+                            tr("确定"));
     const bool online = getProjectDeviceStatus(devices);
     m_record->setIsOnline(online);
     if (m_host)

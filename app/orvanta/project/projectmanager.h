@@ -129,7 +129,8 @@ private:
     bool saveAs(const QString &title);
     QString projectFilter() const;
     QStringList packageFolders() const;
-    void installTovelConfig(const QString &unpacked);
+    // False (reason says why) when the archive's file could not be put in place.
+    bool installTovelConfig(const QString &unpacked, QString *reason);
     void applyCabinets(OpenedProject &opened);
     bool applyScreens(OpenedProject &opened);
 

@@ -322,6 +322,41 @@ private slots:
         QVERIFY(!QFileInfo::exists(SignalFiles::tovelConfigFilePath()));
     }
 
+    // The archive's plug-in file cannot replace the closed project's (no
+    // room left where it lives): the user learns why, and the closed
+    // project's file is gone, so that this project's save cannot pack it.
+    void openWhosePluginFileCannotBePutInPlace()
+    {
+        FakeScreens screens;
+        screens.addScreen(QStringLiteral("A"));
+        FakeHost host;
+        ProjectManager manager(&host, &screens);
+        manager.projectConfig()->setProject(QStringLiteral("first"));
+        manager.projectConfig()->setPath(m_env->folder(QStringLiteral("first")));
+        writeFile(SignalFiles::tovelConfigFilePath(), "<Tovel>first project</Tovel>");
+        QVERIFY(manager.saveProject());
+
+        SaveFault::TinyDisk disk;
+        QString why;
+        if (!disk.mount(m_env->signalFolder(), 64 * 1024, &why))
+            QSKIP(qPrintable(QStringLiteral("no small disk of our own: %1").arg(why)));
+        const QString plugin = SignalFiles::tovelConfigFilePath();
+        QVERIFY(!plugin.isEmpty());
+        writeFile(plugin, "<Tovel>other project</Tovel>");
+        QVERIFY(disk.fill());
+        FakeScreens screens2;
+        FakeHost host2;
+        ProjectManager opened(&host2, &screens2);
+        const bool open = opened.openProject(m_env->path(QStringLiteral("first/first.srcx")));
+        const bool left = QFileInfo::exists(plugin);
+        disk.drain();
+        disk.unmount();
+        QVERIFY(open);
+        QVERIFY(!left);
+        QCOMPARE(host2.warnings.size(), 1);
+        QVERIFY2(host2.warnings.first().contains(QStringLiteral("磁盘空间不足")), qPrintable(host2.warnings.first()));
+    }
+
     // An open shows it is at work from its start; its progress is gone
     // before it tells of a refusal, before it asks how to open and before
     // the devices are read, and once it is over.
