@@ -85,8 +85,12 @@ void SpinBoxEx::stepBy(int steps)
 int SpinBoxEx::valueFromText(const QString &text) const
 {
     qCDebug(lcControls) << "text=" << text;
-    // Digits typed over "---" are the value they read.
-    return text.toInt();
+    // Read as the box's validator reads it, in the box's locale, so that a
+    // text it let through ("1,500") is the number typed and not 0. Digits
+    // typed over "---" are the value they read.
+    bool ok = false;
+    const int value = locale().toInt(text, &ok);
+    return ok ? value : text.toInt();
 }
 
 void SpinBoxEx::mousePressEvent(QMouseEvent *event)
@@ -149,7 +153,13 @@ DoubleSpinBoxEx::DoubleSpinBoxEx(QWidget *parent)
 
 QString DoubleSpinBoxEx::textFromValue(double value) const
 {
-    return m_showValue ? QString::number(value, 'f', decimals()) : QStringLiteral("---");
+    if (!m_showValue)
+        return QStringLiteral("---");
+    // In the box's locale, as its validator takes what is typed: a decimal
+    // comma where the locale writes one, so the shown number can be edited.
+    QLocale shown = locale();
+    shown.setNumberOptions(shown.numberOptions() | QLocale::OmitGroupSeparator);
+    return shown.toString(value, 'f', decimals());
 }
 
 void DoubleSpinBoxEx::stepBy(int steps)
@@ -161,8 +171,12 @@ void DoubleSpinBoxEx::stepBy(int steps)
 
 double DoubleSpinBoxEx::valueFromText(const QString &text) const
 {
-    // Digits typed over "---" are the value they read.
-    return text.toDouble();
+    // Read in the box's locale, as its validator let the text through: "2,2"
+    // typed in German is 2.2, not 0. Digits typed over "---" are the value
+    // they read.
+    bool ok = false;
+    const double value = locale().toDouble(text, &ok);
+    return ok ? value : text.toDouble();
 }
 
 SliderEx::SliderEx(QWidget *parent)

@@ -102,6 +102,78 @@ private slots:
         QCOMPARE(d.valueFromText(QStringLiteral("---")), 0.0);
     }
 
+    // What is typed and confirmed with Return is the number the user wrote,
+    // in the box's locale: the locale's decimal comma, and its group marks,
+    // which the box's validator lets through.
+    void typedNumberInTheBoxLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("decimal");
+        QTest::addColumn<int>("integer");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale french(QLocale::French, QLocale::France);
+        QTest::newRow("c-point") << QLocale::c() << QStringLiteral("12.5") << 12.5 << -1;
+        QTest::newRow("c-group") << QLocale::c() << QStringLiteral("1,500") << -1.0 << 1500;
+        QTest::newRow("de-comma") << german << QStringLiteral("2,25") << 2.25 << -1;
+        QTest::newRow("de-group") << german << QStringLiteral("1.500") << -1.0 << 1500;
+        QTest::newRow("fr-comma") << french << QStringLiteral("3,5") << 3.5 << -1;
+    }
+    void typedNumberInTheBoxLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(double, decimal);
+        QFETCH(int, integer);
+        if (decimal >= 0) {
+            DoubleSpinBoxEx box;
+            box.setLocale(locale);
+            box.setDecimals(2);
+            box.setRange(0, 30000);
+            box.setValue(7);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            auto *edit = box.findChild<QLineEdit *>();
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(&box, Qt::Key_Return);
+            QCOMPARE(box.value(), decimal);
+        }
+        if (integer >= 0) {
+            SpinBoxEx box;
+            box.setLocale(locale);
+            box.setRange(0, 30000);
+            box.setValue(7);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            auto *edit = box.findChild<QLineEdit *>();
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(&box, Qt::Key_Return);
+            QCOMPARE(box.value(), integer);
+        }
+    }
+
+    // The shown number is written as the box reads a typed one, so a digit
+    // added to it keeps the rest: 2,2 then "5" at its end is 2,25.
+    void shownDecimalEditsInTheBoxLocale()
+    {
+        DoubleSpinBoxEx box;
+        box.setLocale(QLocale(QLocale::German, QLocale::Germany));
+        box.setDecimals(2);
+        box.setRange(0, 100);
+        box.setValue(2.2);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto *edit = box.findChild<QLineEdit *>();
+        QCOMPARE(edit->text(), QStringLiteral("2,20"));
+        edit->setCursorPosition(edit->text().size());
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QStringLiteral("5"));
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(box.value(), 2.25);
+    }
+
     void lineEditWarnsOnly()
     {
         LineEditEx edit;

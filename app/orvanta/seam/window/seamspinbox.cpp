@@ -2,6 +2,7 @@
 #include "uifont.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QVariant>
 
 SeamSpinBox::SeamSpinBox(QWidget *parent) : QDoubleSpinBox(parent)
@@ -141,8 +142,12 @@ double SeamSpinBox::valueFromText(const QString &text) const
 {
     if (!m_showValue)
         return 0.0;
+    // Read in the box's locale, as its validator let the text through: a
+    // decimal comma typed in German is the number typed, not 0.
     bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
+    double value = locale().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        value = text.trimmed().toDouble(&ok);
     return ok ? value : 0.0;
 }
 
@@ -150,7 +155,10 @@ QString SeamSpinBox::textFromValue(double value) const
 {
     if (!m_showValue)
         return QStringLiteral("---");
-    return QString::number(value, 'f', decimals());
+    // Written as the validator reads a typed number, so it can be edited.
+    QLocale shown = locale();
+    shown.setNumberOptions(shown.numberOptions() | QLocale::OmitGroupSeparator);
+    return shown.toString(value, 'f', decimals());
 }
 
 QValidator::State SeamSpinBox::validate(QString &text, int &pos) const

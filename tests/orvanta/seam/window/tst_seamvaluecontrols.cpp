@@ -25,6 +25,7 @@ private slots:
     void sliderStyleFollowsSetters();
     void spinBoxArrowsPassOn();
     void spinBoxHiddenValue();
+    void spinBoxTypedInItsLocale();
     void mutexGeometry_data();
     void mutexGeometry();
     void mutexWidthChangeAppliesLater();
@@ -144,6 +145,24 @@ void tst_SeamValueControls::spinBoxHiddenValue()
     QTest::keyClicks(&spin, QStringLiteral("abc"));
     QTest::keyClick(&spin, Qt::Key_Return);
     QCOMPARE(spin.value(), 0.0);
+}
+
+// A coefficient typed with the locale's decimal comma is the number typed,
+// and the shown one is written the same way.
+void tst_SeamValueControls::spinBoxTypedInItsLocale()
+{
+    SeamSpinBox spin;
+    spin.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    spin.setDecimals(3);
+    spin.setRange(0, 2);
+    spin.setValue(1.0);
+    QCOMPARE(spin.text(), QStringLiteral("1,000"));
+    spin.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&spin));
+    spin.selectAll();
+    QTest::keyClicks(&spin, QStringLiteral("0,75"));
+    QTest::keyClick(&spin, Qt::Key_Return);
+    QCOMPARE(spin.value(), 0.75);
 }
 
 void tst_SeamValueControls::mutexGeometry_data()
