@@ -141,6 +141,13 @@ void PropertyBinding::ShowProperty(ScreenScene *scene)
     m_mappingEditable = !qs16 && editing;
     if (m_cabinet)
         m_cabinet->setMappingPositionEnabled(m_mappingEditable);
+    // Cabinets that turn freely have their angle typed in: the field that a
+    // receiving card's quarter turns disabled is given back before the rows
+    // of free rotation are shown.
+    if (m_cabinet && qs16) {
+        m_cabinet->setScannerRotationControlShow(false);
+        m_cabinet->setIsScannerSupportRotation(false);
+    }
     setCabinetPostionEnabled(selected.size() < 2);
     if (m_cabinet)
         m_cabinet->setCabinetRotationControlShow(qs16);

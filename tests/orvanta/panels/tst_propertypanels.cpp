@@ -9,7 +9,17 @@
 #include "cabinetbutton.h"
 #include "devicecapability.h"
 #include "comboboxex.h"
+#include "editor/cabinetcontrol.h"
+#include "editor/devicecontrol.h"
 #include "editor/portload.h"
+#include "editor/propertybinding.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+#include "systemconfig.h"
+#include "tablewidgetex.h"
 #include "elidingcontrols.h"
 #include "hovertables.h"
 #include "inputcontrols.h"
@@ -40,6 +50,7 @@ private slots:
     void pointButtonsSendTheirPoint();
     void rotationModes();
     void rotationControlsOfFreeRotation();
+    void freeRotationAfterCardRotation();
     void placeholdersForSeveralCabinets();
     void mappingFieldsReportOnlyOnFinish();
     void informationRows();
@@ -299,6 +310,63 @@ void TestPropertyPanels::rotationControlsOfFreeRotation()
     QVERIFY(panel.redirectButton()->isHidden());
     for (CabinetButton *b : panel.cabinetPointButtons())
         QVERIFY(!b->isHidden());
+}
+
+// A cabinet whose receiving card turns by quarter turns disables the angle
+// field; a cabinet of a device that turns its cabinets, chosen next, has the
+// field back to type its angle in.
+void TestPropertyPanels::freeRotationAfterCardRotation()
+{
+    ScreenScene::resetProcessState();
+    TableWidgetEx tabs(nullptr, TableWidgetEx::TabsWithAddButton, QStringLiteral("屏幕"));
+    ScreenEditorArea area(&tabs);
+    SystemConfig config;
+    area.setSystemConfig(&config);
+    area.connectTabSignals();
+    ScreenScene *scene = area.createSceneView(0, QString(), true)->scene();
+    const auto wired = [scene](const QPointF &pos, const QString &link, int deviceModel, int cardModel) {
+        CabinetInfo record;
+        record.setPositionX(pos.x());
+        record.setPositionY(pos.y());
+        record.getDeviceInfo()->setDeviceID(0);
+        record.getDeviceInfo()->setCommPortName(link);
+        record.getDeviceInfo()->setProperty("DeviceType", deviceModel);
+        record.setUnPortID(0);
+        record.setUnConnectID(0);
+        auto *item = new CabinetControl(CabinetRect, &record);
+        item->setCabinetWidth(128);
+        item->setCabinetHeight(128);
+        item->m_centerControl->setParentSize(QSizeF(128, 128));
+        scene->addCabinet(item, QPoint(int(pos.x()), int(pos.y())), true, true);
+        item->cabinetInfo()->setModelId(cardModel);
+        return item;
+    };
+    CabinetControl *quarter = wired(QPointF(0, 0), QStringLiteral("A1"), 0, 0x4186);
+    CabinetControl *free = wired(QPointF(0, 400), QStringLiteral("B1"), 0x1104, 0);
+    QVERIFY(quarter->getDeviceItem() && free->getDeviceItem());
+
+    CabinetPropertyFrame panel;
+    CabinetPanelAdapter adapter(&panel);
+    PropertyBinding binding(&area);
+    binding.setPanels(&adapter, nullptr);
+
+    scene->clearSelection();
+    quarter->setSelected(true);
+    binding.ShowProperty(scene);
+    QVERIFY(!panel.redirectButton()->isHidden());
+    QVERIFY(!panel.cabinetAngleField()->isEnabled());
+
+    scene->clearSelection();
+    scene->slot_enterEditMode(static_cast<DeviceControl *>(free->getDeviceItem()), true);
+    free->setSelected(true);
+    QVERIFY(scene->isSelectItemsBelongToQS16Device());
+    binding.ShowProperty(scene);
+    QVERIFY(!panel.rotationLabel()->isHidden());
+    QVERIFY(panel.redirectButton()->isHidden());
+    QVERIFY(panel.cabinetAngleField()->isEnabled());
+    QVERIFY(!panel.centerXField()->isHidden());
+    QVERIFY(!panel.alignLabel()->isHidden());
+    QCOMPARE(panel.frameCabinetInfo()->height(), 416);
 }
 
 void TestPropertyPanels::placeholdersForSeveralCabinets()
