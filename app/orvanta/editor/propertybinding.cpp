@@ -275,7 +275,17 @@ void PropertyBinding::slot_showMultipleGroupProperty(bool multi)
         return;
     const bool qs16 = currentScene() && currentScene()->isSelectItemsBelongToQS16Device();
     m_cabinet->setSuportQS16(qs16);
-    m_cabinet->HidePartGroupProperty(qs16 ? !multi : false);
+    // Groups that turn keep their rotation rows, several of them too: the
+    // angle field steps them and its overlay takes their common angle.
+    m_cabinet->HidePartGroupProperty(qs16);
+    // One number cannot place several groups, and the edits of several are
+    // not taken: their fields give way to "---".
+    m_cabinet->visibleSpinBoxGroupPositionX(!multi);
+    m_cabinet->visibleSpinBoxGroupPositionY(!multi);
+    if (qs16) {
+        m_cabinet->visibleSpinBoxGroupCenterPosX(!multi);
+        m_cabinet->visibleSpinBoxGroupCenterPosY(!multi);
+    }
     m_cabinet->setIsSelectGroupMultiple(multi);
 }
 

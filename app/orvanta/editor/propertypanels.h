@@ -71,6 +71,10 @@ public:
     virtual void setEditGroupName(const QString &) {}
     virtual void setGroupColor(const QColor &) {}
     virtual void HidePartGroupProperty(bool) {}
+    virtual void visibleSpinBoxGroupPositionX(bool) {}
+    virtual void visibleSpinBoxGroupPositionY(bool) {}
+    virtual void visibleSpinBoxGroupCenterPosX(bool) {}
+    virtual void visibleSpinBoxGroupCenterPosY(bool) {}
     virtual void setIsSelectGroupMultiple(bool) {}
     virtual bool isSelectGroupMultiple() const { return false; }
     virtual void setFocusGroupX() {}

@@ -309,6 +309,10 @@ void CabinetPanelAdapter::setDoubleSpinBoxGroupAngle(int angle) { ON_PANEL(setDo
 void CabinetPanelAdapter::setEditGroupName(const QString &name) { ON_PANEL(setEditGroupName(name)); }
 void CabinetPanelAdapter::setGroupColor(const QColor &color) { ON_PANEL(setGroupColor(color)); }
 void CabinetPanelAdapter::HidePartGroupProperty(bool show) { ON_PANEL(HidePartGroupProperty(show)); }
+void CabinetPanelAdapter::visibleSpinBoxGroupPositionX(bool show) { ON_PANEL(visibleSpinBoxGroupPositionX(show)); }
+void CabinetPanelAdapter::visibleSpinBoxGroupPositionY(bool show) { ON_PANEL(visibleSpinBoxGroupPositionY(show)); }
+void CabinetPanelAdapter::visibleSpinBoxGroupCenterPosX(bool show) { ON_PANEL(visibleSpinBoxGroupCenterPosX(show)); }
+void CabinetPanelAdapter::visibleSpinBoxGroupCenterPosY(bool show) { ON_PANEL(visibleSpinBoxGroupCenterPosY(show)); }
 void CabinetPanelAdapter::setIsSelectGroupMultiple(bool several) { ON_PANEL(setIsSelectGroupMultiple(several)); }
 bool CabinetPanelAdapter::isSelectGroupMultiple() const { return m_panel && m_panel->isSelectGroupMultiple(); }
 

@@ -62,6 +62,10 @@ public:
     void setEditGroupName(const QString &name) override;
     void setGroupColor(const QColor &color) override;
     void HidePartGroupProperty(bool show) override;
+    void visibleSpinBoxGroupPositionX(bool show) override;
+    void visibleSpinBoxGroupPositionY(bool show) override;
+    void visibleSpinBoxGroupCenterPosX(bool show) override;
+    void visibleSpinBoxGroupCenterPosY(bool show) override;
     void setIsSelectGroupMultiple(bool several) override;
     bool isSelectGroupMultiple() const override;
 

@@ -51,6 +51,8 @@ private slots:
     void rotationModes();
     void rotationControlsOfFreeRotation();
     void freeRotationAfterCardRotation();
+    void severalGroupsShowTheirSteppers_data();
+    void severalGroupsShowTheirSteppers();
     void placeholdersForSeveralCabinets();
     void mappingFieldsReportOnlyOnFinish();
     void informationRows();
@@ -312,6 +314,32 @@ void TestPropertyPanels::rotationControlsOfFreeRotation()
         QVERIFY(!b->isHidden());
 }
 
+namespace {
+
+// A cabinet at chain place 0 of port 0 of device 0 of a link, of a device
+// model and with a receiving card model.
+CabinetControl *wiredCabinet(ScreenScene *scene, const QPointF &pos, const QString &link, int deviceModel,
+                             int cardModel, int index = 0)
+{
+    CabinetInfo record;
+    record.setPositionX(pos.x());
+    record.setPositionY(pos.y());
+    record.getDeviceInfo()->setDeviceID(0);
+    record.getDeviceInfo()->setCommPortName(link);
+    record.getDeviceInfo()->setProperty("DeviceType", deviceModel);
+    record.setUnPortID(0);
+    record.setUnConnectID(quint16(index));
+    auto *item = new CabinetControl(CabinetRect, &record);
+    item->setCabinetWidth(128);
+    item->setCabinetHeight(128);
+    item->m_centerControl->setParentSize(QSizeF(128, 128));
+    scene->addCabinet(item, QPoint(int(pos.x()), int(pos.y())), true, true);
+    item->cabinetInfo()->setModelId(cardModel);
+    return item;
+}
+
+} // namespace
+
 // A cabinet whose receiving card turns by quarter turns disables the angle
 // field; a cabinet of a device that turns its cabinets, chosen next, has the
 // field back to type its angle in.
@@ -324,25 +352,8 @@ void TestPropertyPanels::freeRotationAfterCardRotation()
     area.setSystemConfig(&config);
     area.connectTabSignals();
     ScreenScene *scene = area.createSceneView(0, QString(), true)->scene();
-    const auto wired = [scene](const QPointF &pos, const QString &link, int deviceModel, int cardModel) {
-        CabinetInfo record;
-        record.setPositionX(pos.x());
-        record.setPositionY(pos.y());
-        record.getDeviceInfo()->setDeviceID(0);
-        record.getDeviceInfo()->setCommPortName(link);
-        record.getDeviceInfo()->setProperty("DeviceType", deviceModel);
-        record.setUnPortID(0);
-        record.setUnConnectID(0);
-        auto *item = new CabinetControl(CabinetRect, &record);
-        item->setCabinetWidth(128);
-        item->setCabinetHeight(128);
-        item->m_centerControl->setParentSize(QSizeF(128, 128));
-        scene->addCabinet(item, QPoint(int(pos.x()), int(pos.y())), true, true);
-        item->cabinetInfo()->setModelId(cardModel);
-        return item;
-    };
-    CabinetControl *quarter = wired(QPointF(0, 0), QStringLiteral("A1"), 0, 0x4186);
-    CabinetControl *free = wired(QPointF(0, 400), QStringLiteral("B1"), 0x1104, 0);
+    CabinetControl *quarter = wiredCabinet(scene, QPointF(0, 0), QStringLiteral("A1"), 0, 0x4186);
+    CabinetControl *free = wiredCabinet(scene, QPointF(0, 400), QStringLiteral("B1"), 0x1104, 0);
     QVERIFY(quarter->getDeviceItem() && free->getDeviceItem());
 
     CabinetPropertyFrame panel;
@@ -367,6 +378,57 @@ void TestPropertyPanels::freeRotationAfterCardRotation()
     QVERIFY(!panel.centerXField()->isHidden());
     QVERIFY(!panel.alignLabel()->isHidden());
     QCOMPARE(panel.frameCabinetInfo()->height(), 416);
+}
+
+// Several groups: those of a device that turns its cabinets keep their
+// angle stepper with its overlay, and the position and centre fields of all
+// groups give way to "---", as one number cannot place several groups.
+void TestPropertyPanels::severalGroupsShowTheirSteppers_data()
+{
+    QTest::addColumn<int>("deviceModel");
+    QTest::addColumn<bool>("rotation");
+    QTest::newRow("turning device") << 0x1104 << true;
+    QTest::newRow("other device") << 0 << false;
+}
+
+void TestPropertyPanels::severalGroupsShowTheirSteppers()
+{
+    QFETCH(int, deviceModel);
+    QFETCH(bool, rotation);
+    ScreenScene::resetProcessState();
+    TableWidgetEx tabs(nullptr, TableWidgetEx::TabsWithAddButton, QStringLiteral("屏幕"));
+    ScreenEditorArea area(&tabs);
+    SystemConfig config;
+    area.setSystemConfig(&config);
+    area.connectTabSignals();
+    ScreenScene *scene = area.createSceneView(0, QString(), true)->scene();
+    CabinetControl *a = wiredCabinet(scene, QPointF(0, 0), QStringLiteral("B1"), deviceModel, 0, 0);
+    CabinetControl *b = wiredCabinet(scene, QPointF(200, 0), QStringLiteral("B1"), deviceModel, 0, 1);
+    if (rotation)
+        scene->slot_enterEditMode(static_cast<DeviceControl *>(a->getDeviceItem()), true);
+    scene->clearSelection();
+    a->setSelected(true);
+    b->setSelected(true);
+    QCOMPARE(scene->isSelectItemsBelongToQS16Device(), rotation);
+
+    CabinetPropertyFrame panel;
+    CabinetPanelAdapter adapter(&panel);
+    PropertyBinding binding(&area);
+    binding.setPanels(&adapter, nullptr);
+    binding.slot_showMultipleGroupProperty(true);
+    QCOMPARE(!panel.groupAngleField()->isHidden(), rotation);
+    QCOMPARE(!panel.groupAngleOverlay()->isHidden(), rotation);
+    QCOMPARE(panel.getFrameGroupCabinets()->height(), rotation ? 280 : 140);
+    QVERIFY(panel.groupXField()->isHidden());
+    QVERIFY(panel.groupYField()->isHidden());
+    QVERIFY(panel.groupCenterXField()->isHidden());
+
+    // One group again: its fields come back.
+    binding.slot_showMultipleGroupProperty(false);
+    QVERIFY(!panel.groupXField()->isHidden());
+    QVERIFY(!panel.groupYField()->isHidden());
+    QCOMPARE(!panel.groupCenterXField()->isHidden(), rotation);
+    QVERIFY(panel.groupAngleOverlay()->isHidden());
 }
 
 void TestPropertyPanels::placeholdersForSeveralCabinets()
