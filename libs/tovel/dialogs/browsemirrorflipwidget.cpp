@@ -259,7 +259,8 @@ void MirrorCustomPort::updatePortListUI()
         m_cells.at(i).first->show();
         m_cells.at(i).second->show();
     }
-    m_pFrame->setFixedHeight(count > 0 ? (cellHeight() + 10) * (count / 2) : 0);
+    // Two ports a row; an odd last port needs its row too, or its list is cut.
+    m_pFrame->setFixedHeight(count > 0 ? (cellHeight() + 10) * ((count + 1) / 2) : 0);
     setWidgetHeight();
 }
 

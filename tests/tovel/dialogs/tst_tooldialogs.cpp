@@ -157,6 +157,7 @@ void TestToolDialogs::mirrorDialogOnline_data()
     QTest::newRow("all ports up-down") << 6 << QList<int>{} << 0xEA << 0xEA;
     QTest::newRow("six ports") << 6 << QList<int>{0, 1, 2, 0, 0, 2} << 0xEC << 0xE0;
     QTest::newRow("three ports keep 4-6") << 3 << QList<int>{2, 0, 1} << 0xF2 << 0xD5;
+    QTest::newRow("five ports") << 5 << QList<int>{0, 1, 2, 1, 2} << 0xEC << 0xCB;
 }
 
 void TestToolDialogs::mirrorDialogOnline()
@@ -173,8 +174,13 @@ void TestToolDialogs::mirrorDialogOnline()
     dialog.initData(device.capability.get(), device.set.get());
     QCOMPARE(dialog.customPage()->portBox(ports)->isHidden(), false);
     QCOMPARE(dialog.customPage()->portBox(ports + 1)->isHidden(), true);
-    // Two cells a row, each row as high as its list and the spacing.
-    QCOMPARE(dialog.customPage()->cellFrame()->height(), (ports / 2) * 40);
+    // Two cells a row, each row as high as its list and the spacing; an odd
+    // last port has a row of its own.
+    QCOMPARE(dialog.customPage()->cellFrame()->height(), ((ports + 1) / 2) * 40);
+    dialog.customPage()->cellFrame()->layout()->activate();
+    ComboBoxEx *last = dialog.customPage()->portBox(ports);
+    const QRect lastCell(last->mapTo(dialog.customPage()->cellFrame(), QPoint(0, 0)), last->size());
+    QVERIFY(dialog.customPage()->cellFrame()->rect().contains(lastCell));
     if (choice.isEmpty()) {
         dialog.show();
         QTest::mouseClick(dialog.allRadio(), Qt::LeftButton, Qt::NoModifier, QPoint(6, dialog.allRadio()->height() / 2));
