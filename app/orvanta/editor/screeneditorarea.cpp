@@ -127,6 +127,8 @@ void ScreenEditorArea::wireView(SceneView *view)
     const QList<SceneView *> existing = views();
     if (!existing.isEmpty()) {
         scene->setCopiedItems(existing.first()->scene()->getCopiedItems());
+        // A cut not yet pasted pastes once, here as on the other screens.
+        scene->slot_cutItemChanged(m_cutFlag);
         // Its tool bar was set up before it had the clipboard.
         view->updateActions();
     }

@@ -46,6 +46,7 @@ private slots:
     void copyAfterACutPastesAgain_data();
     void copyAfterACutPastesAgain();
     void pasteOnANewScreenIsOfferedAndInSight();
+    void cutPastesOnceOnAScreenAddedAfterIt();
 };
 
 void TstEditorArea::screensAndOptions()
@@ -678,6 +679,28 @@ void TstEditorArea::pasteOnANewScreenIsOfferedAndInSight()
              qPrintable(QStringLiteral("pasted at %1,%2 %3x%4, the canvas shows %5x%6")
                             .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
                             .arg(canvas->viewport()->width()).arg(canvas->viewport()->height())));
+}
+
+// A screen added after a cut not yet pasted: the cut cabinets paste once
+// there too, and no screen has them to paste again.
+void TstEditorArea::cutPastesOnceOnAScreenAddedAfterIt()
+{
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    ScreenScene *first = area.addScreen(1, QString(), QStringLiteral("1"))->scene();
+    placeCabinet(first, QPointF(0, 0))->setSelected(true);
+    area.slot_cutToolButtonClicked();
+    QCOMPARE(first->getAllCabinetsInCurrScreen().size(), 0);
+
+    SceneView *second = area.addScreen(2, QString(), QStringLiteral("2"));
+    tabs.setCurrentWidget(second);
+    area.slot_pasteToolButtonClicked();
+    QCOMPARE(second->scene()->getAllCabinetsInCurrScreen().size(), 1);
+    area.slot_pasteToolButtonClicked();
+    second->scene()->pasteAction();
+    first->pasteItems();
+    QCOMPARE(second->scene()->getAllCabinetsInCurrScreen().size(), 1);
+    QCOMPARE(first->getAllCabinetsInCurrScreen().size(), 0);
 }
 
 #include "tst_editorarea.moc"
