@@ -1053,6 +1053,14 @@ void SendCardAccessor::SaveParameter(const QList<DeviceBase> &devices)
         reportRefused(true, &ResultDataOfDevice::parametersSaved);
         return;
     }
+    if (devices.isEmpty()) {
+        // Nothing was saved; the caller still waits for this save's one report.
+        ResultDataOfDevice *result = makeResult(EResultType::failed, nullptr, true,
+                                                &ResultDataOfDevice::parametersSaved);
+        result->setPackageResult(PackageResults::failure);
+        NotifyCompletedEvent(result);
+        return;
+    }
     beginOperation(&ResultDataOfDevice::parametersSaved, true);
     saveFailed = false;
     for (int i = 0; i < devices.size(); ++i) {

@@ -556,6 +556,7 @@ void TestSendCardAccessor::saveOverSeveralCards_data()
     QTest::addColumn<int>("failing");
     QTest::addColumn<int>("sent");
     QTest::addColumn<bool>("ok");
+    QTest::newRow("no card") << 0 << -1 << 0 << false;
     QTest::newRow("one card") << 1 << -1 << 1 << true;
     QTest::newRow("three cards") << 3 << -1 << 3 << true;
     QTest::newRow("second of three fails") << 3 << 1 << 2 << false;

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // The device adapter over the in-process fake link: device list, selection,
@@ -145,6 +146,7 @@ private slots:
     void senderSelectionChangedDuringAWrite();
     void sendingCardWritesRunOneAtATime();
     void saveAndSyncRequests();
+    void saveWithoutOnlineCardEndsAndNextWriteRuns();
 
     void mirrorWalks();
     void mirrorFailuresEndOnce();
@@ -208,6 +210,8 @@ void TestDeviceDataAdapter::collectResults()
                     what = QStringLiteral("dviY");
                 else if (r->redBrightnessWritten)
                     what = QStringLiteral("rgb");
+                else if (r->parametersSaved)
+                    what = QStringLiteral("saved");
                 m_results.append(Result{r->resultType(), r->isWrite(), what});
                 delete r;
             });
@@ -1013,6 +1017,29 @@ void TestDeviceDataAdapter::saveAndSyncRequests()
     QCOMPARE(saves.at(0).comName, QStringLiteral("A"));
     QCOMPARE(saves.at(1).comName, QStringLiteral("B"));
     QCOMPARE(int(saves.at(1).destination), 255);
+}
+
+void TestDeviceDataAdapter::saveWithoutOnlineCardEndsAndNextWriteRuns()
+{
+    QVERIFY(readBackPortA(1));
+    // The project's card went away: nothing of the save reaches a card.
+    DeviceBaseInfo gone(Model, QStringLiteral("A"), 0, true, 2, 1, 0);
+    DeviceBaseInfo device(Model, QStringLiteral("A"), 0, true, 2, 1, 1);
+    m_results.clear();
+    m_proxy->clearRequests();
+    m_adapter->SaveParameter({&gone}, {});
+    QTRY_VERIFY(std::any_of(m_results.cbegin(), m_results.cend(), [](const Result &r) {
+        return r.what == QLatin1String("saved") && r.type != EResultType::ok;
+    }));
+    QCOMPARE(m_proxy->requestCount(), 0);
+
+    // The sending-card writes after it still go out.
+    m_adapter->setCurrentDevice({&device}, {}, {});
+    QVERIFY(m_adapter->setCurrentDeviceDVIOffsetX(300));
+    QTRY_VERIFY(std::any_of(m_results.cbegin(), m_results.cend(),
+                            [](const Result &r) { return r.what == QLatin1String("dviX"); }));
+    QCOMPARE(m_proxy->requestCount(), 1);
+    QCOMPARE(m_proxy->requests().at(0).data, QByteArray::fromHex("2c01"));
 }
 
 // ---------------------------------------------------------------- mirror

@@ -751,6 +751,32 @@ void TestSendE2E::saveToHardware()
         sawSave = sawSave || f.address == SaveFlash;
     QVERIFY(sawSave);
 
+    // The project's card went away: the save fails and says so, and once
+    // the card is back the next save reaches it.
+    const QList<DeviceBaseInfo *> project = m_devices->currentDevices();
+    QList<quint8> states;
+    for (DeviceBaseInfo *device : project) {
+        states << device->getDevOnlineState();
+        device->setDevOnlineState(0);
+    }
+    for (const bool gone : {true, false}) {
+        m_sim->engine()->clearLog();
+        saved.clear();
+        answer.texts.clear();
+        answer.answerNext(MessageBoxAnswer::Action::Ok);
+        QVERIFY(m_area->saveToHardware());
+        QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 30000);
+        QCOMPARE(saved.first().first().toBool(), !gone);
+        QTRY_COMPARE(answer.texts, QStringList{gone ? QStringLiteral("固化失败！") : QStringLiteral("固化成功！")});
+        QVERIFY(!m_window->progressDialog()->isVisible());
+        int saves = 0;
+        for (const SimFrame &f : writes())
+            saves += f.address == SaveFlash ? 1 : 0;
+        QCOMPARE(saves > 0, !gone);
+        for (int i = 0; gone && i < project.size(); ++i)
+            project.at(i)->setDevOnlineState(states.at(i));
+    }
+
     // Offline the command does nothing at all.
     m_window->setUiVisible(false);
     m_sim->engine()->clearLog();
