@@ -49,7 +49,7 @@ namespace {
 
 const QString CloseQuestion = QStringLiteral("是否保存当前项目？");
 const QString ServerLostQuestion = QStringLiteral("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？");
-const QString SessionQuestion = QStringLiteral("提示/批次会话尚未保存，是否保存？");
+const QString UnsavedBatchesQuestion = QStringLiteral("提示/批次会话尚未保存，是否保存？");
 using BoolMap = QMap<QString, bool>;
 
 } // namespace
@@ -92,9 +92,9 @@ private:
     DeviceBaseInfo *m_card = nullptr;
     std::unique_ptr<MainWindowColourTools> m_tools;
     QPointer<MultiBatchAdjustDialog> m_entry;
-    // The adjustment's own boxes, and the answer to its session question.
+    // The adjustment's own boxes, and the answer to its unsaved-batches question.
     QStringList m_adjustmentBoxes;
-    int m_sessionAnswer = 0;
+    int m_batchesAnswer = 0;
 };
 
 void TestQuitBySignal::initTestCase()
@@ -109,7 +109,7 @@ void TestQuitBySignal::initTestCase()
     CoefAdjuestCmd::instance()->setProxy(&m_cards);
     MultiBatchViews::setMessageBoxHook([this](QWidget *, int, const QString &title, const QString &text) {
         m_adjustmentBoxes << title + QLatin1Char('/') + text;
-        return m_sessionAnswer;
+        return m_batchesAnswer;
     });
     m_card = m_hardware.addDevice(0x6101, QStringLiteral("COM1"), 0, 4);
     m_card->setDevOnlineState(1);
@@ -381,10 +381,10 @@ void TestQuitBySignal::endOfTheProgramAsksNothing()
 
 void TestQuitBySignal::quitDuringAdjustment_data()
 {
-    // The adjustment's session question (-1: nothing unsaved, none asked; 0
+    // The adjustment's unsaved-batches question (-1: nothing unsaved, none asked; 0
     // cancel; 1 do not save), then the window's: 2 save, 1 do not save, 0
     // cancel. A second signal while the cards leave: nobody waits more.
-    QTest::addColumn<int>("sessionAnswer");
+    QTest::addColumn<int>("batchesAnswer");
     QTest::addColumn<int>("windowAnswer");
     QTest::addColumn<bool>("signalAgain");
     QTest::addColumn<bool>("quits");
@@ -392,8 +392,8 @@ void TestQuitBySignal::quitDuringAdjustment_data()
     QTest::newRow("do not save") << -1 << 1 << false << true << false;
     QTest::newRow("save") << -1 << 2 << false << true << true;
     QTest::newRow("cancel at the window's question") << -1 << 0 << false << false << false;
-    QTest::newRow("session not saved, then do not save") << 1 << 1 << false << true << false;
-    QTest::newRow("cancel at the session's question") << 0 << -1 << false << false << false;
+    QTest::newRow("batches not saved, then do not save") << 1 << 1 << false << true << false;
+    QTest::newRow("cancel at the unsaved-batches question") << 0 << -1 << false << false << false;
     QTest::newRow("a second signal while the cards leave") << -1 << 2 << true << true << false;
 }
 
@@ -402,7 +402,7 @@ void TestQuitBySignal::quitDuringAdjustment_data()
 // cards leave correction), the window comes back and asks its question.
 void TestQuitBySignal::quitDuringAdjustment()
 {
-    QFETCH(int, sessionAnswer);
+    QFETCH(int, batchesAnswer);
     QFETCH(int, windowAnswer);
     QFETCH(bool, signalAgain);
     QFETCH(bool, quits);
@@ -417,13 +417,13 @@ void TestQuitBySignal::quitDuringAdjustment()
     MainWindow *window = m_program.window();
     QPointer<MultiBatchAdjustMainWidget> adjustment = m_tools->multiBatchWindow();
     QVERIFY(window->projectArea()->hasUnsavedEdits());
-    if (sessionAnswer >= 0) {
+    if (batchesAnswer >= 0) {
         const QList<SingleBatchData *> batches = BatchModelManager::instance()->getBatchList().values();
         QVERIFY(!batches.isEmpty());
         batches.first()->BatchName = QStringLiteral("renamed %1").arg(run);
         QVERIFY(adjustment->hasUnsavedSession());
     }
-    m_sessionAnswer = sessionAnswer;
+    m_batchesAnswer = batchesAnswer;
     m_adjustmentBoxes.clear();
     // The program's settings are written at an accepted quit.
     const QString config = AppGuider::getSystemConfigSavePath() + QLatin1Char('/') + SYS_CONFIG_FILE_NAME;
@@ -484,9 +484,9 @@ void TestQuitBySignal::quitDuringAdjustment()
         return;
     }
 
-    if (sessionAnswer == 0) {
+    if (batchesAnswer == 0) {
         // The adjustment and the project stay as they were.
-        QTRY_COMPARE(m_adjustmentBoxes, QStringList{SessionQuestion});
+        QTRY_COMPARE(m_adjustmentBoxes, QStringList{UnsavedBatchesQuestion});
         QVERIFY(adjustment->isVisible());
         QVERIFY(!window->isVisible());
         QVERIFY(!page->isVisible());
@@ -501,7 +501,7 @@ void TestQuitBySignal::quitDuringAdjustment()
     QTRY_VERIFY(!asked.isEmpty());
     QVERIFY(leaving);
     QCOMPARE(asked, QStringList{CloseQuestion});
-    QCOMPARE(m_adjustmentBoxes, sessionAnswer < 0 ? QStringList() : QStringList{SessionQuestion});
+    QCOMPARE(m_adjustmentBoxes, batchesAnswer < 0 ? QStringList() : QStringList{UnsavedBatchesQuestion});
     QVERIFY(!adjustment->isVisible());
     QVERIFY(!window->isHiddenForTool());
     QVERIFY(!page->isVisible());

@@ -496,7 +496,7 @@ private slots:
     // added ending names is asked about before it is replaced.
     void endingAddedAsksBeforeReplacing_data()
     {
-        QTest::addColumn<bool>("session");
+        QTest::addColumn<bool>("exported");
         QTest::addColumn<int>("answer");
         QTest::newRow("export, kept") << true << 0;
         QTest::newRow("export, replaced") << true << 1;
@@ -505,7 +505,7 @@ private slots:
     }
     void endingAddedAsksBeforeReplacing()
     {
-        QFETCH(bool, session);
+        QFETCH(bool, exported);
         QFETCH(int, answer);
         TwoScreens s;
         MultiBatchAdjustMainWidget window(nullptr, &m_link);
@@ -517,14 +517,14 @@ private slots:
             *batch->getOriginalCoef() = c;
             *batch->getResultAdjustBatchCoef() = c;
         }
-        const QString existing = m_dir.filePath(session ? QStringLiteral("north.xml") : QStringLiteral("north.lxy"));
+        const QString existing = m_dir.filePath(exported ? QStringLiteral("north.xml") : QStringLiteral("north.lxy"));
         QFile file(existing);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("earlier file");
         file.close();
         m_path = m_dir.filePath(QStringLiteral("north"));
         m_questionAnswer = answer;
-        if (session)
+        if (exported)
             window.slot_exportToolBtnClicked();
         else
             window.slot_saveToolBtnClicked();
