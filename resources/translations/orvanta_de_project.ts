@@ -4,6 +4,12 @@
 <context>
     <name>ProjectManager</name>
     <message>
+        <source>工程中的箱体类型未能全部存入箱体库，它们只在本次运行中可用。
+%1</source>
+        <translation>Nicht alle Gehäusetypen des Projekts konnten in der Gehäusebibliothek gespeichert werden; sie stehen nur bis zum Schließen des Programms zur Verfügung.
+%1</translation>
+    </message>
+    <message>
         <source>工程中的插件参数未能载入，插件将使用默认参数。
 %1</source>
         <translation>Die Plug-in-Parameter des Projekts konnten nicht geladen werden; das Plug-in verwendet seine Standardparameter.

@@ -4,6 +4,12 @@
 <context>
     <name>ProjectManager</name>
     <message>
+        <source>工程中的箱体类型未能全部存入箱体库，它们只在本次运行中可用。
+%1</source>
+        <translation>Not all cabinet types of the project could be stored in the cabinet library; they are available in this run only.
+%1</translation>
+    </message>
+    <message>
         <source>工程中的插件参数未能载入，插件将使用默认参数。
 %1</source>
         <translation>The plug-in parameters of the project could not be loaded; the plug-in will use its default parameters.

@@ -4,6 +4,12 @@
 <context>
     <name>ProjectManager</name>
     <message>
+        <source>工程中的箱体类型未能全部存入箱体库，它们只在本次运行中可用。
+%1</source>
+        <translation>No se pudieron guardar todos los tipos de gabinete del proyecto en la biblioteca de gabinetes; solo estarán disponibles hasta que se cierre el programa.
+%1</translation>
+    </message>
+    <message>
         <source>工程中的插件参数未能载入，插件将使用默认参数。
 %1</source>
         <translation>No se pudieron cargar los parámetros del complemento del proyecto; el complemento usará sus parámetros predeterminados.

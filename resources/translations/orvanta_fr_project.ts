@@ -4,6 +4,12 @@
 <context>
     <name>ProjectManager</name>
     <message>
+        <source>工程中的箱体类型未能全部存入箱体库，它们只在本次运行中可用。
+%1</source>
+        <translation>Les types de caissons du projet n'ont pas tous pu être enregistrés dans la bibliothèque de caissons ; ils ne sont disponibles que jusqu'à la fermeture du programme.
+%1</translation>
+    </message>
+    <message>
         <source>工程中的插件参数未能载入，插件将使用默认参数。
 %1</source>
         <translation>Les paramètres du plug-in du projet n'ont pas pu être chargés ; le plug-in utilisera ses paramètres par défaut.

@@ -193,6 +193,7 @@ QString ManageCabinets::getFileName(const QString &path)
 
 QString ManageCabinets::copyIntoLibrary(const QString &source, const QString &fileName)
 {
+    m_packageError.clear();
     if (!QFileInfo(source).isFile() || !Startup::isBareFileName(fileName))
         return QString();
     const QString first = m_cabinetDir + fileName;
@@ -214,6 +215,7 @@ QString ManageCabinets::copyIntoLibrary(const QString &source, const QString &fi
         if (copyPackage(source, candidate, &reason))
             return candidate;
         qCWarning(lcCabinets).noquote() << "cannot copy" << source << "to" << candidate << reason;
+        m_packageError = reason;
         return QString();
     }
     return QString();

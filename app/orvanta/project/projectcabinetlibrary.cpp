@@ -7,11 +7,11 @@
 
 #include <safefile.h>
 
-QString ProjectCabinetLibrary::copyPackage(const QString &source, const QString &fileName)
+QString ProjectCabinetLibrary::copyPackage(const QString &source, const QString &fileName, QString *reason)
 {
     const QString target = cabinetDir() + fileName;
     if (!source.isEmpty() && !QFileInfo::exists(target))
-        SafeFile::copyFile(source, target, qint64(1024) * 1024 * 1024);
+        SafeFile::copyFile(source, target, qint64(1024) * 1024 * 1024, reason);
     return target;
 }
 
@@ -20,9 +20,14 @@ QList<CabinetData *> ManageCabinetsLibrary::cabinets() const
     return ManageCabinets::getInstance()->getCabinets();
 }
 
-void ManageCabinetsLibrary::appendCabinets(const QList<CabinetData *> &types)
+bool ManageCabinetsLibrary::appendCabinets(const QList<CabinetData *> &types, QString *reason)
 {
-    ManageCabinets::getInstance()->appendCabinet(types);
+    ManageCabinets *library = ManageCabinets::getInstance();
+    if (library->appendCabinet(types))
+        return true;
+    if (reason)
+        *reason = library->libraryError();
+    return false;
 }
 
 QString ManageCabinetsLibrary::cabinetDir() const
@@ -30,11 +35,14 @@ QString ManageCabinetsLibrary::cabinetDir() const
     return ManageCabinets::getInstance()->cabinetDir();
 }
 
-QString ManageCabinetsLibrary::copyPackage(const QString &source, const QString &fileName)
+QString ManageCabinetsLibrary::copyPackage(const QString &source, const QString &fileName, QString *reason)
 {
     if (source.isEmpty())
         return cabinetDir() + fileName;
-    const QString copied = ManageCabinets::getInstance()->copyIntoLibrary(source, fileName);
+    ManageCabinets *library = ManageCabinets::getInstance();
+    const QString copied = library->copyIntoLibrary(source, fileName);
     // A package that cannot be copied leaves the entry pointing where it would be.
+    if (copied.isEmpty() && reason)
+        *reason = library->lastPackageError();
     return copied.isEmpty() ? cabinetDir() + fileName : copied;
 }

@@ -58,13 +58,15 @@ class ProjectCabinetLibrary
 public:
     virtual ~ProjectCabinetLibrary() = default;
     virtual QList<CabinetData *> cabinets() const = 0;
-    // Adds copies of the types and writes the library file.
-    virtual void appendCabinets(const QList<CabinetData *> &types) = 0;
+    // Adds copies of the types and writes the library file; false, with
+    // reason, when the file could not be written (the copies stay for this run).
+    virtual bool appendCabinets(const QList<CabinetData *> &types, QString *reason) = 0;
     // The library folder, ending with a separator.
     virtual QString cabinetDir() const = 0;
     // Copies a package into the library folder as fileName and returns its
     // path there. A different package of that name is never replaced.
-    virtual QString copyPackage(const QString &source, const QString &fileName);
+    // reason is set when the package could not be copied.
+    virtual QString copyPackage(const QString &source, const QString &fileName, QString *reason);
 };
 
 // The program's cabinet library.
@@ -72,7 +74,7 @@ class ManageCabinetsLibrary : public ProjectCabinetLibrary
 {
 public:
     QList<CabinetData *> cabinets() const override;
-    void appendCabinets(const QList<CabinetData *> &types) override;
+    bool appendCabinets(const QList<CabinetData *> &types, QString *reason) override;
     QString cabinetDir() const override;
-    QString copyPackage(const QString &source, const QString &fileName) override;
+    QString copyPackage(const QString &source, const QString &fileName, QString *reason) override;
 };

@@ -164,8 +164,9 @@ bool ProjectManager::installTovelConfig(const QString &unpacked, QString *reason
     return true;
 }
 
-void ProjectManager::applyCabinets(OpenedProject &opened)
+QStringList ProjectManager::applyCabinets(OpenedProject &opened)
 {
+    QStringList problems;
     const QList<CabinetData *> types = opened.cabinets;
     if (m_library) {
         const QList<CabinetData *> known = m_library->cabinets();
@@ -188,12 +189,16 @@ void ProjectManager::applyCabinets(OpenedProject &opened)
             if (!type->getFilePath().isEmpty()) {
                 const QString package = opened.packageFiles.value(i);
                 const QString name = type->getFilePath().section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
-                type->setFilePath(m_library->copyPackage(package, name));
+                QString reason;
+                type->setFilePath(m_library->copyPackage(package, name, &reason));
+                if (!reason.isEmpty())
+                    problems.append(reason);
             }
             missing.append(type);
         }
-        if (!missing.isEmpty())
-            m_library->appendCabinets(missing);
+        QString reason;
+        if (!missing.isEmpty() && !m_library->appendCabinets(missing, &reason))
+            problems.append(reason);
     } else {
         // Without a library nothing outside it may be named.
         for (CabinetData *type : types)
@@ -202,6 +207,7 @@ void ProjectManager::applyCabinets(OpenedProject &opened)
     if (m_host)
         m_host->setPaletteCabinets(types);
     m_record->setCabinetCopies(types);
+    return problems;
 }
 
 bool ProjectManager::applyScreens(OpenedProject &opened)
@@ -393,7 +399,7 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
         m_screens->removeAllScreens();
     m_record = std::move(opened->record);
 
-    applyCabinets(*opened);
+    const QStringList libraryProblems = applyCabinets(*opened);
     if (!applyScreens(*opened)) {
         m_record->clearChildren();
         return false;
@@ -417,6 +423,13 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
         m_host->setOpening(false);
     if (!pluginInstalled && m_host)
         m_host->showWarning(tr("提示"), tr("工程中的插件参数未能载入，插件将使用默认参数。\n%1").arg(pluginReason),
+                            tr("确定"));
+    // The project opens with its types all the same; the library is what
+    // the next start would miss.
+    if (!libraryProblems.isEmpty() && m_host)
+        m_host->showWarning(tr("提示"),
+                            tr("工程中的箱体类型未能全部存入箱体库，它们只在本次运行中可用。\n%1")
+                                .arg(libraryProblems.join(QLatin1Char('\n'))),
                             tr("确定"));
     const bool online = getProjectDeviceStatus(devices);
     m_record->setIsOnline(online);

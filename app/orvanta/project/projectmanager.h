@@ -131,7 +131,8 @@ private:
     QStringList packageFolders() const;
     // False (reason says why) when the archive's file could not be put in place.
     bool installTovelConfig(const QString &unpacked, QString *reason);
-    void applyCabinets(OpenedProject &opened);
+    // What kept the library from taking the project's new types, for the user.
+    QStringList applyCabinets(OpenedProject &opened);
     bool applyScreens(OpenedProject &opened);
 
     ProjectHost *m_host;

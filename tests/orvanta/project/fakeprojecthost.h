@@ -301,11 +301,12 @@ public:
     ~FakeLibrary() override { qDeleteAll(entries); }
 
     QList<CabinetData *> cabinets() const override { return entries; }
-    void appendCabinets(const QList<CabinetData *> &types) override
+    bool appendCabinets(const QList<CabinetData *> &types, QString *) override
     {
         for (const CabinetData *type : types)
             entries.append(new CabinetData(*type));
         ++appendCalls;
+        return true;
     }
     QString cabinetDir() const override { return m_dir; }
 

@@ -561,6 +561,48 @@ private slots:
         ManageCabinets::destroyInstance();
     }
 
+    // The library's file cannot take the types the project brings (a folder
+    // stands in its place): the project opens with them all the same, and
+    // the user learns that the library did not keep them, and why.
+    void openWhoseTypesTheLibraryCannotKeep()
+    {
+        ManageCabinets::destroyInstance();
+        ManageCabinetsLibrary library;
+        FakeScreens screens;
+        FakeHost host;
+        ProjectManager manager(&host, &screens);
+        auto *type = new CabinetData;
+        type->setUUIDText(QStringLiteral("{k}"));
+        type->setCabinet(QStringLiteral("K"));
+        type->setFactory(QStringLiteral("M"));
+        type->setWidth(64);
+        type->setHeight(64);
+        manager.setCabinetLibrary(&library);
+        manager.setProjectCabinets({type});
+        manager.projectConfig()->setPath(m_env->folder(QStringLiteral("keep")));
+        QVERIFY(manager.saveProject());
+
+        // Another machine, whose library file cannot be written.
+        ManageCabinets::destroyInstance();
+        const QString libraryFile = ManageCabinets::getInstance()->libraryFilePath();
+        QFile::remove(libraryFile);
+        QVERIFY(QDir().mkpath(libraryFile));
+        ManageCabinets::destroyInstance();
+        FakeScreens screens2;
+        FakeHost host2;
+        ProjectManager opened(&host2, &screens2);
+        opened.setCabinetLibrary(&library);
+        const bool open = opened.openProject(m_env->path(QStringLiteral("keep/KivoOrvanta.srcx")));
+        QDir(libraryFile).removeRecursively();
+        QVERIFY(open);
+        QCOMPARE(opened.projectConfig()->getCabinets().size(), 1);
+        QCOMPARE(host2.warnings.size(), 1);
+        QVERIFY2(host2.warnings.first().contains(QDir::toNativeSeparators(libraryFile)),
+                 qPrintable(host2.warnings.first()));
+        delete type;
+        ManageCabinets::destroyInstance();
+    }
+
     void hostileArchivesAreRefused_data()
     {
         QTest::addColumn<QString>("fileName");
