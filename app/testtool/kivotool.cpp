@@ -3,6 +3,7 @@
 #include "advancedsetup.h"
 #include "commonhelper.h"
 #include "controlsutil.h"
+#include "framelessmessagebox.h"
 #include "orvgrid.h"
 #include "testtoollog.h"
 #include "toolenv.h"
@@ -579,18 +580,42 @@ void KivoTool::slot_radioPictureClicked()
         qCWarning(lcTestTool).noquote() << refused;
         return;
     }
+    m_lastPicturePath = chosen;
+    // A file that shows no picture must not take the place of the kept one.
+    const QImage image = OrvGrid::readPicture(bytes);
+    if (image.isNull()) {
+        showPictureMessage(tr("所选文件不是可显示的图片（或超过一亿像素），背景图未改变。请选择 JPG、PNG 或 BMP 图片。"));
+        return;
+    }
     // The copy is written whole or not at all.
     QString reason;
     if (!SafeFile::writeFile(ToolEnv::backgroundPicturePath(), bytes, &reason))
-        qCWarning(lcTestTool).noquote() << "background picture not kept for the next start:" << reason;
-    m_lastPicturePath = chosen;
-    const QPixmap pixmap = QPixmap::fromImage(OrvGrid::readPicture(bytes));
+        showPictureMessage(tr("背景图已用于本次测试，但未能保存，下次启动时不会再显示它。\n%1").arg(reason));
+    const QPixmap pixmap = QPixmap::fromImage(image);
     ui->labelimage->setPixmap(pixmap);
     ui->labelimage->setScaledContents(true);
     m_picturePath = chosen;
     m_grid->active = true;
     m_grid->setBackgroundImage(chosen);
     m_grid->update();
+}
+
+void KivoTool::showPictureMessage(const QString &text)
+{
+    auto *box = new KV::Widgets::FramelessMessageBox(QMessageBox::Warning, tr("提示"), text, QMessageBox::Ok, this,
+                                                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (QPushButton *ok = box->button(QMessageBox::Ok)) {
+        ok->setText(tr("确定"));
+        ok->setMinimumWidth(70);
+        ok->setObjectName(QStringLiteral("DialogPushBtn"));
+    }
+    // Wrapped lines need the height of the width they get.
+    box->ensurePolished();
+    const int width = qMax(box->minimumWidth(), 440);
+    const int height = box->heightForWidth(width);
+    box->resize(width, height > 0 ? height : box->sizeHint().height());
+    box->show();
 }
 
 void KivoTool::on_buttonSetup_clicked()

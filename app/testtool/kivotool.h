@@ -99,6 +99,8 @@ private:
     void chooseLineColor(QPushButton *button, const QString &colorKey, const QString &styleKey,
                          QColor *pageColor, QColor *drawerColor);
     static QPixmap loadPixmap(const QString &path);
+    // Tells why the chosen picture is not shown or not kept.
+    void showPictureMessage(const QString &text);
 
     OrvGrid *m_grid = nullptr;
     Ui_KivoTool *ui = nullptr;

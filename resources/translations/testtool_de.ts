@@ -293,6 +293,24 @@
         <source>图片文件 (*.jpg *.png *.bmp)</source>
         <translation>Bilder (*.jpg *.png *.bmp)</translation>
     </message>
+    <message>
+        <source>所选文件不是可显示的图片（或超过一亿像素），背景图未改变。请选择 JPG、PNG 或 BMP 图片。</source>
+        <translation>Die gewählte Datei ist kein darstellbares Bild (oder hat mehr als 100 Millionen Pixel); das Hintergrundbild bleibt unverändert. Bitte ein JPG-, PNG- oder BMP-Bild wählen.</translation>
+    </message>
+    <message>
+        <source>背景图已用于本次测试，但未能保存，下次启动时不会再显示它。
+%1</source>
+        <translation>Das Hintergrundbild wird für diesen Test verwendet, konnte aber nicht gespeichert werden: Beim nächsten Start wird es nicht mehr angezeigt.
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

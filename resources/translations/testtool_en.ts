@@ -293,6 +293,24 @@
         <source>图片文件 (*.jpg *.png *.bmp)</source>
         <translation>Pictures (*.jpg *.png *.bmp)</translation>
     </message>
+    <message>
+        <source>所选文件不是可显示的图片（或超过一亿像素），背景图未改变。请选择 JPG、PNG 或 BMP 图片。</source>
+        <translation>The chosen file is not a picture that can be shown (or has more than 100 million pixels); the background picture is unchanged. Please choose a JPG, PNG or BMP picture.</translation>
+    </message>
+    <message>
+        <source>背景图已用于本次测试，但未能保存，下次启动时不会再显示它。
+%1</source>
+        <translation>The background picture is used for this test, but it could not be kept: it will not be shown at the next start.
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -293,6 +293,24 @@
         <source>图片文件 (*.jpg *.png *.bmp)</source>
         <translation>Imágenes (*.jpg *.png *.bmp)</translation>
     </message>
+    <message>
+        <source>所选文件不是可显示的图片（或超过一亿像素），背景图未改变。请选择 JPG、PNG 或 BMP 图片。</source>
+        <translation>El archivo elegido no es una imagen que se pueda mostrar (o tiene más de 100 millones de píxeles); la imagen de fondo no cambia. Elija una imagen JPG, PNG o BMP.</translation>
+    </message>
+    <message>
+        <source>背景图已用于本次测试，但未能保存，下次启动时不会再显示它。
+%1</source>
+        <translation>La imagen de fondo se usa en esta prueba, pero no se pudo guardar: no se mostrará en el próximo inicio.
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -293,6 +293,24 @@
         <source>图片文件 (*.jpg *.png *.bmp)</source>
         <translation>Images (*.jpg *.png *.bmp)</translation>
     </message>
+    <message>
+        <source>所选文件不是可显示的图片（或超过一亿像素），背景图未改变。请选择 JPG、PNG 或 BMP 图片。</source>
+        <translation>Le fichier choisi n'est pas une image affichable (ou dépasse 100 millions de pixels) ; l'image de fond reste inchangée. Choisissez une image JPG, PNG ou BMP.</translation>
+    </message>
+    <message>
+        <source>背景图已用于本次测试，但未能保存，下次启动时不会再显示它。
+%1</source>
+        <translation>L'image de fond est utilisée pour ce test, mais n'a pas pu être enregistrée : elle ne sera plus affichée au prochain démarrage.
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

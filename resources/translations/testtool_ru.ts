@@ -293,6 +293,24 @@
         <source>图片文件 (*.jpg *.png *.bmp)</source>
         <translation>Изображения (*.jpg *.png *.bmp)</translation>
     </message>
+    <message>
+        <source>所选文件不是可显示的图片（或超过一亿像素），背景图未改变。请选择 JPG、PNG 或 BMP 图片。</source>
+        <translation>Выбранный файл не является отображаемым изображением (или содержит более 100 миллионов пикселей); фоновое изображение не изменено. Выберите изображение JPG, PNG или BMP.</translation>
+    </message>
+    <message>
+        <source>背景图已用于本次测试，但未能保存，下次启动时不会再显示它。
+%1</source>
+        <translation>Фоновое изображение используется в этом тесте, но его не удалось сохранить: при следующем запуске оно не будет показано.
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

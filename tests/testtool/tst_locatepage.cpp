@@ -4,6 +4,7 @@
 
 #include "advancedsetup.h"
 #include "commonhelper.h"
+#include "framelessmessagebox.h"
 #include "kivotool.h"
 #include "orvgrid.h"
 
@@ -24,6 +25,8 @@ private slots:
     void coloursAndCancelledPickers();
     void pictureIsCopiedAndUsed();
     void hugePictureIsNotDecoded();
+    void unusablePictureKeepsTheCopy();
+    void unkeptPictureIsTold();
     void advancedDefaultsApplied();
     void advancedStoredValuesClamped_data();
     void advancedStoredValuesClamped();
@@ -198,6 +201,108 @@ void TestLocatePage::hugePictureIsNotDecoded()
     put32(20, 20000);
     QVERIFY(OrvGrid::readPicture(huge).isNull());
     QVERIFY(!OrvGrid::readPicture(png).isNull());
+}
+
+namespace {
+QByteArray pictureFile(const QString &path, const QColor &color)
+{
+    QImage picture(16, 8, QImage::Format_RGB32);
+    picture.fill(color);
+    if (!picture.save(path, "PNG"))
+        return QByteArray();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList shownTexts(QWidget *page)
+{
+    QStringList texts;
+    for (auto *box : page->findChildren<KV::Widgets::FramelessMessageBox *>())
+        texts << box->text();
+    return texts;
+}
+} // namespace
+
+void TestLocatePage::unusablePictureKeepsTheCopy()
+{
+    // The kept picture of an earlier run.
+    const QByteArray kept = pictureFile(ToolEnv::backgroundPicturePath(), Qt::blue);
+    QVERIFY(!kept.isEmpty());
+    // A file named as a picture that holds none, and one whose header
+    // declares more pixels than the page decodes.
+    const QString broken = m_fixture->dir.filePath(QStringLiteral("broken.png"));
+    {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture at all");
+    }
+    QImage one(1, 1, QImage::Format_RGB32);
+    one.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    one.save(&buffer, "PNG");
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = char((20000u >> (24 - 8 * i)) & 0xff);
+        png[20 + i] = char((20000u >> (24 - 8 * i)) & 0xff);
+    }
+    const QString huge = m_fixture->dir.filePath(QStringLiteral("huge.png"));
+    {
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(png);
+    }
+    for (const QString &chosen : {broken, huge}) {
+        ToolEnv::setFilePickerForTests([&](QWidget *, const QString &, const QString &, const QString &) {
+            return chosen;
+        });
+        m_window->resize(100, 50);
+        {
+            KivoTool page(m_window.get(), m_settings.get());
+            page.form()->buttonFixedPosition->click();
+            QTest::mouseRelease(page.form()->labelimage, Qt::LeftButton);
+            // The page says why and keeps showing the kept picture.
+            const QStringList texts = shownTexts(&page);
+            QCOMPARE(texts.size(), 1);
+            QVERIFY2(texts.first().contains(QStringLiteral("不是可显示的图片")), qPrintable(texts.first()));
+            QCOMPARE(page.picturePath(), ToolEnv::backgroundPicturePath());
+            QCOMPARE(page.drawer()->m_bgPicturePath, ToolEnv::backgroundPicturePath());
+            QVERIFY(!page.drawer()->m_bgPixmap.isNull());
+        }
+        QCOMPARE(fileBytes(ToolEnv::backgroundPicturePath()), kept);
+        // The next start has its picture still.
+        KivoTool again(m_window.get(), m_settings.get());
+        QVERIFY(again.form()->radioPicture->isChecked());
+        QVERIFY(!again.form()->labelimage->pixmap(Qt::ReturnByValue).isNull());
+    }
+}
+
+void TestLocatePage::unkeptPictureIsTold()
+{
+    const QString chosen = m_fixture->dir.filePath(QStringLiteral("chosen.png"));
+    QVERIFY(!pictureFile(chosen, Qt::magenta).isEmpty());
+    // Something that is no file stands where the copy goes.
+    QVERIFY(QDir().mkpath(ToolEnv::backgroundPicturePath()));
+    ToolEnv::setFilePickerForTests([&](QWidget *, const QString &, const QString &, const QString &) {
+        return chosen;
+    });
+    m_window->resize(100, 50);
+    KivoTool page(m_window.get(), m_settings.get());
+    page.form()->buttonFixedPosition->click();
+    page.form()->radioPicture->click();
+    // Used in this run, and the user learns it will not come back.
+    QCOMPARE(page.picturePath(), chosen);
+    QCOMPARE(page.drawer()->m_bgPixmap.size(), QSize(100, 50));
+    const QStringList texts = shownTexts(&page);
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().contains(QStringLiteral("未能保存")), qPrintable(texts.first()));
+    QVERIFY(QFileInfo(ToolEnv::backgroundPicturePath()).isDir());
 }
 
 void TestLocatePage::advancedDefaultsApplied()
