@@ -379,6 +379,11 @@ void CustomWidget::sendInputParam()
     InputSourceEDIDParam *edid = m_pSendSource->m_mapEDID.value(enumVideoSource(m_iSource), nullptr);
     if (!edid && m_sourceMap.value(enumVideoSource(m_iSource)).number > 1)
         edid = m_pMore->getInputSourceEDIDParam();
+    else if (edid && edid == m_pMore->boundRecord() && m_pCapability
+             && m_pCapability->m_inputProperty->IsSupportEDIDMore)
+        // The porches, sync widths and polarities offered in the "more"
+        // section go out with the size they belong to.
+        m_pMore->getInputSourceEDIDParam();
     if (!edid)
         return;
     // A description that names no refresh rates leaves the list without a

@@ -7,6 +7,7 @@
 #include "browsethresholdwidget.h"
 #include "customwidget.h"
 #include "edidcodec.h"
+#include "inputmorewidget.h"
 #include "outputmainscreenwidget.h"
 #include "preinstallwidget.h"
 #include "propertyrig.h"
@@ -21,6 +22,7 @@
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
+#include "toolbuttons.h"
 
 #include <QComboBox>
 #include <QScopeGuard>
@@ -163,6 +165,7 @@ private slots:
     void customResolutionWithoutOfferedRates();
     void inputTimingReachesTheEdid_data();
     void inputTimingReachesTheEdid();
+    void moreTimingReachesTheEdid();
 
 private:
     bool waitForEnd(enum_TagApply tag, int timeoutMs);
@@ -523,6 +526,51 @@ void TestPropertyEndToEnd::inputTimingReachesTheEdid()
             continue;
         QVERIFY2(written.at(i) == announced.at(i), qPrintable(QStringLiteral("byte %1").arg(i)));
     }
+    QVERIFY(checksumsHold(written));
+}
+
+// Online, the front porches, sync widths and polarities typed into the
+// custom resolution's "more" section go into the EDID the controller
+// announces, together with the size and rate beside them; the blanking
+// stays the controller's.
+void TestPropertyEndToEnd::moreTimingReachesTheEdid()
+{
+    m_capability->m_inputProperty->IsSupportEDIDMore = true;
+    const auto restore = qScopeGuard([this] { m_capability->m_inputProperty->IsSupportEDIDMore = false; });
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->settingThread()->isBusy(); }, 30000));
+    emit m_pane->sigCurrentDeviceChange(&m_selection);
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->settingThread()->isBusy(); }, 30000));
+
+    BrowsePropertyInputWidget *page = m_pane->inputPage();
+    QTest::mouseClick(page->customRadio(), Qt::LeftButton);
+    QVERIFY(page->customRadio()->isChecked());
+    CustomWidget *widget = page->customWidget();
+    widget->widthBox()->setValue(1920);
+    widget->heightBox()->setValue(1080);
+    QCOMPARE(widget->refreshList()->currentText(), QStringLiteral("60"));
+    QTest::mouseClick(widget->moreButton(), Qt::LeftButton);
+    InputMoreWidget *more = widget->moreWidget();
+    QVERIFY(!more->isHidden());
+    QVERIFY(more->boundRecord());
+    more->hFrontPorchBox()->setValue(88);
+    more->hSyncBox()->setValue(44);
+    more->vFrontPorchBox()->setValue(4);
+    more->vSyncBox()->setValue(5);
+    more->hMinus()->click();
+    more->vPlus()->click();
+    m_results.clear();
+    m_sim->engine()->clearLog();
+    QTest::mouseClick(page->applyButton(), Qt::LeftButton);
+    QVERIFY(waitForEnd(TagApply_SetInputParas, 30000));
+    QVERIFY2(m_results.last().m_bSuccess, qPrintable(m_results.last().m_strMessage));
+
+    // Digital separate sync (bits 4-3) as announced, vertical +, horizontal -.
+    const int hBlank = Announced.hBlank;
+    const int vBlank = Announced.vBlank;
+    const Timing wanted{int(std::trunc((1920 + hBlank) * (1080 + vBlank) * 60 / 10000.0)), 1920, hBlank, 1080, vBlank,
+                        88, 44, 4, 5, 0x18 | 0x04};
+    const QByteArray written = writtenEdid();
+    QCOMPARE(decodeTiming(written).describe(), wanted.describe());
     QVERIFY(checksumsHold(written));
 }
 
