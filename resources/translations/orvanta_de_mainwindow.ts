@@ -344,6 +344,10 @@ Installieren Sie das Programm neu, oder legen Sie das Benutzerhandbuch in diesen
         <translation>Kein Offline-Gerät zu löschen: die Online-Geräte bleiben in der Liste, solange sie verbunden sind</translation>
     </message>
     <message>
+        <source>设备已重新上线，未删除：在线设备在连接期间保留在列表中</source>
+        <translation>Das Gerät ist wieder online und wurde nicht gelöscht: die Online-Geräte bleiben in der Liste, solange sie verbunden sind</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Hinweis</translation>
     </message>

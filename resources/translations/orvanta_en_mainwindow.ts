@@ -344,6 +344,10 @@ Reinstall the program, or put the user guide into that folder.</translation>
         <translation>No offline device to delete: the online devices stay in the list while they are connected</translation>
     </message>
     <message>
+        <source>设备已重新上线，未删除：在线设备在连接期间保留在列表中</source>
+        <translation>The device is online again and was not deleted: the online devices stay in the list while they are connected</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Note</translation>
     </message>

@@ -344,6 +344,10 @@ Vuelva a instalar el programa o coloque la guía del usuario en esa carpeta.</tr
         <translation>No hay ningún dispositivo sin conexión que eliminar: los dispositivos en línea siguen en la lista mientras están conectados</translation>
     </message>
     <message>
+        <source>设备已重新上线，未删除：在线设备在连接期间保留在列表中</source>
+        <translation>El dispositivo vuelve a estar en línea y no se ha eliminado: los dispositivos en línea siguen en la lista mientras están conectados</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Aviso</translation>
     </message>

@@ -344,6 +344,10 @@ Réinstallez le programme, ou placez le guide de l'utilisateur dans ce dossier.<
         <translation>Aucun appareil hors ligne à supprimer : les appareils en ligne restent dans la liste tant qu'ils sont connectés</translation>
     </message>
     <message>
+        <source>设备已重新上线，未删除：在线设备在连接期间保留在列表中</source>
+        <translation>L'appareil est de nouveau en ligne et n'a pas été supprimé : les appareils en ligne restent dans la liste tant qu'ils sont connectés</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Remarque</translation>
     </message>

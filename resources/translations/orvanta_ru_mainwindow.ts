@@ -344,6 +344,10 @@
         <translation>Нет офлайн-устройств для удаления: устройства в сети остаются в списке, пока они подключены</translation>
     </message>
     <message>
+        <source>设备已重新上线，未删除：在线设备在连接期间保留在列表中</source>
+        <translation>Устройство снова в сети и не удалено: устройства в сети остаются в списке, пока они подключены</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Подсказка</translation>
     </message>

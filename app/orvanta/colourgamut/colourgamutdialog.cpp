@@ -995,8 +995,14 @@ bool ColourGamutDialog::setColorRestoreInfoToHW()
     m_colorRestoreInfo->setLsAdjustMatrix(matrix);
     qCDebug(lcColourGamut) << "write: type" << int(m_rgbcieType) << "matrix" << matrix;
     if (m_colourGamutAccessor) {
+        auto *checked = static_cast<MultiFunctionButton *>(m_presetButtonGroup->checkedButton());
+        m_runsInFlight.append({m_isOpenColorAdjust, checked ? checked->strText() : QString(), m_sendAnswered});
+        // The Send button's box belongs to this run alone.
+        m_sendAnswered = false;
         m_colourGamutAccessor->setListDeviceBase(m_colorAdjustDevList, m_colorAdjustPortList, m_colorAdjustCabList);
+        m_startingSend = true;
         m_colourGamutAccessor->setColorRestoreInfoToHW(m_colorRestoreInfo, m_isOpenColorAdjust);
+        m_startingSend = false;
     }
     updateListAddColorRestoreInfo();
     return true;
@@ -1026,14 +1032,19 @@ void ColourGamutDialog::slot_sendPushButtonClicked()
 
 void ColourGamutDialog::slot_completedSendSetColorRestoreInfo(void *, bool ok)
 {
-    const bool answered = m_sendAnswered;
-    m_sendAnswered = false;
+    // A write started while an earlier one is still out has a run of its
+    // own: this report is the oldest run's, not the latest state's.
+    const bool starting = m_startingSend;
+    m_startingSend = false;
+    SentRun run{m_isOpenColorAdjust, QString(), false};
+    if (!m_runsInFlight.isEmpty())
+        run = starting ? m_runsInFlight.takeLast() : m_runsInFlight.takeFirst();
+    const bool answered = run.answered;
     if (answered)
         m_processingDialog->hide();
     if (ok) {
-        auto *checked = static_cast<MultiFunctionButton *>(m_presetButtonGroup->checkedButton());
-        m_sentPreset = m_isOpenColorAdjust && checked ? checked->strText() : QString();
-        emit signal_sendColorSwitch(m_isOpenColorAdjust);
+        m_sentPreset = run.on ? run.preset : QString();
+        emit signal_sendColorSwitch(run.on);
         emit signal_notifyToStatusBar(tr("色域调节设置成功！"), true);
         if (answered)
             CustomMegBox::informationMessageBox(this, tr("提示"), tr("色域调节设置成功！"), tr("确定"));

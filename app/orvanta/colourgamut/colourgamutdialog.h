@@ -294,6 +294,17 @@ private:
     bool m_sendAnswered = false;
     bool m_isOpenColorAdjust = false;
     QString m_sentPreset;
+    // What each write handed to the cards carried, oldest first: each run
+    // reports once, in the order sent, and its report is about what it wrote.
+    struct SentRun
+    {
+        bool on = false;
+        QString preset;
+        bool answered = false;
+    };
+    QList<SentRun> m_runsInFlight;
+    // A run that cannot start reports inside the send, before older runs.
+    bool m_startingSend = false;
     bool m_isNotEnableChecked = false;
     bool m_isEnableChecked = false;
     bool m_isPresetReadOnly = false;

@@ -308,6 +308,8 @@ void ColourGamutWidget::slot_buttonToggled(int index)
 {
     // The look shown before this click stays the cards' state until the send succeeds.
     m_previousCheckedId = m_shownId;
+    if (m_sendsInFlight.isEmpty())
+        m_heldId = m_shownId;
     m_presetReadPending = false;
     showChecked(index);
     auto *button = static_cast<MultiFunctionButton *>(m_presetButtonGroup->button(index));
@@ -363,8 +365,12 @@ bool ColourGamutWidget::setColorRestoreInfoToHW(bool enable)
         return false;
     }
     info.setLsAdjustMatrix(matrix);
+    // Before the send: a run that cannot start reports at once.
+    m_sendsInFlight.append(m_sendingId);
     m_colourGamutAccessor->setListDeviceBase(m_colorAdjustDevList, m_colorAdjustPortList, m_colorAdjustCabList);
+    m_startingSend = true;
     m_colourGamutAccessor->setColorRestoreInfoToHW(&info, enable);
+    m_startingSend = false;
     return true;
 }
 
@@ -377,23 +383,39 @@ void ColourGamutWidget::sendFailed()
 
 void ColourGamutWidget::slot_completedSendSetColorRestoreInfo(void *, bool res)
 {
+    // A second preset clicked before the first send ended has a run of its
+    // own: this report is the oldest run's, not the last click's.
+    const bool starting = m_startingSend;
+    m_startingSend = false;
+    const int id = m_sendsInFlight.isEmpty() ? m_sendingId
+                   : starting                ? m_sendsInFlight.takeLast()
+                                             : m_sendsInFlight.takeFirst();
+    const bool last = m_sendsInFlight.isEmpty();
+    if (last)
+        m_sendingId = -1;
     if (res) {
-        const bool on = m_sendingId != 0;
-        auto *sent = static_cast<MultiFunctionButton *>(m_presetButtonGroup->button(m_sendingId));
+        m_heldId = id;
+        const bool on = id != 0;
+        auto *sent = static_cast<MultiFunctionButton *>(m_presetButtonGroup->button(id));
         m_sentPreset = on && sent ? sent->strText() : QString();
         // The cards hold what was sent, whatever a card shown meanwhile
-        // (or a read of its block) said before.
-        if (m_sendingId >= 0) {
+        // (or a read of its block) said before; a later click still on its
+        // way keeps its look.
+        if (last && id >= 0) {
             m_presetReadPending = false;
-            showChecked(m_sendingId);
+            showChecked(id);
         }
-        m_sendingId = -1;
         emit signal_sendColorSwitch(on);
         emit signal_notifyToStatusBar(tr("色域调节设置成功！"), true);
         return;
     }
     CustomMegBox::waringMessageBox(this, tr("提示"), tr("设置失败！"), tr("确定"));
-    sendFailed();
+    // The buttons mirror the cards: what they hold, or the send still on
+    // its way before this one, stands again.
+    if (starting)
+        showChecked(m_previousCheckedId);
+    else if (last)
+        showChecked(m_heldId);
 }
 
 void ColourGamutWidget::setColorAdjustDevList(const QList<DeviceBaseInfo *> &list)

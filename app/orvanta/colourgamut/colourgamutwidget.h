@@ -127,6 +127,14 @@ private:
     int m_previousCheckedId = -1;
     int m_shownId = -1;
     int m_sendingId = -1;
+    // The buttons of the sends handed to the cards, oldest first: each run
+    // reports once, in the order sent, and its report is about its button.
+    QList<int> m_sendsInFlight;
+    // The button the cards hold as far as the reports tell, shown again
+    // when the last send in flight fails.
+    int m_heldId = -1;
+    // A run that cannot start reports inside the send, before older runs.
+    bool m_startingSend = false;
     QString m_sentPreset;
     // A read of the shown card's restore block is out whose answer may
     // still show its preset: nothing the user did or was shown since.

@@ -167,8 +167,18 @@ void MainWindowDevices::slot_clearOfflineDevices()
 
 void MainWindowDevices::on_deleteDeviceItem(DrawerItem *item)
 {
-    if (CustomMegBox::questionMessageBox(m_window, tr("提示"), tr("是否要删除离线设备？"), tr("是"), tr("否")) == 1)
-        removeOneDevice(item);
+    // The box runs its own event loop: a reconnect answered meanwhile may
+    // have brought the device back online, or its entry may have gone.
+    QPointer<DrawerItem> asked(item);
+    if (CustomMegBox::questionMessageBox(m_window, tr("提示"), tr("是否要删除离线设备？"), tr("是"), tr("否")) != 1)
+        return;
+    if (!asked || drawer()->getItemIndexByDrawerItem(asked) < 0)
+        return;
+    if (asked->getBOnline()) {
+        m_window->setStatusBarMsg(tr("设备已重新上线，未删除：在线设备在连接期间保留在列表中"), false);
+        return;
+    }
+    removeOneDevice(asked);
 }
 
 // ------------------------------------------------------------------ matching

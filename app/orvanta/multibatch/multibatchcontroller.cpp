@@ -39,6 +39,22 @@ bool isFromFile()
     return BatchModelManager::instance()->getOpreType() == OpreType_FromFile;
 }
 
+// The set the cards carry on top of `original` to show `wanted`, within the
+// cards' 0 .. 2047: a word takes the low 16 bits, so a negative entry of the
+// relative matrix would reach the card as a gain near 65535.
+BatchCoefficient relativeSetFor(const BatchCoefficient &original, const BatchCoefficient &wanted)
+{
+    Coefficient o;
+    Coefficient w;
+    MultiBatchController::convertToCoefficient(original, o);
+    MultiBatchController::convertToCoefficient(wanted, w);
+    Coefficient clamped;
+    clampCoefficient(computeRelativeCoefficient(o, w), clamped);
+    BatchCoefficient send;
+    MultiBatchController::convertToBatchCoefficient(clamped, send);
+    return send;
+}
+
 } // namespace
 
 MultiBatchController *MultiBatchController::instance()
@@ -349,12 +365,7 @@ bool MultiBatchController::sendSelectedBatchCoef(const QString &uuidText, BatchC
     SingleBatchData *batch = BatchModelManager::instance()->getSingleBatchDataToStr(uuidText);
     if (m_running || !batch)
         return false;
-    Coefficient original;
-    Coefficient target;
-    convertToCoefficient(*batch->getOriginalCoef(), original);
-    convertToCoefficient(wanted, target);
-    BatchCoefficient send;
-    convertToBatchCoefficient(computeRelativeCoefficient(original, target), send);
+    BatchCoefficient send = relativeSetFor(*batch->getOriginalCoef(), wanted);
     batch->setSendToScanner(send);
     m_running = true;
     m_writer->UpdateCoefficientAllData(type, batch->getBatchIndex(), true, false);
@@ -409,12 +420,7 @@ void MultiBatchController::slot_completeReadApplyAreaResult(bool res)
     if (m_undoMode) {
         batch->setSendToScanner(*batch->getOriginalCoefToApply());
     } else {
-        Coefficient original;
-        Coefficient wanted;
-        convertToCoefficient(*batch->getOriginalCoefToApply(), original);
-        convertToCoefficient(*batch->getResultBatchCoef(), wanted);
-        BatchCoefficient send;
-        convertToBatchCoefficient(computeRelativeCoefficient(original, wanted), send);
+        BatchCoefficient send = relativeSetFor(*batch->getOriginalCoefToApply(), *batch->getResultBatchCoef());
         batch->setSendToScanner(send);
     }
     m_writer->UpdateCoefficientAllData(kind, batch->getBatchIndex(), true, true);

@@ -61,6 +61,7 @@ private slots:
     void diagramDrag();
     void presetIsReadOnly();
     void sendAndSave();
+    void switchTurnedBackBeforeTheWriteEnded();
     void expertFiles_data();
     void expertFiles();
     void exportThatFailsSaysWhy();
@@ -471,6 +472,32 @@ void tst_ColourGamutDialog::sendAndSave()
     QTRY_COMPARE_WITH_TIMEOUT(m_boxes->texts.size(), 2, 5000);
     QCOMPARE(m_boxes->texts.last(), QStringLiteral("固化失败！"));
     QVERIFY(!m_dialog->processingDialog()->isVisible());
+}
+
+// The switch turned off and at once on again while the first write is still
+// out: the first run, which wrote "off", reports "off"; the second fails.
+void tst_ColourGamutDialog::switchTurnedBackBeforeTheWriteEnded()
+{
+    open(false);
+    QVERIFY(m_dialog->getIsOpenColorAdjust());
+    QSignalSpy switched(m_dialog.get(), &ColourGamutDialog::signal_sendColorSwitch);
+    m_proxy->holdWhen(FakeLinkProxy::any());
+    QTest::mouseClick(m_dialog->switchButton(), Qt::LeftButton);
+    // Two cabinets: the record and the block to each.
+    QTRY_COMPARE(m_proxy->heldCount(), 4);
+    QTest::mouseClick(m_dialog->switchButton(), Qt::LeftButton);
+    QTRY_COMPARE(m_proxy->heldCount(), 8);
+    const QList<FakeRequest> records = requestsTo(RecordRegister);
+    QCOMPARE(records.size(), 4);
+    QCOMPARE(records.at(0).data.at(0), char(0xFF));
+    QCOMPARE(records.at(2).data.at(0), char(0x02));
+    for (int i = 0; i < 4; ++i)
+        m_proxy->releaseHeld(0);
+    m_proxy->releaseHeld(-1, CommResults::timeout, PackageResults::timeOut);
+    QTRY_COMPARE_WITH_TIMEOUT(m_boxes->texts, QStringList{QStringLiteral("设置失败！")}, 5000);
+    QCOMPARE(switched.size(), 1);
+    QCOMPARE(switched.first().first().toBool(), false);
+    QVERIFY(m_dialog->sentPreset().isEmpty());
 }
 
 void tst_ColourGamutDialog::expertFiles_data()

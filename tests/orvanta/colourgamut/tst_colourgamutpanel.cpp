@@ -79,6 +79,8 @@ private slots:
     void presetButtonsShowWholeInThePanel();
     void failedSendRestoresPreviousButton_data();
     void failedSendRestoresPreviousButton();
+    void secondPresetBeforeTheFirstEnded_data();
+    void secondPresetBeforeTheFirstEnded();
     void updateDataShowsSwitch();
     void unknownPresetReadFromTheCard_data();
     void unknownPresetReadFromTheCard();
@@ -436,6 +438,50 @@ void tst_ColourGamutPanel::failedSendRestoresPreviousButton()
     QCOMPARE(m_panel->presetButtonGroup()->checkedId(), 1);
     QVERIFY(button(1)->contentButton()->property("pressedContentBtn").toBool());
     QVERIFY(!button(2)->contentButton()->property("pressedContentBtn").toBool());
+}
+
+// PAL clicked, then NTSC while PAL's writes are still out: each report is
+// its own run's, so the preset recorded as sent and the button shown are the
+// one whose writes landed.
+void tst_ColourGamutPanel::secondPresetBeforeTheFirstEnded_data()
+{
+    QTest::addColumn<bool>("firstLands");
+    QTest::addColumn<QString>("held"); // the preset the cards hold at the end
+    QTest::addColumn<int>("shown");
+    QTest::newRow("PAL lands, NTSC fails") << true << QStringLiteral("PAL") << 1;
+    QTest::newRow("PAL fails, NTSC lands") << false << QStringLiteral("NTSC") << 2;
+}
+
+void tst_ColourGamutPanel::secondPresetBeforeTheFirstEnded()
+{
+    QFETCH(bool, firstLands);
+    QFETCH(QString, held);
+    QFETCH(int, shown);
+    makePanel();
+    QSignalSpy switched(m_panel.get(), &ColourGamutWidget::signal_sendColorSwitch);
+    m_proxy->holdWhen(FakeLinkProxy::any());
+    QTest::mouseClick(button(1), Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    // Two cabinets: the record and the block to each.
+    QTRY_COMPARE(m_proxy->heldCount(), 4);
+    QTest::mouseClick(button(2), Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    QTRY_COMPARE(m_proxy->heldCount(), 8);
+    for (int i = 0; i < 4; ++i) {
+        if (firstLands)
+            m_proxy->releaseHeld(0);
+        else
+            m_proxy->releaseHeld(0, CommResults::timeout, PackageResults::timeOut);
+    }
+    if (firstLands)
+        m_proxy->releaseHeld(-1, CommResults::timeout, PackageResults::timeOut);
+    else
+        m_proxy->releaseHeld(-1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_boxes->texts, QStringList{QStringLiteral("设置失败！")}, 5000);
+    QTRY_COMPARE(switched.size(), 1);
+    QCOMPARE(switched.first().first().toBool(), true);
+    QCOMPARE(m_panel->sentPreset(), held);
+    QCOMPARE(m_panel->presetButtonGroup()->checkedId(), shown);
+    QVERIFY(button(shown)->contentButton()->property("pressedContentBtn").toBool());
+    QVERIFY(!button(3 - shown)->contentButton()->property("pressedContentBtn").toBool());
 }
 
 void tst_ColourGamutPanel::updateDataShowsSwitch()

@@ -153,6 +153,7 @@ private slots:
     void offlinePortCounts();
     void removingTheLastDeviceResetsThePort();
     void questionsActOnlyOnYes();
+    void deviceBackOnlineWhileAskedIsKept();
 
     void dialogCountValidation_data();
     void dialogCountValidation();
@@ -581,6 +582,48 @@ void TestDeviceArea::questionsActOnlyOnYes()
     m_devices->slot_clearOfflineDevices();
     QCOMPARE(itemCount(), 1);
     QCOMPARE(item(0)->getDevicePortName(), QStringLiteral("COM1"));
+}
+
+// The question's box runs its own event loop: the reply of a reconnect that
+// comes while it is up brings the asked-for device back online, and "是"
+// then leaves it in the list.
+void TestDeviceArea::deviceBackOnlineWhileAskedIsKept()
+{
+    m_window->setUiVisible(true);
+    showDevices(m_devices, {device(4355, QStringLiteral("COM1"), 0, 0), device(4355, QStringLiteral("A1"), 0, 0)});
+    std::unique_ptr<DeviceBaseInfo> back(device(4355, QStringLiteral("COM1"), 0, 1));
+    m_devices->setPublishedDevices({back.get()});
+    QVERIFY(!item(0)->getBOnline());
+    m_window->setStatusBarMsg(QString(), false);
+
+    QStringList asked;
+    QTimer late;
+    late.setInterval(5);
+    connect(&late, &QTimer::timeout, &late, [&] {
+        auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        late.stop();
+        asked << box->text();
+        m_devices->updateFromPublishedDevices();
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
+    });
+    late.start();
+    m_devices->on_deleteDeviceItem(item(0));
+    QCOMPARE(asked, QStringList{QStringLiteral("是否要删除离线设备？")});
+    QCOMPARE(itemCount(), 2);
+    QCOMPARE(m_devices->currentDevices().size(), 2);
+    QCOMPARE(item(0)->getDevicePortName(), QStringLiteral("COM1"));
+    QVERIFY(item(0)->getBOnline());
+    QVERIFY(m_editor.unwired.isEmpty());
+    QCOMPARE(m_window->statusLabel()->text(), QStringLiteral("设备已重新上线，未删除：在线设备在连接期间保留在列表中"));
+
+    // Still offline when the answer comes: removed as asked.
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    m_devices->on_deleteDeviceItem(item(1));
+    QCOMPARE(itemCount(), 1);
+    QCOMPARE(m_editor.unwired, QStringList{QStringLiteral("A1/0")});
 }
 
 void TestDeviceArea::dialogCountValidation_data()

@@ -20,6 +20,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void startApplyAndRestore();
+    void relativeSetsStayInTheCardsRange();
 
 private:
     QList<SimFrame> areaFrames(int from) const;
@@ -147,6 +148,37 @@ void tst_MultibatchCoefsE2E::startApplyAndRestore()
     QCOMPARE(sim->memory(1, 1, 0, 2, CardDecoder::AreaRegister, 41).mid(9), block(averageB));
     QCOMPARE(updated.size(), 3);
     QCOMPARE(started.size(), 1);
+}
+
+// Cards that hold a cross term (greenR 100 over 2000 on the diagonal) and a
+// wanted identity: the relative set is 2047 x 2047 x inverse(O), which is
+// 2095 on the diagonal and -104 at greenR. The cards take 0 .. 2047, so the
+// identity reaches them, not 2095 and 65432.
+void tst_MultibatchCoefsE2E::relativeSetsStayInTheCardsRange()
+{
+    resetModel();
+    SimEngine *sim = m_rig->engine();
+    const QString com = m_rig->port();
+    const BatchCoefficient onCards = coefficient({2000, 0, 0, 100, 2000, 0, 0, 0, 2000});
+    const QByteArray wanted = block(identity());
+    SingleBatchData *batch = addBatch({area(com, 0, 0, 6, corners(0, 0, 63, 31))});
+    batch->getListApplyAreaInfo() << area(com, 1, 0, 7, corners(0, 0, 31, 31));
+    *batch->getOriginalCoef() = onCards;
+    *batch->getResultAdjustBatchCoef() = identity();
+    sim->setMemory(1, 1, 0, 7, CardDecoder::AverageMatrix, block(onCards));
+
+    MultiBatchController controller(m_rig->proxy());
+    QSignalSpy updated(&controller, &MultiBatchController::signal_completeUpdateAdjust);
+    QVERIFY(controller.sendSelectedBatchCoef(batch->getUUID(), identity(), Update_Manual));
+    QVERIFY(updated.wait(30000));
+    QCOMPARE(updated.last().at(0).toBool(), true);
+    QCOMPARE(sim->memory(1, 0, 0, 6, CardDecoder::AreaRegister, 41).mid(9).toHex(), wanted.toHex());
+
+    QVERIFY(controller.applyBatchCoef(batch->getUUID(), false));
+    QVERIFY(updated.wait(30000));
+    QCOMPARE(updated.last().at(0).toBool(), true);
+    QCOMPARE(updated.last().at(1).value<update_type>(), Update_Apply);
+    QCOMPARE(sim->memory(1, 1, 0, 7, CardDecoder::AreaRegister, 41).mid(9).toHex(), wanted.toHex());
 }
 
 QTEST_GUILESS_MAIN(tst_MultibatchCoefsE2E)
