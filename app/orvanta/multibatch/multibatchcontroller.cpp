@@ -39,19 +39,22 @@ bool isFromFile()
     return BatchModelManager::instance()->getOpreType() == OpreType_FromFile;
 }
 
-// The set the cards carry on top of `original` to show `wanted`, within the
-// cards' 0 .. 2047: a word takes the low 16 bits, so a negative entry of the
-// relative matrix would reach the card as a gain near 65535.
+// The set the cards carry on top of `original` to show `wanted`. Each value
+// goes out as one 16-bit word: a negative entry of the relative matrix would
+// reach the card as a gain near 65535, so the values are held to a word.
+// Gains above 1.0 (more than 2047) fit and go as they are.
 BatchCoefficient relativeSetFor(const BatchCoefficient &original, const BatchCoefficient &wanted)
 {
     Coefficient o;
     Coefficient w;
     MultiBatchController::convertToCoefficient(original, o);
     MultiBatchController::convertToCoefficient(wanted, w);
-    Coefficient clamped;
-    clampCoefficient(computeRelativeCoefficient(o, w), clamped);
+    Coefficient relative = computeRelativeCoefficient(o, w);
+    for (int *value : {&relative.redR, &relative.redG, &relative.redB, &relative.greenR, &relative.greenG,
+                       &relative.greenB, &relative.blueR, &relative.blueG, &relative.blueB})
+        *value = qBound(0, *value, 0xFFFF);
     BatchCoefficient send;
-    MultiBatchController::convertToBatchCoefficient(clamped, send);
+    MultiBatchController::convertToBatchCoefficient(relative, send);
     return send;
 }
 

@@ -20,7 +20,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void startApplyAndRestore();
-    void relativeSetsStayInTheCardsRange();
+    void relativeSetsDoNotWrap();
 
 private:
     QList<SimFrame> areaFrames(int from) const;
@@ -152,15 +152,16 @@ void tst_MultibatchCoefsE2E::startApplyAndRestore()
 
 // Cards that hold a cross term (greenR 100 over 2000 on the diagonal) and a
 // wanted identity: the relative set is 2047 x 2047 x inverse(O), which is
-// 2095 on the diagonal and -104 at greenR. The cards take 0 .. 2047, so the
-// identity reaches them, not 2095 and 65432.
-void tst_MultibatchCoefsE2E::relativeSetsStayInTheCardsRange()
+// 2047^2 / 2000 = 2095 on the diagonal and -2047^2 x 100 / 2000^2 = -104 at
+// greenR. Each goes out as a 16-bit word: 2095 as it is, the negative one as
+// 0 rather than as 65432.
+void tst_MultibatchCoefsE2E::relativeSetsDoNotWrap()
 {
     resetModel();
     SimEngine *sim = m_rig->engine();
     const QString com = m_rig->port();
     const BatchCoefficient onCards = coefficient({2000, 0, 0, 100, 2000, 0, 0, 0, 2000});
-    const QByteArray wanted = block(identity());
+    const QByteArray wanted = block(coefficient({2095, 0, 0, 0, 2095, 0, 0, 0, 2095}));
     SingleBatchData *batch = addBatch({area(com, 0, 0, 6, corners(0, 0, 63, 31))});
     batch->getListApplyAreaInfo() << area(com, 1, 0, 7, corners(0, 0, 31, 31));
     *batch->getOriginalCoef() = onCards;
