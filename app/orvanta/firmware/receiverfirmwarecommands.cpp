@@ -93,6 +93,12 @@ QString ReceiverFirmwareCommands::descriptionFaultText(const KV::KLoad::Descript
     return tr("接收卡固件程序更新失败：程序包描述%1无法读取。未发送任何数据，请检查程序包").arg(fault.fileName);
 }
 
+// The status bar holds one line.
+static QString oneLine(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 QString ReceiverFirmwareCommands::serialNumberText(int serial)
 {
     return QString::number(uint(serial), 16).toUpper();
@@ -170,7 +176,14 @@ void ReceiverFirmwareCommands::slot_readScannerFirmwareComplete(bool ok, en_Read
             qCWarning(lcFirmware).noquote() << tr("接收卡固件程序回读失败");
             break;
         }
-        m_host->setStatusBarMsg(tr("接收卡固件程序回读失败"), true);
+        // A cause on this computer (the folder, a file) is named: the user
+        // can mend it, which a bare failure does not tell.
+        const auto *accessor = qobject_cast<ProgramReadAccessor *>(sender());
+        const QString reason = accessor ? accessor->failureReason() : QString();
+        if (reason.isEmpty())
+            m_host->setStatusBarMsg(tr("接收卡固件程序回读失败"), true);
+        else
+            m_host->setStatusBarMsg(tr("接收卡固件程序回读失败：%1").arg(oneLine(reason)), true);
     }
     m_host->hideProcessing();
     // The accessor reports from inside its own step.
