@@ -182,5 +182,25 @@
         <source>接收卡固件程序回读失败：%1</source>
         <translation>Zurücklesen der Firmware der Empfangskarte fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1中的文件名“%2”指向程序包文件夹以外。未发送任何数据，请检查程序包</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: Der Dateiname „%2“ in der Paketbeschreibung %1 führt aus dem Paketordner hinaus. Nichts wurde gesendet; bitte das Paket prüfen</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1列出的文件%2不在程序包文件夹中。未发送任何数据，请检查程序包</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: Die in der Paketbeschreibung %1 genannte Datei %2 fehlt im Paketordner. Nichts wurde gesendet; bitte das Paket prüfen</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不是加密的程序文件，或已损坏。未发送任何数据，请检查程序包</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: Die Datei %1 des Pakets ist keine geschützte Programmdatei oder ist beschädigt. Nichts wurde gesendet; bitte das Paket prüfen</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不含程序数据。未发送任何数据，请检查程序包</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: Die Datei %1 des Pakets enthält keine Programmdaten. Nichts wurde gesendet; bitte das Paket prüfen</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1无法读取。%2未发送任何数据，请检查程序包</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: Die Datei %1 des Pakets ist nicht lesbar. %2 Nichts wurde gesendet; bitte das Paket prüfen</translation>
+    </message>
 </context>
 </TS>

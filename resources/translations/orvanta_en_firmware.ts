@@ -182,5 +182,25 @@
         <source>接收卡固件程序回读失败：%1</source>
         <translation>Reading back the receiving-card firmware failed: %1</translation>
     </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1中的文件名“%2”指向程序包文件夹以外。未发送任何数据，请检查程序包</source>
+        <translation>Updating the receiving card firmware failed: the file name "%2" in the package description %1 leads out of the package folder. Nothing was sent; check the package</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1列出的文件%2不在程序包文件夹中。未发送任何数据，请检查程序包</source>
+        <translation>Updating the receiving card firmware failed: the file %2 listed in the package description %1 is not in the package folder. Nothing was sent; check the package</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不是加密的程序文件，或已损坏。未发送任何数据，请检查程序包</source>
+        <translation>Updating the receiving card firmware failed: the file %1 of the package is no protected program file, or it is damaged. Nothing was sent; check the package</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不含程序数据。未发送任何数据，请检查程序包</source>
+        <translation>Updating the receiving card firmware failed: the file %1 of the package holds no program data. Nothing was sent; check the package</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1无法读取。%2未发送任何数据，请检查程序包</source>
+        <translation>Updating the receiving card firmware failed: the file %1 of the package cannot be read. %2 Nothing was sent; check the package</translation>
+    </message>
 </context>
 </TS>

@@ -182,5 +182,25 @@
         <source>接收卡固件程序回读失败：%1</source>
         <translation>Error al releer el firmware de la tarjeta receptora: %1</translation>
     </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1中的文件名“%2”指向程序包文件夹以外。未发送任何数据，请检查程序包</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: el nombre de archivo «%2» de la descripción del paquete %1 sale de la carpeta del paquete. No se ha enviado nada; revise el paquete</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1列出的文件%2不在程序包文件夹中。未发送任何数据，请检查程序包</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: el archivo %2 que cita la descripción del paquete %1 no está en la carpeta del paquete. No se ha enviado nada; revise el paquete</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不是加密的程序文件，或已损坏。未发送任何数据，请检查程序包</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: el archivo %1 del paquete no es un archivo de programa protegido, o está dañado. No se ha enviado nada; revise el paquete</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不含程序数据。未发送任何数据，请检查程序包</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: el archivo %1 del paquete no contiene datos de programa. No se ha enviado nada; revise el paquete</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1无法读取。%2未发送任何数据，请检查程序包</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: el archivo %1 del paquete no se puede leer. %2 No se ha enviado nada; revise el paquete</translation>
+    </message>
 </context>
 </TS>

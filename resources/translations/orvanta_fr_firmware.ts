@@ -182,5 +182,25 @@
         <source>接收卡固件程序回读失败：%1</source>
         <translation>Échec de la relecture du micrologiciel de la carte réceptrice : %1</translation>
     </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1中的文件名“%2”指向程序包文件夹以外。未发送任何数据，请检查程序包</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : le nom de fichier « %2 » de la description du paquet %1 sort du dossier du paquet. Rien n'a été envoyé ; vérifiez le paquet</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1列出的文件%2不在程序包文件夹中。未发送任何数据，请检查程序包</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : le fichier %2 cité par la description du paquet %1 n'est pas dans le dossier du paquet. Rien n'a été envoyé ; vérifiez le paquet</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不是加密的程序文件，或已损坏。未发送任何数据，请检查程序包</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : le fichier %1 du paquet n'est pas un fichier programme protégé, ou il est endommagé. Rien n'a été envoyé ; vérifiez le paquet</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不含程序数据。未发送任何数据，请检查程序包</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : le fichier %1 du paquet ne contient aucune donnée de programme. Rien n'a été envoyé ; vérifiez le paquet</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1无法读取。%2未发送任何数据，请检查程序包</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : le fichier %1 du paquet est illisible. %2 Rien n'a été envoyé ; vérifiez le paquet</translation>
+    </message>
 </context>
 </TS>

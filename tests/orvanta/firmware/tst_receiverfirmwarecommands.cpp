@@ -296,6 +296,23 @@ void tst_ReceiverFirmwareCommands::upgradeRefusedFolders_data()
     QTest::newRow("package step kind mistyped")
         << "Config.xml" << head + "<StepType>one</StepType></DataPackage>\n"
         << "接收卡固件程序更新失败：程序包描述Config.xml第3行，StepType“one”无法识别。未发送任何数据，请检查程序包";
+    // A file the description lists that cannot be loaded: refused before
+    // anything is sent, naming the file.
+    QTest::newRow("program file missing")
+        << "Config.xml"
+        << head + "<FileInfo><FileName>rc.bin</FileName>\n<CommandConfig><CmdName>SendFileData</CmdName>"
+                  "</CommandConfig></FileInfo></DataPackage>\n"
+        << "接收卡固件程序更新失败：程序包描述Config.xml列出的文件rc.bin不在程序包文件夹中。未发送任何数据，请检查程序包";
+    QTest::newRow("program file outside the package")
+        << "Config.xml"
+        << head + "<FileInfo><FileName>../rc.bin</FileName>\n<CommandConfig><CmdName>SendFileData</CmdName>"
+                  "</CommandConfig></FileInfo></DataPackage>\n"
+        << "接收卡固件程序更新失败：程序包描述Config.xml中的文件名“../rc.bin”指向程序包文件夹以外。未发送任何数据，请检查程序包";
+    QTest::newRow("program file not protected")
+        << "Config.xml"
+        << head + "<FileInfo><FileName>Config.xml</FileName>\n<CommandConfig><CmdName>SendFileData</CmdName>"
+                  "</CommandConfig></FileInfo></DataPackage>\n"
+        << "接收卡固件程序更新失败：程序包中的文件Config.xml不是加密的程序文件，或已损坏。未发送任何数据，请检查程序包";
     QTest::newRow("cut short") << "Config.xml" << head + "<FileInfo><FileName>rc.b"
                                << "接收卡固件程序更新失败：程序包描述Config.xml第3行格式有误，无法读取。"
                                   "未发送任何数据，请检查程序包";
