@@ -137,8 +137,19 @@ struct PROGRAMLOADER_EXPORT DescriptionFault
         Unreadable, // the file cannot be read, or the value at fault was not found
         Malformed,  // not well-formed XML, or a document type declaration
         Value,      // a field whose text does not fit it
+        ProgramFile, // a program file it names cannot be loaded: owner names it, problem says why
+    };
+    // ProgramFile: why the file named by owner cannot be loaded.
+    enum FileProblem {
+        NoFileProblem,
+        FileOutsideFolder, // the name leads out of the package folder
+        FileMissing,   // no such file in the package folder
+        FileUnreadable, // it cannot be read, or its readable copy not written; reason says why
+        FileNotProgram, // not a protected program file, or damaged
+        FileEmpty,     // it holds no program data
     };
     Kind kind = None;
+    FileProblem problem = NoFileProblem;
     QString fileName; // the description's name inside the package folder
     qint64 line = 0;  // 0 when not known
     QString record;   // Value: "DataPackage", "FileInfo" or "CommandConfig"
@@ -150,7 +161,7 @@ struct PROGRAMLOADER_EXPORT DescriptionFault
     bool outsideRange = false;
     qint64 lowest = 0;
     qint64 highest = 0;
-    QString reason;   // the reader's own words, for the log
+    QString reason;   // the reader's own words, for the log; Unreadable: the user's
 };
 
 // What a numeric field of a description can mean, as a closed range. The

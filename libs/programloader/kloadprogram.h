@@ -28,10 +28,11 @@ public:
     void setUpdataDevList(const QList<KV::KCDEFINE::load_DeviceBase> &devices);
     bool getFileInfo(const QString &folder, int &modelId, QString &version);
     // 1 folder missing or empty, 2 no description, 3 package does not fit the
-    // devices, 4 started, 5 the description does not read cleanly (0 only
-    // without an engine). A running load is first marked idle without a report.
+    // devices, 4 started, 5 the description does not read cleanly, 6 a
+    // program file it names cannot be loaded (0 only without an engine). A
+    // running load is first marked idle without a report.
     int update(const QString &folder);
-    // Where the description of the last refused package is at fault (code 5).
+    // Where the last refused package is at fault (codes 5 and 6).
     KV::KLoad::DescriptionFault descriptionFault() const;
     bool update(const QString &folder, const QList<KV::KCDEFINE::enum_ProgramType> &kinds);
     void exitLoad(bool stop);

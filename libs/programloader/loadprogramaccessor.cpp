@@ -309,6 +309,7 @@ int LoadProgramAccessor::prepare(const QString &folder)
     if (description.isEmpty())
         return 2;
     // Nothing is sent from a description that does not read cleanly.
+    m_descriptionName = description;
     if (!readXmlFile(folder + QLatin1Char('/') + description, m_package))
         return 5;
     if (!checkModelId())
@@ -326,6 +327,8 @@ int LoadProgramAccessor::update(const QString &folder)
     if (!m_isScanner)
         changeReStar();
     sotDevList();
+    if (!prepareFiles())
+        return 6;
     start();
     return 4;
 }
@@ -349,19 +352,73 @@ bool LoadProgramAccessor::update(const QString &folder, const QList<enum_Program
                 delete ends.takeAt(i);
         }
     }
+    if (!prepareFiles())
+        return false;
     start();
     return true;
 }
 
-void LoadProgramAccessor::start()
+bool LoadProgramAccessor::prepareFiles()
 {
-    releaseCommand();
     removeReadableCopies();
     m_tempDir.reset(new QTemporaryDir);
     if (!m_tempDir->isValid())
         qCWarning(lcProgramLoader) << "cannot create a private folder for the program files"
                                    << m_tempDir->errorString();
     m_decipherRuns = 0;
+    // Every program file is made readable before anything is sent: one that
+    // cannot be loaded would stop the load half way, with the files before
+    // it already in the devices and the user not told which file it was.
+    for (int i = 0; i < m_package.m_fileList.size(); ++i) {
+        const FileInfo *file = m_package.m_fileList.at(i);
+        const QString path = readableCopy(i);
+        const bool sent = std::any_of(file->m_cmdList.cbegin(), file->m_cmdList.cend(), [](const CommandConfig *c) {
+            return c->m_cmdName == QLatin1String("SendFileData");
+        });
+        DescriptionFault::FileProblem problem = DescriptionFault::NoFileProblem;
+        QString reason;
+        if (path.isEmpty()) {
+            const QString source = m_folder + QLatin1Char('/') + file->m_fileName;
+            QByteArray bytes;
+            QByteArray plain;
+            if (!isPlainFileName(file->m_fileName)) {
+                problem = DescriptionFault::FileOutsideFolder;
+            } else if (!QFileInfo::exists(source)) {
+                problem = DescriptionFault::FileMissing;
+            } else if (!SafeFile::readFile(source, &bytes, CryptRc2::MaxFileBytes, &reason)) {
+                problem = DescriptionFault::FileUnreadable;
+            } else if (!CryptRc2::decryptUnits(bytes, &plain)) {
+                problem = DescriptionFault::FileNotProgram;
+            } else {
+                problem = DescriptionFault::FileUnreadable;
+                reason = SafeFile::saveFailure(temporaryFolder().isEmpty() ? QDir::tempPath() : temporaryFolder(),
+                                               QStringLiteral("the readable copy could not be written"));
+            }
+        } else if (sent && getFileTotalLength(path) == 0) {
+            problem = DescriptionFault::FileEmpty;
+        }
+        if (problem == DescriptionFault::NoFileProblem)
+            continue;
+        qCWarning(lcProgramLoader).noquote() << "program file" << file->m_fileName << "cannot be loaded:" << problem
+                                             << reason << "; nothing is sent";
+        m_descriptionFault = DescriptionFault();
+        m_descriptionFault.kind = DescriptionFault::ProgramFile;
+        m_descriptionFault.problem = problem;
+        m_descriptionFault.fileName = m_descriptionName;
+        m_descriptionFault.record = QStringLiteral("FileInfo");
+        m_descriptionFault.owner = file->m_fileName;
+        m_descriptionFault.field = QStringLiteral("FileName");
+        m_descriptionFault.value = file->m_fileName;
+        m_descriptionFault.reason = reason;
+        removeReadableCopies();
+        return false;
+    }
+    return true;
+}
+
+void LoadProgramAccessor::start()
+{
+    releaseCommand();
     m_fileFailed = false;
     m_currentFile = FileInfo();
     m_currentCmd = CommandConfig();

@@ -37,7 +37,8 @@ public:
     void setUpdataDevList(const QList<KV::KCDEFINE::load_DeviceBase> &devices);
     // 1 folder missing or empty, 2 no description, 3 package does not fit the
     // devices, 4 started, 5 the description does not read cleanly
-    // (descriptionFault says where).
+    // (descriptionFault says where), 6 a program file it names cannot be
+    // loaded (descriptionFault names it). Nothing is sent unless 4.
     int update(const QString &folder);
     // Loads only the program files of the given kinds; true when started.
     bool update(const QString &folder, const QList<KV::KCDEFINE::enum_ProgramType> &kinds);
@@ -87,6 +88,7 @@ public slots:
 
 private:
     int prepare(const QString &folder);
+    bool prepareFiles();
     void start();
     bool checkModelId() const;
     void changeReStar();
@@ -135,6 +137,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_tempDir;
     int m_decipherRuns = 0;
     KV::KLoad::DescriptionFault m_descriptionFault;
+    QString m_descriptionName;
 };
 
 } // namespace Load

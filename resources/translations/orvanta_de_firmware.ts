@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
 <context>
+    <name>ProgramReadBack</name>
+    <message>
+        <source>没有写入 %1 的权限。请检查权限或另选位置</source>
+        <translation>Keine Berechtigung zum Schreiben in %1. Prüfen Sie die Berechtigungen oder wählen Sie einen anderen Ort</translation>
+    </message>
+    <message>
+        <source>%1 所在的位置是只读的。请另选位置</source>
+        <translation>Der Ort von %1 ist schreibgeschützt. Wählen Sie einen anderen Ort</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，无法建立文件夹 %1。请腾出空间后再试</source>
+        <translation>Der Datenträger ist voll: Der Ordner %1 kann nicht angelegt werden. Schaffen Sie Platz und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>%1 的上级文件夹不存在。请另选位置</source>
+        <translation>Der Ordner, der %1 enthalten soll, existiert nicht. Wählen Sie einen anderen Ort</translation>
+    </message>
+    <message>
+        <source>无法建立文件夹 %1：%2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 是已有的文件，固件程序要保存在以此为名的文件夹中。请另选一个名称</source>
+        <translation>%1 ist eine vorhandene Datei; die Firmware wird in einem Ordner dieses Namens gespeichert. Wählen Sie einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>程序数据未能加密写入</source>
+        <translation>die Programmdaten konnten nicht verschlüsselt geschrieben werden</translation>
+    </message>
+    <message>
+        <source>程序自带的描述模板 %1 无法读取。请重新安装程序</source>
+        <translation>Die mit dem Programm installierte Beschreibungsvorlage %1 kann nicht gelesen werden. Installieren Sie das Programm neu</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverFirmwareCommands</name>
     <message>
         <source>固件程序共%1个文件，当前回读第%2个，回读进度：%3%</source>
@@ -142,6 +177,30 @@
     <message>
         <source>取消</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读失败：%1</source>
+        <translation>Zurücklesen der Firmware der Empfangskarte fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1中的文件名“%2”指向程序包文件夹以外。未发送任何数据，请检查程序包</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: Der Dateiname „%2“ in der Paketbeschreibung %1 führt aus dem Paketordner hinaus. Nichts wurde gesendet; bitte das Paket prüfen</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1列出的文件%2不在程序包文件夹中。未发送任何数据，请检查程序包</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: Die in der Paketbeschreibung %1 genannte Datei %2 fehlt im Paketordner. Nichts wurde gesendet; bitte das Paket prüfen</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不是加密的程序文件，或已损坏。未发送任何数据，请检查程序包</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: Die Datei %1 des Pakets ist keine geschützte Programmdatei oder ist beschädigt. Nichts wurde gesendet; bitte das Paket prüfen</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不含程序数据。未发送任何数据，请检查程序包</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: Die Datei %1 des Pakets enthält keine Programmdaten. Nichts wurde gesendet; bitte das Paket prüfen</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1无法读取。%2未发送任何数据，请检查程序包</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: Die Datei %1 des Pakets ist nicht lesbar. %2 Nichts wurde gesendet; bitte das Paket prüfen</translation>
     </message>
 </context>
 </TS>

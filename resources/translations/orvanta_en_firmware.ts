@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>ProgramReadBack</name>
+    <message>
+        <source>没有写入 %1 的权限。请检查权限或另选位置</source>
+        <translation>You have no right to write to %1. Check the permissions or choose another place</translation>
+    </message>
+    <message>
+        <source>%1 所在的位置是只读的。请另选位置</source>
+        <translation>The place of %1 is read-only. Choose another place</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，无法建立文件夹 %1。请腾出空间后再试</source>
+        <translation>The disk is full: the folder %1 cannot be made. Free some space and try again</translation>
+    </message>
+    <message>
+        <source>%1 的上级文件夹不存在。请另选位置</source>
+        <translation>The folder that should hold %1 does not exist. Choose another place</translation>
+    </message>
+    <message>
+        <source>无法建立文件夹 %1：%2</source>
+        <translation>The folder %1 cannot be made: %2</translation>
+    </message>
+    <message>
+        <source>%1 是已有的文件，固件程序要保存在以此为名的文件夹中。请另选一个名称</source>
+        <translation>%1 is an existing file; the firmware is saved in a folder of that name. Choose another name</translation>
+    </message>
+    <message>
+        <source>程序数据未能加密写入</source>
+        <translation>the program data could not be enciphered and written</translation>
+    </message>
+    <message>
+        <source>程序自带的描述模板 %1 无法读取。请重新安装程序</source>
+        <translation>The description template %1 installed with the program cannot be read. Install the program again</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverFirmwareCommands</name>
     <message>
         <source>固件程序共%1个文件，当前回读第%2个，回读进度：%3%</source>
@@ -142,6 +177,30 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读失败：%1</source>
+        <translation>Reading back the receiving-card firmware failed: %1</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1中的文件名“%2”指向程序包文件夹以外。未发送任何数据，请检查程序包</source>
+        <translation>Updating the receiving card firmware failed: the file name "%2" in the package description %1 leads out of the package folder. Nothing was sent; check the package</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1列出的文件%2不在程序包文件夹中。未发送任何数据，请检查程序包</source>
+        <translation>Updating the receiving card firmware failed: the file %2 listed in the package description %1 is not in the package folder. Nothing was sent; check the package</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不是加密的程序文件，或已损坏。未发送任何数据，请检查程序包</source>
+        <translation>Updating the receiving card firmware failed: the file %1 of the package is no protected program file, or it is damaged. Nothing was sent; check the package</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不含程序数据。未发送任何数据，请检查程序包</source>
+        <translation>Updating the receiving card firmware failed: the file %1 of the package holds no program data. Nothing was sent; check the package</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1无法读取。%2未发送任何数据，请检查程序包</source>
+        <translation>Updating the receiving card firmware failed: the file %1 of the package cannot be read. %2 Nothing was sent; check the package</translation>
     </message>
 </context>
 </TS>

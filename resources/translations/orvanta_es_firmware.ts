@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="zh_CN">
 <context>
+    <name>ProgramReadBack</name>
+    <message>
+        <source>没有写入 %1 的权限。请检查权限或另选位置</source>
+        <translation>No tiene permiso para escribir en %1. Compruebe los permisos o elija otro lugar</translation>
+    </message>
+    <message>
+        <source>%1 所在的位置是只读的。请另选位置</source>
+        <translation>El lugar de %1 es de solo lectura. Elija otro lugar</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，无法建立文件夹 %1。请腾出空间后再试</source>
+        <translation>El disco está lleno: no se puede crear la carpeta %1. Libere espacio e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>%1 的上级文件夹不存在。请另选位置</source>
+        <translation>La carpeta que debe contener %1 no existe. Elija otro lugar</translation>
+    </message>
+    <message>
+        <source>无法建立文件夹 %1：%2</source>
+        <translation>No se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 是已有的文件，固件程序要保存在以此为名的文件夹中。请另选一个名称</source>
+        <translation>%1 es un archivo existente; el firmware se guarda en una carpeta con ese nombre. Elija otro nombre</translation>
+    </message>
+    <message>
+        <source>程序数据未能加密写入</source>
+        <translation>no se pudieron cifrar y escribir los datos del programa</translation>
+    </message>
+    <message>
+        <source>程序自带的描述模板 %1 无法读取。请重新安装程序</source>
+        <translation>No se puede leer la plantilla de descripción %1 instalada con el programa. Vuelva a instalar el programa</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverFirmwareCommands</name>
     <message>
         <source>固件程序共%1个文件，当前回读第%2个，回读进度：%3%</source>
@@ -142,6 +177,30 @@
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读失败：%1</source>
+        <translation>Error al releer el firmware de la tarjeta receptora: %1</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1中的文件名“%2”指向程序包文件夹以外。未发送任何数据，请检查程序包</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: el nombre de archivo «%2» de la descripción del paquete %1 sale de la carpeta del paquete. No se ha enviado nada; revise el paquete</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1列出的文件%2不在程序包文件夹中。未发送任何数据，请检查程序包</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: el archivo %2 que cita la descripción del paquete %1 no está en la carpeta del paquete. No se ha enviado nada; revise el paquete</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不是加密的程序文件，或已损坏。未发送任何数据，请检查程序包</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: el archivo %1 del paquete no es un archivo de programa protegido, o está dañado. No se ha enviado nada; revise el paquete</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不含程序数据。未发送任何数据，请检查程序包</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: el archivo %1 del paquete no contiene datos de programa. No se ha enviado nada; revise el paquete</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1无法读取。%2未发送任何数据，请检查程序包</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: el archivo %1 del paquete no se puede leer. %2 No se ha enviado nada; revise el paquete</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="zh_CN">
 <context>
+    <name>ProgramReadBack</name>
+    <message>
+        <source>没有写入 %1 的权限。请检查权限或另选位置</source>
+        <translation>Vous n'avez pas le droit d'écrire dans %1. Vérifiez les droits ou choisissez un autre emplacement</translation>
+    </message>
+    <message>
+        <source>%1 所在的位置是只读的。请另选位置</source>
+        <translation>L'emplacement de %1 est en lecture seule. Choisissez un autre emplacement</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，无法建立文件夹 %1。请腾出空间后再试</source>
+        <translation>Le disque est plein : le dossier %1 ne peut pas être créé. Libérez de la place et réessayez</translation>
+    </message>
+    <message>
+        <source>%1 的上级文件夹不存在。请另选位置</source>
+        <translation>Le dossier qui doit contenir %1 n'existe pas. Choisissez un autre emplacement</translation>
+    </message>
+    <message>
+        <source>无法建立文件夹 %1：%2</source>
+        <translation>Le dossier %1 ne peut pas être créé : %2</translation>
+    </message>
+    <message>
+        <source>%1 是已有的文件，固件程序要保存在以此为名的文件夹中。请另选一个名称</source>
+        <translation>%1 est un fichier existant ; le micrologiciel est enregistré dans un dossier de ce nom. Choisissez un autre nom</translation>
+    </message>
+    <message>
+        <source>程序数据未能加密写入</source>
+        <translation>les données du programme n'ont pas pu être chiffrées et écrites</translation>
+    </message>
+    <message>
+        <source>程序自带的描述模板 %1 无法读取。请重新安装程序</source>
+        <translation>Le modèle de description %1 installé avec le programme ne peut pas être lu. Réinstallez le programme</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverFirmwareCommands</name>
     <message>
         <source>固件程序共%1个文件，当前回读第%2个，回读进度：%3%</source>
@@ -142,6 +177,30 @@
     <message>
         <source>取消</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读失败：%1</source>
+        <translation>Échec de la relecture du micrologiciel de la carte réceptrice : %1</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1中的文件名“%2”指向程序包文件夹以外。未发送任何数据，请检查程序包</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : le nom de fichier « %2 » de la description du paquet %1 sort du dossier du paquet. Rien n'a été envoyé ; vérifiez le paquet</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1列出的文件%2不在程序包文件夹中。未发送任何数据，请检查程序包</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : le fichier %2 cité par la description du paquet %1 n'est pas dans le dossier du paquet. Rien n'a été envoyé ; vérifiez le paquet</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不是加密的程序文件，或已损坏。未发送任何数据，请检查程序包</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : le fichier %1 du paquet n'est pas un fichier programme protégé, ou il est endommagé. Rien n'a été envoyé ; vérifiez le paquet</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不含程序数据。未发送任何数据，请检查程序包</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : le fichier %1 du paquet ne contient aucune donnée de programme. Rien n'a été envoyé ; vérifiez le paquet</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1无法读取。%2未发送任何数据，请检查程序包</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : le fichier %1 du paquet est illisible. %2 Rien n'a été envoyé ; vérifiez le paquet</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="zh_CN">
 <context>
+    <name>ProgramReadBack</name>
+    <message>
+        <source>没有写入 %1 的权限。请检查权限或另选位置</source>
+        <translation>Нет прав на запись в %1. Проверьте права или выберите другое место</translation>
+    </message>
+    <message>
+        <source>%1 所在的位置是只读的。请另选位置</source>
+        <translation>Место %1 доступно только для чтения. Выберите другое место</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，无法建立文件夹 %1。请腾出空间后再试</source>
+        <translation>Диск заполнен: папку %1 создать нельзя. Освободите место и повторите попытку</translation>
+    </message>
+    <message>
+        <source>%1 的上级文件夹不存在。请另选位置</source>
+        <translation>Папка, в которой должна быть %1, не существует. Выберите другое место</translation>
+    </message>
+    <message>
+        <source>无法建立文件夹 %1：%2</source>
+        <translation>Не удаётся создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 是已有的文件，固件程序要保存在以此为名的文件夹中。请另选一个名称</source>
+        <translation>%1 — существующий файл; прошивка сохраняется в папку с этим именем. Выберите другое имя</translation>
+    </message>
+    <message>
+        <source>程序数据未能加密写入</source>
+        <translation>не удалось зашифровать и записать данные программы</translation>
+    </message>
+    <message>
+        <source>程序自带的描述模板 %1 无法读取。请重新安装程序</source>
+        <translation>Шаблон описания %1, установленный с программой, прочитать нельзя. Переустановите программу</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverFirmwareCommands</name>
     <message>
         <source>固件程序共%1个文件，当前回读第%2个，回读进度：%3%</source>
@@ -142,6 +177,30 @@
     <message>
         <source>取消</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读失败：%1</source>
+        <translation>Не удалось прочитать прошивку приёмной карты: %1</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1中的文件名“%2”指向程序包文件夹以外。未发送任何数据，请检查程序包</source>
+        <translation>Не удалось обновить прошивку приёмной карты: имя файла «%2» в описании пакета %1 ведёт за пределы папки пакета. Ничего не отправлено; проверьте пакет</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包描述%1列出的文件%2不在程序包文件夹中。未发送任何数据，请检查程序包</source>
+        <translation>Не удалось обновить прошивку приёмной карты: файла %2, указанного в описании пакета %1, нет в папке пакета. Ничего не отправлено; проверьте пакет</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不是加密的程序文件，或已损坏。未发送任何数据，请检查程序包</source>
+        <translation>Не удалось обновить прошивку приёмной карты: файл %1 пакета не является защищённым файлом программы или повреждён. Ничего не отправлено; проверьте пакет</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1不含程序数据。未发送任何数据，请检查程序包</source>
+        <translation>Не удалось обновить прошивку приёмной карты: файл %1 пакета не содержит данных программы. Ничего не отправлено; проверьте пакет</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包中的文件%1无法读取。%2未发送任何数据，请检查程序包</source>
+        <translation>Не удалось обновить прошивку приёмной карты: файл %1 пакета не читается. %2 Ничего не отправлено; проверьте пакет</translation>
     </message>
 </context>
 </TS>

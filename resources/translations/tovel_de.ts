@@ -2565,5 +2565,29 @@
         <source>正在升级设备：</source>
         <translation>Gerät wird aktualisiert:</translation>
     </message>
+    <message>
+        <source>升级包无效</source>
+        <translation>Ungültiges Aktualisierungspaket</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件名“%1”指向程序包文件夹以外，未发送任何数据</source>
+        <translation>Ungültiges Aktualisierungspaket: Der Dateiname „%1“ führt aus dem Paketordner hinaus; nichts wurde gesendet</translation>
+    </message>
+    <message>
+        <source>升级包无效：程序包文件夹中缺少文件%1，未发送任何数据</source>
+        <translation>Ungültiges Aktualisierungspaket: Im Paketordner fehlt die Datei %1; nichts wurde gesendet</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件%1不是加密的程序文件，或已损坏，未发送任何数据</source>
+        <translation>Ungültiges Aktualisierungspaket: Die Datei %1 ist keine geschützte Programmdatei oder ist beschädigt; nichts wurde gesendet</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件%1不含程序数据，未发送任何数据</source>
+        <translation>Ungültiges Aktualisierungspaket: Die Datei %1 enthält keine Programmdaten; nichts wurde gesendet</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件%1无法读取，未发送任何数据</source>
+        <translation>Ungültiges Aktualisierungspaket: Die Datei %1 ist nicht lesbar; nichts wurde gesendet</translation>
+    </message>
 </context>
 </TS>

@@ -2565,5 +2565,29 @@
         <source>正在升级设备：</source>
         <translation>Upgrading device:</translation>
     </message>
+    <message>
+        <source>升级包无效</source>
+        <translation>Invalid upgrade package</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件名“%1”指向程序包文件夹以外，未发送任何数据</source>
+        <translation>Invalid upgrade package: the file name "%1" leads out of the package folder; nothing was sent</translation>
+    </message>
+    <message>
+        <source>升级包无效：程序包文件夹中缺少文件%1，未发送任何数据</source>
+        <translation>Invalid upgrade package: the package folder lacks the file %1; nothing was sent</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件%1不是加密的程序文件，或已损坏，未发送任何数据</source>
+        <translation>Invalid upgrade package: the file %1 is no protected program file, or it is damaged; nothing was sent</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件%1不含程序数据，未发送任何数据</source>
+        <translation>Invalid upgrade package: the file %1 holds no program data; nothing was sent</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件%1无法读取，未发送任何数据</source>
+        <translation>Invalid upgrade package: the file %1 cannot be read; nothing was sent</translation>
+    </message>
 </context>
 </TS>

@@ -2565,5 +2565,29 @@
         <source>正在升级设备：</source>
         <translation>Actualizando dispositivo:</translation>
     </message>
+    <message>
+        <source>升级包无效</source>
+        <translation>Paquete de actualización no válido</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件名“%1”指向程序包文件夹以外，未发送任何数据</source>
+        <translation>Paquete de actualización no válido: el nombre de archivo «%1» sale de la carpeta del paquete; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>升级包无效：程序包文件夹中缺少文件%1，未发送任何数据</source>
+        <translation>Paquete de actualización no válido: falta el archivo %1 en la carpeta del paquete; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件%1不是加密的程序文件，或已损坏，未发送任何数据</source>
+        <translation>Paquete de actualización no válido: el archivo %1 no es un archivo de programa protegido, o está dañado; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件%1不含程序数据，未发送任何数据</source>
+        <translation>Paquete de actualización no válido: el archivo %1 no contiene datos de programa; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件%1无法读取，未发送任何数据</source>
+        <translation>Paquete de actualización no válido: el archivo %1 no se puede leer; no se ha enviado nada</translation>
+    </message>
 </context>
 </TS>

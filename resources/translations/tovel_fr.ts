@@ -2565,5 +2565,29 @@
         <source>正在升级设备：</source>
         <translation>Mise à niveau de l'appareil :</translation>
     </message>
+    <message>
+        <source>升级包无效</source>
+        <translation>Paquet de mise à niveau non valable</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件名“%1”指向程序包文件夹以外，未发送任何数据</source>
+        <translation>Paquet de mise à niveau non valable : le nom de fichier « %1 » sort du dossier du paquet ; rien n'a été envoyé</translation>
+    </message>
+    <message>
+        <source>升级包无效：程序包文件夹中缺少文件%1，未发送任何数据</source>
+        <translation>Paquet de mise à niveau non valable : le fichier %1 manque dans le dossier du paquet ; rien n'a été envoyé</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件%1不是加密的程序文件，或已损坏，未发送任何数据</source>
+        <translation>Paquet de mise à niveau non valable : le fichier %1 n'est pas un fichier programme protégé, ou il est endommagé ; rien n'a été envoyé</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件%1不含程序数据，未发送任何数据</source>
+        <translation>Paquet de mise à niveau non valable : le fichier %1 ne contient aucune donnée de programme ; rien n'a été envoyé</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件%1无法读取，未发送任何数据</source>
+        <translation>Paquet de mise à niveau non valable : le fichier %1 est illisible ; rien n'a été envoyé</translation>
+    </message>
 </context>
 </TS>

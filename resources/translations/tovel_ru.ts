@@ -2565,5 +2565,29 @@
         <source>正在升级设备：</source>
         <translation>Обновление устройства:</translation>
     </message>
+    <message>
+        <source>升级包无效</source>
+        <translation>Недопустимый пакет обновления</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件名“%1”指向程序包文件夹以外，未发送任何数据</source>
+        <translation>Недопустимый пакет обновления: имя файла «%1» ведёт за пределы папки пакета; ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>升级包无效：程序包文件夹中缺少文件%1，未发送任何数据</source>
+        <translation>Недопустимый пакет обновления: в папке пакета нет файла %1; ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件%1不是加密的程序文件，或已损坏，未发送任何数据</source>
+        <translation>Недопустимый пакет обновления: файл %1 не является защищённым файлом программы или повреждён; ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件%1不含程序数据，未发送任何数据</source>
+        <translation>Недопустимый пакет обновления: файл %1 не содержит данных программы; ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>升级包无效：文件%1无法读取，未发送任何数据</source>
+        <translation>Недопустимый пакет обновления: файл %1 не читается; ничего не отправлено</translation>
+    </message>
 </context>
 </TS>

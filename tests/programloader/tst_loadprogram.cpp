@@ -9,6 +9,7 @@
 
 using namespace KV::KCDEFINE;
 using KV::Load::KLoadprogram;
+using KV::KLoad::DescriptionFault;
 using KV::Load::LoadProgramAccessor;
 
 class tst_LoadProgram : public QObject
@@ -21,10 +22,9 @@ private slots:
     void devicesInDescendingOrder();
     void startCodes();
     void emptyPackageReportsBeforeReturning();
-    void undecipherableFileFails();
-    void refusedFileNameFails();
+    void unloadableFileRefusedBeforeSending_data();
+    void unloadableFileRefusedBeforeSending();
     void refusedWritesFail();
-    void emptyProgramFails();
     void stopMidLoad();
     void updateWhileRunningReportsNothing();
     void programKindFilter();
@@ -215,46 +215,67 @@ void tst_LoadProgram::emptyPackageReportsBeforeReturning()
     QCOMPARE(results.first().at(0).toBool(), true);
 }
 
-void tst_LoadProgram::undecipherableFileFails()
+void tst_LoadProgram::unloadableFileRefusedBeforeSending_data()
 {
-    QTemporaryDir dir;
-    QVERIFY(writeText(dir.filePath("a.bin"), QStringLiteral("plain, not protected")));
-    TestFile file{"a.bin", "MCU", true, false, false, {cmd("SendFileData", 0x100)}};
-    QVERIFY(writeText(dir.filePath("Config.xml"),
-                      packageXml("FirstScaleDevice", "16", {cmd("StartSpecialPack", 0, {}, 1)}, {file},
-                                 {cmd("EndSpecialPack", 0, {}, 1)})));
-    FakeLoaderProxy proxy;
-    KLoadprogram loader(&proxy);
-    QSignalSpy results(&loader, &KLoadprogram::signal_upDataResult);
-    loader.setUpdataDevList({device(0, "COM1")});
-    QCOMPARE(loader.update(dir.path()), 4);
-    QVERIFY(results.wait(5000));
-    QCOMPARE(results.size(), 1);
-    QCOMPARE(results.first().at(0).toBool(), false);
-    QVERIFY(proxy.writes.isEmpty());
-    QCOMPARE(proxy.specialEnds.size(), 1); // the end commands still close exclusive mode
-    QVERIFY(loader.accessor()->temporaryFolder().isEmpty());
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("fileName"); // of the second program file
+    QTest::addColumn<int>("problem");
+    QTest::newRow("not a protected file") << "plain" << "b.bin" << int(DescriptionFault::FileNotProgram);
+    QTest::newRow("name leads out of the folder") << "outside" << "../x.bin" << int(DescriptionFault::FileOutsideFolder);
+    QTest::newRow("missing") << "missing" << "b.bin" << int(DescriptionFault::FileMissing);
+    QTest::newRow("no program data") << "empty" << "b.bin" << int(DescriptionFault::FileEmpty);
+    QTest::newRow("a folder in its place") << "folder" << "b.bin" << int(DescriptionFault::FileUnreadable);
 }
 
-void tst_LoadProgram::refusedFileNameFails()
+void tst_LoadProgram::unloadableFileRefusedBeforeSending()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, fileName);
+    QFETCH(int, problem);
+    // Two files: the first loads, the second cannot. The devices must not
+    // get the first alone, with exclusive mode begun and the user left
+    // guessing which file was at fault.
     QTemporaryDir outer;
     QDir(outer.path()).mkdir("pkg");
     const QString pkg = outer.filePath("pkg");
+    QVERIFY(writeProgram(pkg, "a.bin", patternBytes(600)));
     QVERIFY(writeProgram(outer.path(), "x.bin", patternBytes(64)));
-    TestFile file{"../x.bin", "MCU", true, false, false, {cmd("SendFileData", 0x100)}};
-    QVERIFY(writeText(pkg + "/Config.xml", packageXml("FirstScaleDevice", "16", {}, {file}, {})));
+    if (kind == QLatin1String("plain"))
+        QVERIFY(writeText(pkg + "/b.bin", QStringLiteral("plain, not protected")));
+    else if (kind == QLatin1String("empty"))
+        QVERIFY(writeProgram(pkg, "b.bin", QByteArray()));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(pkg).mkdir("b.bin"));
+    TestFile first{"a.bin", "MCU", true, false, false, {cmd("SendFileLength", 0x200), cmd("SendFileData", 0x100)}};
+    TestFile second{fileName, "FPGA_A", false, false, false, {cmd("SendFileData", 0x8000)}};
+    QVERIFY(writeText(pkg + "/Config.xml",
+                      packageXml("FirstScaleDevice", "16", {cmd("StartSpecialPack", 0, {}, 1)}, {first, second},
+                                 {cmd("SenderRestart", 0x4000, "1"), cmd("EndSpecialPack", 0, {}, 1)})));
     FakeLoaderProxy proxy;
     KLoadprogram loader(&proxy);
     QSignalSpy results(&loader, &KLoadprogram::signal_upDataResult);
     loader.setUpdataDevList({device(0, "COM1")});
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused program file name"));
-    QCOMPARE(loader.update(pkg), 4);
-    QTRY_COMPARE(results.size(), 1);
-    QCOMPARE(results.first().at(0).toBool(), false);
+    if (kind == QLatin1String("outside"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused program file name"));
+    QCOMPARE(loader.update(pkg), 6);
+    const DescriptionFault fault = loader.descriptionFault();
+    QCOMPARE(int(fault.kind), int(DescriptionFault::ProgramFile));
+    QCOMPARE(int(fault.problem), problem);
+    QCOMPARE(fault.owner, fileName);
+    QCOMPARE(fault.fileName, QStringLiteral("Config.xml"));
+    if (problem == DescriptionFault::FileUnreadable)
+        QVERIFY(!fault.reason.isEmpty());
+    // Nothing reached the devices, and no result follows a refusal.
+    QTest::qWait(0);
+    QVERIFY(results.isEmpty());
     QVERIFY(proxy.writes.isEmpty());
+    QVERIFY(proxy.specialStarts.isEmpty());
+    QVERIFY(proxy.specialEnds.isEmpty());
+    QVERIFY(loader.accessor()->temporaryFolder().isEmpty());
     QVERIFY(!QFile::exists(outer.filePath("x.bin_dn")));
-    QCOMPARE(loader.accessor()->decipherRuns(), 0);
+    // The same package through the program kinds: refused too.
+    QVERIFY(!loader.update(pkg, {ProgramType_MCU, ProgramType_FPGA_A}));
+    QVERIFY(proxy.writes.isEmpty());
 }
 
 void tst_LoadProgram::refusedWritesFail()
@@ -273,24 +294,6 @@ void tst_LoadProgram::refusedWritesFail()
     QVERIFY(results.wait(5000));
     QCOMPARE(results.size(), 1);
     QCOMPARE(results.first().at(0).toBool(), false);
-}
-
-void tst_LoadProgram::emptyProgramFails()
-{
-    QTemporaryDir dir;
-    QVERIFY(writeProgram(dir.path(), "a.bin", QByteArray()));
-    TestFile file{"a.bin", "MCU", true, false, false, {cmd("SendFileLength", 0x200), cmd("SendFileData", 0x100)}};
-    QVERIFY(writeText(dir.filePath("Config.xml"), packageXml("FirstScaleDevice", "16", {}, {file}, {})));
-    FakeLoaderProxy proxy;
-    KLoadprogram loader(&proxy);
-    QSignalSpy results(&loader, &KLoadprogram::signal_upDataResult);
-    QSignalSpy progress(&loader, &KLoadprogram::signal_upDatePercent);
-    loader.setUpdataDevList({device(0, "COM1")});
-    QCOMPARE(loader.update(dir.path()), 4);
-    QVERIFY(results.wait(5000));
-    QCOMPARE(results.first().at(0).toBool(), false);
-    QCOMPARE(proxy.writes.size(), 4); // only the length writes
-    QVERIFY(progress.isEmpty());
 }
 
 void tst_LoadProgram::stopMidLoad()

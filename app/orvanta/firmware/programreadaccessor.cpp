@@ -18,7 +18,21 @@
 
 #include <safefile.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 Q_LOGGING_CATEGORY(lcProgramRead, "orvanta.firmware.programread", QtWarningMsg)
+
+namespace {
+// Why a read-back could not be saved, for the user.
+struct ReadBackTr
+{
+    Q_DECLARE_TR_FUNCTIONS(ProgramReadBack)
+};
+} // namespace
 
 namespace KV {
 namespace ProgamRead {
@@ -54,14 +68,60 @@ QString getFileName(en_Read_Dev_Type type)
     }
 }
 
-bool writeDataToFile(const QString &path, const QByteArray &data)
+bool writeDataToFile(const QString &path, const QByteArray &data, QString *reason)
 {
-    QString reason;
-    if (!SafeFile::writeFile(path, data, &reason)) {
-        qCWarning(lcProgramRead).noquote() << reason;
+    QString why;
+    if (!SafeFile::writeFile(path, data, &why)) {
+        qCWarning(lcProgramRead).noquote() << why;
+        if (reason)
+            *reason = why;
         return false;
     }
     return true;
+}
+
+namespace {
+
+// The user's words for a folder that could not be made (mkdir's error) or
+// written (access's error); place is the folder the system refused.
+QString folderFailure(const QString &folder, const QString &place, int error)
+{
+    const QString shownFolder = QDir::toNativeSeparators(folder);
+    const QString shownPlace = QDir::toNativeSeparators(place);
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return ReadBackTr::tr("没有写入 %1 的权限。请检查权限或另选位置").arg(shownPlace);
+    case EROFS:
+        return ReadBackTr::tr("%1 所在的位置是只读的。请另选位置").arg(shownPlace);
+    case ENOSPC:
+    case EDQUOT:
+        return ReadBackTr::tr("磁盘空间不足，无法建立文件夹 %1。请腾出空间后再试").arg(shownFolder);
+    case ENOENT:
+        return ReadBackTr::tr("%1 的上级文件夹不存在。请另选位置").arg(shownFolder);
+    default:
+        return ReadBackTr::tr("无法建立文件夹 %1：%2").arg(shownFolder, QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+} // namespace
+
+QString ProgramReadAccessor::folderProblem(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir())
+        return ReadBackTr::tr("%1 是已有的文件，固件程序要保存在以此为名的文件夹中。请另选一个名称")
+            .arg(QDir::toNativeSeparators(folder));
+    const QByteArray name = QFile::encodeName(folder);
+    if (!info.exists() && ::mkdir(name.constData(), 0777) != 0) {
+        const int error = errno;
+        return folderFailure(folder, info.absolutePath(), error);
+    }
+    if (::access(name.constData(), W_OK | X_OK) != 0) {
+        const int error = errno;
+        return folderFailure(folder, folder, error);
+    }
+    return QString();
 }
 
 ProgramReadAccessor::ProgramReadAccessor(IOrvServerBaseProxy *proxy)
@@ -83,7 +143,6 @@ ProgramReadAccessor::~ProgramReadAccessor()
 void ProgramReadAccessor::readProgramData(const QString &outFolder, int moduleId, const load_DeviceBase &device,
                                           const QString &baseName)
 {
-    creatFileDir(outFolder);
     m_senderIndex = device.senderIndex;
     m_portIndex = device.portIndex;
     m_cardIndex = device.scanBoardIndex;
@@ -101,6 +160,15 @@ void ProgramReadAccessor::readProgramData(const QString &outFolder, int moduleId
     m_types = {ReadDev_MCU, ReadDev_FPGA};
     delete m_state;
     m_state = nullptr;
+    // A folder the programs cannot be saved in fails the read before the
+    // card is asked for anything: the user learns why at once, instead of
+    // after the whole read.
+    m_failureReason = folderProblem(outFolder);
+    if (!m_failureReason.isEmpty()) {
+        qCWarning(lcProgramRead).noquote() << m_failureReason;
+        emit signal_notifyResult(false, ReadDev_All);
+        return;
+    }
     readNextType();
 }
 
@@ -338,10 +406,12 @@ bool ProgramReadAccessor::creatFileDir(const QString &path)
     return QDir().mkdir(path);
 }
 
-bool ProgramReadAccessor::rcFile(const QString &source, const QString &destination)
+bool ProgramReadAccessor::rcFile(const QString &source, const QString &destination, QString *reason)
 {
     CryptRc2 cipher;
     const bool ok = cipher.ReadFileToEncryptOrDecrypt(source, destination, CRYPT_ENCRYPT, CRYPT_CBC);
+    if (!ok && reason)
+        *reason = SafeFile::saveFailure(destination, ReadBackTr::tr("程序数据未能加密写入"));
     if (!source.isEmpty())
         QFile::remove(source);
     return ok;
@@ -358,7 +428,7 @@ void copyCommandsBelow(QObject *from, QList<CommandConfig *> *to)
 
 } // namespace
 
-bool ProgramReadAccessor::serialzerTodata(DataPackage *package, const QString &path)
+bool ProgramReadAccessor::serialzerTodata(DataPackage *package, const QString &path, QString *reason)
 {
     Serializer::ObjectFactory factory;
     factory.insert(QStringLiteral("DataPackage"), &KLoad::createDataPackage);
@@ -372,6 +442,8 @@ bool ProgramReadAccessor::serialzerTodata(DataPackage *package, const QString &p
     if (!serializer.loadXml(&temporary, path, factory)
         && serializer.error() != Serializer::Error::Content) {
         qCWarning(lcProgramRead) << "description template" << path << ":" << serializer.errorString();
+        if (reason)
+            *reason = ReadBackTr::tr("程序自带的描述模板 %1 无法读取。请重新安装程序").arg(QDir::toNativeSeparators(path));
         return false;
     }
     package->m_deviceTypes = temporary.m_deviceTypes;
@@ -412,7 +484,7 @@ bool ProgramReadAccessor::serialzerTodata(DataPackage *package, const QString &p
     return true;
 }
 
-bool ProgramReadAccessor::serialzerToxml(DataPackage *package, const QString &path)
+bool ProgramReadAccessor::serialzerToxml(DataPackage *package, const QString &path, QString *reason)
 {
     // The serialiser writes object children; the package keeps its parts in
     // owned lists, so a tree of copies is laid out for it: end commands,
@@ -447,6 +519,8 @@ bool ProgramReadAccessor::serialzerToxml(DataPackage *package, const QString &pa
     SerializeToXML serializer;
     if (!serializer.saveXml(&root, path, QStringList(), false, true)) {
         qCWarning(lcProgramRead) << "description" << path << ":" << serializer.errorString();
+        if (reason)
+            *reason = SafeFile::saveFailure(path, serializer.errorString());
         return false;
     }
     return true;
@@ -455,13 +529,19 @@ bool ProgramReadAccessor::serialzerToxml(DataPackage *package, const QString &pa
 bool ProgramReadAccessor::saveData()
 {
     DataPackage package;
-    if (!serialzerTodata(&package, m_templatePath))
+    if (!serialzerTodata(&package, m_templatePath, &m_failureReason))
         return false;
     const QString versionFolder = m_outFolder + QStringLiteral("/V") + m_mcuVersion;
-    if (!creatFileDir(versionFolder)) {
-        qCWarning(lcProgramRead) << "cannot create" << versionFolder;
+    m_failureReason = folderProblem(versionFolder);
+    if (!m_failureReason.isEmpty()) {
+        qCWarning(lcProgramRead).noquote() << "cannot create" << versionFolder << m_failureReason;
         return false;
     }
+    // The first thing that went wrong is the one the user is told.
+    const auto keep = [this](const QString &reason) {
+        if (m_failureReason.isEmpty())
+            m_failureReason = reason;
+    };
     bool ok = true;
     for (en_Read_Dev_Type type : qAsConst(m_types)) {
         const QString label = getFileName(type);
@@ -473,18 +553,25 @@ bool ProgramReadAccessor::saveData()
             qint64 length = 0;
             fileHanderParser(image, length, file->m_version, file->m_remark);
             const QString plain = versionFolder + QStringLiteral("/old.dat");
-            if (!writeDataToFile(plain, image)) {
+            QString reason;
+            if (!writeDataToFile(plain, image, &reason)) {
                 QFile::remove(plain);
+                keep(reason);
                 ok = false;
                 continue;
             }
-            if (!rcFile(plain, versionFolder + QLatin1Char('/') + file->m_fileName))
+            if (!rcFile(plain, versionFolder + QLatin1Char('/') + file->m_fileName, &reason)) {
+                keep(reason);
                 ok = false;
+            }
         }
     }
     package.m_moduleID = QString::number(m_moduleId, 16);
-    if (!serialzerToxml(&package, versionFolder + QStringLiteral("/Config.xml")))
+    QString reason;
+    if (!serialzerToxml(&package, versionFolder + QStringLiteral("/Config.xml"), &reason)) {
+        keep(reason);
         ok = false;
+    }
     if (ok)
         m_versionFolder = versionFolder;
     return ok;

@@ -58,6 +58,14 @@ public:
     QString templatePath() const { return m_templatePath; }
     // The version folder of the last successful save.
     QString versionFolder() const { return m_versionFolder; }
+    // Why the last read failed when the cause lies on this computer (the
+    // output folder, the template, a file that could not be written), for
+    // the user; empty when it was the card's answer.
+    QString failureReason() const { return m_failureReason; }
+    // Why the programs cannot be saved in folder (made when missing), or
+    // empty when they can: a file of that name, or a folder that cannot be
+    // made or written.
+    static QString folderProblem(const QString &folder);
 
     // Header of a program image: data length after the header, version text
     // (four decimal numbers joined by "."), remark. False, nothing set, for
@@ -68,9 +76,9 @@ public:
     static void checksumforData(QByteArray &data);
 
     // Steps of the folder writer, public for their own checks.
-    static bool serialzerTodata(KLoad::DataPackage *package, const QString &path);
-    static bool serialzerToxml(KLoad::DataPackage *package, const QString &path);
-    static bool rcFile(const QString &source, const QString &destination);
+    static bool serialzerTodata(KLoad::DataPackage *package, const QString &path, QString *reason = nullptr);
+    static bool serialzerToxml(KLoad::DataPackage *package, const QString &path, QString *reason = nullptr);
+    static bool rcFile(const QString &source, const QString &destination, QString *reason = nullptr);
     static bool creatFileDir(const QString &path);
 
 signals:
@@ -110,6 +118,7 @@ private:
     commReadSt *m_state = nullptr;
     QString m_templatePath;
     QString m_versionFolder;
+    QString m_failureReason;
 
     const QString m_readStartTag = QStringLiteral("readPackData_Start");
     const QString m_readDataTag = QStringLiteral("readPackData_Temp");
@@ -120,8 +129,9 @@ private:
 int getReadType(KCDEFINE::en_Read_Dev_Type type);
 // Label of a program: "MCU", "FPGA", or empty.
 QString getFileName(KCDEFINE::en_Read_Dev_Type type);
-// Writes all bytes (created or truncated); false when it cannot.
-bool writeDataToFile(const QString &path, const QByteArray &data);
+// Writes all bytes (created or truncated); false, with the reason for the
+// user, when it cannot.
+bool writeDataToFile(const QString &path, const QByteArray &data, QString *reason = nullptr);
 
 } // namespace ProgamRead
 } // namespace KV

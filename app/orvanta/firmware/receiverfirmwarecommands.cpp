@@ -69,9 +69,33 @@ QString ReceiverFirmwareCommands::upgradeProgressText(const st_updataProcess &pr
         .arg(int(process.percent));
 }
 
+// The status bar holds one line.
+static QString oneLine(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 QString ReceiverFirmwareCommands::descriptionFaultText(const KV::KLoad::DescriptionFault &fault)
 {
     using KV::KLoad::DescriptionFault;
+    if (fault.kind == DescriptionFault::ProgramFile) {
+        switch (fault.problem) {
+        case DescriptionFault::FileOutsideFolder:
+            return tr("接收卡固件程序更新失败：程序包描述%1中的文件名“%2”指向程序包文件夹以外。未发送任何数据，请检查程序包")
+                .arg(fault.fileName, fault.owner);
+        case DescriptionFault::FileMissing:
+            return tr("接收卡固件程序更新失败：程序包描述%1列出的文件%2不在程序包文件夹中。未发送任何数据，请检查程序包")
+                .arg(fault.fileName, fault.owner);
+        case DescriptionFault::FileNotProgram:
+            return tr("接收卡固件程序更新失败：程序包中的文件%1不是加密的程序文件，或已损坏。未发送任何数据，请检查程序包")
+                .arg(fault.owner);
+        case DescriptionFault::FileEmpty:
+            return tr("接收卡固件程序更新失败：程序包中的文件%1不含程序数据。未发送任何数据，请检查程序包").arg(fault.owner);
+        default:
+            return tr("接收卡固件程序更新失败：程序包中的文件%1无法读取。%2未发送任何数据，请检查程序包")
+                .arg(fault.owner, oneLine(fault.reason));
+        }
+    }
     if (fault.kind == DescriptionFault::Value) {
         // A number the loader reads, but one no load can mean.
         if (fault.outsideRange && fault.record == QLatin1String("CommandConfig"))
@@ -170,7 +194,14 @@ void ReceiverFirmwareCommands::slot_readScannerFirmwareComplete(bool ok, en_Read
             qCWarning(lcFirmware).noquote() << tr("接收卡固件程序回读失败");
             break;
         }
-        m_host->setStatusBarMsg(tr("接收卡固件程序回读失败"), true);
+        // A cause on this computer (the folder, a file) is named: the user
+        // can mend it, which a bare failure does not tell.
+        const auto *accessor = qobject_cast<ProgramReadAccessor *>(sender());
+        const QString reason = accessor ? accessor->failureReason() : QString();
+        if (reason.isEmpty())
+            m_host->setStatusBarMsg(tr("接收卡固件程序回读失败"), true);
+        else
+            m_host->setStatusBarMsg(tr("接收卡固件程序回读失败：%1").arg(oneLine(reason)), true);
     }
     m_host->hideProcessing();
     // The accessor reports from inside its own step.
@@ -270,7 +301,7 @@ void ReceiverFirmwareCommands::startNextUpgrade()
         m_host->setStatusBarMsg(tr("当前选择路径文件为空或者路径有误"), true);
     else if (result == 3)
         m_host->setStatusBarMsg(tr("当前选择程序包不匹配"), true);
-    else if (result == 5)
+    else if (result == 5 || result == 6)
         m_host->setStatusBarMsg(descriptionFaultText(fault), true);
     m_host->hideProcessing();
 }

@@ -101,7 +101,8 @@ public:
     static QString readProgressText(const KV::KCDEFINE::st_updataProcess &process);
     static QString upgradeProgressText(const KV::KCDEFINE::st_updataProcess &process);
     // The refusal of a package whose description does not read cleanly,
-    // naming the field at fault where it is known.
+    // naming the field at fault where it is known, or that names a program
+    // file that cannot be loaded.
     static QString descriptionFaultText(const KV::KLoad::DescriptionFault &fault);
     static QString serialNumberText(int serial);
 

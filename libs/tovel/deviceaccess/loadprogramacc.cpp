@@ -47,11 +47,32 @@ void loadProgramAcc::SetDeviceInfoList(const QList<DeviceBaseInfo> &devices)
 int loadProgramAcc::update(const QString &folder)
 {
     const int code = m_pLoader->update(folder);
+    m_refusal.clear();
     if (code == 4)
         return 0;
+    m_refusal = refusalText(code, m_pLoader->descriptionFault());
     // One report of a failed start: the driver's end carries it.
     emit signal_CompletedUpdate(false);
     return 1;
+}
+
+QString loadProgramAcc::refusalText(int code, const KV::KLoad::DescriptionFault &fault)
+{
+    using KV::KLoad::DescriptionFault;
+    if (code != 6 || fault.kind != DescriptionFault::ProgramFile)
+        return FirmwareTr::tr("升级包无效");
+    switch (fault.problem) {
+    case DescriptionFault::FileOutsideFolder:
+        return FirmwareTr::tr("升级包无效：文件名“%1”指向程序包文件夹以外，未发送任何数据").arg(fault.owner);
+    case DescriptionFault::FileMissing:
+        return FirmwareTr::tr("升级包无效：程序包文件夹中缺少文件%1，未发送任何数据").arg(fault.owner);
+    case DescriptionFault::FileNotProgram:
+        return FirmwareTr::tr("升级包无效：文件%1不是加密的程序文件，或已损坏，未发送任何数据").arg(fault.owner);
+    case DescriptionFault::FileEmpty:
+        return FirmwareTr::tr("升级包无效：文件%1不含程序数据，未发送任何数据").arg(fault.owner);
+    default:
+        return FirmwareTr::tr("升级包无效：文件%1无法读取，未发送任何数据").arg(fault.owner);
+    }
 }
 
 void loadProgramAcc::SetExitUpdate()

@@ -424,8 +424,10 @@ void SendCardforTovelAccessor::slot_CompletedUpdate(bool success)
     if (success) {
         finishOperation(true);
     } else if (m_bUpdateStarting) {
-        // A package the loader refuses is shown to the user, once.
-        NotifyCompletedApplyResult(m_eTagApply, tr("升级包无效"), false, false);
+        // A package the loader refuses is shown to the user, once, with
+        // the file at fault where the loader names one.
+        const QString refusal = m_pLoadProgramAcc ? m_pLoadProgramAcc->refusal() : QString();
+        NotifyCompletedApplyResult(m_eTagApply, refusal.isEmpty() ? tr("升级包无效") : refusal, false, false);
         finishOperation(false);
     } else {
         fail(QString());

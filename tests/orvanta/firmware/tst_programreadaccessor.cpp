@@ -281,14 +281,18 @@ void tst_ProgramReadAccessor::failures_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("program");
     QTest::addColumn<int>("requests");
-    QTest::newRow("FPGA start fails after a whole MCU") << "fpga-start-fails" << int(ReadDev_FPGA) << 4;
-    QTest::newRow("MCU middle fails") << "mcu-middle-fails" << int(ReadDev_MCU) << 2;
-    QTest::newRow("start reply too short for a header") << "short-header" << int(ReadDev_MCU) << 1;
-    QTest::newRow("header larger than a program area") << "huge-header" << int(ReadDev_MCU) << 1;
-    QTest::newRow("request refused") << "refused" << int(ReadDev_MCU) << 1;
-    QTest::newRow("empty reply to a data read") << "empty-data" << int(ReadDev_MCU) << 2;
-    QTest::newRow("template missing") << "no-template" << int(ReadDev_All) << 8;
-    QTest::newRow("folder cannot be written") << "folder-blocked" << int(ReadDev_All) << 8;
+    // A cause on this computer is told with the path at fault (below the
+    // temporary folder); the card's failures have no such reason.
+    QTest::addColumn<QString>("reasonNames");
+    QTest::newRow("FPGA start fails after a whole MCU") << "fpga-start-fails" << int(ReadDev_FPGA) << 4 << "";
+    QTest::newRow("MCU middle fails") << "mcu-middle-fails" << int(ReadDev_MCU) << 2 << "";
+    QTest::newRow("start reply too short for a header") << "short-header" << int(ReadDev_MCU) << 1 << "";
+    QTest::newRow("header larger than a program area") << "huge-header" << int(ReadDev_MCU) << 1 << "";
+    QTest::newRow("request refused") << "refused" << int(ReadDev_MCU) << 1 << "";
+    QTest::newRow("empty reply to a data read") << "empty-data" << int(ReadDev_MCU) << 2 << "";
+    QTest::newRow("template missing") << "no-template" << int(ReadDev_All) << 8 << "none.xml";
+    QTest::newRow("folder cannot be written") << "folder-blocked" << int(ReadDev_All) << 8 << "prog.bin/V1.2.3.10";
+    QTest::newRow("output folder is a file") << "folder-is-file" << int(ReadDev_All) << 0 << "prog.bin";
 }
 
 void tst_ProgramReadAccessor::failures()
@@ -296,6 +300,7 @@ void tst_ProgramReadAccessor::failures()
     QFETCH(QString, kind);
     QFETCH(int, program);
     QFETCH(int, requests);
+    QFETCH(QString, reasonNames);
 
     const auto fpgaStart = [](const FakeRequest &r) {
         return r.address == ProgramReadAccessor::FpgaAreaStart && r.tag == StartTag;
@@ -320,6 +325,9 @@ void tst_ProgramReadAccessor::failures()
         QVERIFY(QDir().mkdir(folder));
         QFile blocker(folder + QStringLiteral("/V1.2.3.10"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else if (kind == QLatin1String("folder-is-file")) {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
     }
 
     QSignalSpy results(&accessor, &ProgramReadAccessor::signal_notifyResult);
@@ -333,6 +341,15 @@ void tst_ProgramReadAccessor::failures()
     QCOMPARE(results.first().at(0).toBool(), false);
     QCOMPARE(int(results.first().at(1).value<en_Read_Dev_Type>()), program);
     QCOMPARE(m_proxy->requestCount(), requests);
+    if (reasonNames.isEmpty())
+        QCOMPARE(accessor.failureReason(), QString());
+    else
+        QVERIFY2(accessor.failureReason().contains(QDir::toNativeSeparators(m_dir->filePath(reasonNames))),
+                 qPrintable(accessor.failureReason()));
+    if (kind == QLatin1String("folder-is-file")) {
+        QVERIFY(QFileInfo(folder).isFile());
+        return;
+    }
     // Nothing half-written: no data file, no leftover plain copy.
     if (kind != QLatin1String("folder-blocked")) {
         QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);

@@ -7,6 +7,9 @@
 #include "scannercardfileaccessor.h"
 
 #include <QSignalSpy>
+
+#include <cerrno>
+#include <cstring>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,6 +93,8 @@ private slots:
     void cleanup();
     void selectionRules_data();
     void selectionRules();
+    void readBackFolderRefused_data();
+    void readBackFolderRefused();
     void upgradeRecordsOnePerSendingCard();
     void upgradeRefusedFolders_data();
     void upgradeRefusedFolders();
@@ -197,6 +202,45 @@ void tst_ReceiverFirmwareCommands::selectionRules()
     QCOMPARE(m_proxy->requestCount(), 0);
 }
 
+void tst_ReceiverFirmwareCommands::readBackFolderRefused_data()
+{
+    QTest::addColumn<QString>("chosen");   // below the temporary folder
+    QTest::addColumn<QString>("refused");  // the path the message names
+    QTest::addColumn<QString>("reason");   // %1: that path
+    // The save dialog hands back a file the user agreed to replace: the
+    // programs go into a folder of that name, which cannot be made there.
+    QTest::newRow("an existing file") << "prog.bin" << "prog.bin"
+                                      << "%1 是已有的文件，固件程序要保存在以此为名的文件夹中。请另选一个名称";
+    QTest::newRow("below a file") << "prog.bin/card" << "prog.bin/card"
+                                  << "无法建立文件夹 %1：" + QString::fromLocal8Bit(std::strerror(ENOTDIR));
+}
+
+void tst_ReceiverFirmwareCommands::readBackFolderRefused()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, refused);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("prog.bin")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("the user's own file");
+    existing.close();
+    m_proxy->memory().addCard(SimulatedCardMemory::receiver(Com, 0, 0, 0));
+    m_commands->setSaveFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
+        return dir.filePath(chosen);
+    });
+    m_host->selected << cabinet(0, 0, 0, 0x4506);
+    m_commands->slot_readScannerFirmware();
+    QTRY_COMPARE(m_host->messages.size(), 1);
+    QCOMPARE(m_host->lastText(),
+             QStringLiteral("接收卡固件程序回读失败：") + reason.arg(QDir::toNativeSeparators(dir.filePath(refused))));
+    QVERIFY(m_host->messages.last().error);
+    // Told before the card is asked for anything; the file stays as it was.
+    QCOMPARE(m_proxy->requestCount(), 0);
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("the user's own file"));
+}
+
 void tst_ReceiverFirmwareCommands::upgradeRecordsOnePerSendingCard()
 {
     const QList<CabinetInfo *> cabinets{cabinet(0, 0, 0, 0x4506), cabinet(0, 1, 3, 0x4506),
@@ -252,6 +296,23 @@ void tst_ReceiverFirmwareCommands::upgradeRefusedFolders_data()
     QTest::newRow("package step kind mistyped")
         << "Config.xml" << head + "<StepType>one</StepType></DataPackage>\n"
         << "接收卡固件程序更新失败：程序包描述Config.xml第3行，StepType“one”无法识别。未发送任何数据，请检查程序包";
+    // A file the description lists that cannot be loaded: refused before
+    // anything is sent, naming the file.
+    QTest::newRow("program file missing")
+        << "Config.xml"
+        << head + "<FileInfo><FileName>rc.bin</FileName>\n<CommandConfig><CmdName>SendFileData</CmdName>"
+                  "</CommandConfig></FileInfo></DataPackage>\n"
+        << "接收卡固件程序更新失败：程序包描述Config.xml列出的文件rc.bin不在程序包文件夹中。未发送任何数据，请检查程序包";
+    QTest::newRow("program file outside the package")
+        << "Config.xml"
+        << head + "<FileInfo><FileName>../rc.bin</FileName>\n<CommandConfig><CmdName>SendFileData</CmdName>"
+                  "</CommandConfig></FileInfo></DataPackage>\n"
+        << "接收卡固件程序更新失败：程序包描述Config.xml中的文件名“../rc.bin”指向程序包文件夹以外。未发送任何数据，请检查程序包";
+    QTest::newRow("program file not protected")
+        << "Config.xml"
+        << head + "<FileInfo><FileName>Config.xml</FileName>\n<CommandConfig><CmdName>SendFileData</CmdName>"
+                  "</CommandConfig></FileInfo></DataPackage>\n"
+        << "接收卡固件程序更新失败：程序包中的文件Config.xml不是加密的程序文件，或已损坏。未发送任何数据，请检查程序包";
     QTest::newRow("cut short") << "Config.xml" << head + "<FileInfo><FileName>rc.b"
                                << "接收卡固件程序更新失败：程序包描述Config.xml第3行格式有误，无法读取。"
                                   "未发送任何数据，请检查程序包";

@@ -3,6 +3,7 @@
 
 #include "hardwareinteractbase.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Tovel;
@@ -17,6 +18,7 @@ private slots:
     void progressTexts_data();
     void progressTexts();
     void folderWithoutDescriptionFailsOnce();
+    void missingProgramFileNamed();
 };
 
 void TestFirmware::rowsOfTheQueuedModel()
@@ -92,6 +94,42 @@ void TestFirmware::folderWithoutDescriptionFailsOnce()
     QTest::qWait(50);
     QCOMPARE(ends.size(), 1);
     QCOMPARE(results.size(), 1);
+}
+
+void TestFirmware::missingProgramFileNamed()
+{
+    // The description lists a program file the folder does not hold.
+    QTemporaryDir folder;
+    QFile description(folder.filePath(QStringLiteral("Config.xml")));
+    QVERIFY(description.open(QIODevice::WriteOnly));
+    description.write("<?xml version=\"1.0\"?>\n<DataPackage><DeviceTypes>FirstScaleDevice</DeviceTypes>"
+                      "<Version>2.0</Version><ModuleID>1107</ModuleID>\n"
+                      "<BeforeStartCmd><CommandConfig><CmdName>StartSpecialPack</CmdName></CommandConfig>"
+                      "</BeforeStartCmd>\n<FileInfo><FileName>mcu.bin</FileName><FileLabel>MCU</FileLabel>"
+                      "<CommandConfig><CmdName>SendFileData</CmdName></CommandConfig></FileInfo></DataPackage>\n");
+    description.close();
+    FakeLinkProxy proxy;
+    proxy.start();
+    setTable(proxy, "P", 4359, 1);
+    SendCardforTovelAccessor driver(&proxy);
+    DeviceSendCardParas set(DeviceBaseInfo(4359, "P", 0, true, 4), false);
+    set.m_pFirmwareParas->m_strPath = folder.path();
+    driver.takeDeviceParas(&set);
+    driver.initSendApplyType(TagApply_Update);
+    QList<bool> ends;
+    QList<ST_OperationRes> results;
+    connect(&driver, &SendCardforTovelAccessor::sig_compltedExcuteAdapter, this,
+            [&ends](enum_TagApply, bool ok) { ends.append(ok); });
+    connect(&driver, &SendCardforTovelAccessor::signal_NotifyCompletedApply, this,
+            [&results](const ST_OperationRes &r) { results.append(r); });
+    const int before = proxy.requestCount();
+    driver.apply_update(set.m_deviceInfo);
+    QTRY_COMPARE(ends.size(), 1);
+    QCOMPARE(ends.first(), false);
+    QCOMPARE(results.size(), 1);
+    QVERIFY(!results.first().m_bSuccess);
+    QCOMPARE(results.first().m_strMessage, QStringLiteral("升级包无效：程序包文件夹中缺少文件mcu.bin，未发送任何数据"));
+    QCOMPARE(proxy.requestCount(), before);
 }
 
 QTEST_GUILESS_MAIN(TestFirmware)
