@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -223,7 +224,13 @@ QString ManageCabinets::copyIntoLibrary(const QString &source, const QString &fi
 
 QString ManageCabinets::installPackage(const QString &source, const QString &fileName)
 {
-    if (!QFileInfo(source).isFile() || !Startup::isBareFileName(fileName))
+    m_packageError.clear();
+    if (!QFileInfo(source).isFile()) {
+        // The type's package is no longer where the library names it.
+        m_packageError = QCoreApplication::translate("AddCabinetForm", "箱体文件不存在!");
+        return QString();
+    }
+    if (!Startup::isBareFileName(fileName))
         return QString();
     const QString target = m_cabinetDir + fileName;
     if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())

@@ -110,6 +110,7 @@ private slots:
     void managerTree();
     void managerDeleteAndExport();
     void managerAddAndDuplicate();
+    void managerTellsAPackageItCannotPlace_data();
     void managerTellsAPackageItCannotPlace();
     void changeTellsALibraryItCannotSave_data();
     void changeTellsALibraryItCannotSave();
@@ -521,15 +522,32 @@ void tst_CabinetDialogs::managerAddAndDuplicate()
 
 // The edited type's package cannot be put under the type's new name (a
 // folder stands there): the user learns why, and the folder stays.
+void tst_CabinetDialogs::managerTellsAPackageItCannotPlace_data()
+{
+    QTest::addColumn<bool>("packageGone");
+    QTest::addColumn<QStringList>("told");
+    // {folder} stands for the path that blocks the rename.
+    QTest::newRow("a folder where it goes") << false
+                                            << QStringList{QStringLiteral("{folder}"), QStringLiteral("不是普通文件")};
+    // The library still names a package someone deleted: the box says so,
+    // it is not empty.
+    QTest::newRow("its package gone") << true << QStringList{QStringLiteral("箱体文件不存在!")};
+}
+
 void tst_CabinetDialogs::managerTellsAPackageItCannotPlace()
 {
+    QFETCH(bool, packageGone);
+    QFETCH(QStringList, told);
     Environment env;
     QVERIFY(QDir().mkpath(env.cabinetFolder()));
     const QString stored = env.cabinetFolder() + QStringLiteral("Q_A_128x64.rcfgx");
     QVERIFY(writePackage(stored, 128, 64));
     const QString blocked = env.cabinetFolder() + QStringLiteral("Q_B_128x64.rcfgx");
-    QVERIFY(QDir().mkpath(blocked));
+    if (!packageGone)
+        QVERIFY(QDir().mkpath(blocked));
     fillLibrary({record(QStringLiteral("Q"), QStringLiteral("A"), 128, 64, stored)});
+    if (packageGone)
+        QVERIFY(QFile::remove(stored));
     CabinetManageFrame manager;
     manager.tree()->topLevelItem(0)->child(0)->setCheckState(0, Qt::Checked);
     manager.setEditorHook([](CabinetEditFrame *editor) {
@@ -545,9 +563,12 @@ void tst_CabinetDialogs::managerTellsAPackageItCannotPlace()
     manager.editButton()->click();
     QCOMPARE(ManageCabinets::getInstance()->getCabinets().last()->getCabinet(), QStringLiteral("B"));
     QCOMPARE(answer.texts.size(), 1);
-    QVERIFY2(answer.texts.first().contains(blocked), qPrintable(answer.texts.first()));
-    QVERIFY2(answer.texts.first().contains(QStringLiteral("不是普通文件")), qPrintable(answer.texts.first()));
-    QVERIFY(QFileInfo(blocked).isDir());
+    for (QString part : told) {
+        part.replace(QStringLiteral("{folder}"), blocked);
+        QVERIFY2(answer.texts.first().contains(part), qPrintable(answer.texts.first()));
+    }
+    if (!packageGone)
+        QVERIFY(QFileInfo(blocked).isDir());
 }
 
 void tst_CabinetDialogs::changeTellsALibraryItCannotSave_data()
