@@ -1,8 +1,12 @@
 // The balance dialog: its uploads, steps, Cancel, the failed upload and the
 // automatic walk, with the controller's completions delivered by the test
 // and the questions answered by script.
+#include "../coeffixture.h"
 #include "balanceadjustdialog.h"
 #include "batchadjustscreen.h"
+#include "coefadjuestcmd.h"
+#include "fakelinkproxy.h"
+#include "hardwareinteractbase.h"
 #include "multibatchcontroller.h"
 #include "multibatchutils.h"
 #include "rgbcoefficientadjustwidget.h"
@@ -72,13 +76,14 @@ class TestBalanceAdjustDialog : public QObject
     int m_withdrawAnswer = 1;
     SingleBatchData *m_batch = nullptr;
 
+    std::function<void()> m_beforeAnswer; // runs as the walk's question is asked
+
     void complete(bool ok = true)
     {
         emit MultiBatchController::instance()->signal_completeUpdateAdjust(ok, Update_Balance);
     }
 
-private slots:
-    void initTestCase()
+    void installFakes()
     {
         BalanceAdjustDialog::setUploader([this](const QString &uuid, const BatchCoefficient &set, update_type kind) {
             m_uploads << Upload{uuid, plain(set), kind};
@@ -86,12 +91,21 @@ private slots:
         });
         MultiBatchViews::setMessageBoxHook([this](QWidget *, int kind, const QString &title, const QString &text) {
             m_boxes << title + QLatin1Char('/') + text;
-            if (kind == MultiBatchViews::ThreeButtonBox)
+            if (kind == MultiBatchViews::ThreeButtonBox) {
+                if (m_beforeAnswer)
+                    m_beforeAnswer();
                 return m_answers.isEmpty() ? 0 : m_answers.takeFirst();
+            }
             if (kind == MultiBatchViews::QuestionBox)
                 return m_withdrawAnswer;
             return 0;
         });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        installFakes();
         BatchAdjustScreen::instance()->setScreenlist(nullptr);
     }
     void cleanupTestCase()
@@ -101,6 +115,8 @@ private slots:
     }
     void init()
     {
+        installFakes();
+        m_beforeAnswer = nullptr;
         m_uploads.clear();
         m_boxes.clear();
         m_answers.clear();
@@ -318,6 +334,20 @@ private slots:
         complete();
         QVERIFY(m_boxes.filter(QStringLiteral("satisfactory")).isEmpty());
         QVERIFY(!dialog.isVisible());
+    }
+    // The busy overlay stays up until its owner takes it down.
+    void overlayIgnoresEscapeAndClose()
+    {
+        BalanceAdjustDialog dialog;
+        dialog.showNormal(); // an upload outstanding, the overlay up
+        QVERIFY(dialog.processingWidget()->isVisible());
+        QTest::keyClick(dialog.processingWidget(), Qt::Key_Escape);
+        QVERIFY(dialog.processingWidget()->isVisible());
+        QVERIFY(!dialog.processingWidget()->close());
+        QVERIFY(dialog.processingWidget()->isVisible());
+        complete();
+        QVERIFY(!dialog.processingWidget()->isVisible());
+        QVERIFY(dialog.isVisible());
     }
 };
 
