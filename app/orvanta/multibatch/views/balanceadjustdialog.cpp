@@ -411,24 +411,42 @@ BatchCoefficient *BalanceAdjustDialog::workingSet(WorkingSet which) const
 
 // ---- uploads ----
 
-void BalanceAdjustDialog::upload(WorkingSet which, bool withOverlay)
+bool BalanceAdjustDialog::send(WorkingSet which)
 {
     SingleBatchData *b = batch();
     BatchCoefficient *set = workingSet(which);
     if (!b || !set)
-        return;
-    if (withOverlay) {
-        m_processing->setTextLabelValue(tr("正在上传系数，请稍候。"));
-        m_processing->show();
-    }
+        return false;
     ++m_outstanding;
     m_uploadQueue << which;
     const Uploader &uploader = uploaderRef();
     const bool sent = uploader ? uploader(b->getUUID(), *set, Update_Balance)
                                : MultiBatchController::instance()->sendSelectedBatchCoef(b->getUUID(), *set,
                                                                                          Update_Balance);
-    if (!sent)
-        slot_completeUpdateAdjust(false, Update_Balance); // refused: fails at once
+    if (!sent) {
+        --m_outstanding;
+        m_uploadQueue.removeLast();
+    }
+    return sent;
+}
+
+void BalanceAdjustDialog::upload(WorkingSet which, bool withOverlay)
+{
+    if (!batch() || !workingSet(which))
+        return;
+    if (withOverlay) {
+        m_processing->setTextLabelValue(tr("正在上传系数，请稍候。"));
+        m_processing->show();
+    }
+    if (send(which))
+        return;
+    // The controller writes one set at a time: a set asked for while an
+    // earlier one is being written goes out when that one has completed.
+    if (m_outstanding > 0) {
+        m_deferred << which;
+        return;
+    }
+    uploadDone(which, false); // refused: fails at once
 }
 
 void BalanceAdjustDialog::slot_completeUpdateAdjust(bool res, update_type type)
@@ -436,17 +454,31 @@ void BalanceAdjustDialog::slot_completeUpdateAdjust(bool res, update_type type)
     if (m_outstanding <= 0 || type != Update_Balance)
         return; // not one of ours
     --m_outstanding;
-    const WorkingSet which = m_uploadQueue.takeFirst();
+    uploadDone(m_uploadQueue.takeFirst(), res);
+}
+
+void BalanceAdjustDialog::takeResult(WorkingSet which, bool res)
+{
     BatchCoefficient *set = workingSet(which);
     if (res) {
         if (set)
             m_lastWritten = *set;
-    } else {
-        if (set)
-            *set = m_lastWritten;
-        reloadEditorOf(which);
-        if (!m_closing)
-            MultiBatchViews::warningBox(this, tr("提示"), tr("上传校正系数失败。"), tr("确定"));
+        return;
+    }
+    if (set)
+        *set = m_lastWritten;
+    reloadEditorOf(which);
+    if (!m_closing)
+        MultiBatchViews::warningBox(this, tr("提示"), tr("上传校正系数失败。"), tr("确定"));
+}
+
+void BalanceAdjustDialog::uploadDone(WorkingSet which, bool res)
+{
+    takeResult(which, res);
+    while (m_outstanding == 0 && !m_deferred.isEmpty()) {
+        const WorkingSet next = m_deferred.takeFirst();
+        if (!send(next))
+            takeResult(next, false);
     }
     uploadEnded();
     if (m_walking && m_step == 2 && m_walkWait != WalkWait::None)
@@ -455,7 +487,7 @@ void BalanceAdjustDialog::slot_completeUpdateAdjust(bool res, update_type type)
 
 void BalanceAdjustDialog::uploadEnded()
 {
-    if (m_outstanding > 0)
+    if (m_outstanding > 0 || !m_deferred.isEmpty())
         return;
     m_processing->hide();
     if (m_closing) {

@@ -63,6 +63,55 @@ void typeInto(QSpinBox *spin, int value)
     QTest::keyClicks(spin, QString::number(value));
     QTest::keyClick(spin, Qt::Key_Return);
 }
+
+const QString Com = QStringLiteral("127.0.0.2:5200");
+
+// The dialog on the real multi-batch controller and correction switch over a
+// fake link: the selected batch samples one whole 128 x 128 card, and that
+// card's area register holds what the last upload left there. The batch's
+// original is the set from before the dialog, so the cards show that set
+// again exactly when they hold the identity.
+struct CardRig
+{
+    FakeLinkProxy link;
+    EditedScreens screens;
+    QList<ScreenDataInEditZone *> list;
+    CardKey card;
+    QRect cardRect{0, 0, 128, 128};
+
+    explicit CardRig(SingleBatchData *batch)
+    {
+        link.start();
+        DeviceBaseInfo *device = screens.addDevice(1, Com, 0, 4);
+        ScreenDataInEditZone *screen = screens.addScreen(QStringLiteral("A"));
+        CabinetInfo *cabinet = screens.addCabinet(screen, device, 0, 1, 0, 0);
+        list = screens.screens();
+        BatchAdjustScreen::instance()->setScreenlist(&list);
+        card = SimulatedCardMemory::receiver(Com, 0, 0, 1);
+        link.memory().addCard(card);
+        CoefAdjuestCmd::instance()->setProxy(&link);
+        MultiBatchController::createInstance(&link);
+        HardwareInteractBase::setTimeScale(0.001);
+        batch->getListAreaInfo() << areaOn(cabinet, cardRect);
+        *batch->getOriginalCoef() = *batch->getBalanceAdjustBatchCoef();
+        BalanceAdjustDialog::setUploader({});
+    }
+    ~CardRig()
+    {
+        MultiBatchController::deleteInstance();
+        CoefAdjuestCmd::instance()->setProxy(nullptr);
+        BatchAdjustScreen::instance()->setScreenlist(nullptr);
+        HardwareInteractBase::setTimeScale(1.0);
+    }
+    QByteArray held() { return link.memory().bytes(card, CardDecoder::AreaRegister, 41); }
+    QByteArray showing(const BatchCoefficient &relative) const { return CoefFixture::areaCommand(cardRect, relative); }
+    // Waits for the next completion of a balance upload.
+    static bool uploaded(QSignalSpy &spy)
+    {
+        const int before = spy.count();
+        return spy.wait(10000) || spy.count() > before;
+    }
+};
 } // namespace
 
 class TestBalanceAdjustDialog : public QObject
@@ -335,6 +384,50 @@ private slots:
         QVERIFY(m_boxes.filter(QStringLiteral("satisfactory")).isEmpty());
         QVERIFY(!dialog.isVisible());
     }
+    // On the cards: whatever runs when the user cancels, Cancel leaves them
+    // showing the set from before the dialog, and the panel's own set agrees.
+
+    // Cancel while the walk's last, unjudged step is still being written:
+    // the controller writes one set at a time, so the restore goes after it.
+    void cancelDuringTheWalksWriteRestoresTheCards()
+    {
+        CardRig rig(m_batch);
+        BalanceAdjustDialog dialog;
+        QSignalSpy done(MultiBatchController::instance(), &MultiBatchController::signal_completeUpdateAdjust);
+        QSignalSpy closed(&dialog, &BalanceAdjustDialog::signal_closeBalanceAdjustDialog);
+        dialog.showNormal();
+        QVERIFY(CardRig::uploaded(done));
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        QVERIFY(CardRig::uploaded(done));
+        // One more red in white: the walk takes one step and then finds the
+        // red column balanced.
+        typeInto(dialog.whiteEditor()->spinBox(0), dialog.whiteEditor()->spinBox(0)->value() + 1);
+        QVERIFY(CardRig::uploaded(done));
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        QVERIFY(CardRig::uploaded(done));
+        QCOMPARE(dialog.differences().error[0], 1);
+        QVERIFY(dialog.enableBalancedButton()->isEnabled());
+
+        // "Yes" to the one judged step; the write that follows it is held.
+        m_answers = {2};
+        m_beforeAnswer = [&rig] { rig.link.holdWhen(FakeLinkProxy::addressIs(CardDecoder::AreaRegister), 1); };
+        QTest::mouseClick(dialog.enableBalancedButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.link.heldCount(), 1, 10000);
+        QVERIFY(dialog.isWalking());
+        QVERIFY(dialog.cancelStepButton()->isEnabled());
+        QVERIFY(!dialog.processingWidget()->isVisible());
+        QTest::mouseClick(dialog.cancelStepButton(), Qt::LeftButton);
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed.at(0).at(0).toBool(), false);
+
+        rig.link.releaseHeld();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(rig.held(), rig.showing(CoefFixture::identity()));
+        QCOMPARE(dialog.outstandingUploads(), 0);
+        QVERIFY2(m_boxes.filter(QStringLiteral("上传校正系数失败")).isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
+    }
+
     // The busy overlay stays up until its owner takes it down.
     void overlayIgnoresEscapeAndClose()
     {
