@@ -521,6 +521,7 @@ void BalanceAdjustDialog::reloadEditorOf(WorkingSet which)
 void BalanceAdjustDialog::showNormal()
 {
     m_closing = false;
+    m_switchPending = false;
     stopWalk();
     BareDialog::showNormal();
     if (BatchCoefficient *before = batch() ? batch()->getBalanceAdjustBatchCoef() : nullptr)
@@ -691,6 +692,7 @@ void BalanceAdjustDialog::slot_previousStepBtnClicked()
     switch (m_step) {
     case 2:
         stopWalk();
+        m_switchPending = false; // a late report of the switch uploads nothing at the white step
         showStep(1);
         cancelBalanceAdjustValue();
         setWValueMaxMain();
@@ -741,6 +743,8 @@ void BalanceAdjustDialog::slot_whiteUndoAdjustBtnClicked()
 void BalanceAdjustDialog::slot_cancelBtnClicked()
 {
     stopWalk();
+    // The balance set must not follow the restore when the switch reports late.
+    m_switchPending = false;
     m_closing = true;
     if (SingleBatchData *b = batch())
         *b->getBalanceRgbAdjustBatchCoef() = *b->getBalanceAdjustBatchCoef();

@@ -428,6 +428,38 @@ private slots:
         QVERIFY2(m_boxes.filter(QStringLiteral("上传校正系数失败")).isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
     }
 
+    // Cancel at the balance step before the cards have reported the
+    // correction switch: the switch's late report writes nothing.
+    void lateCorrectionSwitchAfterCancelWritesNothing()
+    {
+        CardRig rig(m_batch);
+        BalanceAdjustDialog dialog;
+        QSignalSpy done(MultiBatchController::instance(), &MultiBatchController::signal_completeUpdateAdjust);
+        QSignalSpy switched(CoefAdjuestCmd::instance(), &CoefAdjuestCmd::signal_notifyCorrectionSwitchResult);
+        dialog.showNormal();
+        QVERIFY(CardRig::uploaded(done));
+        typeInto(dialog.rgbEditor()->getRedGSpinBox(), start().redG + 40);
+        QVERIFY(CardRig::uploaded(done));
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        QVERIFY(CardRig::uploaded(done));
+        rig.link.holdWhen(FakeLinkProxy::addressIs(CardDecoder::CorrectionSwitch), 1);
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        QCOMPARE(dialog.step(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.link.heldCount(), 1, 10000);
+
+        QTest::mouseClick(dialog.cancelStepButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+        QCOMPARE(rig.held(), rig.showing(CoefFixture::identity()));
+
+        const int writes = rig.link.requestCount();
+        rig.link.releaseHeld();
+        QVERIFY(switched.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.outstandingUploads(), 0, 10000);
+        QCOMPARE(rig.held(), rig.showing(CoefFixture::identity()));
+        QCOMPARE(rig.link.requestCount(), writes);
+        QVERIFY(!dialog.processingWidget()->isVisible());
+    }
+
     // The busy overlay stays up until its owner takes it down.
     void overlayIgnoresEscapeAndClose()
     {
