@@ -756,6 +756,14 @@ void BalanceAdjustDialog::slot_cancelBtnClicked()
     }
 }
 
+void BalanceAdjustDialog::reject()
+{
+    // Escape and the window manager's close are Cancel: the cards get the
+    // set from before the dialog back, and it closes once they have it.
+    if (!m_closing)
+        slot_cancelBtnClicked();
+}
+
 // ---- balance step ----
 
 void BalanceAdjustDialog::loadBalanceAdjustValue()

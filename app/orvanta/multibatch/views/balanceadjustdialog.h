@@ -46,6 +46,7 @@ public:
 
     void showNormal();
     void setBatchItemsNameList(const QList<QString> &names);
+    void reject() override;
 
     // Seam: how a working set reaches the cards. The default asks the
     // multi-batch controller; its completion comes back through

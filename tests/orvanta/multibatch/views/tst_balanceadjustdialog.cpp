@@ -460,6 +460,41 @@ private slots:
         QVERIFY(!dialog.processingWidget()->isVisible());
     }
 
+    // Escape and the window manager's close are the dialog's Cancel.
+    void escapeAndCloseRestoreTheCards_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close") << false;
+    }
+    void escapeAndCloseRestoreTheCards()
+    {
+        QFETCH(bool, escape);
+        CardRig rig(m_batch);
+        BalanceAdjustDialog dialog;
+        QSignalSpy done(MultiBatchController::instance(), &MultiBatchController::signal_completeUpdateAdjust);
+        QSignalSpy closed(&dialog, &BalanceAdjustDialog::signal_closeBalanceAdjustDialog);
+        dialog.showNormal();
+        QVERIFY(CardRig::uploaded(done));
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        QVERIFY(CardRig::uploaded(done));
+        typeInto(dialog.whiteEditor()->spinBox(1), dialog.whiteEditor()->spinBox(1)->value() - 40);
+        QVERIFY(CardRig::uploaded(done));
+        QVERIFY(rig.held() != rig.showing(CoefFixture::identity()));
+
+        if (escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed.at(0).at(0).toBool(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.outstandingUploads(), 0);
+        QCOMPARE(rig.held(), rig.showing(CoefFixture::identity()));
+        QCOMPARE(plain(*m_batch->getBalanceRgbAdjustBatchCoef()), start());
+    }
+
     // The busy overlay stays up until its owner takes it down.
     void overlayIgnoresEscapeAndClose()
     {
