@@ -468,8 +468,15 @@ void BalanceAdjustDialog::takeResult(WorkingSet which, bool res)
     if (set)
         *set = m_lastWritten;
     reloadEditorOf(which);
-    if (!m_closing)
+    if (!m_closing) {
         MultiBatchViews::warningBox(this, tr("提示"), tr("上传校正系数失败。"), tr("确定"));
+    } else if (m_outstanding == 0 && m_deferred.isEmpty()) {
+        // Cancel's restore is the last write: the cards keep the adjustment.
+        MultiBatchViews::warningBox(this, tr("提示"),
+                                    tr("取消未能把平衡调整前的系数写回接收卡，接收卡上仍是本次调整的系数。"
+                                       "请检查设备连接后重新打开平衡调整，打开时会再次写入调整前的系数。"),
+                                    tr("确定"));
+    }
 }
 
 void BalanceAdjustDialog::uploadDone(WorkingSet which, bool res)

@@ -292,6 +292,26 @@ private slots:
         QCOMPARE(plain(*m_batch->getBalanceRgbAdjustBatchCoef()), start());
     }
 
+    // A restore that the cards do not take after Cancel is told, and the
+    // dialog still closes.
+    void failedRestoreAfterCancelIsTold()
+    {
+        BalanceAdjustDialog dialog;
+        dialog.showNormal();
+        complete();
+        typeInto(dialog.rgbEditor()->getRedGSpinBox(), 90);
+        complete();
+        m_boxes.clear();
+        QTest::mouseClick(dialog.cancelStepButton(), Qt::LeftButton);
+        QCOMPARE(m_uploads.last().set, start());
+        complete(false);
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY2(m_boxes.first().startsWith(QStringLiteral("提示/取消未能把平衡调整前的系数写回接收卡")),
+                 qPrintable(m_boxes.first()));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
     void hsiFallsBackWhenARowDoesNotConvert()
     {
         Coefficient odd = start();
