@@ -139,6 +139,10 @@
         <translation>Hochladen der Korrekturkoeffizienten fehlgeschlagen.</translation>
     </message>
     <message>
+        <source>取消未能把平衡调整前的系数写回接收卡，接收卡上仍是本次调整的系数。请检查设备连接后重新打开平衡调整，打开时会再次写入调整前的系数。</source>
+        <translation>Beim Abbrechen konnten die Koeffizienten von vor dem Abgleich nicht auf die Empfangskarten zurückgeschrieben werden; die Empfangskarten enthalten noch die Koeffizienten dieses Abgleichs. Bitte die Geräteverbindung prüfen und den Abgleich erneut öffnen: Beim Öffnen werden die früheren Koeffizienten wieder geschrieben.</translation>
+    </message>
+    <message>
         <source>调整模式转换失败。</source>
         <translation>Umwandeln des Abgleichmodus fehlgeschlagen.</translation>
     </message>

@@ -139,6 +139,10 @@
         <translation>Uploading the correction coefficients failed.</translation>
     </message>
     <message>
+        <source>取消未能把平衡调整前的系数写回接收卡，接收卡上仍是本次调整的系数。请检查设备连接后重新打开平衡调整，打开时会再次写入调整前的系数。</source>
+        <translation>Cancel could not write the coefficients from before the balance adjustment back to the receiving cards; the receiving cards still hold this adjustment's coefficients. Check the device connection, then open the balance adjustment again: opening it writes the earlier coefficients once more.</translation>
+    </message>
+    <message>
         <source>调整模式转换失败。</source>
         <translation>Failed to convert the adjustment mode.</translation>
     </message>

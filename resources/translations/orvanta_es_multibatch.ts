@@ -139,6 +139,10 @@
         <translation>Error al subir los coeficientes de corrección.</translation>
     </message>
     <message>
+        <source>取消未能把平衡调整前的系数写回接收卡，接收卡上仍是本次调整的系数。请检查设备连接后重新打开平衡调整，打开时会再次写入调整前的系数。</source>
+        <translation>Al cancelar no se pudieron volver a escribir en las tarjetas receptoras los coeficientes de antes del equilibrado; las tarjetas receptoras conservan los coeficientes de este equilibrado. Compruebe la conexión del dispositivo y vuelva a abrir el equilibrado: al abrirlo se escriben de nuevo los coeficientes anteriores.</translation>
+    </message>
+    <message>
         <source>调整模式转换失败。</source>
         <translation>Error al cambiar el modo de ajuste.</translation>
     </message>

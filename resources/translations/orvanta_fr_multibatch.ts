@@ -139,6 +139,10 @@
         <translation>Échec de l'envoi des coefficients de correction.</translation>
     </message>
     <message>
+        <source>取消未能把平衡调整前的系数写回接收卡，接收卡上仍是本次调整的系数。请检查设备连接后重新打开平衡调整，打开时会再次写入调整前的系数。</source>
+        <translation>L'annulation n'a pas pu réécrire sur les cartes réceptrices les coefficients d'avant l'équilibrage ; les cartes réceptrices gardent les coefficients de cet équilibrage. Vérifiez la connexion de l'appareil, puis rouvrez l'équilibrage : son ouverture réécrit les coefficients précédents.</translation>
+    </message>
+    <message>
         <source>调整模式转换失败。</source>
         <translation>Échec du changement de mode d'ajustement.</translation>
     </message>

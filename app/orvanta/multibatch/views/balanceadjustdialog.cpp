@@ -411,24 +411,42 @@ BatchCoefficient *BalanceAdjustDialog::workingSet(WorkingSet which) const
 
 // ---- uploads ----
 
-void BalanceAdjustDialog::upload(WorkingSet which, bool withOverlay)
+bool BalanceAdjustDialog::send(WorkingSet which)
 {
     SingleBatchData *b = batch();
     BatchCoefficient *set = workingSet(which);
     if (!b || !set)
-        return;
-    if (withOverlay) {
-        m_processing->setTextLabelValue(tr("正在上传系数，请稍候。"));
-        m_processing->show();
-    }
+        return false;
     ++m_outstanding;
     m_uploadQueue << which;
     const Uploader &uploader = uploaderRef();
     const bool sent = uploader ? uploader(b->getUUID(), *set, Update_Balance)
                                : MultiBatchController::instance()->sendSelectedBatchCoef(b->getUUID(), *set,
                                                                                          Update_Balance);
-    if (!sent)
-        slot_completeUpdateAdjust(false, Update_Balance); // refused: fails at once
+    if (!sent) {
+        --m_outstanding;
+        m_uploadQueue.removeLast();
+    }
+    return sent;
+}
+
+void BalanceAdjustDialog::upload(WorkingSet which, bool withOverlay)
+{
+    if (!batch() || !workingSet(which))
+        return;
+    if (withOverlay) {
+        m_processing->setTextLabelValue(tr("正在上传系数，请稍候。"));
+        m_processing->show();
+    }
+    if (send(which))
+        return;
+    // The controller writes one set at a time: a set asked for while an
+    // earlier one is being written goes out when that one has completed.
+    if (m_outstanding > 0) {
+        m_deferred << which;
+        return;
+    }
+    uploadDone(which, false); // refused: fails at once
 }
 
 void BalanceAdjustDialog::slot_completeUpdateAdjust(bool res, update_type type)
@@ -436,17 +454,38 @@ void BalanceAdjustDialog::slot_completeUpdateAdjust(bool res, update_type type)
     if (m_outstanding <= 0 || type != Update_Balance)
         return; // not one of ours
     --m_outstanding;
-    const WorkingSet which = m_uploadQueue.takeFirst();
+    uploadDone(m_uploadQueue.takeFirst(), res);
+}
+
+void BalanceAdjustDialog::takeResult(WorkingSet which, bool res)
+{
     BatchCoefficient *set = workingSet(which);
     if (res) {
         if (set)
             m_lastWritten = *set;
-    } else {
-        if (set)
-            *set = m_lastWritten;
-        reloadEditorOf(which);
-        if (!m_closing)
-            MultiBatchViews::warningBox(this, tr("提示"), tr("上传校正系数失败。"), tr("确定"));
+        return;
+    }
+    if (set)
+        *set = m_lastWritten;
+    reloadEditorOf(which);
+    if (!m_closing) {
+        MultiBatchViews::warningBox(this, tr("提示"), tr("上传校正系数失败。"), tr("确定"));
+    } else if (m_outstanding == 0 && m_deferred.isEmpty()) {
+        // Cancel's restore is the last write: the cards keep the adjustment.
+        MultiBatchViews::warningBox(this, tr("提示"),
+                                    tr("取消未能把平衡调整前的系数写回接收卡，接收卡上仍是本次调整的系数。"
+                                       "请检查设备连接后重新打开平衡调整，打开时会再次写入调整前的系数。"),
+                                    tr("确定"));
+    }
+}
+
+void BalanceAdjustDialog::uploadDone(WorkingSet which, bool res)
+{
+    takeResult(which, res);
+    while (m_outstanding == 0 && !m_deferred.isEmpty()) {
+        const WorkingSet next = m_deferred.takeFirst();
+        if (!send(next))
+            takeResult(next, false);
     }
     uploadEnded();
     if (m_walking && m_step == 2 && m_walkWait != WalkWait::None)
@@ -455,7 +494,7 @@ void BalanceAdjustDialog::slot_completeUpdateAdjust(bool res, update_type type)
 
 void BalanceAdjustDialog::uploadEnded()
 {
-    if (m_outstanding > 0)
+    if (m_outstanding > 0 || !m_deferred.isEmpty())
         return;
     m_processing->hide();
     if (m_closing) {
@@ -489,6 +528,7 @@ void BalanceAdjustDialog::reloadEditorOf(WorkingSet which)
 void BalanceAdjustDialog::showNormal()
 {
     m_closing = false;
+    m_switchPending = false;
     stopWalk();
     BareDialog::showNormal();
     if (BatchCoefficient *before = batch() ? batch()->getBalanceAdjustBatchCoef() : nullptr)
@@ -659,6 +699,7 @@ void BalanceAdjustDialog::slot_previousStepBtnClicked()
     switch (m_step) {
     case 2:
         stopWalk();
+        m_switchPending = false; // a late report of the switch uploads nothing at the white step
         showStep(1);
         cancelBalanceAdjustValue();
         setWValueMaxMain();
@@ -709,6 +750,8 @@ void BalanceAdjustDialog::slot_whiteUndoAdjustBtnClicked()
 void BalanceAdjustDialog::slot_cancelBtnClicked()
 {
     stopWalk();
+    // The balance set must not follow the restore when the switch reports late.
+    m_switchPending = false;
     m_closing = true;
     if (SingleBatchData *b = batch())
         *b->getBalanceRgbAdjustBatchCoef() = *b->getBalanceAdjustBatchCoef();
@@ -718,6 +761,14 @@ void BalanceAdjustDialog::slot_cancelBtnClicked()
         m_closing = false;
         done(QDialog::Rejected);
     }
+}
+
+void BalanceAdjustDialog::reject()
+{
+    // Escape and the window manager's close are Cancel: the cards get the
+    // set from before the dialog back, and it closes once they have it.
+    if (!m_closing)
+        slot_cancelBtnClicked();
 }
 
 // ---- balance step ----

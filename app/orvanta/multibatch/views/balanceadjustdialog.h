@@ -46,6 +46,7 @@ public:
 
     void showNormal();
     void setBatchItemsNameList(const QList<QString> &names);
+    void reject() override;
 
     // Seam: how a working set reaches the cards. The default asks the
     // multi-batch controller; its completion comes back through
@@ -117,6 +118,9 @@ private:
     SingleBatchData *batch() const;
     BatchCoefficient *workingSet(WorkingSet which) const;
     void upload(WorkingSet which, bool withOverlay);
+    bool send(WorkingSet which);
+    void takeResult(WorkingSet which, bool res);
+    void uploadDone(WorkingSet which, bool res);
     void uploadEnded();
     void reloadEditorOf(WorkingSet which);
 
@@ -150,6 +154,7 @@ private:
     WalkWait m_walkWait = WalkWait::None;
     int m_outstanding = 0;
     QList<WorkingSet> m_uploadQueue; // which set each outstanding upload wrote
+    QList<WorkingSet> m_deferred;    // asked for while the cards were busy
     BatchCoefficient m_lastWritten;
     bool m_switchPending = false;
 

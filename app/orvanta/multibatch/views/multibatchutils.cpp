@@ -122,5 +122,9 @@ void ProcessingWidget::hide()
     QDialog::hide();
 }
 
+void ProcessingWidget::reject()
+{
+}
+
 } // namespace MultiBatchUtils
 } // namespace Orvanta

@@ -51,6 +51,9 @@ public:
 
     void setTextLabelValue(const QString &text);
     virtual void hide();
+    // Escape and the window manager's close leave it up: only its owner
+    // takes it down, when the work it stands for has ended.
+    void reject() override;
 
     QLabel *textLabel() const { return m_textLabel; }
     QMovie *movie() const { return m_movie; }

@@ -1,8 +1,12 @@
 // The balance dialog: its uploads, steps, Cancel, the failed upload and the
 // automatic walk, with the controller's completions delivered by the test
 // and the questions answered by script.
+#include "../coeffixture.h"
 #include "balanceadjustdialog.h"
 #include "batchadjustscreen.h"
+#include "coefadjuestcmd.h"
+#include "fakelinkproxy.h"
+#include "hardwareinteractbase.h"
 #include "multibatchcontroller.h"
 #include "multibatchutils.h"
 #include "rgbcoefficientadjustwidget.h"
@@ -59,6 +63,55 @@ void typeInto(QSpinBox *spin, int value)
     QTest::keyClicks(spin, QString::number(value));
     QTest::keyClick(spin, Qt::Key_Return);
 }
+
+const QString Com = QStringLiteral("127.0.0.2:5200");
+
+// The dialog on the real multi-batch controller and correction switch over a
+// fake link: the selected batch samples one whole 128 x 128 card, and that
+// card's area register holds what the last upload left there. The batch's
+// original is the set from before the dialog, so the cards show that set
+// again exactly when they hold the identity.
+struct CardRig
+{
+    FakeLinkProxy link;
+    EditedScreens screens;
+    QList<ScreenDataInEditZone *> list;
+    CardKey card;
+    QRect cardRect{0, 0, 128, 128};
+
+    explicit CardRig(SingleBatchData *batch)
+    {
+        link.start();
+        DeviceBaseInfo *device = screens.addDevice(1, Com, 0, 4);
+        ScreenDataInEditZone *screen = screens.addScreen(QStringLiteral("A"));
+        CabinetInfo *cabinet = screens.addCabinet(screen, device, 0, 1, 0, 0);
+        list = screens.screens();
+        BatchAdjustScreen::instance()->setScreenlist(&list);
+        card = SimulatedCardMemory::receiver(Com, 0, 0, 1);
+        link.memory().addCard(card);
+        CoefAdjuestCmd::instance()->setProxy(&link);
+        MultiBatchController::createInstance(&link);
+        HardwareInteractBase::setTimeScale(0.001);
+        batch->getListAreaInfo() << areaOn(cabinet, cardRect);
+        *batch->getOriginalCoef() = *batch->getBalanceAdjustBatchCoef();
+        BalanceAdjustDialog::setUploader({});
+    }
+    ~CardRig()
+    {
+        MultiBatchController::deleteInstance();
+        CoefAdjuestCmd::instance()->setProxy(nullptr);
+        BatchAdjustScreen::instance()->setScreenlist(nullptr);
+        HardwareInteractBase::setTimeScale(1.0);
+    }
+    QByteArray held() { return link.memory().bytes(card, CardDecoder::AreaRegister, 41); }
+    QByteArray showing(const BatchCoefficient &relative) const { return CoefFixture::areaCommand(cardRect, relative); }
+    // Waits for the next completion of a balance upload.
+    static bool uploaded(QSignalSpy &spy)
+    {
+        const int before = spy.count();
+        return spy.wait(10000) || spy.count() > before;
+    }
+};
 } // namespace
 
 class TestBalanceAdjustDialog : public QObject
@@ -72,13 +125,14 @@ class TestBalanceAdjustDialog : public QObject
     int m_withdrawAnswer = 1;
     SingleBatchData *m_batch = nullptr;
 
+    std::function<void()> m_beforeAnswer; // runs as the walk's question is asked
+
     void complete(bool ok = true)
     {
         emit MultiBatchController::instance()->signal_completeUpdateAdjust(ok, Update_Balance);
     }
 
-private slots:
-    void initTestCase()
+    void installFakes()
     {
         BalanceAdjustDialog::setUploader([this](const QString &uuid, const BatchCoefficient &set, update_type kind) {
             m_uploads << Upload{uuid, plain(set), kind};
@@ -86,12 +140,21 @@ private slots:
         });
         MultiBatchViews::setMessageBoxHook([this](QWidget *, int kind, const QString &title, const QString &text) {
             m_boxes << title + QLatin1Char('/') + text;
-            if (kind == MultiBatchViews::ThreeButtonBox)
+            if (kind == MultiBatchViews::ThreeButtonBox) {
+                if (m_beforeAnswer)
+                    m_beforeAnswer();
                 return m_answers.isEmpty() ? 0 : m_answers.takeFirst();
+            }
             if (kind == MultiBatchViews::QuestionBox)
                 return m_withdrawAnswer;
             return 0;
         });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        installFakes();
         BatchAdjustScreen::instance()->setScreenlist(nullptr);
     }
     void cleanupTestCase()
@@ -101,6 +164,8 @@ private slots:
     }
     void init()
     {
+        installFakes();
+        m_beforeAnswer = nullptr;
         m_uploads.clear();
         m_boxes.clear();
         m_answers.clear();
@@ -227,6 +292,26 @@ private slots:
         QCOMPARE(plain(*m_batch->getBalanceRgbAdjustBatchCoef()), start());
     }
 
+    // A restore that the cards do not take after Cancel is told, and the
+    // dialog still closes.
+    void failedRestoreAfterCancelIsTold()
+    {
+        BalanceAdjustDialog dialog;
+        dialog.showNormal();
+        complete();
+        typeInto(dialog.rgbEditor()->getRedGSpinBox(), 90);
+        complete();
+        m_boxes.clear();
+        QTest::mouseClick(dialog.cancelStepButton(), Qt::LeftButton);
+        QCOMPARE(m_uploads.last().set, start());
+        complete(false);
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY2(m_boxes.first().startsWith(QStringLiteral("提示/取消未能把平衡调整前的系数写回接收卡")),
+                 qPrintable(m_boxes.first()));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
     void hsiFallsBackWhenARowDoesNotConvert()
     {
         Coefficient odd = start();
@@ -318,6 +403,131 @@ private slots:
         complete();
         QVERIFY(m_boxes.filter(QStringLiteral("satisfactory")).isEmpty());
         QVERIFY(!dialog.isVisible());
+    }
+    // On the cards: whatever runs when the user cancels, Cancel leaves them
+    // showing the set from before the dialog, and the panel's own set agrees.
+
+    // Cancel while the walk's last, unjudged step is still being written:
+    // the controller writes one set at a time, so the restore goes after it.
+    void cancelDuringTheWalksWriteRestoresTheCards()
+    {
+        CardRig rig(m_batch);
+        BalanceAdjustDialog dialog;
+        QSignalSpy done(MultiBatchController::instance(), &MultiBatchController::signal_completeUpdateAdjust);
+        QSignalSpy closed(&dialog, &BalanceAdjustDialog::signal_closeBalanceAdjustDialog);
+        dialog.showNormal();
+        QVERIFY(CardRig::uploaded(done));
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        QVERIFY(CardRig::uploaded(done));
+        // One more red in white: the walk takes one step and then finds the
+        // red column balanced.
+        typeInto(dialog.whiteEditor()->spinBox(0), dialog.whiteEditor()->spinBox(0)->value() + 1);
+        QVERIFY(CardRig::uploaded(done));
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        QVERIFY(CardRig::uploaded(done));
+        QCOMPARE(dialog.differences().error[0], 1);
+        QVERIFY(dialog.enableBalancedButton()->isEnabled());
+
+        // "Yes" to the one judged step; the write that follows it is held.
+        m_answers = {2};
+        m_beforeAnswer = [&rig] { rig.link.holdWhen(FakeLinkProxy::addressIs(CardDecoder::AreaRegister), 1); };
+        QTest::mouseClick(dialog.enableBalancedButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.link.heldCount(), 1, 10000);
+        QVERIFY(dialog.isWalking());
+        QVERIFY(dialog.cancelStepButton()->isEnabled());
+        QVERIFY(!dialog.processingWidget()->isVisible());
+        QTest::mouseClick(dialog.cancelStepButton(), Qt::LeftButton);
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed.at(0).at(0).toBool(), false);
+
+        rig.link.releaseHeld();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(rig.held(), rig.showing(CoefFixture::identity()));
+        QCOMPARE(dialog.outstandingUploads(), 0);
+        QVERIFY2(m_boxes.filter(QStringLiteral("上传校正系数失败")).isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
+    }
+
+    // Cancel at the balance step before the cards have reported the
+    // correction switch: the switch's late report writes nothing.
+    void lateCorrectionSwitchAfterCancelWritesNothing()
+    {
+        CardRig rig(m_batch);
+        BalanceAdjustDialog dialog;
+        QSignalSpy done(MultiBatchController::instance(), &MultiBatchController::signal_completeUpdateAdjust);
+        QSignalSpy switched(CoefAdjuestCmd::instance(), &CoefAdjuestCmd::signal_notifyCorrectionSwitchResult);
+        dialog.showNormal();
+        QVERIFY(CardRig::uploaded(done));
+        typeInto(dialog.rgbEditor()->getRedGSpinBox(), start().redG + 40);
+        QVERIFY(CardRig::uploaded(done));
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        QVERIFY(CardRig::uploaded(done));
+        rig.link.holdWhen(FakeLinkProxy::addressIs(CardDecoder::CorrectionSwitch), 1);
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        QCOMPARE(dialog.step(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.link.heldCount(), 1, 10000);
+
+        QTest::mouseClick(dialog.cancelStepButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+        QCOMPARE(rig.held(), rig.showing(CoefFixture::identity()));
+
+        const int writes = rig.link.requestCount();
+        rig.link.releaseHeld();
+        QVERIFY(switched.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.outstandingUploads(), 0, 10000);
+        QCOMPARE(rig.held(), rig.showing(CoefFixture::identity()));
+        QCOMPARE(rig.link.requestCount(), writes);
+        QVERIFY(!dialog.processingWidget()->isVisible());
+    }
+
+    // Escape and the window manager's close are the dialog's Cancel.
+    void escapeAndCloseRestoreTheCards_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close") << false;
+    }
+    void escapeAndCloseRestoreTheCards()
+    {
+        QFETCH(bool, escape);
+        CardRig rig(m_batch);
+        BalanceAdjustDialog dialog;
+        QSignalSpy done(MultiBatchController::instance(), &MultiBatchController::signal_completeUpdateAdjust);
+        QSignalSpy closed(&dialog, &BalanceAdjustDialog::signal_closeBalanceAdjustDialog);
+        dialog.showNormal();
+        QVERIFY(CardRig::uploaded(done));
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        QVERIFY(CardRig::uploaded(done));
+        typeInto(dialog.whiteEditor()->spinBox(1), dialog.whiteEditor()->spinBox(1)->value() - 40);
+        QVERIFY(CardRig::uploaded(done));
+        QVERIFY(rig.held() != rig.showing(CoefFixture::identity()));
+
+        if (escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed.at(0).at(0).toBool(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.outstandingUploads(), 0);
+        QCOMPARE(rig.held(), rig.showing(CoefFixture::identity()));
+        QCOMPARE(plain(*m_batch->getBalanceRgbAdjustBatchCoef()), start());
+    }
+
+    // The busy overlay stays up until its owner takes it down.
+    void overlayIgnoresEscapeAndClose()
+    {
+        BalanceAdjustDialog dialog;
+        dialog.showNormal(); // an upload outstanding, the overlay up
+        QVERIFY(dialog.processingWidget()->isVisible());
+        QTest::keyClick(dialog.processingWidget(), Qt::Key_Escape);
+        QVERIFY(dialog.processingWidget()->isVisible());
+        QVERIFY(!dialog.processingWidget()->close());
+        QVERIFY(dialog.processingWidget()->isVisible());
+        complete();
+        QVERIFY(!dialog.processingWidget()->isVisible());
+        QVERIFY(dialog.isVisible());
     }
 };
 
