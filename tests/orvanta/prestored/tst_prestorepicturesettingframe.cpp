@@ -45,6 +45,8 @@ private slots:
     void viewCountdown();
     void applyPictureStoresAndPersists();
     void functionApplySendsTheBoxAndSaves();
+    void applyRefusedDuringTheSaveWaitEnds_data();
+    void applyRefusedDuringTheSaveWaitEnds();
     void headerAndFills();
 
 private:
@@ -319,6 +321,47 @@ void tst_PrestorePictureSettingFrame::functionApplySendsTheBoxAndSaves()
     QTest::mouseClick(m_frame->functionApplyButton(), Qt::LeftButton);
     QTRY_COMPARE(status.size(), 4);
     QCOMPARE(m_proxy->requests().first().data, QByteArray(1, '\0'));
+}
+
+// The save reports and closes its dialog while the wait after the sending
+// cards' save still runs: an apply clicked then is refused, and its own
+// progress dialog does not stay open.
+void tst_PrestorePictureSettingFrame::applyRefusedDuringTheSaveWaitEnds_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("picture apply") << true;
+    QTest::newRow("function apply") << false;
+}
+
+void tst_PrestorePictureSettingFrame::applyRefusedDuringTheSaveWaitEnds()
+{
+    QFETCH(bool, picture);
+    m_frame->pathEdit()->setText(m_picture);
+    QSignalSpy status(m_frame.get(), &PrestorePictureSettingFrame::signal_prestorePic);
+    bool clicked = false;
+    int requestsAtClick = -1;
+    bool dialogAtClick = true;
+    m_frame->dataControl()->setWaitStep([&] {
+        QCoreApplication::processEvents();
+        if (clicked)
+            return;
+        // The wait after "SaveSenderParams": the save's report comes inside it.
+        QVERIFY(QTest::qWaitFor([&] { return status.size() == 2; }, 5000));
+        QCOMPARE(status.at(1).at(0).toString(), QStringLiteral("保存到硬件成功！"));
+        clicked = true;
+        dialogAtClick = m_frame->progressDialog()->isVisible();
+        requestsAtClick = m_proxy->requestCount();
+        QTest::mouseClick(picture ? m_frame->pictureApplyButton() : m_frame->functionApplyButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(m_frame->functionApplyButton(), Qt::LeftButton);
+    QTRY_VERIFY(clicked);
+    QVERIFY(!dialogAtClick);
+    QTRY_VERIFY(!m_frame->dataControl()->isWaiting());
+    QCOMPARE(status.last().at(0).toString(), QStringLiteral("服务正在处理其他请求，请稍候再试。"));
+    QCOMPARE(status.last().at(1).toBool(), true);
+    QVERIFY(!m_frame->progressDialog()->isVisible());
+    QVERIFY(!m_frame->getPrestorePicDataWidget()->getIsWidgetShow());
+    QCOMPARE(m_proxy->requestCount(), requestsAtClick);
 }
 
 void tst_PrestorePictureSettingFrame::headerAndFills()
