@@ -180,6 +180,11 @@ static QString cardKey(const CabinetInfo *cabinet)
         .arg(cabinet->getUnConnectID());
 }
 
+bool PropertyBinding::showsCardOf(const CabinetInfo *cabinet) const
+{
+    return cabinet && !m_cardShown.isEmpty() && cardKey(cabinet) == m_cardShown;
+}
+
 void PropertyBinding::setCabinetPropertyData(const QList<CabinetInfo *> &cabinets)
 {
     if (cabinets.isEmpty() || !m_cabinet)

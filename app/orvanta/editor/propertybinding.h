@@ -60,6 +60,8 @@ public:
     int baseHeight() const { return m_baseHeight; }
     int currentHeight() const { return m_currentHeight; }
     bool mappingEditable() const { return m_mappingEditable; }
+    // Whether the cabinet panel's card information is this cabinet's card.
+    bool showsCardOf(const CabinetInfo *cabinet) const;
 
     // The panel texts, also used on their own.
     static QString cabinetTypeText(const CabinetInfo *cabinet);

@@ -380,7 +380,8 @@ void ReceiverFirmwareCommands::slot_completeReadProgramInfo(bool ok, CabinetInfo
     m_firmwareRows.append({QStringLiteral("MCU"), version, remark});
     if (cabinet)
         cabinet->setFirmwareInfo(m_firmwareRows);
-    if (CabinetAdvanceInfoView *view = m_host->cabinetAdvanceInfo())
+    CabinetAdvanceInfoView *view = isShown(cabinet) ? m_host->cabinetAdvanceInfo() : nullptr;
+    if (view)
         view->setFirmwareInfo(m_firmwareRows);
     m_host->hideProcessing();
     m_host->setStatusBarMsg(tr("固件程序版本信息回读成功"), false);
@@ -403,9 +404,16 @@ void ReceiverFirmwareCommands::slot_readFlashInfo()
         m_accessor->readScannerBoardSerialNumber(cabinets.first());
 }
 
+bool ReceiverFirmwareCommands::isShown(const CabinetInfo *cabinet) const
+{
+    // A read outlasts a click on another cabinet: its answers are that
+    // cabinet's, not those of the card the panel shows now.
+    return cabinet && m_host->showsCard(cabinet);
+}
+
 void ReceiverFirmwareCommands::slot_completedReadScannerSerialNumber(bool ok, int serial, CabinetInfo *cabinet)
 {
-    CabinetAdvanceInfoView *view = m_host->cabinetAdvanceInfo();
+    CabinetAdvanceInfoView *view = isShown(cabinet) ? m_host->cabinetAdvanceInfo() : nullptr;
     if (ok) {
         const QString text = serialNumberText(serial);
         if (cabinet)
@@ -421,13 +429,14 @@ void ReceiverFirmwareCommands::slot_completedReadScannerSerialNumber(bool ok, in
     m_modulePort.reset(new PortInfo(device->getDevModelID(), device->getCommPortName(), device->getDeviceID(),
                                     device->isHasChildPort(), device->getPortCount(),
                                     quint8(cabinet->getUnPortID())));
+    m_moduleCabinet = cabinet;
     if (m_accessor)
         m_accessor->readModuleSerialNumber(device, m_modulePort.get(), cabinet);
 }
 
 void ReceiverFirmwareCommands::slot_completedReadScannerSmartLedNumber(bool ok, int rows, int columns)
 {
-    CabinetAdvanceInfoView *view = m_host->cabinetAdvanceInfo();
+    CabinetAdvanceInfoView *view = isShown(m_moduleCabinet) ? m_host->cabinetAdvanceInfo() : nullptr;
     if (!view)
         return;
     if (ok) {
@@ -442,7 +451,7 @@ void ReceiverFirmwareCommands::slot_completedReadScannerSmartLedNumber(bool ok, 
 void ReceiverFirmwareCommands::slot_completedReadScannerSmartLedSerialNumber(bool ok,
                                                                              const QMap<int, QString> &serials)
 {
-    CabinetAdvanceInfoView *view = m_host->cabinetAdvanceInfo();
+    CabinetAdvanceInfoView *view = isShown(m_moduleCabinet) ? m_host->cabinetAdvanceInfo() : nullptr;
     if (!ok || !view)
         return;
     view->setIsHasFlashIDInfo(true);

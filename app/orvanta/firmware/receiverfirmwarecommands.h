@@ -55,6 +55,8 @@ public:
     virtual QWidget *dialogParent() const = 0;
     // Null while the cabinet property panel is not there.
     virtual CabinetAdvanceInfoView *cabinetAdvanceInfo() const = 0;
+    // Whether that panel shows the receiving card of this cabinet.
+    virtual bool showsCard(const CabinetInfo *cabinet) const = 0;
     // The device adapter takes the correction type the cards switched to.
     virtual void setCorrectionType(int type) = 0;
     // Reads the cabinet's receiving-card configuration and saves it at target.
@@ -132,6 +134,8 @@ public slots:
 
 private:
     void failVersionRead(CabinetInfo *cabinet);
+    // Whether the panel shows this cabinet's card.
+    bool isShown(const CabinetInfo *cabinet) const;
     void startNextUpgrade();
 
     IOrvServerBaseProxy *m_proxy = nullptr;
@@ -141,6 +145,8 @@ private:
     FolderChooser m_chooseFolder;
     QList<ScannerBoardFirmwareInfo> m_firmwareRows;
     std::unique_ptr<PortInfo> m_modulePort;
+    // The cabinet whose modules are being read.
+    QPointer<CabinetInfo> m_moduleCabinet;
     int m_pendingCorrectionType = 0;
     // The running upgrade: its package and the device lists still to load,
     // one per communication port.

@@ -484,6 +484,11 @@ public:
         m_view = std::make_unique<AdvanceInfoView>(frame);
         return m_view.get();
     }
+    bool showsCard(const CabinetInfo *cabinet) const override
+    {
+        const PropertyBinding *binding = m_window ? m_window->findChild<PropertyBinding *>() : nullptr;
+        return !binding || binding->showsCardOf(cabinet);
+    }
     void setCorrectionType(int type) override { DeviceDataAdapter::getInstance()->setCorrectionType(type); }
     void getCabinetConfigFile(CabinetInfo *cabinet, const QString &target) override
     {

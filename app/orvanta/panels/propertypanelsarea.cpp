@@ -284,6 +284,9 @@ void CabinetPanelAdapter::setCardInformation(const QList<ScannerBoardFirmwareInf
     info->setProtocolVersion(none);
     info->setFirmwareInfo(firmware);
     info->setSerialNumber(serial.isEmpty() ? none : serial);
+    // The light boards shown were another card's; this one's are read anew.
+    info->setIsHasFlashIDInfo(false);
+    info->setHideFlashIDInfo();
 }
 
 bool CabinetPanelAdapter::isSelectCabinetsMultiple() const { return m_panel && m_panel->isSelectCabinetsMultiple(); }

@@ -257,8 +257,12 @@ void PrestoreDataControl::sendReadHDEnable(const QList<DeviceBaseInfo *> &device
         emit signal_closeLoadDialog();
         return;
     }
-    if (busy())
+    if (busy()) {
+        // The frame opened its dialog and showed the picture for this run.
+        emit signal_hideDataWidget();
+        emit signal_closeLoadDialog();
         return;
+    }
     setDevices(devices);
     setPorts(ports);
     m_modeChanged = false;
@@ -310,8 +314,10 @@ void PrestoreDataControl::sendStartHoldTimeCmd(const QList<DeviceBaseInfo *> &de
         emit signal_closeLoadDialog();
         return;
     }
-    if (busy())
+    if (busy()) {
+        emit signal_closeLoadDialog();
         return;
+    }
     setDevices(devices);
     setPorts(ports);
     m_holdTime = enabled ? seconds : 0;

@@ -18,6 +18,8 @@
 #include "readfiletostring.h"
 #include "uifont.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -112,6 +114,7 @@ PrestorePictureSettingFrame::~PrestorePictureSettingFrame()
         m_viewTimer->stop();
     delete m_preview;
     delete m_control;
+    forgetViewCards();
 }
 
 void PrestorePictureSettingFrame::buildUI()
@@ -716,6 +719,7 @@ void PrestorePictureSettingFrame::slot_pictureSaveToHWBtnClicked()
     m_view->setText(tr("开启"));
     refresh();
     if (!screenValid()) {
+        endViewOnItsCards();
         invalidScreenReaction();
         return;
     }
@@ -725,6 +729,7 @@ void PrestorePictureSettingFrame::slot_pictureSaveToHWBtnClicked()
     emit signal_getMaxScanCardAreaValue();
     hideTestDisplay();
     setIsPreviewUIUpdate(false);
+    endViewOnItsCards(m_ports);
     m_control->sendCheckHWPictureCmd(m_devices, m_ports, false);
     showTestDisplay();
     setIsPreviewUIUpdate(true);
@@ -738,6 +743,47 @@ void PrestorePictureSettingFrame::prepareView()
     setIsPreviewUIUpdate(false);
     emit signal_getPortInfoModel();
     emit signal_getDeviceInfoModel();
+}
+
+void PrestorePictureSettingFrame::keepViewCards()
+{
+    forgetViewCards();
+    for (const PortInfo *port : qAsConst(m_ports))
+        if (port)
+            m_viewPorts << new PortInfo(*port);
+    for (const DeviceBaseInfo *device : qAsConst(m_devices))
+        if (device)
+            m_viewDevices << new DeviceBaseInfo(*device);
+}
+
+void PrestorePictureSettingFrame::forgetViewCards()
+{
+    qDeleteAll(m_viewPorts);
+    m_viewPorts.clear();
+    qDeleteAll(m_viewDevices);
+    m_viewDevices.clear();
+}
+
+bool PrestorePictureSettingFrame::endViewOnItsCards(const QList<PortInfo *> &covered)
+{
+    // Another screen may be current by now: the one showing the stored
+    // picture would keep showing it.
+    if (m_viewPorts.isEmpty())
+        return false;
+    QList<PortInfo *> ports;
+    for (PortInfo *port : qAsConst(m_viewPorts)) {
+        if (std::none_of(covered.cbegin(), covered.cend(),
+                         [port](const PortInfo *other) {
+                             return other && other->getCommPortName() == port->getCommPortName()
+                                    && other->getDeviceID() == port->getDeviceID()
+                                    && other->getPortIndex() == port->getPortIndex();
+                         }))
+            ports << port;
+    }
+    if (!ports.isEmpty())
+        m_control->sendCheckHWPictureCmd(m_viewDevices, ports, false);
+    forgetViewCards();
+    return true;
 }
 
 void PrestorePictureSettingFrame::slot_viewPictureBtnClicked()
@@ -754,10 +800,17 @@ void PrestorePictureSettingFrame::slot_viewPictureBtnClicked()
         m_viewTimer->start();
         prepareView();
         m_control->sendCheckHWPictureCmd(m_devices, m_ports, true);
+        keepViewCards();
         return;
     }
     m_viewIdle = true;
     m_view->setText(tr("开启"));
+    if (!m_viewPorts.isEmpty()) {
+        hideTestDisplay();
+        setIsPreviewUIUpdate(false);
+        endViewOnItsCards();
+        return;
+    }
     refresh();
     if (!screenValid()) {
         invalidScreenReaction();
@@ -775,6 +828,8 @@ void PrestorePictureSettingFrame::slot_timeOut()
         m_viewIdle = true;
         m_view->setText(tr("开启"));
         hideTestDisplay();
+        if (endViewOnItsCards())
+            return;
         emit signal_getPortInfoModel();
         emit signal_getDeviceInfoModel();
         m_control->sendCheckHWPictureCmd(m_devices, m_ports, false);

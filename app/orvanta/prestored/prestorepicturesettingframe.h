@@ -146,6 +146,11 @@ private:
     void stopViewTimer();
     void fillClicked(enumPrestoreEffectSelect fill);
     void prepareView();
+    // A view ends on the cards it was started on, whichever screen is
+    // current then; ports among covered are ended by the caller itself.
+    void keepViewCards();
+    void forgetViewCards();
+    bool endViewOnItsCards(const QList<PortInfo *> &covered = {});
     void message(const QString &text, const QString &button);
     enumPrestoreEffectSelect currentFill() const;
 
@@ -165,6 +170,9 @@ private:
     bool m_headerToggle = false;
     QList<PortInfo *> m_ports;
     QList<DeviceBaseInfo *> m_devices;
+    // Copies of the cards the running view was started on.
+    QList<PortInfo *> m_viewPorts;
+    QList<DeviceBaseInfo *> m_viewDevices;
     QList<QString> m_commPorts;
     ScreenDataInEditZone *m_screen = nullptr;
     int m_largestArea = 0;

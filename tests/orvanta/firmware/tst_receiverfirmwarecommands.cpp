@@ -78,6 +78,11 @@ public:
     {
         return hasView ? const_cast<FakeInfoView *>(&view) : nullptr;
     }
+    // The panel shows the cabinet selected alone.
+    bool showsCard(const CabinetInfo *cabinet) const override
+    {
+        return cabinet && selected.size() == 1 && selected.first() == cabinet;
+    }
     void setCorrectionType(int type) override { correctionTypes << type; }
     void getCabinetConfigFile(CabinetInfo *, const QString &target) override { configTargets << target; }
     QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
@@ -102,6 +107,7 @@ private slots:
     void versionsReadFpgaThenMcu();
     void versionsReadFailureStopsAtFpga();
     void serialNumberAndModules();
+    void answersAfterTheSelectionMovedStayOnTheirCabinet();
     void configFileTarget();
     void configFileAsksBeforeReplacingAnother_data();
     void configFileAsksBeforeReplacingAnother();
@@ -410,6 +416,7 @@ void tst_ReceiverFirmwareCommands::versionsReadFailureStopsAtFpga()
 void tst_ReceiverFirmwareCommands::serialNumberAndModules()
 {
     CabinetInfo *cab = cabinet(0, 1, 0, 0x4506);
+    m_host->selected << cab;
     cab->setSerialNumber(QStringLiteral("KEEP"));
     m_commands->slot_completedReadScannerSerialNumber(false, 0, cab);
     QCOMPARE(m_host->view.serial, QStringLiteral("----"));
@@ -435,6 +442,39 @@ void tst_ReceiverFirmwareCommands::serialNumberAndModules()
     m_host->view.calls.clear();
     m_commands->slot_completedReadScannerSmartLedNumber(false, 0, 0);
     QCOMPARE(m_host->view.calls, (QStringList{QStringLiteral("hide"), QStringLiteral("has 0")}));
+}
+
+// The panel shows the one selected cabinet: answers that come after the
+// selection moved to another cabinet are kept on their own cabinet's record
+// and do not take the other cabinet's place in the panel.
+void tst_ReceiverFirmwareCommands::answersAfterTheSelectionMovedStayOnTheirCabinet()
+{
+    CabinetInfo *read = cabinet(0, 1, 0, 0x4506);
+    CabinetInfo *other = cabinet(0, 2, 0, 0x4506);
+    const CardKey key = SimulatedCardMemory::receiver(Com, 0, 1, 0);
+    m_proxy->memory().addCard(key);
+    m_proxy->memory().addCard(SimulatedCardMemory::receiver(Com, 0, 2, 0));
+    m_proxy->memory().setBytes(key, 0x0200008B, QByteArray::fromHex("2b1a"));
+    QSignalSpy moduleCount(m_accessor.get(), &ScannerCardFileAccessor::signal_completedReadScannerSmartLedNumber);
+
+    m_host->selected = {read};
+    m_commands->slot_readFlashInfo();
+    m_host->selected = {other};
+    // The chain runs on to the module count, which this card does not give.
+    QTRY_COMPARE(moduleCount.size(), 1);
+    QCOMPARE(read->getSerialNumber(), QStringLiteral("1A2B"));
+    QCOMPARE(m_host->view.calls, QStringList());
+
+    m_proxy->replyWhen([](const FakeRequest &r) { return r.tag.contains(QLatin1String("FPGA"), Qt::CaseInsensitive); },
+                       QByteArray(4, '\0') + QByteArray::fromHex("0a0b0c0d") + QByteArray(248, '\0'));
+    m_proxy->replyWhen([](const FakeRequest &r) { return r.tag.contains(QLatin1String("MCU"), Qt::CaseInsensitive); },
+                       QByteArray(4, '\0') + QByteArray::fromHex("01020310") + QByteArray(248, '\0'));
+    m_host->selected = {read};
+    m_commands->slot_readFirmwareInfo();
+    m_host->selected.clear();
+    QTRY_COMPARE(m_host->lastText(), QStringLiteral("固件程序版本信息回读成功"));
+    QCOMPARE(read->getFirmwareInfo().size(), 2);
+    QCOMPARE(m_host->view.calls, QStringList());
 }
 
 void tst_ReceiverFirmwareCommands::configFileTarget()

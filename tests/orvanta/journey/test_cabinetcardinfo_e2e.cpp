@@ -198,11 +198,17 @@ void TestCabinetCardInfoE2E::versionsReadShowTheCardsPrograms()
     // The second cabinet, on port 1.
     select(0);
     cabinetItems().at(1)->setSelected(true);
+    CabinetInfo *read = scene()->getSelectedCabinetsInCurrScreen().first();
 
-    // The status line is shared with the device reads running meanwhile;
-    // the rows are the result.
+    // The status line is shared with the device reads running meanwhile,
+    // which may take the selection (and the panel) to the drawer's port:
+    // the programs are the card's, shown once it is selected again.
     cardInfo()->refreshButton()->click();
-    WAIT_COMPARE_WITH_TIMEOUT(cardInfo()->versionRows().size(), 2, 20000);
+    WAIT_COMPARE_WITH_TIMEOUT(read->getFirmwareInfo().size(), 2, 20000);
+    scene()->clearSelection();
+    cabinetItems().at(1)->setSelected(true);
+    scene()->sceneHasChanged();
+    WAIT_COMPARE(cardInfo()->versionRows().size(), 2);
     const QList<ScannerCardProtocolVersionInfo *> rows = cardInfo()->versionRows();
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0)->kindText(), QStringLiteral("FPGA"));

@@ -72,6 +72,7 @@ private slots:
     void advancedFrameHeights();
     void advancedFrameVersions();
     void flashGridFillsColumnByColumn();
+    void lightBoardsStayWithTheirCard();
 
     void loadBars();
     void equipmentLinkAndLowLatency();
@@ -877,6 +878,31 @@ void TestPropertyPanels::flashGridFillsColumnByColumn()
     frame.initFlashIDFrame(2, 3);
     QVERIFY(!frame.flashGrid()->item(0, 0));
     QCOMPARE(frame.flashGrid()->height(), 96);
+}
+
+// The light boards read for one card are not shown for the next card the
+// panel turns to: nothing is known of that card's light boards yet.
+void TestPropertyPanels::lightBoardsStayWithTheirCard()
+{
+    CabinetPropertyFrame panel;
+    CabinetPanelAdapter adapter(&panel);
+    CabinetAdvanceInfoFrame *info = panel.getFrameCabinetAdvanceInfo();
+    QVERIFY(info);
+    info->setSmartLedRow(1);
+    info->setSmartLedColumn(2);
+    info->setIsHasFlashIDInfo(true);
+    info->setMapSerialNumber({{0, QStringLiteral("A-0")}, {1, QStringLiteral("A-1")}});
+    info->flashToggle()->click();
+    QVERIFY(!info->getFlashIDContentFrame()->isHidden());
+
+    adapter.setCardInformation({}, QStringLiteral("2B1A"));
+    QCOMPARE(info->serialValue(), QStringLiteral("2B1A"));
+    QVERIFY(info->getFlashIDContentFrame()->isHidden());
+    // The open section says why it is empty.
+    QVERIFY(!info->flashNote()->isHidden());
+    info->flashToggle()->click();
+    info->flashToggle()->click();
+    QVERIFY(info->getFlashIDContentFrame()->isHidden());
 }
 
 // ------------------------------------------------------------ device frames

@@ -43,8 +43,12 @@ private slots:
     void pictureChecksBeforeAnyRequest();
     void invalidScreenIsRefused();
     void viewCountdown();
+    void viewEndsOnTheScreenItStartedOn_data();
+    void viewEndsOnTheScreenItStartedOn();
     void applyPictureStoresAndPersists();
     void functionApplySendsTheBoxAndSaves();
+    void applyRefusedDuringTheSaveWaitEnds_data();
+    void applyRefusedDuringTheSaveWaitEnds();
     void headerAndFills();
 
 private:
@@ -257,6 +261,68 @@ void tst_PrestorePictureSettingFrame::viewCountdown()
     QTRY_COMPARE(m_proxy->requestCount(), 4);
 }
 
+// A view ends on the cards it was started on: another screen made current
+// while it runs is not the one that shows the stored picture.
+void tst_PrestorePictureSettingFrame::viewEndsOnTheScreenItStartedOn_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("view button") << "button";
+    QTest::newRow("tenth tick") << "tick";
+    QTest::newRow("picture apply") << "apply";
+    QTest::newRow("view button, no screen now") << "button, invalid";
+}
+
+void tst_PrestorePictureSettingFrame::viewEndsOnTheScreenItStartedOn()
+{
+    QFETCH(QString, end);
+    m_frame->pathEdit()->setText(m_picture);
+    QTest::mouseClick(m_frame->viewButton(), Qt::LeftButton);
+    QVERIFY(m_frame->viewTimer()->isActive());
+
+    // The other screen: its cabinets on ports 5 and 6 of the same card.
+    std::unique_ptr<CabinetInfo> started[2];
+    std::unique_ptr<PortInfo> startedPorts[2];
+    for (int i = 0; i < 2; ++i) {
+        started[i] = std::move(m_cabinets[i]);
+        startedPorts[i] = std::move(m_ports[i]);
+        m_cabinets[i].reset(new CabinetInfo);
+        m_cabinets[i]->setDeviceinfo(m_device.get());
+        m_cabinets[i]->setUnPortID(qint8(5 + i));
+        m_cabinets[i]->setWidth(64);
+        m_cabinets[i]->setHeight(64);
+        m_ports[i].reset(new PortInfo(0x6101, Com, 0, true, 8, quint8(5 + i)));
+    }
+    m_screen.cabinets = {m_cabinets[0].get(), m_cabinets[1].get()};
+    if (end.contains("invalid"))
+        m_screen.cabinets.clear();
+    QTRY_COMPARE(m_proxy->requestCount(), 2);
+    m_proxy->clearRequests();
+
+    QSignalSpy status(m_frame.get(), &PrestorePictureSettingFrame::signal_prestorePic);
+    if (end.startsWith("button")) {
+        QTest::mouseClick(m_frame->viewButton(), Qt::LeftButton);
+    } else if (end == "tick") {
+        m_frame->viewTimer()->setInterval(1);
+        QTRY_VERIFY(!m_frame->viewTimer()->isActive());
+    } else {
+        QTest::mouseClick(m_frame->pictureApplyButton(), Qt::LeftButton);
+        QTRY_COMPARE(status.size(), 1);
+        QCOMPARE(status.first().at(0).toString(), QStringLiteral("保存图片成功！"));
+    }
+    QCOMPARE(m_frame->viewButton()->text(), QStringLiteral("开启"));
+    QTRY_VERIFY(!m_proxy->requests().isEmpty());
+    QSet<int> ended;
+    QTRY_VERIFY([&] {
+        ended.clear();
+        for (const FakeRequest &r : m_proxy->requests())
+            if (r.write && r.address == 0x02000101 && r.data == QByteArray(1, '\0'))
+                ended.insert(r.port);
+        return ended.contains(0) && ended.contains(1);
+    }());
+    // Only the store of the current screen ends a view there as well.
+    QCOMPARE(ended.contains(5), end == "apply");
+}
+
 void tst_PrestorePictureSettingFrame::applyPictureStoresAndPersists()
 {
     m_frame->pathEdit()->setText(m_picture);
@@ -319,6 +385,47 @@ void tst_PrestorePictureSettingFrame::functionApplySendsTheBoxAndSaves()
     QTest::mouseClick(m_frame->functionApplyButton(), Qt::LeftButton);
     QTRY_COMPARE(status.size(), 4);
     QCOMPARE(m_proxy->requests().first().data, QByteArray(1, '\0'));
+}
+
+// The save reports and closes its dialog while the wait after the sending
+// cards' save still runs: an apply clicked then is refused, and its own
+// progress dialog does not stay open.
+void tst_PrestorePictureSettingFrame::applyRefusedDuringTheSaveWaitEnds_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("picture apply") << true;
+    QTest::newRow("function apply") << false;
+}
+
+void tst_PrestorePictureSettingFrame::applyRefusedDuringTheSaveWaitEnds()
+{
+    QFETCH(bool, picture);
+    m_frame->pathEdit()->setText(m_picture);
+    QSignalSpy status(m_frame.get(), &PrestorePictureSettingFrame::signal_prestorePic);
+    bool clicked = false;
+    int requestsAtClick = -1;
+    bool dialogAtClick = true;
+    m_frame->dataControl()->setWaitStep([&] {
+        QCoreApplication::processEvents();
+        if (clicked)
+            return;
+        // The wait after "SaveSenderParams": the save's report comes inside it.
+        QVERIFY(QTest::qWaitFor([&] { return status.size() == 2; }, 5000));
+        QCOMPARE(status.at(1).at(0).toString(), QStringLiteral("保存到硬件成功！"));
+        clicked = true;
+        dialogAtClick = m_frame->progressDialog()->isVisible();
+        requestsAtClick = m_proxy->requestCount();
+        QTest::mouseClick(picture ? m_frame->pictureApplyButton() : m_frame->functionApplyButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(m_frame->functionApplyButton(), Qt::LeftButton);
+    QTRY_VERIFY(clicked);
+    QVERIFY(!dialogAtClick);
+    QTRY_VERIFY(!m_frame->dataControl()->isWaiting());
+    QCOMPARE(status.last().at(0).toString(), QStringLiteral("服务正在处理其他请求，请稍候再试。"));
+    QCOMPARE(status.last().at(1).toBool(), true);
+    QVERIFY(!m_frame->progressDialog()->isVisible());
+    QVERIFY(!m_frame->getPrestorePicDataWidget()->getIsWidgetShow());
+    QCOMPARE(m_proxy->requestCount(), requestsAtClick);
 }
 
 void tst_PrestorePictureSettingFrame::headerAndFills()
