@@ -2435,6 +2435,10 @@
         <translation>Nicht unterstützter Gerätetyp</translation>
     </message>
     <message>
+        <source>配置文件中的参数超出设备可接受的范围（%1），未向设备写入任何参数；请在离线模式下重新设置并保存该设备的参数后再试</source>
+        <translation>Ein Parameter der Konfigurationsdatei liegt außerhalb des Bereichs, den das Gerät annimmt (%1); es wurde nichts auf das Gerät geschrieben. Stellen Sie die Parameter dieses Geräts im Offline-Modus neu ein, speichern Sie sie und versuchen Sie es erneut</translation>
+    </message>
+    <message>
         <source>当前输入源无法设置EDID</source>
         <translation>Für diesen Eingang lässt sich keine EDID setzen</translation>
     </message>

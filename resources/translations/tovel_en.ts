@@ -2435,6 +2435,10 @@
         <translation>Unsupported device type</translation>
     </message>
     <message>
+        <source>配置文件中的参数超出设备可接受的范围（%1），未向设备写入任何参数；请在离线模式下重新设置并保存该设备的参数后再试</source>
+        <translation>A parameter in the configuration file is outside the range the device accepts (%1); nothing was written to the device. Set this device's parameters again in offline mode, save them and try again</translation>
+    </message>
+    <message>
         <source>当前输入源无法设置EDID</source>
         <translation>EDID cannot be set for this input</translation>
     </message>

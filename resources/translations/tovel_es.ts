@@ -2435,6 +2435,10 @@
         <translation>Tipo de dispositivo no admitido</translation>
     </message>
     <message>
+        <source>配置文件中的参数超出设备可接受的范围（%1），未向设备写入任何参数；请在离线模式下重新设置并保存该设备的参数后再试</source>
+        <translation>Un parámetro del archivo de configuración está fuera del rango que acepta el dispositivo (%1); no se escribió nada en el dispositivo. Vuelva a ajustar los parámetros de este dispositivo en modo sin conexión, guárdelos e inténtelo de nuevo</translation>
+    </message>
+    <message>
         <source>当前输入源无法设置EDID</source>
         <translation>No se puede fijar el EDID para esta entrada</translation>
     </message>

@@ -2435,6 +2435,10 @@
         <translation>Type d'appareil non pris en charge</translation>
     </message>
     <message>
+        <source>配置文件中的参数超出设备可接受的范围（%1），未向设备写入任何参数；请在离线模式下重新设置并保存该设备的参数后再试</source>
+        <translation>Un paramètre du fichier de configuration est hors de la plage acceptée par l'appareil (%1) ; rien n'a été écrit sur l'appareil. Redéfinissez les paramètres de cet appareil en mode hors ligne, enregistrez-les puis réessayez</translation>
+    </message>
+    <message>
         <source>当前输入源无法设置EDID</source>
         <translation>L'EDID ne peut pas être défini pour cette entrée</translation>
     </message>
