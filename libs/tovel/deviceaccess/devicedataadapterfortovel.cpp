@@ -835,27 +835,29 @@ void DeviceDataAdapterForTovel::setInputParas(Device device, int source)
 
 void DeviceDataAdapterForTovel::setCommunication(Device, commuParas *) {}
 
+// Without a current device these do nothing; a current device that cannot be
+// reached is told, as for every other setting.
 void DeviceDataAdapterForTovel::UpdateDeviceInfo()
 {
-    if (hasCurrent())
+    if (hasCurrent() && !refuseSetting(TagApply_Refresh))
         addDataAdapter(m_pCurrentDeviceParas->m_deviceInfo, TagApply_Refresh, RollBack_None, m_pCurrentDeviceParas);
 }
 
 void DeviceDataAdapterForTovel::restoreFactory()
 {
-    if (hasCurrent())
+    if (hasCurrent() && !refuseSetting(TagApply_RestoreFactory))
         addDataAdapter(m_pCurrentDeviceParas->m_deviceInfo, TagApply_RestoreFactory, RollBack_ReadAllFactory, 0);
 }
 
 void DeviceDataAdapterForTovel::apply_save()
 {
-    if (hasCurrent())
+    if (hasCurrent() && !refuseSetting(TagApply_Save))
         addDataAdapter(m_pCurrentDeviceParas->m_deviceInfo, TagApply_Save, RollBack_None, 0);
 }
 
 void DeviceDataAdapterForTovel::apply_WindowSwap()
 {
-    if (hasCurrent())
+    if (hasCurrent() && !refuseSetting(TagApply_WindowSwap))
         addDataAdapter(m_pCurrentDeviceParas->m_deviceInfo, TagApply_WindowSwap, RollBack_Pip, 0);
 }
 
