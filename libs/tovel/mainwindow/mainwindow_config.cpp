@@ -128,6 +128,35 @@ void rebuildInputMaps(inputParas *input)
     }
 }
 
+// A copy of the input tree leaves each timing's blanking at the new record's
+// start value. The file and the sets read from it keep the blanking that was
+// set, or the controller would get a timing without it.
+void copyBlanking(inputParas *to, const inputParas *from)
+{
+    if (!to || !from || to == from)
+        return;
+    for (auto s = from->m_mapInputSource.cbegin(); s != from->m_mapInputSource.cend(); ++s) {
+        const InputSourceParam *source = s.value();
+        InputSourceParam *target = to->m_mapInputSource.value(s.key(), nullptr);
+        if (!source || !target)
+            continue;
+        for (auto e = source->m_mapEDID.cbegin(); e != source->m_mapEDID.cend(); ++e) {
+            InputSourceEDIDParam *timing = target->m_mapEDID.value(e.key(), nullptr);
+            if (timing && e.value()) {
+                timing->ValHBlank = e.value()->ValHBlank;
+                timing->ValVBlank = e.value()->ValVBlank;
+            }
+        }
+    }
+}
+
+// The set's copy, blanking included.
+void copySet(DeviceSendCardParas *to, const DeviceSendCardParas *from)
+{
+    *to = *from;
+    copyBlanking(to->m_pInputParas, from->m_pInputParas);
+}
+
 bool sameIdentity(const DeviceBaseInfo *a, const DeviceBaseInfo &b)
 {
     return a->getDevModelID() == b.getDevModelID() && a->getDeviceID() == b.getDeviceID()
@@ -139,6 +168,7 @@ void applyGroups(QObject *entry, DeviceSendCardParas *target)
     for (inputParas *input : named<inputParas>(entry, "inputParas")) {
         rebuildInputMaps(input);
         target->setInputParas(input);
+        copyBlanking(target->m_pInputParas, input);
     }
     for (outputParas *output : named<outputParas>(entry, "outputParas")) {
         adoptOutputChildren(output);
@@ -184,6 +214,7 @@ bool MainWindow::getDeviceInfo(QObject *root, SerializeToXML serializer)
             qDeleteAll(named<InputSourceParam>(input, "InputSourceParam"));
             input->m_mapInputSource.clear();
             *input = *offline->m_pInputParas;
+            copyBlanking(input, offline->m_pInputParas);
             input->prepareForSerializeData(input->parent());
         }
         for (outputParas *output : named<outputParas>(entry, "outputParas")) {
@@ -227,7 +258,7 @@ void MainWindow::slot_saveMainForm()
     if (!getDeviceInfo(root.get(), serializer)) {
         // A copy goes into the file; the adapter's own set stays where it is.
         auto *copy = new DeviceSendCardParas(offline->m_deviceInfo, true);
-        *copy = *offline;
+        copySet(copy, offline);
         for (QObject *unsaved : std::initializer_list<QObject *>{copy->m_pInfoParas, copy->m_pControlParas,
                                                                   copy->m_pPropertyParas, copy->m_pSourceParas})
             delete unsaved;
@@ -304,7 +335,7 @@ bool MainWindow::deserializeSendCardParas(bool fromHost)
             continue;
         applyGroups(entry, offline);
         auto *set = new DeviceSendCardParas(offline->m_deviceInfo, true);
-        *set = *offline;
+        copySet(set, offline);
         adapter->setofflineDeviceParasList(set);
     }
     return true;

@@ -646,6 +646,66 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("COM7")));
     }
 
+    // Blanking set offline goes into the file, and the sets read back from
+    // it (those a host request writes to the controller) carry it.
+    void configFileKeepsTheBlanking()
+    {
+        const QString path = MainWindow::configFilePath();
+        const bool existed = QFileInfo::exists(path);
+        const QString before = readFile(path);
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        auto restore = qScopeGuard([&] {
+            adapter->clearDeviceParasList();
+            DEVICE_ISONLINE = true;
+            QFile file(path);
+            if (!existed)
+                file.remove();
+            else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(before.toUtf8());
+        });
+        QFile::remove(path);
+        DEVICE_ISONLINE = false;
+        adapter->setOffLineDeviceList({device(QStringLiteral("COM5"), 1, 4355)});
+        DeviceSendCardParas *offline = adapter->getOfflineDeviveParas();
+        QVERIFY(offline);
+        auto *source = new InputSourceParam;
+        source->setSourceType(16);
+        auto *timing = new InputSourceEDIDParam;
+        timing->setSourceType(16);
+        timing->storeHBlank(280);
+        timing->storeVBlank(45);
+        source->m_mapEDID.insert(enumVideoSource(16), timing);
+        offline->m_pInputParas->m_mapInputSource.insert(enumVideoSource(16), source);
+        DeviceSendCardAssociateBase selection;
+        selection.m_pDeviceSendCardParas = offline;
+        m_main->slot_CurrentDeviceChange(&selection);
+
+        // A new entry, then the same entry saved over.
+        for (int save = 0; save < 2; ++save) {
+            m_main->slot_saveMainForm();
+            const QString text = readFile(path);
+            QCOMPARE(text.count(QStringLiteral("<DeviceSendCardParas>")), 1);
+            QVERIFY2(text.contains(QStringLiteral("<ValHBlank>280</ValHBlank>")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("<ValVBlank>45</ValVBlank>")), qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("<ValHTotal>2200</ValHTotal>")));
+        }
+
+        timing->storeHBlank(0);
+        adapter->clearDeviceParasList();
+        m_main->deserializeSendCardParas(false);
+        QCOMPARE(adapter->getofflineSendCardParasList().size(), 1);
+        const QList<DeviceSendCardParas *> sets{adapter->getOfflineDeviveParas(),
+                                                adapter->getofflineSendCardParasList().first()};
+        for (DeviceSendCardParas *set : sets) {
+            const InputSourceParam *read = set->m_pInputParas->m_mapInputSource.value(enumVideoSource(16));
+            QVERIFY(read);
+            const InputSourceEDIDParam *readTiming = read->m_mapEDID.value(enumVideoSource(16));
+            QVERIFY(readTiming);
+            QCOMPARE(readTiming->ValHBlank, 280);
+            QCOMPARE(readTiming->ValVBlank, 45);
+        }
+    }
+
     void hostRequests_data()
     {
         QTest::addColumn<QString>("info");
