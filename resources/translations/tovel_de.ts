@@ -1865,6 +1865,10 @@
         <translation>Datei gespeichert</translation>
     </message>
     <message>
+        <source>配置文件中的设备编号%1超出范围，未向设备写入参数；请在离线模式下重新添加该设备并保存参数后再试</source>
+        <translation>Die Gerätenummer %1 in der Konfigurationsdatei liegt außerhalb des Bereichs; es wurden keine Parameter auf das Gerät geschrieben. Fügen Sie das Gerät im Offline-Modus erneut hinzu, speichern Sie seine Parameter und versuchen Sie es erneut</translation>
+    </message>
+    <message>
         <source>文件保存失败</source>
         <translation>Speichern der Datei fehlgeschlagen</translation>
     </message>

@@ -1865,6 +1865,10 @@
         <translation>Archivo guardado</translation>
     </message>
     <message>
+        <source>配置文件中的设备编号%1超出范围，未向设备写入参数；请在离线模式下重新添加该设备并保存参数后再试</source>
+        <translation>El número de dispositivo %1 del archivo de configuración está fuera de rango; no se escribió ningún parámetro en el dispositivo. Vuelva a agregar el dispositivo en modo sin conexión, guarde sus parámetros e inténtelo de nuevo</translation>
+    </message>
+    <message>
         <source>文件保存失败</source>
         <translation>Error al guardar el archivo</translation>
     </message>

@@ -1865,6 +1865,10 @@
         <translation>Fichier enregistré</translation>
     </message>
     <message>
+        <source>配置文件中的设备编号%1超出范围，未向设备写入参数；请在离线模式下重新添加该设备并保存参数后再试</source>
+        <translation>Le numéro d'appareil %1 du fichier de configuration est hors limites ; aucun paramètre n'a été écrit sur l'appareil. Ajoutez de nouveau l'appareil en mode hors ligne, enregistrez ses paramètres puis réessayez</translation>
+    </message>
+    <message>
         <source>文件保存失败</source>
         <translation>Échec de l'enregistrement du fichier</translation>
     </message>

@@ -207,7 +207,7 @@ bool MainWindow::getDeviceInfo(QObject *root, SerializeToXML serializer)
     for (DeviceSendCardParas *entry : named<DeviceSendCardParas>(root, "DeviceSendCardParas")) {
         bool match = false;
         for (DeviceBaseInfo *info : named<DeviceBaseInfo>(entry, "DeviceBaseInfo"))
-            match = match || sameIdentity(info, *offline->m_pFileDeviceInfo);
+            match = match || (info->deviceIdPropertyFits() && sameIdentity(info, *offline->m_pFileDeviceInfo));
         if (!match)
             continue;
         for (inputParas *input : named<inputParas>(entry, "inputParas")) {
@@ -307,6 +307,22 @@ bool MainWindow::deserializeSendCardParas(bool fromHost)
         const QList<DeviceBaseInfo *> identities = named<DeviceBaseInfo>(entry, "DeviceBaseInfo");
         bool skip = false;
         for (DeviceBaseInfo *info : identities) {
+            if (!info->deviceIdPropertyFits()) {
+                // A wrapped index would name another controller of the port.
+                const QString text = tr("配置文件中的设备编号%1超出范围，未向设备写入参数；"
+                                        "请在离线模式下重新添加该设备并保存参数后再试")
+                                         .arg(info->deviceIdPropertyWritten());
+                qCWarning(lcTovel) << "configuration file entry refused, device index"
+                                   << info->deviceIdPropertyWritten();
+                GUserDataLogUtils::uploadUserTraceInfo(text, QString(), QString());
+                GUserDataLogUtils::uploadUserResultTraceInfo(text, true);
+                if (fromHost) {
+                    answerHost(QString::fromLatin1(OrvantaConfig::FailText));
+                    return false;
+                }
+                skip = true;
+                continue;
+            }
             if (fromHost) {
                 if (info->getDevModelID() != hostModel) {
                     answerHost(QString::fromLatin1(OrvantaConfig::FailText));

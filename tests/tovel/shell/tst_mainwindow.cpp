@@ -706,6 +706,68 @@ private slots:
         }
     }
 
+    // An entry whose device number does not fit the 8-bit index would go to
+    // another controller of the port, wrapped: it is refused and said so.
+    void configEntryWithDeviceNumberOutOfRange_data()
+    {
+        QTest::addColumn<bool>("fromHost");
+        QTest::newRow("host request") << true;
+        QTest::newRow("offline reload") << false;
+    }
+
+    void configEntryWithDeviceNumberOutOfRange()
+    {
+        QFETCH(bool, fromHost);
+        const QString path = MainWindow::configFilePath();
+        const bool existed = QFileInfo::exists(path);
+        const QString before = readFile(path);
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        auto restore = qScopeGuard([&] {
+            adapter->clearDeviceParasList();
+            DEVICE_ISONLINE = true;
+            QFile file(path);
+            if (!existed)
+                file.remove();
+            else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(before.toUtf8());
+        });
+        // 300 is 44 once cut to eight bits.
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QObject>\n  <DeviceSendCardParas>\n"
+                       "    <colorParas>\n      <Contrast>77</Contrast>\n    </colorParas>\n"
+                       "    <DeviceBaseInfo>\n      <PortName>COM7</PortName>\n      <DeviceID>300</DeviceID>\n"
+                       "      <DeviceType>4355</DeviceType>\n    </DeviceBaseInfo>\n  </DeviceSendCardParas>\n"
+                       "</QObject>\n");
+        }
+        QSignalSpy status(GUserDataLogUtils::getInstance(), &GUserDataLogUtils::sigUserDataResultLogOut);
+        adapter->clearDeviceParasList();
+        const QString hostFile = OrvantaConfig::getOrvantaConfigFilePath();
+        if (fromHost) {
+            SignalFiles::writeText(hostFile, QStringLiteral("waiting"));
+            DeviceInfoConfig::writeDeviceInfoConfig(DeviceInfoConfig::getDeviceInfoFilePath(),
+                                                    QStringLiteral("[4355,COM7]"));
+            QTRY_COMPARE_WITH_TIMEOUT(SignalFiles::readText(hostFile), QStringLiteral("TovelSendFail"), 5000);
+        } else {
+            DEVICE_ISONLINE = false;
+            adapter->setOffLineDeviceList({device(QStringLiteral("COM7"), 44, 4355)});
+            QVERIFY(adapter->getOfflineDeviveParas());
+            m_main->deserializeSendCardParas(false);
+            QCOMPARE(adapter->getOfflineDeviveParas()->m_pColorParas->Contrast, 50);
+        }
+        QCOMPARE(adapter->getofflineSendCardParasList().size(), 0);
+        QVERIFY(!status.isEmpty());
+        QVERIFY2(status.last().at(0).toString().contains(QStringLiteral("300")),
+                 qPrintable(status.last().at(0).toString()));
+        QCOMPARE(status.last().at(1).toBool(), true);
+        if (fromHost) {
+            TovelConfig::writeTovelConfig(TovelConfig::getTovelConfigFilePath(), QStringLiteral("StopTovelDataSend"));
+            DeviceInfoConfig::writeDeviceInfoConfig(DeviceInfoConfig::getDeviceInfoFilePath(), QStringLiteral("-"));
+            QTRY_COMPARE_WITH_TIMEOUT(m_main->deviceInfoText(), QStringLiteral("-"), 5000);
+        }
+    }
+
     void hostRequests_data()
     {
         QTest::addColumn<QString>("info");
