@@ -346,6 +346,26 @@ bool MainWindow::deserializeSendCardParas(bool fromHost)
         }
         if (skip)
             continue;
+        // The byte-wide values keep only their low byte of what the file
+        // gave: such an entry would reach the controller wrapped.
+        QString cut;
+        for (AudioParas *g : named<AudioParas>(entry, "AudioParas"))
+            cut = cut.isEmpty() ? g->cutPropertyValue() : cut;
+        for (MirrorFlipParas *g : named<MirrorFlipParas>(entry, "MirrorFlipParas"))
+            cut = cut.isEmpty() ? g->cutPropertyValue() : cut;
+        if (!cut.isEmpty()) {
+            const QString text = tr("配置文件中的参数超出设备可接受的范围（%1），"
+                                    "未向设备写入任何参数；请在离线模式下重新设置并保存该设备的参数后再试")
+                                     .arg(cut);
+            qCWarning(lcTovel) << "configuration file entry refused, value out of range:" << cut;
+            GUserDataLogUtils::uploadUserTraceInfo(text, QString(), QString());
+            GUserDataLogUtils::uploadUserResultTraceInfo(text, true);
+            if (fromHost) {
+                answerHost(QString::fromLatin1(OrvantaConfig::FailText));
+                return false;
+            }
+            continue;
+        }
         DeviceSendCardParas *offline = adapter->getOfflineDeviveParas();
         if (!offline)
             continue;

@@ -706,23 +706,44 @@ private slots:
         }
     }
 
-    // An entry whose device number does not fit the 8-bit index would go to
-    // another controller of the port, wrapped: it is refused and said so.
-    void configEntryWithDeviceNumberOutOfRange_data()
+    // An entry whose device number or a byte-wide value does not fit what
+    // the plug-in keeps of it would reach another controller of the port, or
+    // this one wrapped: it is refused and said so.
+    void configEntryWithValueOutOfRange_data()
     {
         QTest::addColumn<bool>("fromHost");
-        QTest::newRow("host request") << true;
-        QTest::newRow("offline reload") << false;
+        QTest::addColumn<int>("deviceId");
+        QTest::addColumn<QByteArray>("group");
+        QTest::addColumn<QString>("told");
+        const QByteArray colour = "<colorParas><Contrast>77</Contrast></colorParas>";
+        // 300 is 44 once cut to eight bits.
+        for (bool host : {true, false}) {
+            const char *how = host ? "host request" : "offline reload";
+            QTest::addRow("%s, device number 300", how) << host << 300 << colour << QStringLiteral("300");
+            QTest::addRow("%s, volume 300", how)
+                << host << 44 << colour + "<AudioParas><Volume>300</Volume></AudioParas>"
+                << QStringLiteral("Volume=300");
+            QTest::addRow("%s, mirror byte -1", how)
+                << host << 44 << colour + "<MirrorFlipParas><MirroVal4_6>-1</MirroVal4_6></MirrorFlipParas>"
+                << QStringLiteral("MirroVal4_6=-1");
+        }
     }
 
-    void configEntryWithDeviceNumberOutOfRange()
+    void configEntryWithValueOutOfRange()
     {
         QFETCH(bool, fromHost);
+        QFETCH(int, deviceId);
+        QFETCH(QByteArray, group);
+        QFETCH(QString, told);
         const QString path = MainWindow::configFilePath();
         const bool existed = QFileInfo::exists(path);
         const QString before = readFile(path);
         DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
         auto restore = qScopeGuard([&] {
+            // The host closes the exchange, also after a failed check.
+            if (fromHost)
+                TovelConfig::writeTovelConfig(TovelConfig::getTovelConfigFilePath(),
+                                              QStringLiteral("StopTovelDataSend"));
             adapter->clearDeviceParasList();
             DEVICE_ISONLINE = true;
             QFile file(path);
@@ -731,23 +752,25 @@ private slots:
             else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 file.write(before.toUtf8());
         });
-        // 300 is 44 once cut to eight bits.
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QObject>\n  <DeviceSendCardParas>\n"
-                       "    <colorParas>\n      <Contrast>77</Contrast>\n    </colorParas>\n"
-                       "    <DeviceBaseInfo>\n      <PortName>COM7</PortName>\n      <DeviceID>300</DeviceID>\n"
-                       "      <DeviceType>4355</DeviceType>\n    </DeviceBaseInfo>\n  </DeviceSendCardParas>\n"
-                       "</QObject>\n");
+            file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QObject>\n  <DeviceSendCardParas>\n" + group
+                       + "\n    <DeviceBaseInfo>\n      <PortName>COM7</PortName>\n      <DeviceID>"
+                       + QByteArray::number(deviceId)
+                       + "</DeviceID>\n      <DeviceType>4355</DeviceType>\n    </DeviceBaseInfo>\n"
+                         "  </DeviceSendCardParas>\n</QObject>\n");
         }
         QSignalSpy status(GUserDataLogUtils::getInstance(), &GUserDataLogUtils::sigUserDataResultLogOut);
         adapter->clearDeviceParasList();
         const QString hostFile = OrvantaConfig::getOrvantaConfigFilePath();
         if (fromHost) {
             SignalFiles::writeText(hostFile, QStringLiteral("waiting"));
-            DeviceInfoConfig::writeDeviceInfoConfig(DeviceInfoConfig::getDeviceInfoFilePath(),
-                                                    QStringLiteral("[4355,COM7]"));
+            // A port of its own each time: every request is a new text.
+            static int round = 0;
+            const QString info = QStringLiteral("[4355,HOST%1]").arg(++round);
+            DeviceInfoConfig::writeDeviceInfoConfig(DeviceInfoConfig::getDeviceInfoFilePath(), info);
+            QTRY_COMPARE_WITH_TIMEOUT(m_main->deviceInfoText(), info, 5000);
             QTRY_COMPARE_WITH_TIMEOUT(SignalFiles::readText(hostFile), QStringLiteral("TovelSendFail"), 5000);
         } else {
             DEVICE_ISONLINE = false;
@@ -758,14 +781,8 @@ private slots:
         }
         QCOMPARE(adapter->getofflineSendCardParasList().size(), 0);
         QVERIFY(!status.isEmpty());
-        QVERIFY2(status.last().at(0).toString().contains(QStringLiteral("300")),
-                 qPrintable(status.last().at(0).toString()));
+        QVERIFY2(status.last().at(0).toString().contains(told), qPrintable(status.last().at(0).toString()));
         QCOMPARE(status.last().at(1).toBool(), true);
-        if (fromHost) {
-            TovelConfig::writeTovelConfig(TovelConfig::getTovelConfigFilePath(), QStringLiteral("StopTovelDataSend"));
-            DeviceInfoConfig::writeDeviceInfoConfig(DeviceInfoConfig::getDeviceInfoFilePath(), QStringLiteral("-"));
-            QTRY_COMPARE_WITH_TIMEOUT(m_main->deviceInfoText(), QStringLiteral("-"), 5000);
-        }
     }
 
     void hostRequests_data()
