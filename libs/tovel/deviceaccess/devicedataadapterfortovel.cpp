@@ -755,13 +755,22 @@ SETTING_OP(setSourceParas, QList<SourceBackup>, TagApply_SourceBackup, RollBack_
 // dialog is connected only after it asked.
 void DeviceDataAdapterForTovel::reportNotQueued(enum_TagApply tag)
 {
-    QTimer::singleShot(0, this, [this, tag] {
+    // Why, as for every other setting that cannot be sent.
+    QString why;
+    if (!hasCurrent())
+        why = refusalText(Refusal::NoCurrentDevice);
+    else if (!m_pDeviceOper || !m_pAdapterSettingThread || !m_pDeviceOper->IsConnectHW())
+        why = refusalText(Refusal::NoController);
+    else if (!m_pCurrentDeviceParas->m_bSelected)
+        why = refusalText(Refusal::CurrentNotTicked);
+    QTimer::singleShot(0, this, [this, tag, why] {
         ST_OperationRes res;
         res.m_eTag = tag;
         res.m_bSuccess = false;
         res.m_bRunning = false;
         res.m_bQuiet = true;
         res.m_bProgress = false;
+        res.m_strMessage = why;
         emit signal_NotifyCompletedApply(res);
     });
 }

@@ -404,7 +404,9 @@ void TestDeviceAdapter::refusedCurrentDeviceOperationIsTold_data()
     } operations[] = {{"refresh", TagApply_Refresh},
                       {"factory reset", TagApply_RestoreFactory},
                       {"save to the device", TagApply_Save},
-                      {"picture swap", TagApply_WindowSwap}};
+                      {"picture swap", TagApply_WindowSwap},
+                      {"one-key backup", TagApply_OneKeyBackup},
+                      {"restore", TagApply_RestoreConfig}};
     for (const auto &op : operations) {
         QTest::addRow("%s, no controller", op.name) << int(IDeviceDataAdapter::Refusal::NoController) << int(op.tag);
         QTest::addRow("%s, current not ticked", op.name)
@@ -412,9 +414,9 @@ void TestDeviceAdapter::refusedCurrentDeviceOperationIsTold_data()
     }
 }
 
-// The tool bar's refresh, factory reset and save, and the picture swap, on a
-// current device that cannot be reached: told with the reason, like every
-// other setting, instead of nothing happening.
+// The tool bar's refresh, factory reset and save, the picture swap, the
+// one-key backup and the restore, on a current device that cannot be
+// reached: told with the reason, like every other setting.
 void TestDeviceAdapter::refusedCurrentDeviceOperationIsTold()
 {
     QFETCH(int, why);
@@ -432,6 +434,8 @@ void TestDeviceAdapter::refusedCurrentDeviceOperationIsTold()
     case TagApply_Refresh: m_adapter->UpdateDeviceInfo(); break;
     case TagApply_RestoreFactory: m_adapter->restoreFactory(); break;
     case TagApply_Save: m_adapter->apply_save(); break;
+    case TagApply_OneKeyBackup: m_adapter->setOneKeyBackup(set->m_deviceInfo, true); break;
+    case TagApply_RestoreConfig: m_adapter->restoreConfig(set->m_deviceInfo, 0); break;
     default: m_adapter->apply_WindowSwap(); break;
     }
     QCOMPARE(m_adapter->settingThread()->queuedCount(), 0);
