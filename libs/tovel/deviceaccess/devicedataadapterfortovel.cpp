@@ -586,10 +586,13 @@ void DeviceDataAdapterForTovel::setofflineDeviceParas(const DeviceBaseInfo &info
         delete m_pOfflineDeviceParas;
         m_pOfflineDeviceParas = new DeviceSendCardParas(info, true);
     }
-    DeviceCapability *capability = findCapability(m_mapDeviceCapability, info.getDevModelID(),
-                                                  CapabilityPolicy::Lowest);
-    if (capability)
+    if (DeviceCapability *capability = offlineCapability(info.getDevModelID()))
         m_pOfflineDeviceParas->m_pCapability = capability;
+}
+
+DeviceCapability *DeviceDataAdapterForTovel::offlineCapability(int modelId) const
+{
+    return findCapability(m_mapDeviceCapability, modelId, CapabilityPolicy::Lowest);
 }
 
 void DeviceDataAdapterForTovel::setOffLineDeviceList(const QList<DeviceBaseInfo> &list)

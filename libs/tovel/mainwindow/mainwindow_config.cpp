@@ -300,6 +300,9 @@ bool MainWindow::deserializeSendCardParas(bool fromHost)
         return true;
     }
 
+    // A host request builds the sets it sends apart from the offline set:
+    // that one is shown and edited by the windows and must outlive it.
+    std::unique_ptr<DeviceSendCardParas> hostSet;
     std::unique_ptr<QObject> root(new QObject);
     SerializeToXML serializer;
     loadConfig(root.get(), serializer, configFilePath());
@@ -333,8 +336,11 @@ bool MainWindow::deserializeSendCardParas(bool fromHost)
                 identity.setCommPortName(hostPort);
                 identity.setDeviceID(info->getDeviceID());
                 identity.setDeviceIDAssociate(info->getDeviceIDAssociate());
-                adapter->setofflineDeviceParas(identity);
-                adapter->getOfflineDeviveParas()->setDeviceBaseInfo(&identity);
+                if (!hostSet || !(hostSet->m_deviceInfo == identity)) {
+                    hostSet = std::make_unique<DeviceSendCardParas>(identity, true);
+                    hostSet->m_pCapability = adapter->offlineCapability(hostModel);
+                }
+                hostSet->setDeviceBaseInfo(&identity);
             } else {
                 DeviceSendCardParas *offline = adapter->getOfflineDeviveParas();
                 // Entries of other devices are passed over.
@@ -367,11 +373,17 @@ bool MainWindow::deserializeSendCardParas(bool fromHost)
             continue;
         }
         DeviceSendCardParas *offline = adapter->getOfflineDeviveParas();
-        if (!offline)
+        if (fromHost && !hostSet && offline) {
+            // An entry without identity first: the offline device's, as a copy.
+            hostSet = std::make_unique<DeviceSendCardParas>(offline->m_deviceInfo, true);
+            copySet(hostSet.get(), offline);
+        }
+        DeviceSendCardParas *target = fromHost ? hostSet.get() : offline;
+        if (!target)
             continue;
-        applyGroups(entry, offline);
-        auto *set = new DeviceSendCardParas(offline->m_deviceInfo, true);
-        copySet(set, offline);
+        applyGroups(entry, target);
+        auto *set = new DeviceSendCardParas(target->m_deviceInfo, true);
+        copySet(set, target);
         adapter->setofflineDeviceParasList(set);
     }
     return true;

@@ -785,6 +785,62 @@ private slots:
         QCOMPARE(status.last().at(1).toBool(), true);
     }
 
+    // A host request while the user edits offline builds the sets it sends
+    // apart: the offline set that the windows show stays as it is, with the
+    // user's values, whatever device the host names.
+    void hostRequestLeavesTheOfflineSet()
+    {
+        const QString path = MainWindow::configFilePath();
+        const bool existed = QFileInfo::exists(path);
+        const QString before = readFile(path);
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        auto restore = qScopeGuard([&] {
+            TovelConfig::writeTovelConfig(TovelConfig::getTovelConfigFilePath(), QStringLiteral("StopTovelDataSend"));
+            adapter->clearDeviceParasList();
+            DEVICE_ISONLINE = true;
+            QFile file(path);
+            if (!existed)
+                file.remove();
+            else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(before.toUtf8());
+        });
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QObject>\n  <DeviceSendCardParas>\n"
+                       "    <colorParas><Contrast>77</Contrast></colorParas>\n"
+                       "    <DeviceBaseInfo>\n      <PortName>COM7</PortName>\n      <DeviceID>0</DeviceID>\n"
+                       "      <DeviceType>4355</DeviceType>\n    </DeviceBaseInfo>\n  </DeviceSendCardParas>\n"
+                       "</QObject>\n");
+        }
+        DEVICE_ISONLINE = false;
+        adapter->setOffLineDeviceList({device(QStringLiteral("COM7"), 0, 4355)});
+        DeviceSendCardParas *offline = adapter->getOfflineDeviveParas();
+        QVERIFY(offline);
+        offline->m_pColorParas->Contrast = 60;
+        DeviceSendCardAssociateBase selection;
+        selection.m_pDeviceSendCardParas = offline;
+        m_main->slot_CurrentDeviceChange(&selection);
+
+        adapter->clearDeviceParasList();
+        const QString hostFile = OrvantaConfig::getOrvantaConfigFilePath();
+        SignalFiles::writeText(hostFile, QStringLiteral("waiting"));
+        const QString info = QStringLiteral("[4355,HOSTPORT]");
+        DeviceInfoConfig::writeDeviceInfoConfig(DeviceInfoConfig::getDeviceInfoFilePath(), info);
+        QTRY_COMPARE_WITH_TIMEOUT(m_main->deviceInfoText(), info, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(SignalFiles::readText(hostFile), QStringLiteral("TovelSendFail"), 5000);
+        QCOMPARE(adapter->getOfflineDeviveParas(), offline);
+        QCOMPARE(m_main->currentParas(), offline);
+        QCOMPARE(offline->m_pColorParas->Contrast, 60);
+        QCOMPARE(offline->m_deviceInfo.getCommPortName(), QStringLiteral("COM7"));
+        // No controller here: the set stays loaded, as the host's port and the entry's values.
+        QCOMPARE(adapter->getofflineSendCardParasList().size(), 1);
+        const DeviceSendCardParas *sent = adapter->getofflineSendCardParasList().first();
+        QCOMPARE(sent->m_deviceInfo.getCommPortName(), QStringLiteral("HOSTPORT"));
+        QCOMPARE(sent->m_pColorParas->Contrast, 77);
+        QVERIFY(sent->m_pCapability);
+    }
+
     void hostRequests_data()
     {
         QTest::addColumn<QString>("info");
