@@ -649,8 +649,10 @@ void DeviceDataAdapterForTovel::apply_tovelData()
 {
     if (!m_listLoadedParas.isEmpty() && m_listLoadedParas.first()) {
         // Every request of the host gets one answer: a refused setting too.
-        if (!addDataAdapter(m_listLoadedParas.first()->m_deviceInfo, TagApply_TovelData, RollBack_None, 0))
+        if (!addDataAdapter(m_listLoadedParas.first()->m_deviceInfo, TagApply_TovelData, RollBack_None, 0)) {
             signalHost(QStringLiteral("TovelSendFail"));
+            reportNotQueued(TagApply_TovelData);
+        }
         return;
     }
     signalHost(QStringLiteral("ResumeOrvantaDataSend"));
@@ -760,12 +762,13 @@ void DeviceDataAdapterForTovel::reportNotQueued(enum_TagApply tag)
 {
     // Why, as for every other setting that cannot be sent.
     QString why;
-    if (!hasCurrent())
-        why = refusalText(Refusal::NoCurrentDevice);
-    else if (!m_pDeviceOper || !m_pAdapterSettingThread || !m_pDeviceOper->IsConnectHW())
+    if (!m_pDeviceOper || !m_pAdapterSettingThread || !m_pDeviceOper->IsConnectHW())
         why = refusalText(Refusal::NoController);
+    else if (!hasCurrent())
+        why = refusalText(Refusal::NoCurrentDevice);
     else if (!m_pCurrentDeviceParas->m_bSelected)
         why = refusalText(Refusal::CurrentNotTicked);
+    qCWarning(lcTovelDevice) << "setting not queued, tag" << int(tag) << why;
     QTimer::singleShot(0, this, [this, tag, why] {
         ST_OperationRes res;
         res.m_eTag = tag;

@@ -666,11 +666,20 @@ void TestWholeSet::loadedSetsAnswerTheHostOnce()
     adapter->apply_tovelData();
     QCOMPARE(hostText(), QStringLiteral("ResumeOrvantaDataSend"));
     QTRY_VERIFY(given.at(2).isNull());
-    // Refused (no controller): failure; the set goes with the adapter.
+    // Refused (no controller): failure, told in the status line too; the
+    // set goes with the adapter.
     adapter->setofflineDeviceParasList(loaded(0));
     m_proxy->setEquipmentTable({});
+    QList<ST_OperationRes> told;
+    connect(adapter, &IDeviceDataAdapter::signal_NotifyCompletedApply, this,
+            [&told](const ST_OperationRes &r) { told.append(r); });
     adapter->apply_tovelData();
     QCOMPARE(hostText(), QStringLiteral("TovelSendFail"));
+    QTRY_COMPARE(told.size(), 1);
+    QCOMPARE(told.first().m_eTag, TagApply_TovelData);
+    QVERIFY(!told.first().m_bSuccess);
+    QCOMPARE(told.first().m_strMessage,
+             IDeviceDataAdapter::refusalText(IDeviceDataAdapter::Refusal::NoController));
     DeviceDataAdapterForTovel::deleteInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(given.at(3).isNull());

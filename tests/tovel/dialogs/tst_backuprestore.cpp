@@ -684,7 +684,7 @@ void TestBackupRestore::layerReportsRequestsItDrops()
         QVERIFY(!res.m_bRunning);
         QVERIFY(res.m_bQuiet);
         // With the reason, for the status line.
-        QCOMPARE(res.m_strMessage, IDeviceDataAdapter::refusalText(IDeviceDataAdapter::Refusal::NoCurrentDevice));
+        QCOMPARE(res.m_strMessage, IDeviceDataAdapter::refusalText(IDeviceDataAdapter::Refusal::NoController));
     }
     QCOMPARE(layer->backupFilePath(), QString());
 }
