@@ -1865,6 +1865,14 @@
         <translation>Datei gespeichert</translation>
     </message>
     <message>
+        <source>配置文件中的参数超出设备可接受的范围（%1），未向设备写入任何参数；请在离线模式下重新设置并保存该设备的参数后再试</source>
+        <translation>Ein Parameter der Konfigurationsdatei liegt außerhalb des Bereichs, den das Gerät annimmt (%1); es wurde nichts auf das Gerät geschrieben. Stellen Sie die Parameter dieses Geräts im Offline-Modus neu ein, speichern Sie sie und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>配置文件中的设备编号%1超出范围，未向设备写入参数；请在离线模式下重新添加该设备并保存参数后再试</source>
+        <translation>Die Gerätenummer %1 in der Konfigurationsdatei liegt außerhalb des Bereichs; es wurden keine Parameter auf das Gerät geschrieben. Fügen Sie das Gerät im Offline-Modus erneut hinzu, speichern Sie seine Parameter und versuchen Sie es erneut</translation>
+    </message>
+    <message>
         <source>文件保存失败</source>
         <translation>Speichern der Datei fehlgeschlagen</translation>
     </message>
@@ -2433,6 +2441,10 @@
     <message>
         <source>不支持的设备类型</source>
         <translation>Nicht unterstützter Gerätetyp</translation>
+    </message>
+    <message>
+        <source>配置文件中的参数超出设备可接受的范围（%1），未向设备写入任何参数；请在离线模式下重新设置并保存该设备的参数后再试</source>
+        <translation>Ein Parameter der Konfigurationsdatei liegt außerhalb des Bereichs, den das Gerät annimmt (%1); es wurde nichts auf das Gerät geschrieben. Stellen Sie die Parameter dieses Geräts im Offline-Modus neu ein, speichern Sie sie und versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>当前输入源无法设置EDID</source>

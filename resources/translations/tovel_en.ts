@@ -1865,6 +1865,14 @@
         <translation>File saved</translation>
     </message>
     <message>
+        <source>配置文件中的参数超出设备可接受的范围（%1），未向设备写入任何参数；请在离线模式下重新设置并保存该设备的参数后再试</source>
+        <translation>A parameter in the configuration file is outside the range the device accepts (%1); nothing was written to the device. Set this device's parameters again in offline mode, save them and try again</translation>
+    </message>
+    <message>
+        <source>配置文件中的设备编号%1超出范围，未向设备写入参数；请在离线模式下重新添加该设备并保存参数后再试</source>
+        <translation>The device number %1 in the configuration file is out of range; no parameters were written to the device. Add the device again in offline mode, save its parameters and try again</translation>
+    </message>
+    <message>
         <source>文件保存失败</source>
         <translation>Failed to save the file</translation>
     </message>
@@ -2433,6 +2441,10 @@
     <message>
         <source>不支持的设备类型</source>
         <translation>Unsupported device type</translation>
+    </message>
+    <message>
+        <source>配置文件中的参数超出设备可接受的范围（%1），未向设备写入任何参数；请在离线模式下重新设置并保存该设备的参数后再试</source>
+        <translation>A parameter in the configuration file is outside the range the device accepts (%1); nothing was written to the device. Set this device's parameters again in offline mode, save them and try again</translation>
     </message>
     <message>
         <source>当前输入源无法设置EDID</source>

@@ -1865,6 +1865,14 @@
         <translation>Archivo guardado</translation>
     </message>
     <message>
+        <source>配置文件中的参数超出设备可接受的范围（%1），未向设备写入任何参数；请在离线模式下重新设置并保存该设备的参数后再试</source>
+        <translation>Un parámetro del archivo de configuración está fuera del rango que acepta el dispositivo (%1); no se escribió nada en el dispositivo. Vuelva a ajustar los parámetros de este dispositivo en modo sin conexión, guárdelos e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>配置文件中的设备编号%1超出范围，未向设备写入参数；请在离线模式下重新添加该设备并保存参数后再试</source>
+        <translation>El número de dispositivo %1 del archivo de configuración está fuera de rango; no se escribió ningún parámetro en el dispositivo. Vuelva a agregar el dispositivo en modo sin conexión, guarde sus parámetros e inténtelo de nuevo</translation>
+    </message>
+    <message>
         <source>文件保存失败</source>
         <translation>Error al guardar el archivo</translation>
     </message>
@@ -2433,6 +2441,10 @@
     <message>
         <source>不支持的设备类型</source>
         <translation>Tipo de dispositivo no admitido</translation>
+    </message>
+    <message>
+        <source>配置文件中的参数超出设备可接受的范围（%1），未向设备写入任何参数；请在离线模式下重新设置并保存该设备的参数后再试</source>
+        <translation>Un parámetro del archivo de configuración está fuera del rango que acepta el dispositivo (%1); no se escribió nada en el dispositivo. Vuelva a ajustar los parámetros de este dispositivo en modo sin conexión, guárdelos e inténtelo de nuevo</translation>
     </message>
     <message>
         <source>当前输入源无法设置EDID</source>

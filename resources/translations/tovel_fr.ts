@@ -1865,6 +1865,14 @@
         <translation>Fichier enregistré</translation>
     </message>
     <message>
+        <source>配置文件中的参数超出设备可接受的范围（%1），未向设备写入任何参数；请在离线模式下重新设置并保存该设备的参数后再试</source>
+        <translation>Un paramètre du fichier de configuration est hors de la plage acceptée par l'appareil (%1) ; rien n'a été écrit sur l'appareil. Redéfinissez les paramètres de cet appareil en mode hors ligne, enregistrez-les puis réessayez</translation>
+    </message>
+    <message>
+        <source>配置文件中的设备编号%1超出范围，未向设备写入参数；请在离线模式下重新添加该设备并保存参数后再试</source>
+        <translation>Le numéro d'appareil %1 du fichier de configuration est hors limites ; aucun paramètre n'a été écrit sur l'appareil. Ajoutez de nouveau l'appareil en mode hors ligne, enregistrez ses paramètres puis réessayez</translation>
+    </message>
+    <message>
         <source>文件保存失败</source>
         <translation>Échec de l'enregistrement du fichier</translation>
     </message>
@@ -2433,6 +2441,10 @@
     <message>
         <source>不支持的设备类型</source>
         <translation>Type d'appareil non pris en charge</translation>
+    </message>
+    <message>
+        <source>配置文件中的参数超出设备可接受的范围（%1），未向设备写入任何参数；请在离线模式下重新设置并保存该设备的参数后再试</source>
+        <translation>Un paramètre du fichier de configuration est hors de la plage acceptée par l'appareil (%1) ; rien n'a été écrit sur l'appareil. Redéfinissez les paramètres de cet appareil en mode hors ligne, enregistrez-les puis réessayez</translation>
     </message>
     <message>
         <source>当前输入源无法设置EDID</source>

@@ -52,10 +52,19 @@ public:
     QList<signed char> getDeviceIDAssociate() const { return m_listAssociateID; }
     void setProtolVersionOK(bool ok) { m_bProtolVersionOK = ok; }
     bool getProtolVersionOK() const { return m_bProtolVersionOK; }
+    // Whether the last DeviceID property write fitted the 8-bit index (-128
+    // to 255; a file may hold anything), and the number it was given.
+    bool deviceIdPropertyFits() const { return m_bDeviceIdPropertyFits; }
+    int deviceIdPropertyWritten() const { return m_iDeviceIdPropertyWritten; }
 
 private:
     int deviceIdProperty() const { return int(m_cDeviceId); }
-    void setDeviceIdProperty(int id) { m_cDeviceId = static_cast<signed char>(id); }
+    void setDeviceIdProperty(int id)
+    {
+        m_iDeviceIdPropertyWritten = id;
+        m_bDeviceIdPropertyFits = id >= -128 && id <= 255;
+        m_cDeviceId = static_cast<signed char>(id);
+    }
     uint portCountProperty() const { return m_ucPortCount; }
     void setPortCountProperty(uint count) { m_ucPortCount = static_cast<unsigned char>(count); }
 
@@ -67,6 +76,8 @@ private:
     QString m_strDeviceName = QStringLiteral("NA");
     QList<signed char> m_listAssociateID;
     bool m_bProtolVersionOK = false;
+    bool m_bDeviceIdPropertyFits = true;
+    int m_iDeviceIdPropertyWritten = -1;
 };
 
 // An identity with one of its output ports.

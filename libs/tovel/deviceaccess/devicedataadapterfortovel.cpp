@@ -586,10 +586,13 @@ void DeviceDataAdapterForTovel::setofflineDeviceParas(const DeviceBaseInfo &info
         delete m_pOfflineDeviceParas;
         m_pOfflineDeviceParas = new DeviceSendCardParas(info, true);
     }
-    DeviceCapability *capability = findCapability(m_mapDeviceCapability, info.getDevModelID(),
-                                                  CapabilityPolicy::Lowest);
-    if (capability)
+    if (DeviceCapability *capability = offlineCapability(info.getDevModelID()))
         m_pOfflineDeviceParas->m_pCapability = capability;
+}
+
+DeviceCapability *DeviceDataAdapterForTovel::offlineCapability(int modelId) const
+{
+    return findCapability(m_mapDeviceCapability, modelId, CapabilityPolicy::Lowest);
 }
 
 void DeviceDataAdapterForTovel::setOffLineDeviceList(const QList<DeviceBaseInfo> &list)
@@ -646,8 +649,10 @@ void DeviceDataAdapterForTovel::apply_tovelData()
 {
     if (!m_listLoadedParas.isEmpty() && m_listLoadedParas.first()) {
         // Every request of the host gets one answer: a refused setting too.
-        if (!addDataAdapter(m_listLoadedParas.first()->m_deviceInfo, TagApply_TovelData, RollBack_None, 0))
+        if (!addDataAdapter(m_listLoadedParas.first()->m_deviceInfo, TagApply_TovelData, RollBack_None, 0)) {
             signalHost(QStringLiteral("TovelSendFail"));
+            reportNotQueued(TagApply_TovelData);
+        }
         return;
     }
     signalHost(QStringLiteral("ResumeOrvantaDataSend"));
@@ -755,13 +760,23 @@ SETTING_OP(setSourceParas, QList<SourceBackup>, TagApply_SourceBackup, RollBack_
 // dialog is connected only after it asked.
 void DeviceDataAdapterForTovel::reportNotQueued(enum_TagApply tag)
 {
-    QTimer::singleShot(0, this, [this, tag] {
+    // Why, as for every other setting that cannot be sent.
+    QString why;
+    if (!m_pDeviceOper || !m_pAdapterSettingThread || !m_pDeviceOper->IsConnectHW())
+        why = refusalText(Refusal::NoController);
+    else if (!hasCurrent())
+        why = refusalText(Refusal::NoCurrentDevice);
+    else if (!m_pCurrentDeviceParas->m_bSelected)
+        why = refusalText(Refusal::CurrentNotTicked);
+    qCWarning(lcTovelDevice) << "setting not queued, tag" << int(tag) << why;
+    QTimer::singleShot(0, this, [this, tag, why] {
         ST_OperationRes res;
         res.m_eTag = tag;
         res.m_bSuccess = false;
         res.m_bRunning = false;
         res.m_bQuiet = true;
         res.m_bProgress = false;
+        res.m_strMessage = why;
         emit signal_NotifyCompletedApply(res);
     });
 }
@@ -835,27 +850,29 @@ void DeviceDataAdapterForTovel::setInputParas(Device device, int source)
 
 void DeviceDataAdapterForTovel::setCommunication(Device, commuParas *) {}
 
+// Without a current device these do nothing; a current device that cannot be
+// reached is told, as for every other setting.
 void DeviceDataAdapterForTovel::UpdateDeviceInfo()
 {
-    if (hasCurrent())
+    if (hasCurrent() && !refuseSetting(TagApply_Refresh))
         addDataAdapter(m_pCurrentDeviceParas->m_deviceInfo, TagApply_Refresh, RollBack_None, m_pCurrentDeviceParas);
 }
 
 void DeviceDataAdapterForTovel::restoreFactory()
 {
-    if (hasCurrent())
+    if (hasCurrent() && !refuseSetting(TagApply_RestoreFactory))
         addDataAdapter(m_pCurrentDeviceParas->m_deviceInfo, TagApply_RestoreFactory, RollBack_ReadAllFactory, 0);
 }
 
 void DeviceDataAdapterForTovel::apply_save()
 {
-    if (hasCurrent())
+    if (hasCurrent() && !refuseSetting(TagApply_Save))
         addDataAdapter(m_pCurrentDeviceParas->m_deviceInfo, TagApply_Save, RollBack_None, 0);
 }
 
 void DeviceDataAdapterForTovel::apply_WindowSwap()
 {
-    if (hasCurrent())
+    if (hasCurrent() && !refuseSetting(TagApply_WindowSwap))
         addDataAdapter(m_pCurrentDeviceParas->m_deviceInfo, TagApply_WindowSwap, RollBack_Pip, 0);
 }
 

@@ -154,6 +154,8 @@ public:
     // Offline devices and the sets read from the plug-in configuration file.
     DeviceSendCardParas *getOfflineDeviveParas() const { return m_pOfflineDeviceParas; }
     void setofflineDeviceParas(const DeviceBaseInfo &info);
+    // The description an offline set of the model gets (as setofflineDeviceParas attaches it).
+    DeviceCapability *offlineCapability(int modelId) const;
     void setOffLineDeviceList(const QList<DeviceBaseInfo> &list);
     QList<DeviceBaseInfo> getOffLineDeviceList() const { return m_listOffLineDevice; }
     void setofflineDeviceParasList(DeviceSendCardParas *set);

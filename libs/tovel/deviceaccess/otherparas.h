@@ -297,9 +297,18 @@ public:
     bool IsNeedToSend = false;
     QReadWriteLock *m_pLock = nullptr;
 
+    // "Volume=<n>" when a property write gave more than the byte keeps (a
+    // file may hold anything); empty otherwise.
+    QString cutPropertyValue() const { return m_strCut; }
+
 private:
     int volumeProperty() const { return Volume; }
-    void setVolumeProperty(int v) { Volume = static_cast<unsigned char>(v & 0xFF); }
+    void setVolumeProperty(int v)
+    {
+        m_strCut = v < 0 || v > 255 ? QStringLiteral("Volume=%1").arg(v) : QString();
+        Volume = static_cast<unsigned char>(v & 0xFF);
+    }
+    QString m_strCut;
 };
 
 class thresholdParas : public QObject
@@ -361,11 +370,29 @@ public:
     bool IsNeedToSend = false;
     QReadWriteLock *m_pLock = nullptr;
 
+    // "MirroVal1_3=<n>" or "MirroVal4_6=<n>" when a property write gave more
+    // than the byte keeps; empty otherwise.
+    QString cutPropertyValue() const { return !m_strCut1_3.isEmpty() ? m_strCut1_3 : m_strCut4_6; }
+
 private:
+    static QString cut(const char *name, int v)
+    {
+        return v < 0 || v > 255 ? QStringLiteral("%1=%2").arg(QLatin1String(name)).arg(v) : QString();
+    }
     int mirror13Property() const { return MirroVal1_3; }
-    void setMirror13Property(int v) { MirroVal1_3 = static_cast<unsigned char>(v); }
+    void setMirror13Property(int v)
+    {
+        m_strCut1_3 = cut("MirroVal1_3", v);
+        MirroVal1_3 = static_cast<unsigned char>(v);
+    }
     int mirror46Property() const { return MirroVal4_6; }
-    void setMirror46Property(int v) { MirroVal4_6 = static_cast<unsigned char>(v); }
+    void setMirror46Property(int v)
+    {
+        m_strCut4_6 = cut("MirroVal4_6", v);
+        MirroVal4_6 = static_cast<unsigned char>(v);
+    }
+    QString m_strCut1_3;
+    QString m_strCut4_6;
 };
 
 // One main source with the source that stands in for it.

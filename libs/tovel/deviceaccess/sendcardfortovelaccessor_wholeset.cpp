@@ -11,6 +11,8 @@
 
 #include <QTimer>
 
+#include <cmath>
+
 // The whole parameter set of the plug-in configuration file, written to its
 // controller group by group; the order follows the model's capability flags.
 namespace Tovel {
@@ -29,6 +31,121 @@ enum SystemStep {
     StepZeroFrameDelay,
     Step3DDenoise,
 };
+
+// The card's fields of the values this chain writes. A set read from the
+// configuration file may hold anything; a value its field cannot carry would
+// reach the controller wrapped.
+constexpr qint64 Byte = 0xFF;
+constexpr qint64 Word = 0xFFFF;
+constexpr qint64 SignedMin = -0x8000;
+constexpr qint64 SignedMax = 0x7FFF;
+
+struct FieldValue
+{
+    const char *name;
+    qint64 value;
+    qint64 minimum;
+    qint64 maximum;
+};
+
+// A limit travels as the whole part of the number the builder is given.
+bool limitFits(double value, qint64 minimum, qint64 maximum)
+{
+    return std::isfinite(value) && std::trunc(value) >= double(minimum) && std::trunc(value) <= double(maximum);
+}
+
+// The first value that the chain would write for this set and capability
+// and that does not fit its field, as "name=value"; empty when all fit.
+QString unwritableValue(const DeviceSendCardParas *set)
+{
+    const DeviceCapability *cap = set->m_pCapability;
+    QList<FieldValue> fields;
+    const Color *color = cap->m_color;
+    if (color && (color->Brightness || color->Hue || color->Saturation || color->Contrast || color->Sharpness)
+        && set->m_pColorParas) {
+        const colorParas *c = set->m_pColorParas;
+        fields << FieldValue{"Brightness", c->Brightness, 0, Byte} << FieldValue{"Contrast", c->Contrast, 0, Byte}
+               << FieldValue{"Acutance", c->Acutance, 0, Byte} << FieldValue{"Saturation", c->Saturation, 0, Byte}
+               << FieldValue{"Hue", c->Hue, SignedMin, SignedMax};
+    }
+    const outputParas *out = set->m_pOutputParas;
+    if (cap->DeviceType == 1 && out->m_pMosaicParas) {
+        const MosaicParas *m = out->m_pMosaicParas;
+        fields << FieldValue{"MosaicMode", m->MosaicMode, 0, Byte}
+               << FieldValue{"MosaicTotalWidth", m->MosaicTotalWidth, 0, Word}
+               << FieldValue{"MosaicTotalHeight", m->MosaicTotalHeight, 0, Word}
+               << FieldValue{"MosaicAreaWidth", m->MosaicAreaWidth, 0, Word}
+               << FieldValue{"MosaicAreaHeight", m->MosaicAreaHeight, 0, Word}
+               << FieldValue{"MosaicAreaOffsetX", m->MosaicAreaOffsetX, 0, Word}
+               << FieldValue{"MosaicAreaOffsetY", m->MosaicAreaOffsetY, 0, Word};
+        if (m->MosaicMode == 0 && out->m_pPipParas && out->m_pScalingParas) {
+            const PipParas *p = out->m_pPipParas;
+            const ScalingParas *sc = out->m_pScalingParas;
+            fields << FieldValue{"PIPLayoutValue", out->m_iPIPLayout, 0, Byte}
+                   << FieldValue{"IPWindowWidth", p->m_iPIPWindowWidth, 0, Word}
+                   << FieldValue{"IPWindowHeight", p->m_iPIPWindowHeight, 0, Word}
+                   << FieldValue{"IPWindowOffsetX", p->m_iPIPWindowOffsetX, 0, Word}
+                   << FieldValue{"IPWindowOffsetY", p->m_iPIPWindowOffsetY, 0, Word}
+                   << FieldValue{"PIPCropWidth", p->m_iPIPCropWidth, 0, Word}
+                   << FieldValue{"PIPCropHeight", p->m_iPIPCropHeight, 0, Word}
+                   << FieldValue{"PIPCropOffsetX", p->m_iPIPCropOffsetX, 0, Word}
+                   << FieldValue{"PIPCropOffsetY", p->m_iPIPCropOffsetY, 0, Word}
+                   << FieldValue{"ipTransparency", p->m_iPipTransparency, 0, Byte}
+                   << FieldValue{"m_iInputCutWidth", sc->m_iInputCutWidth, 0, Word}
+                   << FieldValue{"m_iInputCutHeight", sc->m_iInputCutHeight, 0, Word}
+                   << FieldValue{"m_iInputCutOffsetX", sc->m_iInputCutOffsetX, 0, Word}
+                   << FieldValue{"m_iInputCutOffsetY", sc->m_iInputCutOffsetY, 0, Word}
+                   << FieldValue{"m_iWindowWidth", sc->m_iWindowWidth, 0, Word}
+                   << FieldValue{"m_iWindowHeight", sc->m_iWindowHeight, 0, Word}
+                   << FieldValue{"m_iWindowOffsetX", sc->m_iWindowOffsetX, SignedMin, SignedMax}
+                   << FieldValue{"m_iWindowOffsetY", sc->m_iWindowOffsetY, SignedMin, SignedMax}
+                   << FieldValue{"ScalingMode", sc->getScalingModeType(), 0, Byte};
+        }
+    }
+    const systemParas *sys = set->m_pSystemParas;
+    const SystemProperty *sp = cap->m_systemProperty;
+    if (cap->m_videoProcessProperty && cap->m_videoProcessProperty->ChannelSwitchEffect)
+        fields << FieldValue{"ChannelEffect", sys->ChannelEffect, 0, Byte};
+    if (sp && sp->Display3D)
+        fields << FieldValue{"The3DMode", sys->The3DMode, 0, Byte};
+    if (sp && sp->ZeroFrameDelay)
+        fields << FieldValue{"ZeroDelay", sys->ZeroDelay, 0, Byte};
+    if (sp && sp->Denoise3D)
+        fields << FieldValue{"Denoise", sys->Denoise, 0, Byte};
+    if (cap->m_audioInputProperty && cap->m_audioInputProperty->AudioInput && set->m_pAudioParas)
+        fields << FieldValue{"VoiceMode", set->m_pAudioParas->VoiceMode, 0, Byte};
+    if (cap->m_inputProperty && cap->m_inputProperty->SetInput) {
+        const inputParas *in = set->m_pInputParas;
+        if (const InputSourceParam *source = in->m_mapInputSource.value(enumVideoSource(in->getSourceType()), nullptr))
+            fields << FieldValue{"DataBits", source->m_iDataBits, 0, Byte};
+    }
+    for (const FieldValue &f : qAsConst(fields)) {
+        if (f.value < f.minimum || f.value > f.maximum)
+            return QStringLiteral("%1=%2").arg(QLatin1String(f.name)).arg(f.value);
+    }
+    const thresholdParas *t = set->m_pThresholdParas;
+    if (t && (cap->IsSupport0220Address || cap->ModelID == 0x1107 || cap->ModelID == 0x1108)) {
+        // Temperatures in whole degrees, signed; voltages in tenths, unsigned.
+        const struct
+        {
+            const char *name;
+            double value;
+            bool fits;
+        } limits[] = {
+            {"TemperatureUpperLimit", t->TemperatureUpperLimit,
+             limitFits(t->TemperatureUpperLimit, SignedMin, SignedMax)},
+            {"TemperatureLowerLimit", t->TemperatureLowerLimit,
+             limitFits(t->TemperatureLowerLimit, SignedMin, SignedMax)},
+            {"VoltageUpperLimit", t->VoltageUpperLimit, limitFits(t->VoltageUpperLimit * 10 + 0.5, 0, Word)},
+            {"VoltageLowerLimit", t->VoltageLowerLimit, limitFits(t->VoltageLowerLimit * 10 + 0.5, 0, Word)},
+        };
+        for (const auto &l : limits) {
+            if (!l.fits)
+                return QStringLiteral("%1=%2").arg(QLatin1String(l.name)).arg(l.value);
+        }
+    }
+    return QString();
+}
 } // namespace
 
 #define SET_ADDR m_deviceBase.comName, m_deviceBase.senderIndex
@@ -48,6 +165,16 @@ void SendCardforTovelAccessor::setTovelData()
     const DeviceCapability *cap = m_pWriteParas->m_pCapability;
     if (!cap || !m_pWriteParas->m_pOutputParas || !m_pWriteParas->m_pSystemParas || !m_pWriteParas->m_pInputParas) {
         fail(tr("设备参数无效"));
+        return;
+    }
+    // Checked before the first write: a damaged entry leaves the controller
+    // as it was.
+    const QString unwritable = unwritableValue(m_pWriteParas);
+    if (!unwritable.isEmpty()) {
+        qCWarning(lcTovelDevice) << "whole set refused, value out of the card's range:" << unwritable;
+        fail(tr("配置文件中的参数超出设备可接受的范围（%1），"
+                "未向设备写入任何参数；请在离线模式下重新设置并保存该设备的参数后再试")
+                 .arg(unwritable));
         return;
     }
     addSystemParas();

@@ -128,6 +128,35 @@ void rebuildInputMaps(inputParas *input)
     }
 }
 
+// A copy of the input tree leaves each timing's blanking at the new record's
+// start value. The file and the sets read from it keep the blanking that was
+// set, or the controller would get a timing without it.
+void copyBlanking(inputParas *to, const inputParas *from)
+{
+    if (!to || !from || to == from)
+        return;
+    for (auto s = from->m_mapInputSource.cbegin(); s != from->m_mapInputSource.cend(); ++s) {
+        const InputSourceParam *source = s.value();
+        InputSourceParam *target = to->m_mapInputSource.value(s.key(), nullptr);
+        if (!source || !target)
+            continue;
+        for (auto e = source->m_mapEDID.cbegin(); e != source->m_mapEDID.cend(); ++e) {
+            InputSourceEDIDParam *timing = target->m_mapEDID.value(e.key(), nullptr);
+            if (timing && e.value()) {
+                timing->ValHBlank = e.value()->ValHBlank;
+                timing->ValVBlank = e.value()->ValVBlank;
+            }
+        }
+    }
+}
+
+// The set's copy, blanking included.
+void copySet(DeviceSendCardParas *to, const DeviceSendCardParas *from)
+{
+    *to = *from;
+    copyBlanking(to->m_pInputParas, from->m_pInputParas);
+}
+
 bool sameIdentity(const DeviceBaseInfo *a, const DeviceBaseInfo &b)
 {
     return a->getDevModelID() == b.getDevModelID() && a->getDeviceID() == b.getDeviceID()
@@ -139,6 +168,7 @@ void applyGroups(QObject *entry, DeviceSendCardParas *target)
     for (inputParas *input : named<inputParas>(entry, "inputParas")) {
         rebuildInputMaps(input);
         target->setInputParas(input);
+        copyBlanking(target->m_pInputParas, input);
     }
     for (outputParas *output : named<outputParas>(entry, "outputParas")) {
         adoptOutputChildren(output);
@@ -177,13 +207,14 @@ bool MainWindow::getDeviceInfo(QObject *root, SerializeToXML serializer)
     for (DeviceSendCardParas *entry : named<DeviceSendCardParas>(root, "DeviceSendCardParas")) {
         bool match = false;
         for (DeviceBaseInfo *info : named<DeviceBaseInfo>(entry, "DeviceBaseInfo"))
-            match = match || sameIdentity(info, *offline->m_pFileDeviceInfo);
+            match = match || (info->deviceIdPropertyFits() && sameIdentity(info, *offline->m_pFileDeviceInfo));
         if (!match)
             continue;
         for (inputParas *input : named<inputParas>(entry, "inputParas")) {
             qDeleteAll(named<InputSourceParam>(input, "InputSourceParam"));
             input->m_mapInputSource.clear();
             *input = *offline->m_pInputParas;
+            copyBlanking(input, offline->m_pInputParas);
             input->prepareForSerializeData(input->parent());
         }
         for (outputParas *output : named<outputParas>(entry, "outputParas")) {
@@ -227,7 +258,7 @@ void MainWindow::slot_saveMainForm()
     if (!getDeviceInfo(root.get(), serializer)) {
         // A copy goes into the file; the adapter's own set stays where it is.
         auto *copy = new DeviceSendCardParas(offline->m_deviceInfo, true);
-        *copy = *offline;
+        copySet(copy, offline);
         for (QObject *unsaved : std::initializer_list<QObject *>{copy->m_pInfoParas, copy->m_pControlParas,
                                                                   copy->m_pPropertyParas, copy->m_pSourceParas})
             delete unsaved;
@@ -269,6 +300,9 @@ bool MainWindow::deserializeSendCardParas(bool fromHost)
         return true;
     }
 
+    // A host request builds the sets it sends apart from the offline set:
+    // that one is shown and edited by the windows and must outlive it.
+    std::unique_ptr<DeviceSendCardParas> hostSet;
     std::unique_ptr<QObject> root(new QObject);
     SerializeToXML serializer;
     loadConfig(root.get(), serializer, configFilePath());
@@ -276,6 +310,22 @@ bool MainWindow::deserializeSendCardParas(bool fromHost)
         const QList<DeviceBaseInfo *> identities = named<DeviceBaseInfo>(entry, "DeviceBaseInfo");
         bool skip = false;
         for (DeviceBaseInfo *info : identities) {
+            if (!info->deviceIdPropertyFits()) {
+                // A wrapped index would name another controller of the port.
+                const QString text = tr("配置文件中的设备编号%1超出范围，未向设备写入参数；"
+                                        "请在离线模式下重新添加该设备并保存参数后再试")
+                                         .arg(info->deviceIdPropertyWritten());
+                qCWarning(lcTovel) << "configuration file entry refused, device index"
+                                   << info->deviceIdPropertyWritten();
+                GUserDataLogUtils::uploadUserTraceInfo(text, QString(), QString());
+                GUserDataLogUtils::uploadUserResultTraceInfo(text, true);
+                if (fromHost) {
+                    answerHost(QString::fromLatin1(OrvantaConfig::FailText));
+                    return false;
+                }
+                skip = true;
+                continue;
+            }
             if (fromHost) {
                 if (info->getDevModelID() != hostModel) {
                     answerHost(QString::fromLatin1(OrvantaConfig::FailText));
@@ -286,8 +336,11 @@ bool MainWindow::deserializeSendCardParas(bool fromHost)
                 identity.setCommPortName(hostPort);
                 identity.setDeviceID(info->getDeviceID());
                 identity.setDeviceIDAssociate(info->getDeviceIDAssociate());
-                adapter->setofflineDeviceParas(identity);
-                adapter->getOfflineDeviveParas()->setDeviceBaseInfo(&identity);
+                if (!hostSet || !(hostSet->m_deviceInfo == identity)) {
+                    hostSet = std::make_unique<DeviceSendCardParas>(identity, true);
+                    hostSet->m_pCapability = adapter->offlineCapability(hostModel);
+                }
+                hostSet->setDeviceBaseInfo(&identity);
             } else {
                 DeviceSendCardParas *offline = adapter->getOfflineDeviveParas();
                 // Entries of other devices are passed over.
@@ -299,12 +352,38 @@ bool MainWindow::deserializeSendCardParas(bool fromHost)
         }
         if (skip)
             continue;
-        DeviceSendCardParas *offline = adapter->getOfflineDeviveParas();
-        if (!offline)
+        // The byte-wide values keep only their low byte of what the file
+        // gave: such an entry would reach the controller wrapped.
+        QString cut;
+        for (AudioParas *g : named<AudioParas>(entry, "AudioParas"))
+            cut = cut.isEmpty() ? g->cutPropertyValue() : cut;
+        for (MirrorFlipParas *g : named<MirrorFlipParas>(entry, "MirrorFlipParas"))
+            cut = cut.isEmpty() ? g->cutPropertyValue() : cut;
+        if (!cut.isEmpty()) {
+            const QString text = tr("配置文件中的参数超出设备可接受的范围（%1），"
+                                    "未向设备写入任何参数；请在离线模式下重新设置并保存该设备的参数后再试")
+                                     .arg(cut);
+            qCWarning(lcTovel) << "configuration file entry refused, value out of range:" << cut;
+            GUserDataLogUtils::uploadUserTraceInfo(text, QString(), QString());
+            GUserDataLogUtils::uploadUserResultTraceInfo(text, true);
+            if (fromHost) {
+                answerHost(QString::fromLatin1(OrvantaConfig::FailText));
+                return false;
+            }
             continue;
-        applyGroups(entry, offline);
-        auto *set = new DeviceSendCardParas(offline->m_deviceInfo, true);
-        *set = *offline;
+        }
+        DeviceSendCardParas *offline = adapter->getOfflineDeviveParas();
+        if (fromHost && !hostSet && offline) {
+            // An entry without identity first: the offline device's, as a copy.
+            hostSet = std::make_unique<DeviceSendCardParas>(offline->m_deviceInfo, true);
+            copySet(hostSet.get(), offline);
+        }
+        DeviceSendCardParas *target = fromHost ? hostSet.get() : offline;
+        if (!target)
+            continue;
+        applyGroups(entry, target);
+        auto *set = new DeviceSendCardParas(target->m_deviceInfo, true);
+        copySet(set, target);
         adapter->setofflineDeviceParasList(set);
     }
     return true;

@@ -35,6 +35,8 @@ private slots:
     void refusedSettings();
     void refusedSettingKeepsTheDeviceValue_data();
     void refusedSettingKeepsTheDeviceValue();
+    void refusedCurrentDeviceOperationIsTold_data();
+    void refusedCurrentDeviceOperationIsTold();
     void edidWriteReadBackKind_data();
     void edidWriteReadBackKind();
     void failedFullReadSignals_data();
@@ -389,6 +391,59 @@ void TestDeviceAdapter::refusedSettingKeepsTheDeviceValue()
         QCOMPARE(colourPage.contrastRow().spin->value(), 50);
         QCOMPARE(propertyPage.nameEdit()->text(), QStringLiteral("Brellin"));
     }
+}
+
+void TestDeviceAdapter::refusedCurrentDeviceOperationIsTold_data()
+{
+    QTest::addColumn<int>("why");
+    QTest::addColumn<int>("tag");
+    const struct
+    {
+        const char *name;
+        enum_TagApply tag;
+    } operations[] = {{"refresh", TagApply_Refresh},
+                      {"factory reset", TagApply_RestoreFactory},
+                      {"save to the device", TagApply_Save},
+                      {"picture swap", TagApply_WindowSwap},
+                      {"one-key backup", TagApply_OneKeyBackup},
+                      {"restore", TagApply_RestoreConfig}};
+    for (const auto &op : operations) {
+        QTest::addRow("%s, no controller", op.name) << int(IDeviceDataAdapter::Refusal::NoController) << int(op.tag);
+        QTest::addRow("%s, current not ticked", op.name)
+            << int(IDeviceDataAdapter::Refusal::CurrentNotTicked) << int(op.tag);
+    }
+}
+
+// The tool bar's refresh, factory reset and save, the picture swap, the
+// one-key backup and the restore, on a current device that cannot be
+// reached: told with the reason, like every other setting.
+void TestDeviceAdapter::refusedCurrentDeviceOperationIsTold()
+{
+    QFETCH(int, why);
+    QFETCH(int, tag);
+    const auto reason = IDeviceDataAdapter::Refusal(why);
+    connectAll();
+    DeviceSendCardParas *set = selectDevice(0);
+    QTRY_COMPARE(m_ended.size(), 1);
+    if (reason == IDeviceDataAdapter::Refusal::CurrentNotTicked)
+        set->m_bSelected = false;
+    else
+        m_proxy->setEquipmentTable({});
+    m_results.clear();
+    switch (enum_TagApply(tag)) {
+    case TagApply_Refresh: m_adapter->UpdateDeviceInfo(); break;
+    case TagApply_RestoreFactory: m_adapter->restoreFactory(); break;
+    case TagApply_Save: m_adapter->apply_save(); break;
+    case TagApply_OneKeyBackup: m_adapter->setOneKeyBackup(set->m_deviceInfo, true); break;
+    case TagApply_RestoreConfig: m_adapter->restoreConfig(set->m_deviceInfo, 0); break;
+    default: m_adapter->apply_WindowSwap(); break;
+    }
+    QCOMPARE(m_adapter->settingThread()->queuedCount(), 0);
+    QTRY_COMPARE(m_results.size(), 1);
+    QCOMPARE(int(m_results.first().m_eTag), tag);
+    QVERIFY(!m_results.first().m_bSuccess);
+    QCOMPARE(m_results.first().m_strMessage, IDeviceDataAdapter::refusalText(reason));
+    QCOMPARE(m_ended.size(), 1);
 }
 
 void TestDeviceAdapter::edidWriteReadBackKind_data()

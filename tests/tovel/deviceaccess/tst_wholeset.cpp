@@ -70,6 +70,8 @@ private slots:
     void zeroRateWritesNothing();
     void timingOutOfRangeWritesNothing_data();
     void timingOutOfRangeWritesNothing();
+    void valueBeyondItsFieldWritesNothing_data();
+    void valueBeyondItsFieldWritesNothing();
 
     void loadedSetsAnswerTheHostOnce();
     void reconnectRetriesTwiceThenFails();
@@ -502,6 +504,110 @@ void TestWholeSet::timingOutOfRangeWritesNothing()
         QVERIFY(r.address != 0x08000000);
 }
 
+// A set read from the configuration file may carry a value that its field
+// on the card cannot hold: the whole set is refused before the first write,
+// naming the value, instead of reaching the controller wrapped. Values at
+// the ends of their fields still go as they are.
+namespace {
+enum FieldCase { ContrastOverByte, HueLowEnd, HueOverSignedWord, NegativeSpliceWidth, PipWindowOverWord,
+                 ZeroDelayOverByte, TemperatureOverSignedWord, VoltageNotANumber, DataBitsOverByte };
+}
+
+void TestWholeSet::valueBeyondItsFieldWritesNothing_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("refused"); // empty: written
+    QTest::addColumn<quint32>("address");
+    QTest::addColumn<QByteArray>("stored");
+    const QByteArray nothing6(6, '\0');
+    QTest::newRow("contrast 300") << int(ContrastOverByte) << "Contrast=300" << 0x13050001u << nothing6;
+    // 0, contrast 255, acutance 12, saturation 50, hue -32768 little-endian.
+    QTest::newRow("hue -32768 is written") << int(HueLowEnd) << "" << 0x13050001u
+                                           << QByteArray::fromHex("00ff0c320080");
+    QTest::newRow("hue 40000") << int(HueOverSignedWord) << "Hue=40000" << 0x13050001u << nothing6;
+    QTest::newRow("splice area width -1") << int(NegativeSpliceWidth) << "MosaicAreaWidth=-1" << 0x02200015u
+                                          << QByteArray(13, '\0');
+    QTest::newRow("picture window width 70000") << int(PipWindowOverWord) << "IPWindowWidth=70000" << 0x02200033u
+                                                << QByteArray(8, '\0');
+    QTest::newRow("zero delay 376") << int(ZeroDelayOverByte) << "ZeroDelay=376" << 0x02000074u
+                                    << QByteArray(1, '\0');
+    QTest::newRow("temperature limit 40000.5") << int(TemperatureOverSignedWord) << "TemperatureUpperLimit=40000.5"
+                                               << 0x022000E4u << QByteArray(4, '\0');
+    QTest::newRow("voltage limit not a number") << int(VoltageNotANumber) << "VoltageLowerLimit=nan" << 0x022000E8u
+                                                << QByteArray(4, '\0');
+    QTest::newRow("data bits 256") << int(DataBitsOverByte) << "DataBits=256" << 0x03100109u
+                                   << QByteArray(1, '\0');
+}
+
+void TestWholeSet::valueBeyondItsFieldWritesNothing()
+{
+    QFETCH(int, which);
+    QFETCH(QString, refused);
+    QFETCH(quint32, address);
+    QFETCH(QByteArray, stored);
+    const bool picture = which == NegativeSpliceWidth || which == PipWindowOverWord;
+    DeviceCapability *c = bareCapability(picture ? 1 : 0);
+    DeviceSendCardParas *set = makeSet(c);
+    switch (FieldCase(which)) {
+    case ContrastOverByte:
+        c->m_color->Contrast = true;
+        set->m_pColorParas->Contrast = 300;
+        break;
+    case HueLowEnd:
+        c->m_color->Hue = true;
+        set->m_pColorParas->Contrast = 255;
+        set->m_pColorParas->Hue = -32768;
+        break;
+    case HueOverSignedWord:
+        c->m_color->Hue = true;
+        set->m_pColorParas->Hue = 40000;
+        break;
+    case NegativeSpliceWidth:
+        set->m_pOutputParas->m_pMosaicParas->MosaicMode = 2;
+        set->m_pOutputParas->m_pMosaicParas->MosaicAreaWidth = -1;
+        break;
+    case PipWindowOverWord:
+        set->m_pOutputParas->m_pPipParas->m_iPIPWindowWidth = 70000;
+        break;
+    case ZeroDelayOverByte:
+        c->m_systemProperty->ZeroFrameDelay = true;
+        set->m_pSystemParas->ZeroDelay = 0x178;
+        break;
+    case TemperatureOverSignedWord:
+        c->ModelID = 0x1107;
+        set->m_pThresholdParas->TemperatureUpperLimit = 40000.5;
+        break;
+    case VoltageNotANumber:
+        c->ModelID = 0x1107;
+        set->m_pThresholdParas->VoltageLowerLimit = qQNaN();
+        break;
+    case DataBitsOverByte: {
+        c->m_inputProperty->SetInput = true;
+        c->m_videoSourceMap.insert(enumVideoSource(16), ST_DeviceUnit{QStringLiteral("DVI"), 1, 0, 1});
+        set->m_pInputParas->m_iSourceType = 16;
+        auto *param = new InputSourceParam;
+        param->setParent(set->m_pInputParas);
+        param->m_iDataBits = 256;
+        set->m_pInputParas->m_mapInputSource.insert(enumVideoSource(16), param);
+        break;
+    }
+    }
+    m_driver->setTovelData();
+    QVERIFY(runUntilEnd());
+    const QByteArray card =
+        m_proxy->memory().bytes(SimulatedCardMemory::sender("P", 0), address, stored.size());
+    QCOMPARE(card.toHex(), stored.toHex());
+    if (refused.isEmpty()) {
+        QCOMPARE(m_ends, QList<bool>{true});
+        return;
+    }
+    QCOMPARE(m_ends, QList<bool>{false});
+    QCOMPARE(writes().size(), 0);
+    QCOMPARE(m_host.list.size(), 1); // the refused set is not taken as written
+    QVERIFY2(m_results.last().m_strMessage.contains(QStringLiteral("（%1）").arg(refused)),
+             qPrintable(m_results.last().m_strMessage));
+}
+
 // ---------------------------------------------------------------------------
 // Adapter
 
@@ -560,11 +666,20 @@ void TestWholeSet::loadedSetsAnswerTheHostOnce()
     adapter->apply_tovelData();
     QCOMPARE(hostText(), QStringLiteral("ResumeOrvantaDataSend"));
     QTRY_VERIFY(given.at(2).isNull());
-    // Refused (no controller): failure; the set goes with the adapter.
+    // Refused (no controller): failure, told in the status line too; the
+    // set goes with the adapter.
     adapter->setofflineDeviceParasList(loaded(0));
     m_proxy->setEquipmentTable({});
+    QList<ST_OperationRes> told;
+    connect(adapter, &IDeviceDataAdapter::signal_NotifyCompletedApply, this,
+            [&told](const ST_OperationRes &r) { told.append(r); });
     adapter->apply_tovelData();
     QCOMPARE(hostText(), QStringLiteral("TovelSendFail"));
+    QTRY_COMPARE(told.size(), 1);
+    QCOMPARE(told.first().m_eTag, TagApply_TovelData);
+    QVERIFY(!told.first().m_bSuccess);
+    QCOMPARE(told.first().m_strMessage,
+             IDeviceDataAdapter::refusalText(IDeviceDataAdapter::Refusal::NoController));
     DeviceDataAdapterForTovel::deleteInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(given.at(3).isNull());

@@ -661,7 +661,8 @@ void TestBackupRestore::restoreStatusTexts()
 }
 
 // Without a device link nothing is queued; the request still ends, from the
-// event loop, with one quiet failure the main window relays as "-1".
+// event loop, with one quiet failure that says why and the main window
+// relays as "-1".
 void TestBackupRestore::layerReportsRequestsItDrops()
 {
     setDeviceAdapter(nullptr);
@@ -682,6 +683,8 @@ void TestBackupRestore::layerReportsRequestsItDrops()
         QVERIFY(!res.m_bSuccess);
         QVERIFY(!res.m_bRunning);
         QVERIFY(res.m_bQuiet);
+        // With the reason, for the status line.
+        QCOMPARE(res.m_strMessage, IDeviceDataAdapter::refusalText(IDeviceDataAdapter::Refusal::NoController));
     }
     QCOMPARE(layer->backupFilePath(), QString());
 }

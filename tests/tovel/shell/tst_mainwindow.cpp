@@ -646,6 +646,201 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("COM7")));
     }
 
+    // Blanking set offline goes into the file, and the sets read back from
+    // it (those a host request writes to the controller) carry it.
+    void configFileKeepsTheBlanking()
+    {
+        const QString path = MainWindow::configFilePath();
+        const bool existed = QFileInfo::exists(path);
+        const QString before = readFile(path);
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        auto restore = qScopeGuard([&] {
+            adapter->clearDeviceParasList();
+            DEVICE_ISONLINE = true;
+            QFile file(path);
+            if (!existed)
+                file.remove();
+            else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(before.toUtf8());
+        });
+        QFile::remove(path);
+        DEVICE_ISONLINE = false;
+        adapter->setOffLineDeviceList({device(QStringLiteral("COM5"), 1, 4355)});
+        DeviceSendCardParas *offline = adapter->getOfflineDeviveParas();
+        QVERIFY(offline);
+        auto *source = new InputSourceParam;
+        source->setSourceType(16);
+        auto *timing = new InputSourceEDIDParam;
+        timing->setSourceType(16);
+        timing->storeHBlank(280);
+        timing->storeVBlank(45);
+        source->m_mapEDID.insert(enumVideoSource(16), timing);
+        offline->m_pInputParas->m_mapInputSource.insert(enumVideoSource(16), source);
+        DeviceSendCardAssociateBase selection;
+        selection.m_pDeviceSendCardParas = offline;
+        m_main->slot_CurrentDeviceChange(&selection);
+
+        // A new entry, then the same entry saved over.
+        for (int save = 0; save < 2; ++save) {
+            m_main->slot_saveMainForm();
+            const QString text = readFile(path);
+            QCOMPARE(text.count(QStringLiteral("<DeviceSendCardParas>")), 1);
+            QVERIFY2(text.contains(QStringLiteral("<ValHBlank>280</ValHBlank>")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("<ValVBlank>45</ValVBlank>")), qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("<ValHTotal>2200</ValHTotal>")));
+        }
+
+        timing->storeHBlank(0);
+        adapter->clearDeviceParasList();
+        m_main->deserializeSendCardParas(false);
+        QCOMPARE(adapter->getofflineSendCardParasList().size(), 1);
+        const QList<DeviceSendCardParas *> sets{adapter->getOfflineDeviveParas(),
+                                                adapter->getofflineSendCardParasList().first()};
+        for (DeviceSendCardParas *set : sets) {
+            const InputSourceParam *read = set->m_pInputParas->m_mapInputSource.value(enumVideoSource(16));
+            QVERIFY(read);
+            const InputSourceEDIDParam *readTiming = read->m_mapEDID.value(enumVideoSource(16));
+            QVERIFY(readTiming);
+            QCOMPARE(readTiming->ValHBlank, 280);
+            QCOMPARE(readTiming->ValVBlank, 45);
+        }
+    }
+
+    // An entry whose device number or a byte-wide value does not fit what
+    // the plug-in keeps of it would reach another controller of the port, or
+    // this one wrapped: it is refused and said so.
+    void configEntryWithValueOutOfRange_data()
+    {
+        QTest::addColumn<bool>("fromHost");
+        QTest::addColumn<int>("deviceId");
+        QTest::addColumn<QByteArray>("group");
+        QTest::addColumn<QString>("told");
+        const QByteArray colour = "<colorParas><Contrast>77</Contrast></colorParas>";
+        // 300 is 44 once cut to eight bits.
+        for (bool host : {true, false}) {
+            const char *how = host ? "host request" : "offline reload";
+            QTest::addRow("%s, device number 300", how) << host << 300 << colour << QStringLiteral("300");
+            QTest::addRow("%s, volume 300", how)
+                << host << 44 << colour + "<AudioParas><Volume>300</Volume></AudioParas>"
+                << QStringLiteral("Volume=300");
+            QTest::addRow("%s, mirror byte -1", how)
+                << host << 44 << colour + "<MirrorFlipParas><MirroVal4_6>-1</MirroVal4_6></MirrorFlipParas>"
+                << QStringLiteral("MirroVal4_6=-1");
+        }
+    }
+
+    void configEntryWithValueOutOfRange()
+    {
+        QFETCH(bool, fromHost);
+        QFETCH(int, deviceId);
+        QFETCH(QByteArray, group);
+        QFETCH(QString, told);
+        const QString path = MainWindow::configFilePath();
+        const bool existed = QFileInfo::exists(path);
+        const QString before = readFile(path);
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        auto restore = qScopeGuard([&] {
+            // The host closes the exchange, also after a failed check.
+            if (fromHost)
+                TovelConfig::writeTovelConfig(TovelConfig::getTovelConfigFilePath(),
+                                              QStringLiteral("StopTovelDataSend"));
+            adapter->clearDeviceParasList();
+            DEVICE_ISONLINE = true;
+            QFile file(path);
+            if (!existed)
+                file.remove();
+            else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(before.toUtf8());
+        });
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QObject>\n  <DeviceSendCardParas>\n" + group
+                       + "\n    <DeviceBaseInfo>\n      <PortName>COM7</PortName>\n      <DeviceID>"
+                       + QByteArray::number(deviceId)
+                       + "</DeviceID>\n      <DeviceType>4355</DeviceType>\n    </DeviceBaseInfo>\n"
+                         "  </DeviceSendCardParas>\n</QObject>\n");
+        }
+        QSignalSpy status(GUserDataLogUtils::getInstance(), &GUserDataLogUtils::sigUserDataResultLogOut);
+        adapter->clearDeviceParasList();
+        const QString hostFile = OrvantaConfig::getOrvantaConfigFilePath();
+        if (fromHost) {
+            SignalFiles::writeText(hostFile, QStringLiteral("waiting"));
+            // A port of its own each time: every request is a new text.
+            static int round = 0;
+            const QString info = QStringLiteral("[4355,HOST%1]").arg(++round);
+            DeviceInfoConfig::writeDeviceInfoConfig(DeviceInfoConfig::getDeviceInfoFilePath(), info);
+            QTRY_COMPARE_WITH_TIMEOUT(m_main->deviceInfoText(), info, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(SignalFiles::readText(hostFile), QStringLiteral("TovelSendFail"), 5000);
+        } else {
+            DEVICE_ISONLINE = false;
+            adapter->setOffLineDeviceList({device(QStringLiteral("COM7"), 44, 4355)});
+            QVERIFY(adapter->getOfflineDeviveParas());
+            m_main->deserializeSendCardParas(false);
+            QCOMPARE(adapter->getOfflineDeviveParas()->m_pColorParas->Contrast, 50);
+        }
+        QCOMPARE(adapter->getofflineSendCardParasList().size(), 0);
+        QVERIFY(!status.isEmpty());
+        QVERIFY2(status.last().at(0).toString().contains(told), qPrintable(status.last().at(0).toString()));
+        QCOMPARE(status.last().at(1).toBool(), true);
+    }
+
+    // A host request while the user edits offline builds the sets it sends
+    // apart: the offline set that the windows show stays as it is, with the
+    // user's values, whatever device the host names.
+    void hostRequestLeavesTheOfflineSet()
+    {
+        const QString path = MainWindow::configFilePath();
+        const bool existed = QFileInfo::exists(path);
+        const QString before = readFile(path);
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        auto restore = qScopeGuard([&] {
+            TovelConfig::writeTovelConfig(TovelConfig::getTovelConfigFilePath(), QStringLiteral("StopTovelDataSend"));
+            adapter->clearDeviceParasList();
+            DEVICE_ISONLINE = true;
+            QFile file(path);
+            if (!existed)
+                file.remove();
+            else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(before.toUtf8());
+        });
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QObject>\n  <DeviceSendCardParas>\n"
+                       "    <colorParas><Contrast>77</Contrast></colorParas>\n"
+                       "    <DeviceBaseInfo>\n      <PortName>COM7</PortName>\n      <DeviceID>0</DeviceID>\n"
+                       "      <DeviceType>4355</DeviceType>\n    </DeviceBaseInfo>\n  </DeviceSendCardParas>\n"
+                       "</QObject>\n");
+        }
+        DEVICE_ISONLINE = false;
+        adapter->setOffLineDeviceList({device(QStringLiteral("COM7"), 0, 4355)});
+        DeviceSendCardParas *offline = adapter->getOfflineDeviveParas();
+        QVERIFY(offline);
+        offline->m_pColorParas->Contrast = 60;
+        DeviceSendCardAssociateBase selection;
+        selection.m_pDeviceSendCardParas = offline;
+        m_main->slot_CurrentDeviceChange(&selection);
+
+        adapter->clearDeviceParasList();
+        const QString hostFile = OrvantaConfig::getOrvantaConfigFilePath();
+        SignalFiles::writeText(hostFile, QStringLiteral("waiting"));
+        const QString info = QStringLiteral("[4355,HOSTPORT]");
+        DeviceInfoConfig::writeDeviceInfoConfig(DeviceInfoConfig::getDeviceInfoFilePath(), info);
+        QTRY_COMPARE_WITH_TIMEOUT(m_main->deviceInfoText(), info, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(SignalFiles::readText(hostFile), QStringLiteral("TovelSendFail"), 5000);
+        QCOMPARE(adapter->getOfflineDeviveParas(), offline);
+        QCOMPARE(m_main->currentParas(), offline);
+        QCOMPARE(offline->m_pColorParas->Contrast, 60);
+        QCOMPARE(offline->m_deviceInfo.getCommPortName(), QStringLiteral("COM7"));
+        // No controller here: the set stays loaded, as the host's port and the entry's values.
+        QCOMPARE(adapter->getofflineSendCardParasList().size(), 1);
+        const DeviceSendCardParas *sent = adapter->getofflineSendCardParasList().first();
+        QCOMPARE(sent->m_deviceInfo.getCommPortName(), QStringLiteral("HOSTPORT"));
+        QCOMPARE(sent->m_pColorParas->Contrast, 77);
+        QVERIFY(sent->m_pCapability);
+    }
+
     void hostRequests_data()
     {
         QTest::addColumn<QString>("info");
