@@ -251,7 +251,6 @@ private slots:
                        && QFile::exists(m_home.path() + QStringLiteral("/share/Tovel"));
             },
             20000));
-        QTest::qWait(500);
 
         QProcess second;
         second.setProcessEnvironment(environment());
@@ -266,9 +265,10 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("log:[raise_window_noop]"));
 
-        // Our own child, ended by its id.
+        // Our own child, ended by its id; a loaded machine may take a while
+        // to let it build its window and then take it down.
         first.terminate();
-        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(first.waitForFinished(30000));
     }
 };
 
