@@ -201,8 +201,12 @@ void CustomListWidgetItem::leaveEvent(QEvent *event)
 void CustomListWidgetItem::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton)
-        emit signal_notifyProjectPath(this, m_value);
+    // A copy goes out: opening may make the list anew, and this entry with
+    // its path goes before the open has done with it.
+    if (event->button() == Qt::LeftButton) {
+        const QString path = m_value;
+        emit signal_notifyProjectPath(this, path);
+    }
 }
 
 void CustomListWidgetItem::mouseReleaseEvent(QMouseEvent *event)

@@ -16,6 +16,7 @@ public:
     bool openResult = true;
     bool online = false;
     QStringList opened;
+    QStringList openedAfterwards; // the path as the open still reads it at its end
     QStringList languages;
     QStringList menus;
     int createScreenShows = 0;
@@ -46,6 +47,7 @@ public:
         opened.append(path);
         if (onOpen)
             onOpen();
+        openedAfterwards.append(path);
         if (openResult)
             show();
         return openResult;

@@ -390,6 +390,9 @@ void tst_AppGuider::recentListRebuiltWhileOpening()
     };
     QTest::mousePress(entry, Qt::LeftButton);
     QCOMPARE(m_mainWindow->opened, QStringList{missing});
+    // The open goes on with the entry's path after the entry went (the
+    // archive is recorded as recent at its end).
+    QCOMPARE(m_mainWindow->openedAfterwards, QStringList{missing});
     QVERIFY(page->isVisible());
     QCOMPARE(list->count(), 1);
     auto *shown = static_cast<CustomListWidgetItem *>(list->itemWidget(list->item(0)));
