@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 // The colorimeter file is a short list; anything larger is not one.
@@ -589,7 +590,10 @@ bool MultiBatchOriginalValueWidget::checkData(QTableWidgetItem *item) const
     if (!item || item->text().isEmpty())
         return false;
     static const QRegularExpression number(QStringLiteral("^[0-9]+([.]{1}[0-9]+){0,1}$"));
-    return number.match(item->text()).hasMatch();
+    // The entry keeps single precision: a longer number would be stored as
+    // infinity and reach the session file and the computation so.
+    return number.match(item->text()).hasMatch()
+        && item->text().toDouble() <= double(std::numeric_limits<float>::max());
 }
 
 bool MultiBatchOriginalValueWidget::judgeItemValueIsValid(int row) const
