@@ -343,6 +343,7 @@ void MultiBatchInfoListWidget::slot_delBtnClicked(BatchItemWidget *item)
     }
     defaultSelectedBatchItem();
     emit signal_updateAreaState();
+    emit signal_rectListShow(); // the removed batch's areas leave the previewer
 }
 
 void MultiBatchInfoListWidget::takeOverCurrent()
@@ -371,6 +372,7 @@ void MultiBatchInfoListWidget::slot_resetBtnClicked()
     }
     defaultSelectedBatchItem();
     emit signal_updateAreaState();
+    emit signal_rectListShow();
 }
 
 void MultiBatchInfoListWidget::rebuildFromModel()

@@ -362,6 +362,40 @@ private slots:
         QVERIFY(batchOf(first)->BatchGunCfg.isEmpty());
     }
 
+    void removingAShownBatchTakesItsAreasFromThePreviewer_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("delete") << false;
+        QTest::newRow("reset") << true;
+    }
+    void removingAShownBatchTakesItsAreasFromThePreviewer()
+    {
+        QFETCH(bool, reset);
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        MultiBatchInfoListWidget *list = window.batchInfoList();
+        list->addBatchItem(QStringLiteral("third"), false, QUuid());
+        BatchItemWidget *third = list->batchItems().last();
+        third->setBatchItemChecked(true);
+        SingleBatchData *batch = batchOf(third->getUuid());
+        ScanBoardSelectedAreaInfo *sample = areaOn(s.grid.at(0), QRect(0, 0, 64, 32));
+        sample->SelectedSbPosInScreen = QPoint(10, 20);
+        batch->ListAreaInfo << sample;
+        batch->BatchSData << new BatchStateData;
+        list->slot_checkBoxClicked(third); // shown
+        QCOMPARE(window.currentPreviewer()->sampleAreaRects(), (QList<QRect>{QRect(10, 20, 64, 32)}));
+
+        logBoxes(1); // Yes to the delete question
+        if (reset)
+            list->slot_resetBtnClicked();
+        else
+            list->slot_delBtnClicked(third);
+        logBoxes(0);
+        QCOMPARE(list->batchItems().size(), 2);
+        QVERIFY(window.currentPreviewer()->sampleAreaRects().isEmpty());
+    }
+
     void withoutScreensEveryPreviewerStepIsNothing()
     {
         QList<ScreenDataInEditZone *> none;
