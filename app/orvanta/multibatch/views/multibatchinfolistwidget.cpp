@@ -335,22 +335,44 @@ void MultiBatchInfoListWidget::slot_delBtnClicked(BatchItemWidget *item)
         return;
     if (!m_batchItemList.contains(item))
         return;
+    const bool wasCurrent = item->getBatchItemIsPressed();
     removeRow(item, false);
+    if (wasCurrent) {
+        takeOverCurrent();
+        return;
+    }
     defaultSelectedBatchItem();
     emit signal_updateAreaState();
+    emit signal_rectListShow(); // the removed batch's areas leave the previewer
+}
+
+void MultiBatchInfoListWidget::takeOverCurrent()
+{
+    // The panels still show the removed batch; what is typed there would go
+    // to the batch that is current now, so they follow it as on a click.
+    if (!m_batchItemList.isEmpty())
+        slot_selectedCurrentItem(m_batchItemList.first());
 }
 
 void MultiBatchInfoListWidget::slot_resetBtnClicked()
 {
     if (m_batchItemList.size() < 3)
         return;
-    while (m_batchItemList.size() > 2)
+    bool currentRemoved = false;
+    while (m_batchItemList.size() > 2) {
+        currentRemoved = currentRemoved || m_batchItemList.last()->getBatchItemIsPressed();
         removeRow(m_batchItemList.last(), true);
+    }
     m_batchItemNameMap.clear();
     for (BatchItemWidget *row : qAsConst(m_batchItemList))
         m_batchItemNameMap.insert(row, row->getBatchItemText());
+    if (currentRemoved) {
+        takeOverCurrent();
+        return;
+    }
     defaultSelectedBatchItem();
     emit signal_updateAreaState();
+    emit signal_rectListShow();
 }
 
 void MultiBatchInfoListWidget::rebuildFromModel()

@@ -69,6 +69,7 @@ private:
     void setSelectAllLook(bool pressed);
     void rebuildFromModel();
     void removeRow(BatchItemWidget *row, bool deleteNow);
+    void takeOverCurrent();
 
     QLabel *m_titleLabel = nullptr;
     QLabel *m_splitLineLabel = nullptr;

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 // The colorimeter file is a short list; anything larger is not one.
@@ -438,6 +439,23 @@ void MultiBatchOriginalValueWidget::updateTableWidgetItemValue(bool reset)
 void MultiBatchOriginalValueWidget::updateUIUsedImportFile()
 {
     BatchModelManager *model = BatchModelManager::instance();
+    // The session's measured values are the user's work: showing its
+    // colorimeter again must not empty them.
+    QMap<QString, QList<GunMeasurementPrecision *>> measured;
+    for (const QString &key : model->getBatchKeys()) {
+        const SingleBatchData *batch = model->getSingleBatchDataToStr(key);
+        if (!batch)
+            continue;
+        QList<GunMeasurementPrecision *> copies;
+        for (const GunMeasurementPrecision *entry : batch->getBatchGunCfg()) {
+            if (!entry)
+                continue;
+            auto *copy = new GunMeasurementPrecision;
+            *copy = *entry;
+            copies << copy;
+        }
+        measured.insert(key, copies);
+    }
     QString entry;
     switch (model->getOpreType()) {
     case OpreType_Colorimeter: entry = tr("其他色度计"); break;
@@ -448,6 +466,15 @@ void MultiBatchOriginalValueWidget::updateUIUsedImportFile()
     m_colorimeterComboBox->setCurrentText(entry);
     m_precisionSpinBox->setValue(model->getColorMiterPrecision());
     changeGunColor(model->getOpreType());
+    for (auto it = measured.begin(); it != measured.end(); ++it) {
+        SingleBatchData *batch = model->getSingleBatchDataToStr(it.key());
+        if (batch && model->getOpreType() != OpreType_Manual) {
+            batch->deleteBatchGunCfg();
+            batch->getBatchGunCfg() = it.value();
+        } else {
+            qDeleteAll(it.value()); // without a colorimeter the defaults stand
+        }
+    }
     updateTabValue();
     updateDefalutColorimeterUI();
 }
@@ -563,7 +590,10 @@ bool MultiBatchOriginalValueWidget::checkData(QTableWidgetItem *item) const
     if (!item || item->text().isEmpty())
         return false;
     static const QRegularExpression number(QStringLiteral("^[0-9]+([.]{1}[0-9]+){0,1}$"));
-    return number.match(item->text()).hasMatch();
+    // The entry keeps single precision: a longer number would be stored as
+    // infinity and reach the session file and the computation so.
+    return number.match(item->text()).hasMatch()
+        && item->text().toDouble() <= double(std::numeric_limits<float>::max());
 }
 
 bool MultiBatchOriginalValueWidget::judgeItemValueIsValid(int row) const

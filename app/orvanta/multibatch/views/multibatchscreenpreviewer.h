@@ -105,6 +105,7 @@ public:
     QColor getCurrBgColor(Qt::GlobalColor color) const;
 
     Qt::GlobalColor currentBgColor() const { return m_currBgColor; }
+    QList<QRect> sampleAreaRects() const { return m_listSampleAreaRect; }
     int paintMode() const { return m_paintMode; }
     QTimer *switchTimer() const { return m_timer; }
     QLabel *tipLabel() const { return m_tipLabel; }

@@ -7,9 +7,13 @@
 #include "batchitemwidget.h"
 #include "multibatchadjustmainwidget.h"
 #include "multibatchinfolistwidget.h"
+#include "multibatchoriginalvaluewidget.h"
+#include "multibatchviewwidget.h"
 #include "multibatchutils.h"
 #include "viewfixture.h"
 
+#include <QComboBox>
+#include <QTableWidget>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -217,6 +221,57 @@ private slots:
 
     // The session's choosers open in the project's folder, else where a
     // file was chosen last, else in the user's documents.
+    void importKeepsTheMeasuredValues()
+    {
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        fillSession(s);
+        window.viewWidget()->originalValueWidget()->colorimeterComboBox()->setCurrentText(QStringLiteral("其他色度计"));
+        QCOMPARE(BatchModelManager::instance()->getOpreType(), OpreType_Colorimeter);
+        // Per batch and colour: brightness, x and y as typed.
+        QMap<QString, QList<QVector<float>>> typed;
+        float lum = 100;
+        for (SingleBatchData *batch : batches()) {
+            QList<QVector<float>> rows;
+            for (int colour = 0; colour < 3; ++colour) {
+                auto *entry = new GunMeasurementPrecision;
+                entry->GMPColor = colour;
+                entry->StrVersion = QStringList{"red", "green", "blue"}.at(colour);
+                entry->Lum = lum;
+                entry->Cx = 0.1f + 0.2f * colour;
+                entry->Cy = 0.3f + 0.1f * colour;
+                lum += 50;
+                rows << QVector<float>{entry->Lum, entry->Cx, entry->Cy};
+                batch->addGunColor(entry);
+            }
+            typed.insert(batch->getBatchName(), rows);
+        }
+        m_path = m_dir.filePath(QStringLiteral("measured.xml"));
+        window.slot_exportToolBtnClicked();
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/保存成功！")});
+        for (SingleBatchData *batch : batches())
+            batch->deleteBatchGunCfg();
+
+        m_boxes.clear();
+        window.slot_importToolBtnClicked();
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
+        QCOMPARE(batches().size(), 2);
+        for (SingleBatchData *batch : batches()) {
+            const QList<QVector<float>> rows = typed.value(batch->getBatchName());
+            QCOMPARE(batch->getBatchGunCfg().size(), 3);
+            for (const GunMeasurementPrecision *entry : batch->getBatchGunCfg())
+                QCOMPARE((QVector<float>{entry->Lum, entry->Cx, entry->Cy}), rows.at(entry->GMPColor));
+        }
+        // The selected batch's values are shown.
+        QTableWidget *table = window.viewWidget()->originalValueWidget()->measuredValueTable();
+        const SingleBatchData *selected =
+            BatchModelManager::instance()->getSingleBatchData(BatchModelManager::instance()->getSelectedBatch());
+        QVERIFY(selected);
+        QCOMPARE(table->item(0, 1)->text(),
+                 QString::number(double(typed.value(selected->getBatchName()).at(0).at(0)), 'f', 3));
+    }
+
     void choosersOpenInTheProjectsFolder()
     {
         QTemporaryDir project;

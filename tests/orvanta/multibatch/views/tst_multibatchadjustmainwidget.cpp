@@ -2,11 +2,13 @@
 // type, Solid, the previewers per tab and their keys, the area rectangles
 // handed to the previewer, and closing. The device link is a fake.
 #include "batchadjustscreen.h"
+#include "batchitemwidget.h"
 #include "coefadjuestcmd.h"
 #include "fakelinkproxy.h"
 #include "multibatchadjustmainwidget.h"
 #include "multibatchcoefficientadjustwidget.h"
 #include "multibatchinfolistwidget.h"
+#include "multibatchoriginalvaluewidget.h"
 #include "multibatchscreenpreviewer.h"
 #include "multibatchsolidcontroller.h"
 #include "multibatchutils.h"
@@ -14,7 +16,9 @@
 #include "toolbuttons.h"
 #include "viewfixture.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QTableWidget>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
@@ -36,13 +40,18 @@ class TestMultiBatchAdjustMainWidget : public QObject
         return BatchModelManager::instance()->getBatchList().values();
     }
 
+    void logBoxes(int answer)
+    {
+        MultiBatchViews::setMessageBoxHook([this, answer](QWidget *, int, const QString &title, const QString &text) {
+            m_boxes << title + QLatin1Char('/') + text;
+            return answer;
+        });
+    }
+
 private slots:
     void initTestCase()
     {
-        MultiBatchViews::setMessageBoxHook([this](QWidget *, int, const QString &title, const QString &text) {
-            m_boxes << title + QLatin1Char('/') + text;
-            return 0;
-        });
+        logBoxes(0);
         CoefAdjuestCmd::instance()->setProxy(&m_link);
     }
     void cleanupTestCase()
@@ -303,6 +312,88 @@ private slots:
         window.previewers().at(0)->hide();
         emit window.coefAdjustWidget()->signal_rectListShow(true);
         QVERIFY(window.currentPreviewer()->isVisible());
+    }
+
+    void removingTheCurrentBatchShowsTheNextOnesValues_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("delete") << false;
+        QTest::newRow("reset") << true;
+    }
+    void removingTheCurrentBatchShowsTheNextOnesValues()
+    {
+        QFETCH(bool, reset);
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        MultiBatchOriginalValueWidget *values = window.viewWidget()->originalValueWidget();
+        values->colorimeterComboBox()->setCurrentText(QStringLiteral("其他色度计"));
+        MultiBatchInfoListWidget *list = window.batchInfoList();
+        list->addBatchItem(QStringLiteral("third"), false, QUuid());
+        BatchItemWidget *third = list->batchItems().last();
+        auto *red = new GunMeasurementPrecision;
+        red->GMPColor = 0;
+        red->StrVersion = QStringLiteral("red");
+        red->Lum = 500;
+        red->Cx = 0.69f;
+        red->Cy = 0.3f;
+        batchOf(third->getUuid())->addGunColor(red);
+        list->slot_selectedCurrentItem(third);
+        QTableWidget *table = values->measuredValueTable();
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0.690"));
+
+        logBoxes(1); // Yes to the delete question
+        if (reset)
+            list->slot_resetBtnClicked();
+        else
+            list->slot_delBtnClicked(third);
+        logBoxes(0);
+        QCOMPARE(list->batchItems().size(), 2);
+        const QUuid first = list->batchItems().first()->getUuid();
+        QCOMPARE(BatchModelManager::instance()->getSelectedBatch(), first);
+        // The first batch has no values: the table no longer shows the removed one's.
+        for (int column = 1; column < 4; ++column)
+            QCOMPARE(table->item(0, column)->text(), QString());
+
+        // A brightness typed now stays alone in the row and stores nothing.
+        table->setCurrentItem(table->item(0, 1));
+        table->setCurrentItem(table->item(1, 1));
+        table->item(0, 1)->setText(QStringLiteral("700"));
+        QVERIFY(batchOf(first)->BatchGunCfg.isEmpty());
+    }
+
+    void removingAShownBatchTakesItsAreasFromThePreviewer_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("delete") << false;
+        QTest::newRow("reset") << true;
+    }
+    void removingAShownBatchTakesItsAreasFromThePreviewer()
+    {
+        QFETCH(bool, reset);
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        MultiBatchInfoListWidget *list = window.batchInfoList();
+        list->addBatchItem(QStringLiteral("third"), false, QUuid());
+        BatchItemWidget *third = list->batchItems().last();
+        third->setBatchItemChecked(true);
+        SingleBatchData *batch = batchOf(third->getUuid());
+        ScanBoardSelectedAreaInfo *sample = areaOn(s.grid.at(0), QRect(0, 0, 64, 32));
+        sample->SelectedSbPosInScreen = QPoint(10, 20);
+        batch->ListAreaInfo << sample;
+        batch->BatchSData << new BatchStateData;
+        list->slot_checkBoxClicked(third); // shown
+        QCOMPARE(window.currentPreviewer()->sampleAreaRects(), (QList<QRect>{QRect(10, 20, 64, 32)}));
+
+        logBoxes(1); // Yes to the delete question
+        if (reset)
+            list->slot_resetBtnClicked();
+        else
+            list->slot_delBtnClicked(third);
+        logBoxes(0);
+        QCOMPARE(list->batchItems().size(), 2);
+        QVERIFY(window.currentPreviewer()->sampleAreaRects().isEmpty());
     }
 
     void withoutScreensEveryPreviewerStepIsNothing()

@@ -193,6 +193,10 @@ private slots:
         QTest::newRow("1e3") << "1e3" << "";
         QTest::newRow("1,5") << "1,5" << "";
         QTest::newRow("leading blank") << " 7" << "";
+        // 2^128 - 2^104, the largest single-precision number, and one digit more.
+        const QString largest = QStringLiteral("340282346638528859811704183484516925440");
+        QTest::newRow("largest") << largest << largest + QStringLiteral(".000");
+        QTest::newRow("beyond single precision") << largest + QLatin1Char('0') << "";
     }
 
     void numberRules()
