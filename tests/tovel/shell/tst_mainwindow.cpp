@@ -101,6 +101,41 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
 
+    // When the returned guard goes: the configuration file as it was, the
+    // adapter's loaded sets emptied, online again, and a host exchange that
+    // the test opened closed.
+    static auto keepConfigFile(bool hostExchange = false)
+    {
+        const QString path = MainWindow::configFilePath();
+        const bool existed = QFileInfo::exists(path);
+        const QString before = readFile(path);
+        return qScopeGuard([path, existed, before, hostExchange] {
+            if (hostExchange)
+                TovelConfig::writeTovelConfig(TovelConfig::getTovelConfigFilePath(),
+                                              QStringLiteral("StopTovelDataSend"));
+            DeviceDataAdapterForTovel::getInstance()->clearDeviceParasList();
+            DEVICE_ISONLINE = true;
+            QFile file(path);
+            if (!existed)
+                file.remove();
+            else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(before.toUtf8());
+        });
+    }
+    // The file holding one entry: the groups, then device deviceId of model
+    // 4355 on COM7.
+    static bool writeConfigEntry(const QByteArray &groups, int deviceId)
+    {
+        QFile file(MainWindow::configFilePath());
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QObject>\n  <DeviceSendCardParas>\n    " + groups
+                          + "\n    <DeviceBaseInfo>\n      <PortName>COM7</PortName>\n      <DeviceID>"
+                          + QByteArray::number(deviceId)
+                          + "</DeviceID>\n      <DeviceType>4355</DeviceType>\n    </DeviceBaseInfo>\n"
+                            "  </DeviceSendCardParas>\n</QObject>\n")
+            > 0;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -589,8 +624,7 @@ private slots:
     void nestedInputSourcesInConfigFile()
     {
         const QString path = MainWindow::configFilePath();
-        const bool existed = QFileInfo::exists(path);
-        const QString before = readFile(path);
+        const auto restore = keepConfigFile();
         const QByteArray nested =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QObject>\n  <DeviceSendCardParas>\n    <inputParas>\n"
             "      <SourceType>16</SourceType>\n      <InputSourceParam>\n        <SourceType>16</SourceType>\n"
@@ -608,15 +642,6 @@ private slots:
         };
         DEVICE_ISONLINE = false;
         DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
-        auto restore = qScopeGuard([&] {
-            adapter->clearDeviceParasList();
-            DEVICE_ISONLINE = true;
-            QFile file(path);
-            if (!existed)
-                file.remove();
-            else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                file.write(before.toUtf8());
-        });
         adapter->setOffLineDeviceList({device(QStringLiteral("COM7"), 0, 4355)});
         QVERIFY(adapter->getOfflineDeviveParas());
         DeviceSendCardAssociateBase selection;
@@ -651,18 +676,8 @@ private slots:
     void configFileKeepsTheBlanking()
     {
         const QString path = MainWindow::configFilePath();
-        const bool existed = QFileInfo::exists(path);
-        const QString before = readFile(path);
         DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
-        auto restore = qScopeGuard([&] {
-            adapter->clearDeviceParasList();
-            DEVICE_ISONLINE = true;
-            QFile file(path);
-            if (!existed)
-                file.remove();
-            else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                file.write(before.toUtf8());
-        });
+        const auto restore = keepConfigFile();
         QFile::remove(path);
         DEVICE_ISONLINE = false;
         adapter->setOffLineDeviceList({device(QStringLiteral("COM5"), 1, 4355)});
@@ -735,32 +750,9 @@ private slots:
         QFETCH(int, deviceId);
         QFETCH(QByteArray, group);
         QFETCH(QString, told);
-        const QString path = MainWindow::configFilePath();
-        const bool existed = QFileInfo::exists(path);
-        const QString before = readFile(path);
         DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
-        auto restore = qScopeGuard([&] {
-            // The host closes the exchange, also after a failed check.
-            if (fromHost)
-                TovelConfig::writeTovelConfig(TovelConfig::getTovelConfigFilePath(),
-                                              QStringLiteral("StopTovelDataSend"));
-            adapter->clearDeviceParasList();
-            DEVICE_ISONLINE = true;
-            QFile file(path);
-            if (!existed)
-                file.remove();
-            else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                file.write(before.toUtf8());
-        });
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QObject>\n  <DeviceSendCardParas>\n" + group
-                       + "\n    <DeviceBaseInfo>\n      <PortName>COM7</PortName>\n      <DeviceID>"
-                       + QByteArray::number(deviceId)
-                       + "</DeviceID>\n      <DeviceType>4355</DeviceType>\n    </DeviceBaseInfo>\n"
-                         "  </DeviceSendCardParas>\n</QObject>\n");
-        }
+        const auto restore = keepConfigFile(fromHost);
+        QVERIFY(writeConfigEntry(group, deviceId));
         QSignalSpy status(GUserDataLogUtils::getInstance(), &GUserDataLogUtils::sigUserDataResultLogOut);
         adapter->clearDeviceParasList();
         const QString hostFile = OrvantaConfig::getOrvantaConfigFilePath();
@@ -790,29 +782,9 @@ private slots:
     // user's values, whatever device the host names.
     void hostRequestLeavesTheOfflineSet()
     {
-        const QString path = MainWindow::configFilePath();
-        const bool existed = QFileInfo::exists(path);
-        const QString before = readFile(path);
         DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
-        auto restore = qScopeGuard([&] {
-            TovelConfig::writeTovelConfig(TovelConfig::getTovelConfigFilePath(), QStringLiteral("StopTovelDataSend"));
-            adapter->clearDeviceParasList();
-            DEVICE_ISONLINE = true;
-            QFile file(path);
-            if (!existed)
-                file.remove();
-            else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                file.write(before.toUtf8());
-        });
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QObject>\n  <DeviceSendCardParas>\n"
-                       "    <colorParas><Contrast>77</Contrast></colorParas>\n"
-                       "    <DeviceBaseInfo>\n      <PortName>COM7</PortName>\n      <DeviceID>0</DeviceID>\n"
-                       "      <DeviceType>4355</DeviceType>\n    </DeviceBaseInfo>\n  </DeviceSendCardParas>\n"
-                       "</QObject>\n");
-        }
+        const auto restore = keepConfigFile(true);
+        QVERIFY(writeConfigEntry("<colorParas><Contrast>77</Contrast></colorParas>", 0));
         DEVICE_ISONLINE = false;
         adapter->setOffLineDeviceList({device(QStringLiteral("COM7"), 0, 4355)});
         DeviceSendCardParas *offline = adapter->getOfflineDeviveParas();
