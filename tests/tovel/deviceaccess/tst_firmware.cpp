@@ -6,8 +6,35 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using namespace Tovel;
 using namespace TovelTest;
+
+// An update of the firmware in a folder on one controller, with its ends
+// and results as it reports them.
+struct UpdateRun
+{
+    FakeLinkProxy proxy;
+    std::unique_ptr<SendCardforTovelAccessor> driver;
+    DeviceSendCardParas set{DeviceBaseInfo(4359, "P", 0, true, 4), false};
+    QList<bool> ends;
+    QList<ST_OperationRes> results;
+
+    explicit UpdateRun(const QString &folder)
+    {
+        proxy.start();
+        setTable(proxy, "P", 4359, 1);
+        driver = std::make_unique<SendCardforTovelAccessor>(&proxy);
+        set.m_pFirmwareParas->m_strPath = folder;
+        driver->takeDeviceParas(&set);
+        driver->initSendApplyType(TagApply_Update);
+        QObject::connect(driver.get(), &SendCardforTovelAccessor::sig_compltedExcuteAdapter, driver.get(),
+                         [this](enum_TagApply, bool ok) { ends.append(ok); });
+        QObject::connect(driver.get(), &SendCardforTovelAccessor::signal_NotifyCompletedApply, driver.get(),
+                         [this](const ST_OperationRes &r) { results.append(r); });
+    }
+};
 
 // The plug-in's firmware update through the real program loader.
 class TestFirmware : public QObject
@@ -67,21 +94,10 @@ void TestFirmware::folderWithoutDescriptionFailsOnce()
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.write("x");
     other.close();
-    FakeLinkProxy proxy;
-    proxy.start();
-    setTable(proxy, "P", 4359, 1);
-    SendCardforTovelAccessor driver(&proxy);
-    DeviceSendCardParas set(DeviceBaseInfo(4359, "P", 0, true, 4), false);
-    set.m_pFirmwareParas->m_strPath = folder.path();
-    driver.takeDeviceParas(&set);
-    driver.initSendApplyType(TagApply_Update);
-    QList<bool> ends;
-    QList<ST_OperationRes> results;
-    connect(&driver, &SendCardforTovelAccessor::sig_compltedExcuteAdapter, this,
-            [&ends](enum_TagApply, bool ok) { ends.append(ok); });
-    connect(&driver, &SendCardforTovelAccessor::signal_NotifyCompletedApply, this,
-            [&results](const ST_OperationRes &r) { results.append(r); });
-    driver.apply_update(set.m_deviceInfo);
+    UpdateRun run(folder.path());
+    QList<bool> &ends = run.ends;
+    QList<ST_OperationRes> &results = run.results;
+    run.driver->apply_update(run.set.m_deviceInfo);
     QTRY_COMPARE(ends.size(), 1);
     QCOMPARE(ends.first(), false);
     QCOMPARE(results.size(), 1);
@@ -90,7 +106,7 @@ void TestFirmware::folderWithoutDescriptionFailsOnce()
     QVERIFY(!results.first().m_bQuiet);
     QCOMPARE(results.first().m_strMessage, QStringLiteral("升级包无效"));
     // A stop outside an update reports nothing.
-    driver.apply_updateExit();
+    run.driver->apply_updateExit();
     QTest::qWait(50);
     QCOMPARE(ends.size(), 1);
     QCOMPARE(results.size(), 1);
@@ -108,28 +124,17 @@ void TestFirmware::missingProgramFileNamed()
                       "</BeforeStartCmd>\n<FileInfo><FileName>mcu.bin</FileName><FileLabel>MCU</FileLabel>"
                       "<CommandConfig><CmdName>SendFileData</CmdName></CommandConfig></FileInfo></DataPackage>\n");
     description.close();
-    FakeLinkProxy proxy;
-    proxy.start();
-    setTable(proxy, "P", 4359, 1);
-    SendCardforTovelAccessor driver(&proxy);
-    DeviceSendCardParas set(DeviceBaseInfo(4359, "P", 0, true, 4), false);
-    set.m_pFirmwareParas->m_strPath = folder.path();
-    driver.takeDeviceParas(&set);
-    driver.initSendApplyType(TagApply_Update);
-    QList<bool> ends;
-    QList<ST_OperationRes> results;
-    connect(&driver, &SendCardforTovelAccessor::sig_compltedExcuteAdapter, this,
-            [&ends](enum_TagApply, bool ok) { ends.append(ok); });
-    connect(&driver, &SendCardforTovelAccessor::signal_NotifyCompletedApply, this,
-            [&results](const ST_OperationRes &r) { results.append(r); });
-    const int before = proxy.requestCount();
-    driver.apply_update(set.m_deviceInfo);
+    UpdateRun run(folder.path());
+    QList<bool> &ends = run.ends;
+    QList<ST_OperationRes> &results = run.results;
+    const int before = run.proxy.requestCount();
+    run.driver->apply_update(run.set.m_deviceInfo);
     QTRY_COMPARE(ends.size(), 1);
     QCOMPARE(ends.first(), false);
     QCOMPARE(results.size(), 1);
     QVERIFY(!results.first().m_bSuccess);
     QCOMPARE(results.first().m_strMessage, QStringLiteral("升级包无效：程序包文件夹中缺少文件mcu.bin，未发送任何数据"));
-    QCOMPARE(proxy.requestCount(), before);
+    QCOMPARE(run.proxy.requestCount(), before);
 }
 
 QTEST_GUILESS_MAIN(TestFirmware)
