@@ -325,6 +325,9 @@ void MainWindowEditing::slot_alignmentToolButtonClicked()
             if (SceneView *view = m_editor->currentView())
                 view->scene()->alignSelectedCabinets(CabinetAlignMentType(kind));
         });
+        // The dialog is kept and stays open over a language switch.
+        connect(m_window, &MainWindow::signal_languageApplied, m_alignment,
+                [dialog = m_alignment] { MainWindowAlignment::updateLanguage(dialog); });
     }
     SceneView *view = m_editor->currentView();
     MainWindowAlignment::showDialog(m_alignment,
