@@ -561,6 +561,8 @@ void ProjectManager::newProjectFromHardware()
     // its dialog starts where a fresh project would.
     m_record->setProject(QString());
     m_record->setPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // Nor do the cabinet types chosen for the last project.
+    m_record->setCabinetCopies({});
     m_record->setIsOnline(true);
     m_hardwareFlag = true;
     m_askFlag = true;
