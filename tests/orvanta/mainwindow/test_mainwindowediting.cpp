@@ -162,6 +162,7 @@ private slots:
     void viewBoxTurnsTheCurrentScreen();
     void alignmentDialogFollowsTheSelection();
     void openAlignmentDialogFollowsALanguageSwitch();
+    void batchCabinetDialogFollowsALanguageSwitch();
     void colourPageFollowsSelectionAndTabs();
     void frameHiddenWhileAPackageIsChosen();
     void hiddenFrameStaysHiddenAfterAPackageIsChosen();
@@ -464,6 +465,41 @@ void TestMainWindowEditing::openAlignmentDialogFollowsALanguageSwitch()
     QCOMPARE(title->text(), QStringLiteral("EN:对齐方式"));
     QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("TopAlignPushBtn"))->toolTip(),
              QStringLiteral("EN:顶端对齐"));
+}
+
+void TestMainWindowEditing::batchCabinetDialogFollowsALanguageSwitch()
+{
+    // Translates the dialog's own texts to "EN:" + source.
+    struct Marking : QTranslator
+    {
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            return QByteArray(context) == "AddCabinetsDialog" ? QStringLiteral("EN:") + QString::fromUtf8(source)
+                                                              : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } english;
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    // Runs the palette's batch dialog and gives back the title it showed.
+    const auto shownTitle = [&] {
+        QString title;
+        QTimer::singleShot(0, w.window, [&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                title = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        ScreenCreateParam param;
+        const bool accepted = w.editing->palette()->runAddCabinetsDialog(&param);
+        return accepted ? QString() : title;
+    };
+    QCOMPARE(shownTitle(), QStringLiteral("批量添加"));
+
+    QCoreApplication::installTranslator(&english);
+    const auto back = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+    w.window->updateLanguage();
+    QCOMPARE(shownTitle(), QStringLiteral("EN:批量添加"));
 }
 
 void TestMainWindowEditing::colourPageFollowsSelectionAndTabs()
