@@ -489,6 +489,12 @@ void MainWindow::updateActions()
     m_systemConfig->setSnapCabinet(options.snapToCabinet);
 }
 
+void MainWindow::clearForOpenedProject()
+{
+    clearUi();
+    emit signal_projectCleared();
+}
+
 void MainWindow::clearUi()
 {
     if (m_devices) {
@@ -973,10 +979,7 @@ bool MainWindow::openShow(const QString &path)
     }
     // The window is cleared only once the archive has been read and checked:
     // a refused one leaves the open project as it was.
-    if (!m_project->openProjectReplacing(path, [this] {
-            clearUi();
-            emit signal_projectCleared();
-        }))
+    if (!m_project->openProjectReplacing(path, [this] { clearForOpenedProject(); }))
         return false;
     m_loadedProjectMark = true;
     m_closedMark = false;

@@ -482,7 +482,7 @@ void ProjectManager::slot_fileOpenAction()
     const QString file = m_commands->chooseOpenFile(tr("打开文件"), m_record->getPath(), projectFilter());
     if (!file.isEmpty()) {
         m_commands->selectFirstMainPortOnNextDevice();
-        loadLocalProject(file);
+        loadLocalProject(file, [this] { m_commands->clearProjectWindow(); });
         m_commands->setProjectWindowTitle(m_record->getProject());
     }
     m_commands->repaintWindow();
