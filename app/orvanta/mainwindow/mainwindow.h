@@ -133,6 +133,8 @@ public:
     // A project made or opened starts on the right panel's property page.
     void showFirstRightPage();
     void clearUi();
+    // The replaced project's window contents and what hangs on the project.
+    void clearForOpenedProject();
     QString getCurComName() const { return m_curComName; }
     void setCurComName(const QString &name) { m_curComName = name; }
 

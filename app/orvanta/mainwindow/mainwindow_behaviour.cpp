@@ -489,6 +489,14 @@ void MainWindow::updateActions()
     m_systemConfig->setSnapCabinet(options.snapToCabinet);
 }
 
+void MainWindow::clearForOpenedProject()
+{
+    // A device change noticed for the project before is not this one's.
+    setHoverBarVisible(false);
+    clearUi();
+    emit signal_projectCleared();
+}
+
 void MainWindow::clearUi()
 {
     if (m_devices) {
@@ -907,6 +915,8 @@ bool MainWindow::createScreenShow()
     // seconds; the devices' read after it shows its own progress.
     const bool working = showWorking(tr("正在加载硬件中的屏体数据，请稍候。"));
     m_closedMark = false;
+    // The screens come from the devices as they are now.
+    setHoverBarVisible(false);
     if (m_project)
         m_project->newProjectFromHardware();
     emit signal_projectCleared();
@@ -937,6 +947,7 @@ bool MainWindow::createScreenShow()
 void MainWindow::createShow(const ScreenCreateParam &param)
 {
     m_closedMark = false;
+    setHoverBarVisible(false);
     emit signal_projectCleared();
     if (m_project)
         m_project->newProject(param.projectFile, param.useOnlineDevices, param.cabinets);
@@ -973,10 +984,7 @@ bool MainWindow::openShow(const QString &path)
     }
     // The window is cleared only once the archive has been read and checked:
     // a refused one leaves the open project as it was.
-    if (!m_project->openProjectReplacing(path, [this] {
-            clearUi();
-            emit signal_projectCleared();
-        }))
+    if (!m_project->openProjectReplacing(path, [this] { clearForOpenedProject(); }))
         return false;
     m_loadedProjectMark = true;
     m_closedMark = false;

@@ -28,6 +28,12 @@ void setButtonsEnabled(QDialog *dialog, bool enabled)
         alignment->setAligmentEnabled(enabled);
 }
 
+void updateLanguage(QDialog *dialog)
+{
+    if (auto *alignment = qobject_cast<CabinetsAlignmentDialog *>(dialog))
+        alignment->updateLanguage();
+}
+
 void hideDialog(QDialog *dialog)
 {
     auto *alignment = qobject_cast<CabinetsAlignmentDialog *>(dialog);

@@ -16,6 +16,8 @@ QDialog *createDialog(QWidget *parent, std::function<void(int kind)> align);
 // Enables the six buttons, marks the dialog open and shows it without blocking.
 void showDialog(QDialog *dialog, bool enabled);
 void setButtonsEnabled(QDialog *dialog, bool enabled);
+// Takes the dialog's texts through the translator again.
+void updateLanguage(QDialog *dialog);
 // Hides the dialog and marks it closed.
 void hideDialog(QDialog *dialog);
 // The window's dialog the user left open is hidden while the window is

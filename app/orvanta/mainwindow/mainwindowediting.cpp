@@ -98,8 +98,12 @@ MainWindowEditing *MainWindowEditing::install(MainWindow *window, ScreenEditorAr
         return true;
     };
     palette->runAddCabinetsDialog = [glue, window](ScreenCreateParam *param) {
-        if (!glue->m_addCabinets)
+        if (!glue->m_addCabinets) {
             glue->m_addCabinets = new AddCabinetsDialog(window);
+            // Kept for the next batch: its texts follow a language switch.
+            connect(window, &MainWindow::signal_languageApplied, glue->m_addCabinets.data(),
+                    &AddCabinetsDialog::updateLanguage);
+        }
         glue->m_addCabinets->updateComboxData();
         glue->m_addCabinets->setPcreateParam(*param);
         if (glue->m_addCabinets->exec() != QDialog::Accepted)
@@ -325,6 +329,9 @@ void MainWindowEditing::slot_alignmentToolButtonClicked()
             if (SceneView *view = m_editor->currentView())
                 view->scene()->alignSelectedCabinets(CabinetAlignMentType(kind));
         });
+        // The dialog is kept and stays open over a language switch.
+        connect(m_window, &MainWindow::signal_languageApplied, m_alignment,
+                [dialog = m_alignment] { MainWindowAlignment::updateLanguage(dialog); });
     }
     SceneView *view = m_editor->currentView();
     MainWindowAlignment::showDialog(m_alignment,

@@ -191,6 +191,12 @@ void MainWindowProject::closeProjectWindow()
         emit m_window->signal_close(false);
 }
 
+void MainWindowProject::clearProjectWindow()
+{
+    if (m_window)
+        m_window->clearForOpenedProject();
+}
+
 ExportImage *MainWindowProject::exportDialog() const
 {
     return m_export;

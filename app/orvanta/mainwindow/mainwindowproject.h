@@ -88,6 +88,7 @@ public:
     void setProjectWindowTitle(const QString &projectName) override;
     void repaintWindow() override;
     void closeProjectWindow() override;
+    void clearProjectWindow() override;
     void exportImages() override;
 
     // The palette's cabinet types of the open project (the palette itself is

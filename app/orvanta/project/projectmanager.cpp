@@ -482,7 +482,7 @@ void ProjectManager::slot_fileOpenAction()
     const QString file = m_commands->chooseOpenFile(tr("打开文件"), m_record->getPath(), projectFilter());
     if (!file.isEmpty()) {
         m_commands->selectFirstMainPortOnNextDevice();
-        loadLocalProject(file);
+        loadLocalProject(file, [this] { m_commands->clearProjectWindow(); });
         m_commands->setProjectWindowTitle(m_record->getProject());
     }
     m_commands->repaintWindow();
@@ -561,6 +561,8 @@ void ProjectManager::newProjectFromHardware()
     // its dialog starts where a fresh project would.
     m_record->setProject(QString());
     m_record->setPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // Nor do the cabinet types chosen for the last project.
+    m_record->setCabinetCopies({});
     m_record->setIsOnline(true);
     m_hardwareFlag = true;
     m_askFlag = true;

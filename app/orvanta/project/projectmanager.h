@@ -43,6 +43,9 @@ public:
     virtual void repaintWindow() = 0;
     // MainWindow::signal_close(false), then the matched port names emptied.
     virtual void closeProjectWindow() = 0;
+    // Once an archive is read and checked: what the window shows of the
+    // project it replaces goes, as at an open from the start page.
+    virtual void clearProjectWindow() = 0;
     // The image export of the screens (the export dialog's own checks).
     virtual void exportImages() = 0;
 };

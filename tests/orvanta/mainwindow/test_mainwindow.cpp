@@ -444,6 +444,10 @@ private slots:
             QCOMPARE(m_devices.refreshClicks, 0);
             ++relationsWanted;
         });
+        // A device change noticed for the project before.
+        auto *notice = w->findChild<QFrame *>(QStringLiteral("frame_hoverBar"));
+        QVERIFY(notice);
+        w->setHoverBarVisible(true);
         ScreenCreateParam param;
         param.projectFile = m_home.filePath(QStringLiteral("p/p.srcx"));
         if (start == QLatin1String("newOffline") || start == QLatin1String("newOnline")) {
@@ -462,6 +466,7 @@ private slots:
         QCOMPARE(m_devices.refreshClicks, wanted);
         // The ports the last project was matched to can be matched again.
         QCOMPARE(m_devices.matchedPortsFreed, 1);
+        QVERIFY(notice->isHidden());
     }
 
     void onlineAndOffline()

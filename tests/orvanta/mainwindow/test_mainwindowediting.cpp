@@ -72,6 +72,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <QTranslator>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QScopeGuard>
@@ -160,6 +161,8 @@ private slots:
     void userSession();
     void viewBoxTurnsTheCurrentScreen();
     void alignmentDialogFollowsTheSelection();
+    void openAlignmentDialogFollowsALanguageSwitch();
+    void batchCabinetDialogFollowsALanguageSwitch();
     void colourPageFollowsSelectionAndTabs();
     void frameHiddenWhileAPackageIsChosen();
     void hiddenFrameStaysHiddenAfterAPackageIsChosen();
@@ -432,6 +435,71 @@ void TestMainWindowEditing::alignmentDialogFollowsTheSelection()
     QCOMPARE(view->scene()->undoStack()->count(), steps + 1);
     QTest::keyClick(w.window, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(b->scenePos(), QPointF(600, 300));
+}
+
+void TestMainWindowEditing::openAlignmentDialogFollowsALanguageSwitch()
+{
+    // Translates the dialog's texts to "EN:" + source.
+    struct Marking : QTranslator
+    {
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            return QByteArray(context) == "CabinetsAlignmentDialog" ? QStringLiteral("EN:") + QString::fromUtf8(source)
+                                                                    : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } english;
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    SceneView *view = w.editor->createSceneView(0, QString(), true);
+    QTest::mouseClick(view->toolButton(QStringLiteral("AlignmentToolButton")), Qt::LeftButton);
+    QDialog *dialog = w.editing->alignmentDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    auto *title = dialog->findChild<QLabel *>(QStringLiteral("CabinetsAlignmentLabel"));
+    QVERIFY(title);
+    QCOMPARE(title->text(), QStringLiteral("对齐方式"));
+
+    QCoreApplication::installTranslator(&english);
+    const auto back = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+    w.window->updateLanguage();
+    QCOMPARE(title->text(), QStringLiteral("EN:对齐方式"));
+    QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("TopAlignPushBtn"))->toolTip(),
+             QStringLiteral("EN:顶端对齐"));
+}
+
+void TestMainWindowEditing::batchCabinetDialogFollowsALanguageSwitch()
+{
+    // Translates the dialog's own texts to "EN:" + source.
+    struct Marking : QTranslator
+    {
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            return QByteArray(context) == "AddCabinetsDialog" ? QStringLiteral("EN:") + QString::fromUtf8(source)
+                                                              : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } english;
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    // Runs the palette's batch dialog and gives back the title it showed.
+    const auto shownTitle = [&] {
+        QString title;
+        QTimer::singleShot(0, w.window, [&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                title = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        ScreenCreateParam param;
+        const bool accepted = w.editing->palette()->runAddCabinetsDialog(&param);
+        return accepted ? QString() : title;
+    };
+    QCOMPARE(shownTitle(), QStringLiteral("批量添加"));
+
+    QCoreApplication::installTranslator(&english);
+    const auto back = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+    w.window->updateLanguage();
+    QCOMPARE(shownTitle(), QStringLiteral("EN:批量添加"));
 }
 
 void TestMainWindowEditing::colourPageFollowsSelectionAndTabs()

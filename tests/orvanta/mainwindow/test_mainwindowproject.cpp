@@ -13,6 +13,7 @@
 #include "project/projectmanager.h"
 
 #include "archivebuilder.h"
+#include "fakeareas.h"
 #include "projectreader.h"
 #include "messageboxanswer.h"
 #include "nowarnings.h"
@@ -271,6 +272,64 @@ private slots:
         QCOMPARE(WarningCollector::warnings(), QStringList());
     }
 
+
+    // Opening from the project page clears what the window showed of the
+    // project before, as an open from the start page does: the ports its
+    // devices were matched to are free for the opened project's. A
+    // cancelled dialog or a refused archive leaves all of it.
+    void projectPageOpenClearsTheProjectBefore()
+    {
+        auto window = std::make_unique<MainWindow>(nullptr);
+        ScreenEditorArea editor(window->screenTabWidget());
+        window->setEditorArea(&editor);
+        FakeDevices devices;
+        window->setDeviceArea(&devices);
+        MainWindowProject host(window.get(), nullptr);
+        EditorProjectScreens screens(&editor);
+        SystemConfig recent;
+        auto *manager = new ProjectManager(&host, &screens, window.get());
+        manager->setCommandHost(&host);
+        manager->setRecentProjectStore(&recent);
+        window->setProjectArea(manager);
+        host.setAsker([](const QString &, const QString &, const QStringList &) { return 1; });
+        QString chosen;
+        host.setFileChooser([&](bool, const QString &, const QString &, const QString &) { return chosen; });
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        int cleared = 0;
+        connect(window.get(), &MainWindow::signal_projectCleared, this, [&] { ++cleared; });
+
+        SceneView *view = editor.addScreen(1, QString(), QStringLiteral("屏幕 1"));
+        placeCabinet(view->scene(), QPointF(0, 0));
+        ProjectToolWidget *page = window->toolTabs()->projectPage();
+        window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+        const QString archive = m_env->folder(QStringLiteral("pageopen")) + QStringLiteral("/plant.srcx");
+        chosen = archive;
+        QTest::mouseClick(page->saveAsButton(), Qt::LeftButton);
+        QVERIFY2(QFileInfo::exists(archive), qPrintable(manager->lastError()));
+
+        chosen.clear();
+        QTest::mouseClick(page->openButton(), Qt::LeftButton);
+        const QString refused = m_env->folder(QStringLiteral("pageopen")) + QStringLiteral("/broken.srcx");
+        QFile broken(refused);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("no archive");
+        broken.close();
+        chosen = refused;
+        MessageBoxAnswer refusal;
+        refusal.answerNext(MessageBoxAnswer::Action::Ok);
+        QTest::mouseClick(page->openButton(), Qt::LeftButton);
+        QCOMPARE(refusal.texts.size(), 1);
+        QCOMPARE(devices.matchedPortsFreed, 0);
+        QCOMPARE(cleared, 0);
+
+        chosen = archive;
+        QTest::mouseClick(page->openButton(), Qt::LeftButton);
+        QCOMPARE(editor.screenCount(), 1);
+        QCOMPARE(devices.matchedPortsFreed, 1);
+        QCOMPARE(cleared, 1);
+        window.reset();
+    }
 
     // An archive that must not be used is refused before anything of the
     // open project goes, from the project page and from the start page

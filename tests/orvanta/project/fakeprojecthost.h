@@ -258,6 +258,7 @@ public:
     void setProjectWindowTitle(const QString &name) override { titles.append(name); }
     void repaintWindow() override {}
     void closeProjectWindow() override { ++closeRequests; }
+    void clearProjectWindow() override { ++windowClears; }
     void exportImages() override { ++exports; }
 
     static DeviceBaseInfo *device(int model, const QString &port, int index)
@@ -265,6 +266,7 @@ public:
         return new DeviceBaseInfo(model, port, qint8(index), true, 4);
     }
 
+    int windowClears = 0;
     QStringList messages;
     QStringList warnings; // those of messages told with the warning icon
     QStringList questions;

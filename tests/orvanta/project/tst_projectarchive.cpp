@@ -322,6 +322,43 @@ private slots:
         QVERIFY(!QFileInfo::exists(SignalFiles::tovelConfigFilePath()));
     }
 
+    // The cards' screens are no project's: their save carries none of the
+    // cabinet types the project before had chosen.
+    void projectFromTheCardsSavesNoTypesOfTheProjectBefore()
+    {
+        FakeLibrary library(m_env->path(QStringLiteral("library/Cabinets")));
+        writeFile(library.cabinetDir() + QStringLiteral("old.rcfgx"), "package of the project before");
+        auto *type = new CabinetData;
+        type->setUUIDText(QStringLiteral("{old}"));
+        type->setCabinet(QStringLiteral("OldType"));
+        type->setFactory(QStringLiteral("M"));
+        type->setWidth(64);
+        type->setHeight(64);
+        type->setFilePath(library.cabinetDir() + QStringLiteral("old.rcfgx"));
+        FakeScreens screens;
+        screens.addScreen(QStringLiteral("A"));
+        FakeHost host;
+        ProjectManager manager(&host, &screens);
+        manager.setCabinetLibrary(&library);
+        manager.setProjectCabinets({type});
+        delete type;
+        manager.projectConfig()->setProject(QStringLiteral("first"));
+        manager.projectConfig()->setPath(m_env->folder(QStringLiteral("first")));
+        QVERIFY(manager.saveProject());
+        QVERIFY(archiveEntries(m_env->path(QStringLiteral("first/first.srcx"))).contains(QStringLiteral("Cabinets/old.rcfgx")));
+
+        manager.newProjectFromHardware();
+        const QString next = m_env->folder(QStringLiteral("cards")) + QStringLiteral("/cards.srcx");
+        manager.projectConfig()->setProject(QStringLiteral("cards"));
+        manager.projectConfig()->setPath(QFileInfo(next).absolutePath());
+        QVERIFY(manager.saveProject());
+        for (const QString &entry : archiveEntries(next))
+            QVERIFY2(!entry.startsWith(QLatin1String("Cabinets/")) || entry == QLatin1String("Cabinets/"), qPrintable(entry));
+        const QByteArray description = archiveMember(next, QStringLiteral("cards.qxcfg"));
+        QVERIFY(!description.isEmpty());
+        QVERIFY2(!description.contains("OldType"), description.constData());
+    }
+
     // The archive's plug-in file cannot replace the closed project's (no
     // room left where it lives): the user learns why, and the closed
     // project's file is gone, so that this project's save cannot pack it.
