@@ -548,7 +548,9 @@ void TestGamutPresetShownE2E::presetValuesComeBackUnchanged()
             const int sent = blockWrites();
             window()->statusLabel()->clear();
             QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
-            WAIT_VERIFY_WITH_TIMEOUT(blockWrites() > sent
+            // The Send's own box ends its run; the status line may already
+            // tell of the preset's write before it.
+            WAIT_VERIFY_WITH_TIMEOUT(blockWrites() > sent && !boxes.texts.isEmpty()
                                          && window()->statusLabel()->text() == QStringLiteral("色域调节设置成功！"),
                                      20000);
             said = boxes.texts;
@@ -557,7 +559,7 @@ void TestGamutPresetShownE2E::presetValuesComeBackUnchanged()
         QTest::mouseClick(gamut->customButton(), Qt::LeftButton);
         WAIT_VERIFY_WITH_TIMEOUT(done, 60000);
         WAIT_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
-        QVERIFY2(said.isEmpty() || said == QStringList{QStringLiteral("色域调节设置成功！")}, qPrintable(said.join('|')));
+        QVERIFY2(said == QStringList{QStringLiteral("色域调节设置成功！")}, qPrintable(said.join('|')));
 
         // The page: what the card held, then the preset as chosen.
         QVERIFY2(same(opened, PresetOriginal), qPrintable(when + describe(opened)));
