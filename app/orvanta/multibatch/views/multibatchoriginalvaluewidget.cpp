@@ -439,7 +439,7 @@ void MultiBatchOriginalValueWidget::updateTableWidgetItemValue(bool reset)
 void MultiBatchOriginalValueWidget::updateUIUsedImportFile()
 {
     BatchModelManager *model = BatchModelManager::instance();
-    // The session's measured values are the user's work: showing its
+    // The imported measured values are the user's work: showing their
     // colorimeter again must not empty them.
     QMap<QString, QList<GunMeasurementPrecision *>> measured;
     for (const QString &key : model->getBatchKeys()) {
@@ -591,7 +591,7 @@ bool MultiBatchOriginalValueWidget::checkData(QTableWidgetItem *item) const
         return false;
     static const QRegularExpression number(QStringLiteral("^[0-9]+([.]{1}[0-9]+){0,1}$"));
     // The entry keeps single precision: a longer number would be stored as
-    // infinity and reach the session file and the computation so.
+    // infinity and reach the exported file and the computation so.
     return number.match(item->text()).hasMatch()
         && item->text().toDouble() <= double(std::numeric_limits<float>::max());
 }
