@@ -56,6 +56,50 @@ Coefficient plain(const BatchCoefficient &c)
     MultiBatchController::convertToCoefficient(c, out);
     return out;
 }
+
+// The set written on top of what the cards hold (o) so that they show w:
+// 2047 x w x inverse(o) on the raw values, each truncated and held to the
+// 16-bit word it is sent in; the identity when w is o, o itself when o has
+// no inverse.
+Coefficient relativeSet(const Coefficient &o, const Coefficient &w)
+{
+    const int *ov[9] = {&o.redR, &o.redG, &o.redB, &o.greenR, &o.greenG, &o.greenB, &o.blueR, &o.blueG, &o.blueB};
+    const int *wv[9] = {&w.redR, &w.redG, &w.redB, &w.greenR, &w.greenG, &w.greenB, &w.blueR, &w.blueG, &w.blueB};
+    double a[3][3], b[3][3];
+    bool same = true;
+    for (int i = 0; i < 9; ++i) {
+        a[i / 3][i % 3] = *ov[i];
+        b[i / 3][i % 3] = *wv[i];
+        same = same && *ov[i] == *wv[i];
+    }
+    Coefficient r;
+    int *rv[9] = {&r.redR, &r.redG, &r.redB, &r.greenR, &r.greenG, &r.greenB, &r.blueR, &r.blueG, &r.blueB};
+    if (same) {
+        for (int i = 0; i < 9; ++i)
+            *rv[i] = i % 4 == 0 ? 2047 : 0;
+        return r;
+    }
+    const double det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1])
+                       - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0])
+                       + a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    if (det == 0)
+        return o;
+    double inv[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            // Cofactor of a[j][i] over the determinant.
+            const int r1 = (j + 1) % 3, r2 = (j + 2) % 3, c1 = (i + 1) % 3, c2 = (i + 2) % 3;
+            inv[i][j] = (a[r1][c1] * a[r2][c2] - a[r1][c2] * a[r2][c1]) / det;
+        }
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            double sum = 0;
+            for (int k = 0; k < 3; ++k)
+                sum += b[i][k] * inv[k][j];
+            *rv[i * 3 + j] = qBound(0, int(2047 * sum), 0xFFFF);
+        }
+    return r;
+}
 } // namespace
 
 class TestMultiBatchViewsE2E : public QObject
@@ -180,7 +224,7 @@ class TestMultiBatchViewsE2E : public QObject
         QCOMPARE(updated.last().at(0).toBool(), true);
         QCOMPARE(updated.last().at(1).value<update_type>(), Update_Manual);
         QCOMPARE(first->getResultAdjustBatchCoef()->redGCoef, wanted);
-        const Coefficient stepped = computeRelativeCoefficient(plain(sampleFirst), plain(*first->getResultAdjustBatchCoef()));
+        const Coefficient stepped = relativeSet(plain(sampleFirst), plain(*first->getResultAdjustBatchCoef()));
         QCOMPARE(sim->memory(1, d0->getDeviceID(), 0, 0, CardDecoder::AreaRegister, 41),
                  setCommand(cardRect, stepped));
         QCOMPARE(sim->memory(1, d1->getDeviceID(), 0, 0, CardDecoder::AreaRegister, 41), secondStart);
@@ -195,7 +239,7 @@ class TestMultiBatchViewsE2E : public QObject
         QCOMPARE(updated.last().at(0).toBool(), true);
         QCOMPARE(updated.last().at(1).value<update_type>(), Update_Apply);
         QCOMPARE(CoefFixture::coefText(*first->getOriginalCoefToApply()), CoefFixture::coefText(applyCard));
-        const Coefficient applied = computeRelativeCoefficient(plain(applyCard), plain(*first->getResultAdjustBatchCoef()));
+        const Coefficient applied = relativeSet(plain(applyCard), plain(*first->getResultAdjustBatchCoef()));
         QCOMPARE(sim->memory(1, d0->getDeviceID(), 0, 1, CardDecoder::AreaRegister, 41),
                  setCommand(cardRect, applied));
         QStringList touched;
@@ -408,7 +452,7 @@ private slots:
         QCOMPARE(updated.last().at(0).toBool(), true);
         QCOMPARE(updated.last().at(1).value<update_type>(), Update_Apply);
         QCOMPARE(sim->memory(1, d0->getDeviceID(), 0, 1, CardDecoder::AreaRegister, 41),
-                 setCommand(cardRect, computeRelativeCoefficient(plain(applyCard), plain(result))));
+                 setCommand(cardRect, relativeSet(plain(applyCard), plain(result))));
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
 
         QSignalSpy exited(&dialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing);
