@@ -147,6 +147,10 @@ void Dialog_Processing::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
+void Dialog_Processing::reject()
+{
+}
+
 void Dialog_Processing::updateLanguage()
 {
     m_cancelButton->setText(tr("取消"));

@@ -41,6 +41,9 @@ public:
     // Hiding also takes the Cancel button away and shrinks the dialog back.
     virtual void hide();
     void setVisible(bool visible) override;
+    // Escape and the window manager's close leave it up: the work it stands
+    // for still runs, and only that work's own ending takes it down.
+    void reject() override;
     void updateLanguage();
     void setButtonVisible() {}
 

@@ -125,6 +125,28 @@ private slots:
         QCOMPARE(cancel.count(), emitted);
         QVERIFY(dialog.isVisible()); // the operation that showed it hides it
     }
+
+    // Only the operation that showed it takes it down; the user cannot close
+    // it from under running work, neither by key nor by the window's close.
+    void userCannotCloseIt()
+    {
+        QWidget owner;
+        owner.show();
+        auto *dialog = new Dialog_Processing(&owner);
+        dialog->setTextLabelValue(QStringLiteral("正在发送屏体信息，请稍候。"), false);
+        dialog->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QSignalSpy cancel(dialog, &Dialog_Processing::cancelClicked);
+        QSignalSpy finished(dialog, &QDialog::finished);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->close());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(cancel.count(), 0);
+        QCOMPARE(finished.count(), 0);
+        dialog->hide();
+        QVERIFY(!dialog->isVisible());
+    }
 };
 
 QTEST_MAIN(TestDialogProcessing)
