@@ -3,6 +3,7 @@
 #include "adapter/devicedataadapter.h"
 #include "adapter/devicepropertydata.h"
 #include "cabinetlib/managecabinets.h"
+#include "project/zipfolder.h"
 
 #include "cabinetinfo.h"
 #include "cabinetsreassemble.h"
@@ -334,5 +335,9 @@ bool ReceivingCardFiles::writePackageFiles(const QList<HWBinDataBlockInfo *> &bl
         cabinets->removeTempDir(folder);
         return false;
     }
-    return cabinets->compressDir(m_readRcfgxPath + QStringLiteral(".rcfgx"), folder);
+    // Packed apart and renamed over the target only when whole: the user may
+    // have chosen to replace a package, which a failed save must not cost.
+    const bool packed = ZipFolder::pack(folder, m_readRcfgxPath + QStringLiteral(".rcfgx")) == ZipFolder::Result::Ok;
+    cabinets->removeTempDir(folder);
+    return packed;
 }

@@ -11,6 +11,7 @@
 #include "devicebaseinfo.h"
 #include "scannercardfileaccessor.h"
 #include "scannercardfilemanager.h"
+#include "savefault.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -47,6 +48,7 @@ private slots:
     void unusablePackages();
     void parameterUpdate_data();
     void parameterUpdate();
+    void readBackKeepsTheReplacedPackageWhenThePackFails();
     void resetQuestionAndWait();
     void pluginReports_data();
     void pluginReports();
@@ -354,6 +356,62 @@ void TestCardFiles::parameterUpdate()
         QVERIFY(saves.isEmpty());
     }
     QCOMPARE(informations, information.isEmpty() ? QStringList() : QStringList{information});
+}
+
+// The user chose to replace a package with the card's configuration: when
+// the new package cannot be saved, the old one stays as it was.
+void TestCardFiles::readBackKeepsTheReplacedPackageWhenThePackFails()
+{
+    // The package goes to a full disk; the working folder is elsewhere.
+    const QString folder = m_tmp.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(folder));
+    SaveFault::TinyDisk disk;
+    QString why;
+    if (!disk.mount(folder, 64 * 1024, &why))
+        QSKIP(qPrintable(why));
+    const QString target = folder + QStringLiteral("/Kept");
+    const QByteArray old("the package the user had");
+    QVERIFY(SaveFault::putFile(target + QStringLiteral(".rcfgx"), old));
+    QVERIFY(disk.fill());
+    // The card holds bytes that do not compress: its package needs more
+    // room than the old one leaves when it goes.
+    const CardKey card = SimulatedCardMemory::receiver(Port, 0, 0, 0);
+    quint32 seed = 12345;
+    for (const auto &region : QList<QPair<quint32, int>>{{0x03000800, 2048}, {0x04000000, 2048}, {0x05000000, 1024}}) {
+        QByteArray bytes(region.second, '\0');
+        for (char &b : bytes) {
+            seed = seed * 1103515245u + 12345u;
+            b = char(seed >> 24);
+        }
+        m_proxy->memory().setBytes(card, region.first, bytes);
+    }
+
+    ReceivingCardFiles files(m_accessor.get());
+    QStringList statuses;
+    ReceivingCardFiles::Hooks hooks = deviceHooks();
+    hooks.status = [&statuses](const QString &text, bool failed) { statuses << text + (failed ? " !" : ""); };
+    files.setHooks(hooks);
+    QSignalSpy read(&files, &ReceivingCardFiles::signal_readBackFinished);
+    QVERIFY(files.getCabinetConfigFile(cabinet(0, 0, 0, QString()), target));
+    QTRY_COMPARE(read.size(), 1);
+    QVERIFY(!read.first().first().toBool());
+    QCOMPARE(statuses, QStringList{QStringLiteral("读取参数失败 !")});
+    QCOMPARE(SaveFault::fileBytes(target + QStringLiteral(".rcfgx")), old);
+    // Nothing half written is left beside it.
+    QCOMPARE(SaveFault::folderEntries(folder), (QStringList{QStringLiteral("Kept.rcfgx"), QStringLiteral("filler")}));
+
+    // With room again the same read-back replaces it.
+    disk.drain();
+    QVERIFY(files.getCabinetConfigFile(cabinet(0, 0, 0, QString()), target));
+    QTRY_COMPARE(read.size(), 2);
+    QVERIFY(read.last().first().toBool());
+    const QStringList entries = ManageCabinets::getInstance()->extraRcfgxFile(target + QStringLiteral(".rcfgx"));
+    QStringList names;
+    for (const QString &entry : entries)
+        names << QFileInfo(entry).fileName();
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("Kept.bin"), QStringLiteral("Kept.xml")}));
+    ManageCabinets::getInstance()->removeTempDir(QFileInfo(entries.first()).absolutePath());
 }
 
 void TestCardFiles::resetQuestionAndWait()
