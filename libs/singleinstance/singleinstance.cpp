@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcSingleInstance, "orvanta.singleinstance", QtWarningMsg)
@@ -55,6 +56,23 @@ QString programOf(qint64 pid)
     if (program.endsWith(deleted))
         program.chop(deleted.size());
     return QFileInfo(QFile::decodeName(program)).fileName();
+}
+
+// Why the lock file could not be made, and what to do.
+QString lockRefusal(const QString &path, QLockFile::LockError error)
+{
+    QString why = QStringLiteral("it could not be written; check that its disk has room");
+    if (error == QLockFile::PermissionError) {
+        why = QStringLiteral("there is no right to write in its folder");
+    } else {
+        struct statvfs disk;
+        if (::statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &disk) == 0
+            && disk.f_blocks > 0 && (disk.f_bavail == 0 || disk.f_favail == 0))
+            why = QStringLiteral("its disk is full; free some space there");
+    }
+    return QStringLiteral("the lock file %1 cannot be made: %2; or set XDG_RUNTIME_DIR to a folder of your own "
+                          "with mode 0700")
+        .arg(path, why);
 }
 
 } // namespace
@@ -97,8 +115,16 @@ bool SingleInstance::tryRun()
     m_lock = new QLockFile(lockPath);
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
+        const QLockFile::LockError error = m_lock->error();
         delete m_lock;
         m_lock = nullptr;
+        // Not another copy: the lock could not be made at all. Told as such,
+        // not as a copy that runs already.
+        if (error != QLockFile::LockFailedError) {
+            m_error = lockRefusal(lockPath, error);
+            qCWarning(lcSingleInstance).noquote() << m_error;
+            return false;
+        }
         if (!sendMessage(m_key, QLatin1String(RaiseMessage)))
             qCDebug(lcSingleInstance) << "running instance not reachable:" << m_key;
         return false;

@@ -1,5 +1,6 @@
 #include "orvantatestpaths.h"
 #include "quitsignaldefaults.h"
+#include "savefault.h"
 #include "singleinstance.h"
 
 #include <QLocalServer>
@@ -18,6 +19,7 @@ private slots:
     void lockOfAnEndedProcessIsNotHeld();
     void lockLeftByACrash_data();
     void lockLeftByACrash();
+    void lockThatCannotBeMadeIsNoRunningCopy();
     void twoQuitSignalsAreOneQuit_data();
     void twoQuitSignalsAreOneQuit();
 
@@ -138,6 +140,27 @@ void TestSingleInstance::lockLeftByACrash()
     SingleInstance instance(key);
     QCOMPARE(instance.tryRun(), !held);
     QVERIFY(SingleInstance::isHeld(key));
+}
+
+// A disk that refuses the lock file's bytes (as a full one does): the start
+// fails with the reason, and no copy is taken to be running.
+void TestSingleInstance::lockThatCannotBeMadeIsNoRunningCopy()
+{
+    const QString key = QStringLiteral("KEY_NO_ROOM");
+    SingleInstance instance(key);
+    bool runs = true;
+    {
+        SaveFault::FileSizeLimit limit(4);
+        QVERIFY(limit.isActive());
+        runs = instance.tryRun();
+    }
+    QVERIFY(!runs);
+    QVERIFY(instance.errorString().contains(SingleInstance::lockFilePath(key)));
+    QVERIFY(!SingleInstance::isHeld(key));
+    // With room again the same start runs.
+    QVERIFY(instance.tryRun());
+    QVERIFY(instance.isRunning());
+    QVERIFY(instance.errorString().isEmpty());
 }
 
 void TestSingleInstance::twoQuitSignalsAreOneQuit_data()
