@@ -36,10 +36,12 @@ struct Prepared
     std::vector<char *> argv;
 };
 
+// Never destroyed: a crash while the program ends (in a destructor run after
+// main, or on a thread still running then) still finds the report's path.
 Prepared &prepared()
 {
-    static Prepared p;
-    return p;
+    static Prepared *const p = new Prepared;
+    return *p;
 }
 
 // Read by the handler: plain pointers into the prepared storage.
@@ -49,7 +51,8 @@ const char *volatile g_header = nullptr;
 volatile size_t g_headerLength = 0;
 char *const *volatile g_argv = nullptr;
 bool g_installed = false;
-std::vector<char> g_altStack;
+// Kept for the life of the process, as the handlers are.
+char *g_altStack = nullptr;
 
 void rebuild()
 {
@@ -159,10 +162,11 @@ void install()
     void *frames[4];
     ::backtrace(frames, 4);
 
-    g_altStack.resize(size_t(SIGSTKSZ) * 4);
+    const size_t stackSize = size_t(SIGSTKSZ) * 4;
+    g_altStack = new char[stackSize];
     stack_t stack{};
-    stack.ss_sp = g_altStack.data();
-    stack.ss_size = g_altStack.size();
+    stack.ss_sp = g_altStack;
+    stack.ss_size = stackSize;
     ::sigaltstack(&stack, nullptr);
 
     struct sigaction action{};

@@ -2,8 +2,12 @@
 
 #include "localsocketplace.h"
 
+#include <safefile.h>
+
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -14,6 +18,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcSingleInstance, "orvanta.singleinstance", QtWarningMsg)
@@ -27,6 +32,48 @@ QString userSuffix()
 
 // A message is one line of Latin-1 text.
 constexpr int MaxMessageLength = 256;
+
+// A lock file is five short lines.
+constexpr qint64 MaxLockFileBytes = 4096;
+
+// The file name of the program a process runs, as the lock file names it;
+// "/" (no file name) when it cannot be told, and an empty text when the
+// system does not tell any process's program (no /proc).
+QString programOf(qint64 pid)
+{
+    const auto target = [](const QByteArray &link) {
+        char buffer[4096];
+        const ssize_t length = ::readlink(link.constData(), buffer, sizeof buffer);
+        if (length <= 0 || size_t(length) >= sizeof buffer)
+            return QByteArray();
+        return QByteArray(buffer, int(length));
+    };
+    QByteArray program = target("/proc/" + QByteArray::number(pid) + "/exe");
+    if (program.isEmpty())
+        return target("/proc/self/exe").isEmpty() ? QString() : QStringLiteral("/");
+    // A program replaced on disk while it runs.
+    const QByteArray deleted(" (deleted)");
+    if (program.endsWith(deleted))
+        program.chop(deleted.size());
+    return QFileInfo(QFile::decodeName(program)).fileName();
+}
+
+// Why the lock file could not be made, and what to do.
+QString lockRefusal(const QString &path, QLockFile::LockError error)
+{
+    QString why = QStringLiteral("it could not be written; check that its disk has room");
+    if (error == QLockFile::PermissionError) {
+        why = QStringLiteral("there is no right to write in its folder");
+    } else {
+        struct statvfs disk;
+        if (::statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &disk) == 0
+            && disk.f_blocks > 0 && (disk.f_bavail == 0 || disk.f_favail == 0))
+            why = QStringLiteral("its disk is full; free some space there");
+    }
+    return QStringLiteral("the lock file %1 cannot be made: %2; or set XDG_RUNTIME_DIR to a folder of your own "
+                          "with mode 0700")
+        .arg(path, why);
+}
 
 } // namespace
 
@@ -68,8 +115,16 @@ bool SingleInstance::tryRun()
     m_lock = new QLockFile(lockPath);
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
+        const QLockFile::LockError error = m_lock->error();
         delete m_lock;
         m_lock = nullptr;
+        // Not another copy: the lock could not be made at all. Told as such,
+        // not as a copy that runs already.
+        if (error != QLockFile::LockFailedError) {
+            m_error = lockRefusal(lockPath, error);
+            qCWarning(lcSingleInstance).noquote() << m_error;
+            return false;
+        }
         if (!sendMessage(m_key, QLatin1String(RaiseMessage)))
             qCDebug(lcSingleInstance) << "running instance not reachable:" << m_key;
         return false;
@@ -147,16 +202,37 @@ bool SingleInstance::isHeld(const QString &key)
     const QString path = lockFilePath(key);
     if (path.isEmpty())
         return false;
-    const QLockFile lock(path);
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (!lock.getLockInfo(&pid, &host, &application))
+    // The lock file's lines: process id, program name, host name, machine id,
+    // boot id (the last two in newer files only). A lock is stale exactly
+    // when the lock itself would take it over; otherwise a lock left by a
+    // crash, whose process id now belongs to another program or comes from
+    // before a restart of the machine, would keep the program from starting
+    // and be taken for a running copy.
+    QByteArray bytes;
+    if (!SafeFile::readFile(path, &bytes, MaxLockFileBytes))
         return false;
-    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+    const QList<QByteArray> lines = bytes.split('\n');
+    bool numeric = false;
+    const qint64 pid = lines.value(0).toLongLong(&numeric);
+    if (!numeric || pid <= 0)
+        return false;
+    const QString application = QString::fromUtf8(lines.value(1));
+    const QString host = QString::fromUtf8(lines.value(2));
+    const QByteArray machine = lines.value(3);
+    const QByteArray boot = lines.value(4);
+    bool sameMachine = host.isEmpty() || host == QSysInfo::machineHostName();
+    const QByteArray ownMachine = QSysInfo::machineUniqueId();
+    if (!machine.isEmpty() && !ownMachine.isEmpty())
+        sameMachine = machine == ownMachine;
+    // Another machine's process cannot be looked at from here.
+    if (!sameMachine)
         return true;
-    // A lock left by a process that has ended is stale.
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+    if (!boot.isEmpty() && boot != QSysInfo::bootUniqueId())
+        return false;
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        return false;
+    const QString program = programOf(pid);
+    return program.isEmpty() || program == QFileInfo(application).fileName();
 }
 
 bool SingleInstance::requestQuit(const QString &key, int waitMs)

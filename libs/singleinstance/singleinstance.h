@@ -28,7 +28,8 @@ public:
 
     // True when this process is now the running instance. Otherwise the
     // running one was sent RaiseMessage (when it could be reached), or, with
-    // errorString() set, the folder of the lock was refused.
+    // errorString() set, the folder of the lock was refused or the lock file
+    // could not be made there (a full disk, no right to write).
     bool tryRun();
     QString errorString() const { return m_error; }
     bool isRunning() const { return m_running; }

@@ -1,5 +1,6 @@
 #include "orvantatestpaths.h"
 #include "quitsignaldefaults.h"
+#include "savefault.h"
 #include "singleinstance.h"
 
 #include <QLocalServer>
@@ -16,6 +17,9 @@ private slots:
     void quitRequestReleasesLock();
     void staleChannelIsReplaced();
     void lockOfAnEndedProcessIsNotHeld();
+    void lockLeftByACrash_data();
+    void lockLeftByACrash();
+    void lockThatCannotBeMadeIsNoRunningCopy();
     void twoQuitSignalsAreOneQuit_data();
     void twoQuitSignalsAreOneQuit();
 
@@ -100,6 +104,63 @@ void TestSingleInstance::lockOfAnEndedProcessIsNotHeld()
     SingleInstance instance(QStringLiteral("KEY_ENDED"));
     QVERIFY(instance.tryRun());
     QVERIFY(SingleInstance::isHeld(QStringLiteral("KEY_ENDED")));
+}
+
+void TestSingleInstance::lockLeftByACrash_data()
+{
+    const QByteArray self = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QByteArray>("boot");
+    QTest::addColumn<bool>("held");
+    // The process id is this test's own: a live process.
+    QTest::newRow("the id now runs another program")
+        << QStringLiteral("KEY_REUSED") << QByteArray("Orvanta") << QSysInfo::bootUniqueId() << false;
+    QTest::newRow("written before the machine restarted")
+        << QStringLiteral("KEY_REBOOTED") << self << QByteArray("00000000-0000-0000-0000-000000000000") << false;
+    QTest::newRow("the running program itself")
+        << QStringLiteral("KEY_LIVE") << self << QSysInfo::bootUniqueId() << true;
+}
+
+// A lock file left by a program that crashed or lost power: process id,
+// program name, host name, machine id and boot id, as the lock writes them.
+void TestSingleInstance::lockLeftByACrash()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, program);
+    QFETCH(QByteArray, boot);
+    QFETCH(bool, held);
+    QFile lock(SingleInstance::lockFilePath(key));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n' + program + '\n'
+               + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' + boot + '\n');
+    lock.close();
+    QCOMPARE(SingleInstance::isHeld(key), held);
+    // The start agrees: a lock that is not held is taken over.
+    SingleInstance instance(key);
+    QCOMPARE(instance.tryRun(), !held);
+    QVERIFY(SingleInstance::isHeld(key));
+}
+
+// A disk that refuses the lock file's bytes (as a full one does): the start
+// fails with the reason, and no copy is taken to be running.
+void TestSingleInstance::lockThatCannotBeMadeIsNoRunningCopy()
+{
+    const QString key = QStringLiteral("KEY_NO_ROOM");
+    SingleInstance instance(key);
+    bool runs = true;
+    {
+        SaveFault::FileSizeLimit limit(4);
+        QVERIFY(limit.isActive());
+        runs = instance.tryRun();
+    }
+    QVERIFY(!runs);
+    QVERIFY(instance.errorString().contains(SingleInstance::lockFilePath(key)));
+    QVERIFY(!SingleInstance::isHeld(key));
+    // With room again the same start runs.
+    QVERIFY(instance.tryRun());
+    QVERIFY(instance.isRunning());
+    QVERIFY(instance.errorString().isEmpty());
 }
 
 void TestSingleInstance::twoQuitSignalsAreOneQuit_data()

@@ -45,7 +45,7 @@ bool writeStub(const QString &path)
 // reaches the handler.
 #ifdef ORVANTA_SANITIZED
 #define SKIP_NULL_WRITE_WHEN_SANITIZED(kind)                                                                 \
-    if ((kind) == QLatin1String("segv"))                                                                     \
+    if ((kind) == QLatin1String("segv") || (kind) == QLatin1String("exit"))                                   \
         QSKIP("the sanitized build stops the null write before the signal is raised")
 #else
 #define SKIP_NULL_WRITE_WHEN_SANITIZED(kind)
@@ -55,6 +55,9 @@ tst_CrashHandler::Run tst_CrashHandler::runProbe(const QString &programDir, cons
                                                  const QString &kind)
 {
     QProcess probe;
+    // A report written to a wrong place lands here, not in the build tree.
+    QTemporaryDir workingDir;
+    probe.setWorkingDirectory(workingDir.path());
     probe.start(QString(ORVANTA_TEST_BIN_DIR + QStringLiteral("/crashprobe")), {programDir, dumpDir, kind});
     Run run{QProcess::NormalExit, QString(), QByteArray()};
     if (!probe.waitForFinished(20000))
@@ -73,6 +76,7 @@ void tst_CrashHandler::reportAndCrashReportProgram_data()
     QTest::newRow("segv") << QStringLiteral("segv") << 11 << false;
     QTest::newRow("abort") << QStringLiteral("abort") << 6 << false;
     QTest::newRow("fpe") << QStringLiteral("fpe") << 8 << false;
+    QTest::newRow("while the program ends") << QStringLiteral("exit") << 11 << false;
     QTest::newRow("installed abort") << QStringLiteral("abort") << 6 << true;
 }
 
