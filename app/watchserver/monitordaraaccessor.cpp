@@ -284,7 +284,9 @@ bool MonitorDaraAccessor::readData(en_dev_Factory_Type type)
 
 bool MonitorDaraAccessor::isRetryTime() const
 {
-    return m_retry < m_model->getMonitorConfigData()->getRetryTime();
+    // Bounded as the settings page bounds it: a configuration file or
+    // payload with more would hold the worker on one failing refresh.
+    return m_retry < qBound(0, m_model->getMonitorConfigData()->getRetryTime(), MaxRetryTime);
 }
 
 void MonitorDaraAccessor::freeWorker()

@@ -30,6 +30,8 @@ public:
     static constexpr int WorkerTickMs = 50;
     // Progress replies go out at most this often (the rest is coalesced).
     static constexpr int ProgressIntervalMs = 200;
+    // The most retries of a failed refresh the settings page offers.
+    static constexpr int MaxRetryTime = 3;
 
     explicit MonitorDaraAccessor(QObject *parent = nullptr);
     // On another link (tests); the watcher watches `watchFile` when given.

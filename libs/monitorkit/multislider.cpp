@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <limits>
+
 namespace {
 
 bool changed(float before, float after)
@@ -153,9 +155,15 @@ int MultiSlider::positionOf(float value) const
     if (span == 0.0f)
         return 0;
     const float raw = (value - m_minRange) * float(length) / span;
-    int position = qIsFinite(raw) ? int(raw) : 0;
-    if (position > length)
+    // Compared before the conversion: a value far beyond the scale does not
+    // fit an int.
+    int position = 0;
+    if (qIsNaN(raw))
+        position = 0;
+    else if (raw > float(length))
         position = length;
+    else if (raw > float(std::numeric_limits<int>::min()))
+        position = int(raw);
     if (position < 6)
         position = 0;
     return position;

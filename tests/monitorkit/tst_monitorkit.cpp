@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 // QTest's moves carry no buttons; a drag needs the left button held.
@@ -40,6 +42,8 @@ private slots:
     void setRangeAndSetValue();
     void doubleBar();
     void degenerateSizes();
+    void valuesFarBeyondTheScale_data();
+    void valuesFarBeyondTheScale();
     void buttonWithLine();
 };
 
@@ -246,6 +250,32 @@ void TestMonitorKit::doubleBar()
     QCOMPARE(slider.maxValue(), 20.0f);
     QCOMPARE(slider.curValue(), 20.0f);
     QCOMPARE(maxSpy.count(), 1);
+}
+
+void TestMonitorKit::valuesFarBeyondTheScale_data()
+{
+    // A threshold read from a file can lie anywhere: past the end it is
+    // drawn at the end (L = 110 - 10), before the start at the start.
+    QTest::addColumn<float>("value");
+    QTest::addColumn<int>("position");
+    QTest::newRow("far above") << 1e12f << 100;
+    QTest::newRow("largest float") << std::numeric_limits<float>::max() << 100;
+    QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << 100;
+    QTest::newRow("far below") << -1e12f << 0;
+}
+
+void TestMonitorKit::valuesFarBeyondTheScale()
+{
+    QFETCH(float, value);
+    QFETCH(int, position);
+    MultiSlider slider;
+    slider.resize(110, 30);
+    slider.setMinValue(0);
+    slider.setCurValue(0);
+    slider.setMaxValue(value);
+    QCOMPARE(slider.positionOf(value), position);
+    // The maximum handle is drawn there.
+    QCOMPARE(pixel(&slider, position + 4, 10), QColor(128, 128, 128));
 }
 
 void TestMonitorKit::degenerateSizes()

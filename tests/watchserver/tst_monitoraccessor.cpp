@@ -42,6 +42,8 @@ private slots:
     void refreshPeriodHasAFloor_data();
     void refreshPeriodHasAFloor();
     void refreshRetriesTheChain();
+    void retryCountHasTheSettingsPageBounds_data();
+    void retryCountHasTheSettingsPageBounds();
     void errorRatePasses_data();
     void errorRatePasses();
     void failedErrorRateLeavesNothingForTheNext();
@@ -173,6 +175,30 @@ void TestMonitorAccessor::refreshRetriesTheChain()
     QTRY_COMPARE(m_replies->count(), 3);
     QCOMPARE(sourceReads.count(), 3);
     QCOMPARE(commandsOf(*m_replies), (QList<int>{CmdRefreshResult, CmdDeviceStatus, CmdRealTimeRefresh}));
+}
+
+void TestMonitorAccessor::retryCountHasTheSettingsPageBounds_data()
+{
+    // The settings page offers 0 to 3 retries; a file or payload with other
+    // counts is read within them.
+    QTest::addColumn<int>("configured");
+    QTest::addColumn<int>("reads");
+    QTest::newRow("negative: no retry") << -4 << 1;
+    QTest::newRow("page's maximum") << 3 << 1 + 3;
+    QTest::newRow("above the page's maximum") << 1000 << 1 + 3;
+}
+
+void TestMonitorAccessor::retryCountHasTheSettingsPageBounds()
+{
+    QFETCH(int, configured);
+    QFETCH(int, reads);
+    m_accessor->model()->getMonitorConfigData()->setRetryTime(configured);
+    QSignalSpy sourceReads(m_accessor->collector(FactorySourceState), &HWDataControllerBase::signal_completedReadData);
+    // No sending device: each pass of the chain fails at its first step.
+    m_accessor->appendCmd(CmdRealTimeRefresh);
+    QTRY_COMPARE(m_replies->count(), 3);
+    QCOMPARE(commandsOf(*m_replies), (QList<int>{CmdRefreshResult, CmdDeviceStatus, CmdRealTimeRefresh}));
+    QCOMPARE(sourceReads.count(), reads);
 }
 
 void TestMonitorAccessor::errorRatePasses_data()
