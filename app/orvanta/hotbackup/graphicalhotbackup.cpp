@@ -400,6 +400,11 @@ void GraphicalHotBackup::setDeviceData(QList<DeviceBaseInfo *> devices, HotBacku
     Q_UNUSED(unused)
     m_lsDevice = devices;
     m_backInfoMap = relations;
+    m_portsWithRelations.clear();
+    for (auto it = relations.cbegin(); it != relations.cend(); ++it) {
+        if (it.value() && !it.value()->isEmpty())
+            m_portsWithRelations.insert(it.key());
+    }
     m_deviceCapability = capability;
     getComAllDev();
     clearLsDeviceItemWidget();

@@ -156,6 +156,8 @@ private:
     QString m_scrollBarStyle;
     // Lists this editor made while splitting the relations.
     QList<QList<BackInfo *> *> m_ownedLists;
+    // Communication ports that held relations when handed in or out.
+    QSet<QString> m_portsWithRelations;
 
     HotBackupView *m_view = nullptr;
     QFrame *m_listFrame = nullptr;

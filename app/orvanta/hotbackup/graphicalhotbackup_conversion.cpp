@@ -9,6 +9,8 @@
 #include "hotbackupview.h"
 #include "netporttransportdata.h"
 
+#include <algorithm>
+
 void GraphicalHotBackup::getComAllDev()
 {
     m_comAllDevMap.clear();
@@ -193,10 +195,21 @@ void GraphicalHotBackup::getSendBackInfo()
             result.insert(port, new QList<BackInfo *>);
     }
     // Every port with devices gets an entry, so that the receiver drops the
-    // relations the user removed there.
+    // relations the user removed there. Online, not a port that held none
+    // and has no card online: nothing is to be dropped there, and the write,
+    // which cannot reach it, would fail for the ports that were edited.
     for (auto it = m_comAllDevMap.cbegin(); it != m_comAllDevMap.cend(); ++it) {
-        if (!result.contains(it.key()))
+        if (result.contains(it.key()))
+            continue;
+        const bool reachable = std::any_of(it.value().cbegin(), it.value().cend(), [](const DeviceBaseInfo *d) {
+            return d && d->getDevOnlineState() == 1;
+        });
+        if (!m_isOnLineMode || reachable || m_portsWithRelations.contains(it.key()))
             result.insert(it.key(), new QList<BackInfo *>);
+    }
+    for (auto it = result.cbegin(); it != result.cend(); ++it) {
+        if (it.value() && !it.value()->isEmpty())
+            m_portsWithRelations.insert(it.key());
     }
     emit signal_backInfoData(result, m_devMStypeMap);
 }

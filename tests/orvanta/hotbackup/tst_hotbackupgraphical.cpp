@@ -148,7 +148,9 @@ private slots:
         first.setDeviceData(f.all(), f.map(relations), &m_capability, false);
         const Result once = apply(first);
         QVERIFY(sameSet(once.relations, relations));
-        QCOMPARE(once.ports, QStringList{kCom});
+        // Online, a port without relations and without a card online is
+        // left out: no write could reach it.
+        QCOMPARE(once.ports, relations.isEmpty() ? QStringList() : QStringList{kCom});
 
         // Back into a new editor: the same relations come out again.
         netportTransportData::getInstance()->clearDataFromList();
@@ -197,6 +199,44 @@ private slots:
         const Result result = apply(editor);
         QCOMPARE(result.ports, (QStringList{kCom, QStringLiteral("COM5")}));
         QCOMPARE(result.relations.size(), 3);
+    }
+
+    // Which ports without relations the result names: those a write can
+    // reach, all of them when the editor only stores, and those that held
+    // relations, also ones the editor itself handed out before.
+    void portsWithoutRelations_data()
+    {
+        QTest::addColumn<bool>("onlineMode");
+        QTest::addColumn<bool>("cardOnline");
+        QTest::addColumn<bool>("linkAppliedBefore");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("card online") << true << true << false << true;
+        QTest::newRow("no card online") << true << false << false << false;
+        QTest::newRow("offline editor") << false << false << false << true;
+        QTest::newRow("link applied, then deleted") << true << false << true << true;
+    }
+
+    void portsWithoutRelations()
+    {
+        QFETCH(bool, onlineMode);
+        QFETCH(bool, cardOnline);
+        QFETCH(bool, linkAppliedBefore);
+        QFETCH(bool, named);
+        HotBackupFixture f;
+        f.device(kCom, 0, 4, 0x1111, cardOnline ? 1 : 0);
+        f.device(kCom, 1, 4, 0x1111, cardOnline ? 1 : 0);
+        GraphicalHotBackup editor;
+        editor.setIsOnLineMode(onlineMode);
+        editor.setDeviceData(f.all(), {}, &m_capability, false);
+        if (linkAppliedBefore) {
+            const BackInfo link = HotBackupFixture::relation(kCom, 0, 0, 1, 0);
+            netportTransportData::getInstance()->setNetPortBackUpList({link});
+            QCOMPARE(apply(editor).relations, QList<BackInfo>{link});
+            netportTransportData::getInstance()->clearDataFromList();
+        }
+        const Result result = apply(editor);
+        QVERIFY(result.relations.isEmpty());
+        QCOMPARE(result.ports, named ? QStringList{kCom} : QStringList());
     }
 
     void deviceListAndPlacingACard()

@@ -6,6 +6,8 @@
 #include "dialogprocessing.h"
 #include "hardwareinteractbase.h"
 #include "linkrecords.h"
+#include "devicecapability.h"
+#include "hotbackup/graphicalhotbackup.h"
 #include "hotbackup/hotbackupsendworkflow.h"
 
 #include <QApplication>
@@ -175,6 +177,43 @@ private slots:
         QVERIFY(flow.curBackInfoMap().isEmpty());
         QTest::qWait(10);
         QCOMPARE(finished.count(), 1);
+    }
+
+    // The graphical editor's apply while a card of another communication
+    // port, without any relation, is not connected: the pair is written and
+    // saved, and the port that no write can reach is left alone.
+    void applyBesideAnUnreachablePortWithoutRelations()
+    {
+        HotBackupFixture f;
+        // Sorted before the edited port, so that it would be reached first.
+        const QString absent = QStringLiteral("COM0");
+        card(f, absent, 0, false);
+        card(f, kCom1, 0);
+        card(f, kCom1, 1);
+        QList<BackInfo> pair;
+        for (int p = 0; p < 4; ++p)
+            pair << HotBackupFixture::relation(kCom1, 0, p, 1, p);
+        HotBackupSendWorkflow flow(m_proxy);
+        flow.setHooks(hooks());
+        flow.setDevices(f.all(), f.all());
+        flow.setOnline(true);
+        flow.setBackInfoMap({{kCom1, handed(pair)}});
+        m_calls.clear();
+        DeviceCapability capability;
+        GraphicalHotBackup editor;
+        editor.setDeviceData(flow.curDevList(), flow.getBackInfoMap(), &capability, false);
+        connect(&editor, &GraphicalHotBackup::signal_backInfoData, &flow, &HotBackupSendWorkflow::slot_backInfoData);
+        QSignalSpy finished(&flow, &HotBackupSendWorkflow::writeFinished);
+        editor.getSendBackInfo();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        QCOMPARE(f.informations, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")});
+        QVERIFY(m_calls.contains(QStringLiteral("save")));
+        // The card's backup area: "REDU", a check, 16 bytes per relation.
+        const QByteArray area = m_proxy->memory().bytes(SimulatedCardMemory::sender(kCom1, 0), AreaAddress, 10);
+        QCOMPARE(area.left(4), QByteArray("REDU"));
+        QCOMPARE(quint8(area.at(8)) | (quint8(area.at(9)) << 8), 16 * 4);
+        QVERIFY(!flow.getBackInfoMap().contains(absent));
     }
 
     void refusalsEndWithOneMessage_data()
