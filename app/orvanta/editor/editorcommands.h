@@ -162,6 +162,9 @@ private:
     DeviceBaseInfo *m_toDevice;
     QList<QGraphicsItem *> m_savedTail;
     bool m_swapIndexes;
+    // Of the lines a reversal deletes only the one turned round swaps
+    // numbers; the others keep them.
+    bool m_turnedLine;
     bool m_renumberSavedTail;
     bool m_cutTail;
     qint8 m_fromPort;

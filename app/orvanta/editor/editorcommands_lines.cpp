@@ -40,7 +40,8 @@ DeleteLineCommand::DeleteLineCommand(ScreenScene *scene, LineControl *line, bool
     : QUndoCommand(parent), m_scene(scene), m_line(line), m_from(line->getFromCabinet()), m_to(line->getToCabinet()),
       m_fromDevice(new DeviceBaseInfo(*m_from->cabinetInfo()->getDeviceInfo())),
       m_toDevice(new DeviceBaseInfo(*m_to->cabinetInfo()->getDeviceInfo())),
-      m_savedTail(scene->findBackItems(m_from)), m_swapIndexes(swapIndexes && scene->isInvertingLine(line)), m_renumberSavedTail(renumberSavedTail),
+      m_savedTail(scene->findBackItems(m_from)), m_swapIndexes(swapIndexes),
+      m_turnedLine(swapIndexes && scene->isInvertingLine(line)), m_renumberSavedTail(renumberSavedTail),
       m_cutTail(cutTail), m_fromPort(m_from->cabinetInfo()->getUnPortID()),
       m_toPort(m_to->cabinetInfo()->getUnPortID())
 {
@@ -55,7 +56,8 @@ DeleteLineCommand::~DeleteLineCommand()
 
 void DeleteLineCommand::redo()
 {
-    m_scene->updataLine(m_line, m_savedTail, true, m_swapIndexes, m_renumberSavedTail, m_cutTail);
+    if (!m_swapIndexes || m_turnedLine)
+        m_scene->updataLine(m_line, m_savedTail, true, m_swapIndexes, m_renumberSavedTail, m_cutTail);
     m_from->deleteLine(false, true);
     m_to->deleteLine(true, false);
     m_scene->myRemoveItem(m_line, true);
@@ -74,7 +76,8 @@ void DeleteLineCommand::undo()
     m_to->addLine(m_line, nullptr);
     m_scene->myAddItem(m_line, true);
     m_line->cabinetPosChanged();
-    m_scene->updataLine(m_line, m_savedTail, false, m_swapIndexes, m_renumberSavedTail, m_cutTail);
+    if (!m_swapIndexes || m_turnedLine)
+        m_scene->updataLine(m_line, m_savedTail, false, m_swapIndexes, m_renumberSavedTail, m_cutTail);
     m_from->cabinetInfo()->setUnPortID(m_fromPort);
     m_to->cabinetInfo()->setUnPortID(m_toPort);
     // Indexes are back only now; a cabinet cut off its port returns to its

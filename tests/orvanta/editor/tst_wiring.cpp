@@ -34,6 +34,8 @@ private slots:
     void reversalsUndoneOneByOne();
     void invertNonContiguousRefused();
     void invertSingleLine();
+    void invertOneLineOfALongerChain_data();
+    void invertOneLineOfALongerChain();
     void invertKeepsLinksApart();
     void commandsRoundTrip_data();
     void commandsRoundTrip();
@@ -501,6 +503,43 @@ void TstWiring::invertSingleLine()
     QVERIFY(!cabinets.at(0)->hasLineOut());
     m_scene->undoStack()->undo();
     QCOMPARE(sceneSnapshot(m_scene), wired);
+}
+
+void TstWiring::invertOneLineOfALongerChain_data()
+{
+    QTest::addColumn<int>("line"); // the line from cabinet `line` to the next
+    QTest::newRow("first") << 0;
+    QTest::newRow("middle") << 1;
+    QTest::newRow("last") << 2;
+}
+
+// Only the two cabinets of the turned line change places; the lines before
+// and after it are laid again around them and the chain stays on its port.
+void TstWiring::invertOneLineOfALongerChain()
+{
+    QFETCH(int, line);
+    const QList<CabinetControl *> cabinets = grid(4, 1);
+    selectAll(cabinets);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    const QString wired = sceneSnapshot(m_scene);
+    m_scene->clearSelection();
+    cabinets.at(line)->getLineOut()->setSelected(true);
+    m_scene->invertedLine();
+    QList<CabinetControl *> order = cabinets;
+    order.swapItemsAt(line, line + 1);
+    for (int i = 0; i < order.size(); ++i) {
+        const CabinetControl *c = order.at(i);
+        QCOMPARE(c->cabinetInfo()->getUnConnectID(), quint16(i));
+        QCOMPARE(int(c->cabinetInfo()->getUnPortID()), 0);
+        QVERIFY(c->getDeviceItem());
+        QCOMPARE(c->getLineIn() ? c->getLineIn()->getFromCabinet() : nullptr, i ? order.at(i - 1) : nullptr);
+        QCOMPARE(c->getLineOut() ? c->getLineOut()->getToCabinet() : nullptr, i < 3 ? order.at(i + 1) : nullptr);
+    }
+    const QString turned = sceneSnapshot(m_scene);
+    m_scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(m_scene), wired);
+    m_scene->undoStack()->redo();
+    QCOMPARE(sceneSnapshot(m_scene), turned);
 }
 
 void TstWiring::commandsRoundTrip_data()
