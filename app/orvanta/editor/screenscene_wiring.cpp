@@ -477,7 +477,14 @@ void ScreenScene::addLineControl(LineConnectType pattern, QList<QGraphicsItem *>
     if (order.size() == 1) {
         CabinetControl *only = cabinetOf(order.first());
         if (tail) {
-            pushCurrCabinetData(only);
+            // A wired cabinet rewired within its own port keeps that port,
+            // whichever port is current: it goes behind that port's tail.
+            const StructCabinet current = getCurrStructCabinetData();
+            if (qint8(port.deviceId) == qint8(current.deviceId) && qint8(port.portId) == qint8(current.portId)
+                && port.commPortName == current.commPortName)
+                pushCurrCabinetData(only);
+            else if (!samePort(only->cabinetInfo(), port.commPortName, qint8(port.deviceId), qint8(port.portId)))
+                pushCabinetPort(only, port);
             addLineControl(tail, only, true, false);
         } else {
             m_undoStack->push(new AddOneCabinetToDevice(this, only, port));

@@ -51,6 +51,7 @@ private slots:
     void loneCabinetOpensItsPort();
     void sameIndexesOnTwoLinksStayTwoPorts();
     void rewiredWithinTheirPort();
+    void oneRewiredCabinetStaysOnItsPort();
     void wiredCabinetsOnAnotherPortSaySo_data();
     void wiredCabinetsOnAnotherPortSaySo();
     void hiddenLinesAndANewOne();
@@ -946,6 +947,35 @@ void TstWiring::rewiredWithinTheirPort()
     QCOMPARE(chain.at(3)->getLineOut()->getToCabinet(), chain.at(2));
     QCOMPARE(chain.at(3)->cabinetInfo()->getUnConnectID(), quint16(2));
     QCOMPARE(chain.at(2)->cabinetInfo()->getUnConnectID(), quint16(3));
+}
+
+// One wired cabinet of port 0 and a free one, wired while port 1 is current:
+// the wired one goes back behind its own chain and keeps port 0, the free
+// one opens port 1.
+void TstWiring::oneRewiredCabinetStaysOnItsPort()
+{
+    const QList<CabinetControl *> chain = grid(4, 1);
+    selectAll(chain);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    CabinetControl *loose = placeCabinet(m_scene, QPointF(0, 512));
+    m_scene->setCurrDeviceInfo(port(1), true);
+    selectAll({chain.at(3), loose});
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    for (int i = 0; i < chain.size(); ++i) {
+        QCOMPARE(int(chain.at(i)->cabinetInfo()->getUnPortID()), 0);
+        QCOMPARE(chain.at(i)->cabinetInfo()->getUnConnectID(), quint16(i));
+    }
+    QCOMPARE(chain.at(2)->getLineOut()->getToCabinet(), chain.at(3));
+    QCOMPARE(int(loose->cabinetInfo()->getUnPortID()), 1);
+    QCOMPARE(loose->cabinetInfo()->getUnConnectID(), quint16(0));
+    QVERIFY(!loose->hasLine());
+    QVERIFY(loose->getDeviceItem());
+    const QString rewired = sceneSnapshot(m_scene);
+    m_scene->undoStack()->undo();
+    QCOMPARE(int(loose->cabinetInfo()->getUnPortID()), -1);
+    QCOMPARE(loose->cabinetInfo()->getUnConnectID(), quint16(0xFFFF));
+    m_scene->undoStack()->redo();
+    QCOMPARE(sceneSnapshot(m_scene), rewired);
 }
 
 void TstWiring::wiredCabinetsOnAnotherPortSaySo_data()
