@@ -240,8 +240,10 @@ void ScreenScene::GetCabListInPorts(const QList<QGraphicsItem *> &items, PortMap
                              info->getDeviceInfo()->getDeviceID(), info->getUnPortID()))
                     left.append(other);
             }
+            // It stays on its own port with them: the free list goes to the
+            // current port, which may be another one.
             if (left.size() == 1)
-                freeList.append(left.first());
+                group.append(left.first());
             ports.insert(key, group);
         }
         StructCabinet current = getCurrStructCabinetData();

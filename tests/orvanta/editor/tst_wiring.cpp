@@ -52,6 +52,7 @@ private slots:
     void sameIndexesOnTwoLinksStayTwoPorts();
     void rewiredWithinTheirPort();
     void oneRewiredCabinetStaysOnItsPort();
+    void loneRemainderStaysOnItsPort();
     void wiredCabinetsOnAnotherPortSaySo_data();
     void wiredCabinetsOnAnotherPortSaySo();
     void hiddenLinesAndANewOne();
@@ -976,6 +977,30 @@ void TstWiring::oneRewiredCabinetStaysOnItsPort()
     QCOMPARE(loose->cabinetInfo()->getUnConnectID(), quint16(0xFFFF));
     m_scene->undoStack()->redo();
     QCOMPARE(sceneSnapshot(m_scene), rewired);
+}
+
+// The last two of a chain of three on port 0 and a free cabinet, wired while
+// port 1 is current: the first, left alone on port 0, is rewired with them on
+// port 0; the free one opens port 1.
+void TstWiring::loneRemainderStaysOnItsPort()
+{
+    const QList<CabinetControl *> chain = grid(3, 1);
+    selectAll(chain);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    CabinetControl *loose = placeCabinet(m_scene, QPointF(0, 512));
+    m_scene->setCurrDeviceInfo(port(1), true);
+    selectAll({chain.at(1), chain.at(2), loose});
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    for (int i = 0; i < chain.size(); ++i) {
+        const CabinetControl *c = chain.at(i);
+        QCOMPARE(int(c->cabinetInfo()->getUnPortID()), 0);
+        QCOMPARE(c->cabinetInfo()->getUnConnectID(), quint16(i));
+        QCOMPARE(c->getLineOut() ? c->getLineOut()->getToCabinet() : nullptr, i < 2 ? chain.at(i + 1) : nullptr);
+    }
+    QCOMPARE(int(loose->cabinetInfo()->getUnPortID()), 1);
+    QCOMPARE(loose->cabinetInfo()->getUnConnectID(), quint16(0));
+    QVERIFY(!loose->hasLine());
+    QVERIFY(loose->getDeviceItem());
 }
 
 void TstWiring::wiredCabinetsOnAnotherPortSaySo_data()
