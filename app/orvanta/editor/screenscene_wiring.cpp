@@ -120,7 +120,9 @@ void ScreenScene::addLines(LineConnectType pattern, QList<QGraphicsItem *> &item
         ports.insert(getCurrStructCabinetData(), m_selectedItems);
         if (!CommonFunction::isDeviceSurpportRotation(m_currDeviceInfo->getDevModelID())
             && only->cabinetInfo()->getRotationAngle() != 0)
-            m_undoStack->push(new CabinetRotateCommand(this, only, only->scenePos(), 0,
+            // About its own pivot: turned back about another point the undo
+            // would put it somewhere else.
+            m_undoStack->push(new CabinetRotateCommand(this, only, only->mapToScene(only->getPtCenter()), 0,
                                                        only->cabinetInfo()->getRotationAngle()));
     } else {
         GetCabListInPorts(items, ports);

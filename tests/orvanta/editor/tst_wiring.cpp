@@ -47,6 +47,7 @@ private slots:
     void droppedPortOfAnotherLinkWithEqualIndexes();
     void groupingOffered();
     void singleCabinetJoinsTailTurnedBack();
+    void turnedCabinetBackInPlaceAfterUndo();
     void loneCabinetOpensItsPort_data();
     void loneCabinetOpensItsPort();
     void sameIndexesOnTwoLinksStayTwoPorts();
@@ -863,6 +864,7 @@ void TstWiring::singleCabinetJoinsTailTurnedBack()
     m_scene->addLineForCabinets(LeftTopToRightBottom, {});
     // A turned cabinet on a card model without rotation support.
     CabinetControl *extra = placeCabinet(m_scene, QPointF(600, 600), 128, 128, 30);
+    const QPolygonF placed = extra->mapToScene(QRectF(0, 0, 128, 128));
     selectAll({extra});
     m_scene->addLineForCabinets(LeftTopToRightBottom, {});
     QCOMPARE(chain.at(1)->getLineOut()->getToCabinet(), extra);
@@ -872,6 +874,28 @@ void TstWiring::singleCabinetJoinsTailTurnedBack()
     m_scene->undoStack()->undo();
     QVERIFY(qAbs(extra->rotation() - 30) < 1e-9);
     QVERIFY(!extra->hasLine());
+    // Back where it stood, every corner.
+    const QPolygonF back = extra->mapToScene(QRectF(0, 0, 128, 128));
+    for (int i = 0; i < placed.size(); ++i)
+        QVERIFY2(QLineF(back.at(i), placed.at(i)).length() < 1e-6, qPrintable(QStringLiteral("corner %1").arg(i)));
+}
+
+// A cabinet turned about its middle, alone on a port that does not turn
+// cabinets: undoing the wiring puts it back where it stood.
+void TstWiring::turnedCabinetBackInPlaceAfterUndo()
+{
+    CabinetControl *turned = placeCabinet(m_scene, QPointF(256, 256), 128, 64);
+    selectAll({turned});
+    m_scene->rotateSelectedCabinets(90, true);
+    // Turned a quarter about (320, 288): it covers x 288..352, y 224..352.
+    const QPolygonF placed = turned->mapToScene(QRectF(0, 0, 128, 64));
+    QCOMPARE(placed.boundingRect(), QRectF(288, 224, 64, 128));
+    const QString before = sceneSnapshot(m_scene);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QCOMPARE(turned->rotation(), 0.0);
+    m_scene->undoStack()->undo();
+    QCOMPARE(turned->mapToScene(QRectF(0, 0, 128, 64)).boundingRect(), QRectF(288, 224, 64, 128));
+    QCOMPARE(sceneSnapshot(m_scene), before);
 }
 
 void TstWiring::loneCabinetOpensItsPort_data()
