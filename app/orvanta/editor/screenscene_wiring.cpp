@@ -1110,11 +1110,17 @@ void ScreenScene::breakLine()
         else
             m_undoStack->push(new DeleteOneCabinetFromDevice(this, c, getCurrStructCabinetData()));
     }
+    // Inside the step: the undo of the lines numbers the chain again from
+    // the indexes the cabinets had, which a bare 65535 would not give back.
+    for (QGraphicsItem *item : qAsConst(cabinets)) {
+        CabinetControl *c = cabinetOf(item);
+        if (indexOf(c) != 0xFFFF)
+            m_undoStack->push(new setConnectIDCommand(this, c, 0xFFFF));
+    }
     {
         const SelectionBatch batch(this);
         for (QGraphicsItem *item : qAsConst(cabinets)) {
             CabinetControl *c = cabinetOf(item);
-            setIndex(c, 0xFFFF);
             c->cabinetInfo()->setOffsetX(0);
             c->cabinetInfo()->setOffsetY(0);
             c->setSelected(true);

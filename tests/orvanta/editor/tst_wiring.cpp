@@ -29,6 +29,8 @@ private slots:
     void portLookupNeedsFrameAndLink();
     void breakMidChainAndUndo();
     void breakHeadAndBreakMiddle();
+    void brokenCabinetsComeBackNumbered_data();
+    void brokenCabinetsComeBackNumbered();
     void invertPartOfChain();
     void reversalsUndoneOneByOne_data();
     void reversalsUndoneOneByOne();
@@ -389,6 +391,39 @@ void TstWiring::breakHeadAndBreakMiddle()
     QCOMPARE(cabinets.at(0)->cabinetInfo()->getUnConnectID(), quint16(65535));
     m_scene->undoStack()->undo();
     QCOMPARE(sceneSnapshot(m_scene), wired);
+}
+
+void TstWiring::brokenCabinetsComeBackNumbered_data()
+{
+    QTest::addColumn<QList<int>>("chosen"); // places in a chain of four
+    QTest::newRow("third") << QList<int>{2};
+    QTest::newRow("first and third") << QList<int>{0, 2};
+    QTest::newRow("second and third") << QList<int>{1, 2};
+    QTest::newRow("first three") << QList<int>{0, 1, 2};
+}
+
+// Cabinets taken out of a chain of four and the break undone: the chain is
+// back with its numbers 0 to 3, each once.
+void TstWiring::brokenCabinetsComeBackNumbered()
+{
+    QFETCH(QList<int>, chosen);
+    const QList<CabinetControl *> cabinets = grid(4, 1);
+    selectAll(cabinets);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    const QString wired = sceneSnapshot(m_scene);
+    m_scene->clearSelection();
+    for (int i : chosen)
+        cabinets.at(i)->setSelected(true);
+    m_scene->cabinetDelLineAction();
+    for (int i : chosen)
+        QCOMPARE(cabinets.at(i)->cabinetInfo()->getUnConnectID(), quint16(65535));
+    const QString broken = sceneSnapshot(m_scene);
+    m_scene->undoStack()->undo();
+    for (int i = 0; i < cabinets.size(); ++i)
+        QCOMPARE(cabinets.at(i)->cabinetInfo()->getUnConnectID(), quint16(i));
+    QCOMPARE(sceneSnapshot(m_scene), wired);
+    m_scene->undoStack()->redo();
+    QCOMPARE(sceneSnapshot(m_scene), broken);
 }
 
 void TstWiring::invertPartOfChain()
