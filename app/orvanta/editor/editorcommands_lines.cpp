@@ -205,7 +205,16 @@ void DeleteOneCabinetFromDevice::redo()
 
 void DeleteOneCabinetFromDevice::undo()
 {
-    attach();
+    // Back on the port it left: the port current when it left may be
+    // another one.
+    m_scene->clearSceneSelection();
+    m_cabinet->setDragEnter(false);
+    CabinetInfo *info = m_cabinet->cabinetInfo();
+    info->setDeviceinfo(m_oldDevice);
+    info->setUnPortID(m_oldPort);
+    info->setUnConnectID(m_oldConnect);
+    m_scene->addCabinetToDevice(m_cabinet);
+    m_cabinet->update();
     m_scene->update();
 }
 

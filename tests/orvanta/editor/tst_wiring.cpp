@@ -31,6 +31,8 @@ private slots:
     void breakHeadAndBreakMiddle();
     void brokenCabinetsComeBackNumbered_data();
     void brokenCabinetsComeBackNumbered();
+    void loneCabinetBrokenOffComesBackOnItsPort_data();
+    void loneCabinetBrokenOffComesBackOnItsPort();
     void invertPartOfChain();
     void reversalsUndoneOneByOne_data();
     void reversalsUndoneOneByOne();
@@ -424,6 +426,38 @@ void TstWiring::brokenCabinetsComeBackNumbered()
     QCOMPARE(sceneSnapshot(m_scene), wired);
     m_scene->undoStack()->redo();
     QCOMPARE(sceneSnapshot(m_scene), broken);
+}
+
+void TstWiring::loneCabinetBrokenOffComesBackOnItsPort_data()
+{
+    QTest::addColumn<bool>("withAnother"); // a free cabinet chosen with it
+    QTest::newRow("alone") << false;
+    QTest::newRow("with another") << true;
+}
+
+// A cabinet standing alone on port 0 of link A1, broken off while port 1 of
+// link B1 is current: the undo puts it back on port 0 of A1.
+void TstWiring::loneCabinetBrokenOffComesBackOnItsPort()
+{
+    QFETCH(bool, withAnother);
+    CabinetControl *lone = placeCabinet(m_scene, QPointF(0, 0));
+    CabinetControl *other = placeCabinet(m_scene, QPointF(512, 0));
+    selectAll({lone});
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QVERIFY(lone->getDeviceItem());
+    const QString before = sceneSnapshot(m_scene);
+    StructCabinet elsewhere = port(1);
+    elsewhere.commPortName = QStringLiteral("B1");
+    m_scene->setCurrDeviceInfo(elsewhere, true);
+    selectAll(withAnother ? QList<CabinetControl *>{lone, other} : QList<CabinetControl *>{lone});
+    m_scene->cabinetDelLineAction();
+    QVERIFY(!lone->getDeviceItem());
+    m_scene->undoStack()->undo();
+    QCOMPARE(lone->cabinetInfo()->getDeviceInfo()->getCommPortName(), QStringLiteral("A1"));
+    QCOMPARE(int(lone->cabinetInfo()->getUnPortID()), 0);
+    QCOMPARE(lone->cabinetInfo()->getUnConnectID(), quint16(0));
+    QVERIFY(lone->getDeviceItem());
+    QCOMPARE(sceneSnapshot(m_scene), before);
 }
 
 void TstWiring::invertPartOfChain()
