@@ -108,6 +108,7 @@ void ScreenScene::addLines(LineConnectType pattern, QList<QGraphicsItem *> &item
         if (cabinetOf(item))
             m_selectedItems.append(item);
     }
+    m_wiringRun = m_selectedItems;
     emit signal_getCurrDeviceResolution(m_currDeviceInfo);
 
     PortMap ports;
@@ -174,6 +175,7 @@ void ScreenScene::addLines(LineConnectType pattern, QList<QGraphicsItem *> &item
         for (QGraphicsItem *item : qAsConst(m_selectedItems))
             item->setSelected(true);
     }
+    m_wiringRun.clear();
     update();
     if (m_isKeyReleased && !m_isKeyPressed && !m_isDeviceCtrlMoving) {
         updateOperateDeviceCtrl();
@@ -469,7 +471,14 @@ void ScreenScene::addLineControl(LineConnectType pattern, QList<QGraphicsItem *>
     const auto all = this->items(Qt::DescendingOrder);
     for (QGraphicsItem *item : all) {
         CabinetControl *c = cabinetOf(item);
-        if (!c || (!items.isEmpty() && items.contains(item)) || !c->getDeviceItem() || c->isSelected())
+        if (!c || (!items.isEmpty() && items.contains(item)) || c->isSelected())
+            continue;
+        // The one cabinet a deletion leaves of a chain keeps its number but
+        // no frame: it is still the port's tail. Cabinets of this run lose
+        // their frames as their lines go, and are not.
+        if (!c->getDeviceItem()
+            && (indexOf(c) == 0xFFFF || !c->cabinetInfo()->isBelongDevice() || c->hasLine()
+                || m_wiringRun.contains(item) || m_selectedItems.contains(item) || admitted.contains(item)))
             continue;
         if (!samePort(c->cabinetInfo(), port.commPortName, qint8(port.deviceId), qint8(port.portId)))
             continue;

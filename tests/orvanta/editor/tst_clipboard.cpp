@@ -25,6 +25,8 @@ private slots:
     void pasteOverLimitDoesNothing();
     void deleteMiddleBridgesChain();
     void deleteTwoMiddleCabinets();
+    void cabinetLeftAloneKeepsItsPlace_data();
+    void cabinetLeftAloneKeepsItsPlace();
     void deleteOnlyGroupMember();
     void deleteOnlyLines();
     void clearAsksFirst();
@@ -280,6 +282,39 @@ void TstClipboard::deleteTwoMiddleCabinets()
     QCOMPARE(cabinets.at(4)->cabinetInfo()->getUnConnectID(), quint16(2));
     scene->undoStack()->undo();
     QCOMPARE(sceneSnapshot(scene), wired);
+}
+
+void TstClipboard::cabinetLeftAloneKeepsItsPlace_data()
+{
+    QTest::addColumn<int>("deleted"); // of a chain of two
+    QTest::newRow("the first") << 0;
+    QTest::newRow("the second") << 1;
+}
+
+// One cabinet of a chain of two deleted: the other stays the port's first
+// cabinet, and cabinets wired onto the port afterwards follow it as 1 and 2
+// instead of opening a second chain from 0.
+void TstClipboard::cabinetLeftAloneKeepsItsPlace()
+{
+    QFETCH(int, deleted);
+    ScreenScene *scene = m_scenes.first();
+    const QList<CabinetControl *> pair = chain(scene, 2);
+    CabinetControl *left = pair.at(1 - deleted);
+    scene->clearSelection();
+    pair.at(deleted)->setSelected(true);
+    scene->deleteSelected();
+    QCOMPARE(int(left->cabinetInfo()->getUnPortID()), 0);
+    QCOMPARE(left->cabinetInfo()->getUnConnectID(), quint16(0));
+    const QList<CabinetControl *> more{placeCabinet(scene, QPointF(0, 512)), placeCabinet(scene, QPointF(128, 512))};
+    scene->clearSelection();
+    for (CabinetControl *c : more)
+        c->setSelected(true);
+    scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QCOMPARE(left->getLineOut() ? left->getLineOut()->getToCabinet() : nullptr, more.at(0));
+    QCOMPARE(more.at(0)->cabinetInfo()->getUnConnectID(), quint16(1));
+    QCOMPARE(more.at(1)->cabinetInfo()->getUnConnectID(), quint16(2));
+    QCOMPARE(left->cabinetInfo()->getUnConnectID(), quint16(0));
+    QVERIFY(left->getDeviceItem());
 }
 
 void TstClipboard::deleteOnlyGroupMember()
