@@ -274,6 +274,9 @@ private:
     ScreenScene *m_scene;
     CabinetControl *m_cabinet;
     QPointF m_position;
+    // The pivot it was turned about: turned back about another one, it would
+    // come back beside its place.
+    QPointF m_origin;
     int m_modelId;
     bool m_wasAloneInDevice = false;
 };

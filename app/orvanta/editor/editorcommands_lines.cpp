@@ -255,6 +255,7 @@ void deleteCabinetCommand::redo()
 {
     if (m_cabinet->getDeviceItem() && !m_cabinet->hasLine())
         m_wasAloneInDevice = true;
+    m_origin = m_cabinet->transformOriginPoint();
     m_scene->rotateItem(m_cabinet, 0);
     m_position = m_cabinet->scenePos();
     m_cabinet->setSelected(false);
@@ -271,7 +272,10 @@ void deleteCabinetCommand::undo()
     m_scene->myAddItem(m_cabinet, true);
     if (m_wasAloneInDevice)
         m_scene->addCabinetToDevice(m_cabinet);
-    m_scene->rotateItem(m_cabinet, m_cabinet->cabinetInfo()->getRotationAngle());
+    m_cabinet->setTransformOriginPoint(m_origin);
+    m_cabinet->setRotation(m_cabinet->cabinetInfo()->getRotationAngle());
+    // Its rotation centre in its own coordinates, as the turned cabinet has it.
+    m_cabinet->setPtCenter(m_cabinet->getRotationCenterControl()->scenePos());
     refresh(m_scene);
 }
 

@@ -28,6 +28,8 @@ private slots:
     void cabinetLeftAloneKeepsItsPlace_data();
     void cabinetLeftAloneKeepsItsPlace();
     void deleteOnlyGroupMember();
+    void deletedTurnedGroupMembersComeBackInPlace_data();
+    void deletedTurnedGroupMembersComeBackInPlace();
     void deleteOnlyLines();
     void clearAsksFirst();
     void sendToBottomSteps();
@@ -331,6 +333,54 @@ void TstClipboard::deleteOnlyGroupMember()
     QCOMPARE(scene->groups().size(), 0);
     scene->undoStack()->undo();
     QCOMPARE(sceneSnapshot(scene), grouped);
+}
+
+void TstClipboard::deletedTurnedGroupMembersComeBackInPlace_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::newRow("the selection") << false;
+    QTest::newRow("the whole screen") << true;
+}
+
+// Two cabinets each turned a quarter about its own middle, then grouped
+// about the corner they share: deleting them and undoing puts every corner
+// back where it was.
+void TstClipboard::deletedTurnedGroupMembersComeBackInPlace()
+{
+    QFETCH(bool, all);
+    ScreenScene *scene = m_scenes.first();
+    const QList<CabinetControl *> pair{placeCabinet(scene, QPointF(358, 267)), placeCabinet(scene, QPointF(230, 395))};
+    auto select = [&] {
+        scene->clearSelection();
+        for (CabinetControl *c : pair)
+            c->setSelected(true);
+        scene->updateSelectedItems(false);
+    };
+    select();
+    scene->rotateSelectedCabinets(90, true);
+    select();
+    scene->setGroup();
+    QCOMPARE(scene->groups().size(), 1);
+    // A quarter turn about its middle leaves a square cabinet on its square.
+    const QList<QRectF> placed{QRectF(358, 267, 128, 128), QRectF(230, 395, 128, 128)};
+    QList<QPolygonF> corners;
+    for (int i = 0; i < pair.size(); ++i) {
+        corners << pair.at(i)->mapToScene(QRectF(0, 0, 128, 128));
+        QCOMPARE(corners.last().boundingRect(), placed.at(i));
+    }
+    select();
+    if (all)
+        scene->deleteAll();
+    else
+        scene->deleteSelected();
+    QVERIFY(!pair.first()->scene());
+    scene->undoStack()->undo();
+    for (int i = 0; i < pair.size(); ++i) {
+        const QPolygonF back = pair.at(i)->mapToScene(QRectF(0, 0, 128, 128));
+        for (int k = 0; k < back.size(); ++k)
+            QVERIFY2(QLineF(back.at(k), corners.at(i).at(k)).length() < 1e-6,
+                     qPrintable(QStringLiteral("cabinet %1 corner %2").arg(i).arg(k)));
+    }
 }
 
 void TstClipboard::deleteOnlyLines()
