@@ -292,6 +292,7 @@ public:
 
 private:
     void apply(double angle);
+    void record(double angle);
 
     double m_newAngle;
     double m_oldAngle;
@@ -299,6 +300,11 @@ private:
     CabinetControl *m_cabinet;
     QPointF m_turningPoint;
     QPointF m_centrePos;
+    // How the cabinet stood when the command was made: the undo puts it back
+    // so, whatever point the turn was made about.
+    QPointF m_oldPos;
+    QPointF m_oldOrigin;
+    QPointF m_oldPivot;
 };
 
 // Turns a group and its cabinets about a centre.

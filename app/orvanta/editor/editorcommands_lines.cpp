@@ -283,7 +283,8 @@ CabinetRotateCommand::CabinetRotateCommand(ScreenScene *scene, CabinetControl *c
                                            double newAngle, double oldAngle, QUndoCommand *parent)
     : QUndoCommand(parent), m_newAngle(EditorGeometry::normaliseAngle(newAngle)), m_oldAngle(oldAngle), m_scene(scene),
       m_cabinet(cabinet), m_turningPoint(turningPoint),
-      m_centrePos(cabinet->getRotationCenterControl()->scenePos())
+      m_centrePos(cabinet->getRotationCenterControl()->scenePos()), m_oldPos(cabinet->pos()),
+      m_oldOrigin(cabinet->transformOriginPoint()), m_oldPivot(cabinet->getPtCenter())
 {
 }
 
@@ -291,6 +292,11 @@ void CabinetRotateCommand::apply(double angle)
 {
     m_cabinet->setPtCenter(m_turningPoint);
     m_scene->rotateItem(m_cabinet, angle);
+    record(angle);
+}
+
+void CabinetRotateCommand::record(double angle)
+{
     CabinetInfo *info = m_cabinet->cabinetInfo();
     info->setRotationAngle(float(angle));
     info->setRotationCenter(m_centrePos);
@@ -309,7 +315,11 @@ void CabinetRotateCommand::redo()
 void CabinetRotateCommand::undo()
 {
     m_cabinet->getRotationCenterControl()->setControlPos(m_centrePos);
-    apply(m_oldAngle);
+    m_cabinet->setPos(m_oldPos);
+    m_cabinet->setTransformOriginPoint(m_oldOrigin);
+    m_cabinet->setRotation(m_oldAngle);
+    m_cabinet->setPtCenter(m_cabinet->mapToScene(m_oldPivot));
+    record(m_oldAngle);
 }
 
 GroupRotateCommand::GroupRotateCommand(ScreenScene *scene, GroupControl *group, QPointF newCentre, double newAngle,

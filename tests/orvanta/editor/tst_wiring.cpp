@@ -52,6 +52,8 @@ private slots:
     void groupingOffered();
     void singleCabinetJoinsTailTurnedBack();
     void turnedCabinetBackInPlaceAfterUndo();
+    void turnedCabinetsOfAChainBackInPlaceAfterUndo_data();
+    void turnedCabinetsOfAChainBackInPlaceAfterUndo();
     void loneCabinetOpensItsPort_data();
     void loneCabinetOpensItsPort();
     void sameIndexesOnTwoLinksStayTwoPorts();
@@ -965,6 +967,40 @@ void TstWiring::turnedCabinetBackInPlaceAfterUndo()
     m_scene->undoStack()->undo();
     QCOMPARE(turned->mapToScene(QRectF(0, 0, 128, 64)).boundingRect(), QRectF(288, 224, 64, 128));
     QCOMPARE(sceneSnapshot(m_scene), before);
+}
+
+void TstWiring::turnedCabinetsOfAChainBackInPlaceAfterUndo_data()
+{
+    QTest::addColumn<int>("turned"); // which of the two, in chain order
+    QTest::newRow("the first") << 0;
+    QTest::newRow("the second") << 1;
+}
+
+// Two cabinets wired by a pattern onto a card that does not turn cabinets,
+// one of them turned a quarter about its top left corner: the wiring turns
+// it back to 0, and its undo puts every corner where it was.
+void TstWiring::turnedCabinetsOfAChainBackInPlaceAfterUndo()
+{
+    QFETCH(int, turned);
+    const QList<CabinetControl *> pair{placeCabinet(m_scene, QPointF(500, 500), 128, 128, turned == 0 ? 90 : 0),
+                                       placeCabinet(m_scene, QPointF(800, 500), 128, 128, turned == 1 ? 90 : 0)};
+    // Turned about (x, 500), its top left: it covers x - 128 .. x, 500 .. 628.
+    const double x = turned == 0 ? 500 : 800;
+    QCOMPARE(pair.at(turned)->mapToScene(QRectF(0, 0, 128, 128)).boundingRect(), QRectF(x - 128, 500, 128, 128));
+    QList<QPolygonF> corners;
+    for (CabinetControl *c : pair)
+        corners << c->mapToScene(QRectF(0, 0, 128, 128));
+    selectAll(pair);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QCOMPARE(pair.at(turned)->rotation(), 0.0);
+    QVERIFY(pair.at(0)->hasLineOut());
+    m_scene->undoStack()->undo();
+    for (int i = 0; i < pair.size(); ++i) {
+        const QPolygonF back = pair.at(i)->mapToScene(QRectF(0, 0, 128, 128));
+        for (int k = 0; k < back.size(); ++k)
+            QVERIFY2(QLineF(back.at(k), corners.at(i).at(k)).length() < 1e-6,
+                     qPrintable(QStringLiteral("cabinet %1 corner %2").arg(i).arg(k)));
+    }
 }
 
 void TstWiring::loneCabinetOpensItsPort_data()
