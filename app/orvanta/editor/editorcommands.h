@@ -162,6 +162,9 @@ private:
     DeviceBaseInfo *m_toDevice;
     QList<QGraphicsItem *> m_savedTail;
     bool m_swapIndexes;
+    // Of the lines a reversal deletes only the one turned round swaps
+    // numbers; the others keep them.
+    bool m_turnedLine;
     bool m_renumberSavedTail;
     bool m_cutTail;
     qint8 m_fromPort;
@@ -271,6 +274,9 @@ private:
     ScreenScene *m_scene;
     CabinetControl *m_cabinet;
     QPointF m_position;
+    // The pivot it was turned about: turned back about another one, it would
+    // come back beside its place.
+    QPointF m_origin;
     int m_modelId;
     bool m_wasAloneInDevice = false;
 };
@@ -286,6 +292,7 @@ public:
 
 private:
     void apply(double angle);
+    void record(double angle);
 
     double m_newAngle;
     double m_oldAngle;
@@ -293,6 +300,11 @@ private:
     CabinetControl *m_cabinet;
     QPointF m_turningPoint;
     QPointF m_centrePos;
+    // How the cabinet stood when the command was made: the undo puts it back
+    // so, whatever point the turn was made about.
+    QPointF m_oldPos;
+    QPointF m_oldOrigin;
+    QPointF m_oldPivot;
 };
 
 // Turns a group and its cabinets about a centre.

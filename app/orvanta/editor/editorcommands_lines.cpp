@@ -40,7 +40,8 @@ DeleteLineCommand::DeleteLineCommand(ScreenScene *scene, LineControl *line, bool
     : QUndoCommand(parent), m_scene(scene), m_line(line), m_from(line->getFromCabinet()), m_to(line->getToCabinet()),
       m_fromDevice(new DeviceBaseInfo(*m_from->cabinetInfo()->getDeviceInfo())),
       m_toDevice(new DeviceBaseInfo(*m_to->cabinetInfo()->getDeviceInfo())),
-      m_savedTail(scene->findBackItems(m_from)), m_swapIndexes(swapIndexes && scene->isInvertingLine(line)), m_renumberSavedTail(renumberSavedTail),
+      m_savedTail(scene->findBackItems(m_from)), m_swapIndexes(swapIndexes),
+      m_turnedLine(swapIndexes && scene->isInvertingLine(line)), m_renumberSavedTail(renumberSavedTail),
       m_cutTail(cutTail), m_fromPort(m_from->cabinetInfo()->getUnPortID()),
       m_toPort(m_to->cabinetInfo()->getUnPortID())
 {
@@ -55,7 +56,8 @@ DeleteLineCommand::~DeleteLineCommand()
 
 void DeleteLineCommand::redo()
 {
-    m_scene->updataLine(m_line, m_savedTail, true, m_swapIndexes, m_renumberSavedTail, m_cutTail);
+    if (!m_swapIndexes || m_turnedLine)
+        m_scene->updataLine(m_line, m_savedTail, true, m_swapIndexes, m_renumberSavedTail, m_cutTail);
     m_from->deleteLine(false, true);
     m_to->deleteLine(true, false);
     m_scene->myRemoveItem(m_line, true);
@@ -74,7 +76,8 @@ void DeleteLineCommand::undo()
     m_to->addLine(m_line, nullptr);
     m_scene->myAddItem(m_line, true);
     m_line->cabinetPosChanged();
-    m_scene->updataLine(m_line, m_savedTail, false, m_swapIndexes, m_renumberSavedTail, m_cutTail);
+    if (!m_swapIndexes || m_turnedLine)
+        m_scene->updataLine(m_line, m_savedTail, false, m_swapIndexes, m_renumberSavedTail, m_cutTail);
     m_from->cabinetInfo()->setUnPortID(m_fromPort);
     m_to->cabinetInfo()->setUnPortID(m_toPort);
     // Indexes are back only now; a cabinet cut off its port returns to its
@@ -202,7 +205,16 @@ void DeleteOneCabinetFromDevice::redo()
 
 void DeleteOneCabinetFromDevice::undo()
 {
-    attach();
+    // Back on the port it left: the port current when it left may be
+    // another one.
+    m_scene->clearSceneSelection();
+    m_cabinet->setDragEnter(false);
+    CabinetInfo *info = m_cabinet->cabinetInfo();
+    info->setDeviceinfo(m_oldDevice);
+    info->setUnPortID(m_oldPort);
+    info->setUnConnectID(m_oldConnect);
+    m_scene->addCabinetToDevice(m_cabinet);
+    m_cabinet->update();
     m_scene->update();
 }
 
@@ -243,6 +255,7 @@ void deleteCabinetCommand::redo()
 {
     if (m_cabinet->getDeviceItem() && !m_cabinet->hasLine())
         m_wasAloneInDevice = true;
+    m_origin = m_cabinet->transformOriginPoint();
     m_scene->rotateItem(m_cabinet, 0);
     m_position = m_cabinet->scenePos();
     m_cabinet->setSelected(false);
@@ -259,7 +272,10 @@ void deleteCabinetCommand::undo()
     m_scene->myAddItem(m_cabinet, true);
     if (m_wasAloneInDevice)
         m_scene->addCabinetToDevice(m_cabinet);
-    m_scene->rotateItem(m_cabinet, m_cabinet->cabinetInfo()->getRotationAngle());
+    m_cabinet->setTransformOriginPoint(m_origin);
+    m_cabinet->setRotation(m_cabinet->cabinetInfo()->getRotationAngle());
+    // Its rotation centre in its own coordinates, as the turned cabinet has it.
+    m_cabinet->setPtCenter(m_cabinet->getRotationCenterControl()->scenePos());
     refresh(m_scene);
 }
 
@@ -267,7 +283,8 @@ CabinetRotateCommand::CabinetRotateCommand(ScreenScene *scene, CabinetControl *c
                                            double newAngle, double oldAngle, QUndoCommand *parent)
     : QUndoCommand(parent), m_newAngle(EditorGeometry::normaliseAngle(newAngle)), m_oldAngle(oldAngle), m_scene(scene),
       m_cabinet(cabinet), m_turningPoint(turningPoint),
-      m_centrePos(cabinet->getRotationCenterControl()->scenePos())
+      m_centrePos(cabinet->getRotationCenterControl()->scenePos()), m_oldPos(cabinet->pos()),
+      m_oldOrigin(cabinet->transformOriginPoint()), m_oldPivot(cabinet->getPtCenter())
 {
 }
 
@@ -275,6 +292,11 @@ void CabinetRotateCommand::apply(double angle)
 {
     m_cabinet->setPtCenter(m_turningPoint);
     m_scene->rotateItem(m_cabinet, angle);
+    record(angle);
+}
+
+void CabinetRotateCommand::record(double angle)
+{
     CabinetInfo *info = m_cabinet->cabinetInfo();
     info->setRotationAngle(float(angle));
     info->setRotationCenter(m_centrePos);
@@ -293,7 +315,11 @@ void CabinetRotateCommand::redo()
 void CabinetRotateCommand::undo()
 {
     m_cabinet->getRotationCenterControl()->setControlPos(m_centrePos);
-    apply(m_oldAngle);
+    m_cabinet->setPos(m_oldPos);
+    m_cabinet->setTransformOriginPoint(m_oldOrigin);
+    m_cabinet->setRotation(m_oldAngle);
+    m_cabinet->setPtCenter(m_cabinet->mapToScene(m_oldPivot));
+    record(m_oldAngle);
 }
 
 GroupRotateCommand::GroupRotateCommand(ScreenScene *scene, GroupControl *group, QPointF newCentre, double newAngle,

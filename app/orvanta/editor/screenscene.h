@@ -689,6 +689,9 @@ private:
     QHash<RotationCenterControl *, CabinetControl *> m_handleOwners;
     QList<QGraphicsItem *> m_copiedItems;
     QList<QGraphicsItem *> m_nearItems;
+    // The cabinets a wiring run was started on; the commands of the run may
+    // clear the selection.
+    QList<QGraphicsItem *> m_wiringRun;
     qint8 m_scanParity = 0;
     LineControl *m_invertingLine = nullptr;
     QSet<LineControl *> m_ownedLines;

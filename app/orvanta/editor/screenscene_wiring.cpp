@@ -108,6 +108,7 @@ void ScreenScene::addLines(LineConnectType pattern, QList<QGraphicsItem *> &item
         if (cabinetOf(item))
             m_selectedItems.append(item);
     }
+    m_wiringRun = m_selectedItems;
     emit signal_getCurrDeviceResolution(m_currDeviceInfo);
 
     PortMap ports;
@@ -120,7 +121,9 @@ void ScreenScene::addLines(LineConnectType pattern, QList<QGraphicsItem *> &item
         ports.insert(getCurrStructCabinetData(), m_selectedItems);
         if (!CommonFunction::isDeviceSurpportRotation(m_currDeviceInfo->getDevModelID())
             && only->cabinetInfo()->getRotationAngle() != 0)
-            m_undoStack->push(new CabinetRotateCommand(this, only, only->scenePos(), 0,
+            // About its own pivot: turned back about another point the undo
+            // would put it somewhere else.
+            m_undoStack->push(new CabinetRotateCommand(this, only, only->mapToScene(only->getPtCenter()), 0,
                                                        only->cabinetInfo()->getRotationAngle()));
     } else {
         GetCabListInPorts(items, ports);
@@ -172,6 +175,7 @@ void ScreenScene::addLines(LineConnectType pattern, QList<QGraphicsItem *> &item
         for (QGraphicsItem *item : qAsConst(m_selectedItems))
             item->setSelected(true);
     }
+    m_wiringRun.clear();
     update();
     if (m_isKeyReleased && !m_isKeyPressed && !m_isDeviceCtrlMoving) {
         updateOperateDeviceCtrl();
@@ -240,8 +244,10 @@ void ScreenScene::GetCabListInPorts(const QList<QGraphicsItem *> &items, PortMap
                              info->getDeviceInfo()->getDeviceID(), info->getUnPortID()))
                     left.append(other);
             }
+            // It stays on its own port with them: the free list goes to the
+            // current port, which may be another one.
             if (left.size() == 1)
-                freeList.append(left.first());
+                group.append(left.first());
             ports.insert(key, group);
         }
         StructCabinet current = getCurrStructCabinetData();
@@ -465,7 +471,14 @@ void ScreenScene::addLineControl(LineConnectType pattern, QList<QGraphicsItem *>
     const auto all = this->items(Qt::DescendingOrder);
     for (QGraphicsItem *item : all) {
         CabinetControl *c = cabinetOf(item);
-        if (!c || (!items.isEmpty() && items.contains(item)) || !c->getDeviceItem() || c->isSelected())
+        if (!c || (!items.isEmpty() && items.contains(item)) || c->isSelected())
+            continue;
+        // The one cabinet a deletion leaves of a chain keeps its number but
+        // no frame: it is still the port's tail. Cabinets of this run lose
+        // their frames as their lines go, and are not.
+        if (!c->getDeviceItem()
+            && (indexOf(c) == 0xFFFF || !c->cabinetInfo()->isBelongDevice() || c->hasLine()
+                || m_wiringRun.contains(item) || m_selectedItems.contains(item) || admitted.contains(item)))
             continue;
         if (!samePort(c->cabinetInfo(), port.commPortName, qint8(port.deviceId), qint8(port.portId)))
             continue;
@@ -477,7 +490,14 @@ void ScreenScene::addLineControl(LineConnectType pattern, QList<QGraphicsItem *>
     if (order.size() == 1) {
         CabinetControl *only = cabinetOf(order.first());
         if (tail) {
-            pushCurrCabinetData(only);
+            // A wired cabinet rewired within its own port keeps that port,
+            // whichever port is current: it goes behind that port's tail.
+            const StructCabinet current = getCurrStructCabinetData();
+            if (qint8(port.deviceId) == qint8(current.deviceId) && qint8(port.portId) == qint8(current.portId)
+                && port.commPortName == current.commPortName)
+                pushCurrCabinetData(only);
+            else if (!samePort(only->cabinetInfo(), port.commPortName, qint8(port.deviceId), qint8(port.portId)))
+                pushCabinetPort(only, port);
             addLineControl(tail, only, true, false);
         } else {
             m_undoStack->push(new AddOneCabinetToDevice(this, only, port));
@@ -1099,11 +1119,17 @@ void ScreenScene::breakLine()
         else
             m_undoStack->push(new DeleteOneCabinetFromDevice(this, c, getCurrStructCabinetData()));
     }
+    // Inside the step: the undo of the lines numbers the chain again from
+    // the indexes the cabinets had, which a bare 65535 would not give back.
+    for (QGraphicsItem *item : qAsConst(cabinets)) {
+        CabinetControl *c = cabinetOf(item);
+        if (indexOf(c) != 0xFFFF)
+            m_undoStack->push(new setConnectIDCommand(this, c, 0xFFFF));
+    }
     {
         const SelectionBatch batch(this);
         for (QGraphicsItem *item : qAsConst(cabinets)) {
             CabinetControl *c = cabinetOf(item);
-            setIndex(c, 0xFFFF);
             c->cabinetInfo()->setOffsetX(0);
             c->cabinetInfo()->setOffsetY(0);
             c->setSelected(true);

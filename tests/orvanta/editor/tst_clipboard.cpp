@@ -25,7 +25,11 @@ private slots:
     void pasteOverLimitDoesNothing();
     void deleteMiddleBridgesChain();
     void deleteTwoMiddleCabinets();
+    void cabinetLeftAloneKeepsItsPlace_data();
+    void cabinetLeftAloneKeepsItsPlace();
     void deleteOnlyGroupMember();
+    void deletedTurnedGroupMembersComeBackInPlace_data();
+    void deletedTurnedGroupMembersComeBackInPlace();
     void deleteOnlyLines();
     void clearAsksFirst();
     void sendToBottomSteps();
@@ -282,6 +286,39 @@ void TstClipboard::deleteTwoMiddleCabinets()
     QCOMPARE(sceneSnapshot(scene), wired);
 }
 
+void TstClipboard::cabinetLeftAloneKeepsItsPlace_data()
+{
+    QTest::addColumn<int>("deleted"); // of a chain of two
+    QTest::newRow("the first") << 0;
+    QTest::newRow("the second") << 1;
+}
+
+// One cabinet of a chain of two deleted: the other stays the port's first
+// cabinet, and cabinets wired onto the port afterwards follow it as 1 and 2
+// instead of opening a second chain from 0.
+void TstClipboard::cabinetLeftAloneKeepsItsPlace()
+{
+    QFETCH(int, deleted);
+    ScreenScene *scene = m_scenes.first();
+    const QList<CabinetControl *> pair = chain(scene, 2);
+    CabinetControl *left = pair.at(1 - deleted);
+    scene->clearSelection();
+    pair.at(deleted)->setSelected(true);
+    scene->deleteSelected();
+    QCOMPARE(int(left->cabinetInfo()->getUnPortID()), 0);
+    QCOMPARE(left->cabinetInfo()->getUnConnectID(), quint16(0));
+    const QList<CabinetControl *> more{placeCabinet(scene, QPointF(0, 512)), placeCabinet(scene, QPointF(128, 512))};
+    scene->clearSelection();
+    for (CabinetControl *c : more)
+        c->setSelected(true);
+    scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QCOMPARE(left->getLineOut() ? left->getLineOut()->getToCabinet() : nullptr, more.at(0));
+    QCOMPARE(more.at(0)->cabinetInfo()->getUnConnectID(), quint16(1));
+    QCOMPARE(more.at(1)->cabinetInfo()->getUnConnectID(), quint16(2));
+    QCOMPARE(left->cabinetInfo()->getUnConnectID(), quint16(0));
+    QVERIFY(left->getDeviceItem());
+}
+
 void TstClipboard::deleteOnlyGroupMember()
 {
     ScreenScene *scene = m_scenes.first();
@@ -296,6 +333,54 @@ void TstClipboard::deleteOnlyGroupMember()
     QCOMPARE(scene->groups().size(), 0);
     scene->undoStack()->undo();
     QCOMPARE(sceneSnapshot(scene), grouped);
+}
+
+void TstClipboard::deletedTurnedGroupMembersComeBackInPlace_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::newRow("the selection") << false;
+    QTest::newRow("the whole screen") << true;
+}
+
+// Two cabinets each turned a quarter about its own middle, then grouped
+// about the corner they share: deleting them and undoing puts every corner
+// back where it was.
+void TstClipboard::deletedTurnedGroupMembersComeBackInPlace()
+{
+    QFETCH(bool, all);
+    ScreenScene *scene = m_scenes.first();
+    const QList<CabinetControl *> pair{placeCabinet(scene, QPointF(358, 267)), placeCabinet(scene, QPointF(230, 395))};
+    auto select = [&] {
+        scene->clearSelection();
+        for (CabinetControl *c : pair)
+            c->setSelected(true);
+        scene->updateSelectedItems(false);
+    };
+    select();
+    scene->rotateSelectedCabinets(90, true);
+    select();
+    scene->setGroup();
+    QCOMPARE(scene->groups().size(), 1);
+    // A quarter turn about its middle leaves a square cabinet on its square.
+    const QList<QRectF> placed{QRectF(358, 267, 128, 128), QRectF(230, 395, 128, 128)};
+    QList<QPolygonF> corners;
+    for (int i = 0; i < pair.size(); ++i) {
+        corners << pair.at(i)->mapToScene(QRectF(0, 0, 128, 128));
+        QCOMPARE(corners.last().boundingRect(), placed.at(i));
+    }
+    select();
+    if (all)
+        scene->deleteAll();
+    else
+        scene->deleteSelected();
+    QVERIFY(!pair.first()->scene());
+    scene->undoStack()->undo();
+    for (int i = 0; i < pair.size(); ++i) {
+        const QPolygonF back = pair.at(i)->mapToScene(QRectF(0, 0, 128, 128));
+        for (int k = 0; k < back.size(); ++k)
+            QVERIFY2(QLineF(back.at(k), corners.at(i).at(k)).length() < 1e-6,
+                     qPrintable(QStringLiteral("cabinet %1 corner %2").arg(i).arg(k)));
+    }
 }
 
 void TstClipboard::deleteOnlyLines()

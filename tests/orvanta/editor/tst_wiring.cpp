@@ -29,11 +29,17 @@ private slots:
     void portLookupNeedsFrameAndLink();
     void breakMidChainAndUndo();
     void breakHeadAndBreakMiddle();
+    void brokenCabinetsComeBackNumbered_data();
+    void brokenCabinetsComeBackNumbered();
+    void loneCabinetBrokenOffComesBackOnItsPort_data();
+    void loneCabinetBrokenOffComesBackOnItsPort();
     void invertPartOfChain();
     void reversalsUndoneOneByOne_data();
     void reversalsUndoneOneByOne();
     void invertNonContiguousRefused();
     void invertSingleLine();
+    void invertOneLineOfALongerChain_data();
+    void invertOneLineOfALongerChain();
     void invertKeepsLinksApart();
     void commandsRoundTrip_data();
     void commandsRoundTrip();
@@ -45,10 +51,15 @@ private slots:
     void droppedPortOfAnotherLinkWithEqualIndexes();
     void groupingOffered();
     void singleCabinetJoinsTailTurnedBack();
+    void turnedCabinetBackInPlaceAfterUndo();
+    void turnedCabinetsOfAChainBackInPlaceAfterUndo_data();
+    void turnedCabinetsOfAChainBackInPlaceAfterUndo();
     void loneCabinetOpensItsPort_data();
     void loneCabinetOpensItsPort();
     void sameIndexesOnTwoLinksStayTwoPorts();
     void rewiredWithinTheirPort();
+    void oneRewiredCabinetStaysOnItsPort();
+    void loneRemainderStaysOnItsPort();
     void wiredCabinetsOnAnotherPortSaySo_data();
     void wiredCabinetsOnAnotherPortSaySo();
     void hiddenLinesAndANewOne();
@@ -386,6 +397,71 @@ void TstWiring::breakHeadAndBreakMiddle()
     QCOMPARE(sceneSnapshot(m_scene), wired);
 }
 
+void TstWiring::brokenCabinetsComeBackNumbered_data()
+{
+    QTest::addColumn<QList<int>>("chosen"); // places in a chain of four
+    QTest::newRow("third") << QList<int>{2};
+    QTest::newRow("first and third") << QList<int>{0, 2};
+    QTest::newRow("second and third") << QList<int>{1, 2};
+    QTest::newRow("first three") << QList<int>{0, 1, 2};
+}
+
+// Cabinets taken out of a chain of four and the break undone: the chain is
+// back with its numbers 0 to 3, each once.
+void TstWiring::brokenCabinetsComeBackNumbered()
+{
+    QFETCH(QList<int>, chosen);
+    const QList<CabinetControl *> cabinets = grid(4, 1);
+    selectAll(cabinets);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    const QString wired = sceneSnapshot(m_scene);
+    m_scene->clearSelection();
+    for (int i : chosen)
+        cabinets.at(i)->setSelected(true);
+    m_scene->cabinetDelLineAction();
+    for (int i : chosen)
+        QCOMPARE(cabinets.at(i)->cabinetInfo()->getUnConnectID(), quint16(65535));
+    const QString broken = sceneSnapshot(m_scene);
+    m_scene->undoStack()->undo();
+    for (int i = 0; i < cabinets.size(); ++i)
+        QCOMPARE(cabinets.at(i)->cabinetInfo()->getUnConnectID(), quint16(i));
+    QCOMPARE(sceneSnapshot(m_scene), wired);
+    m_scene->undoStack()->redo();
+    QCOMPARE(sceneSnapshot(m_scene), broken);
+}
+
+void TstWiring::loneCabinetBrokenOffComesBackOnItsPort_data()
+{
+    QTest::addColumn<bool>("withAnother"); // a free cabinet chosen with it
+    QTest::newRow("alone") << false;
+    QTest::newRow("with another") << true;
+}
+
+// A cabinet standing alone on port 0 of link A1, broken off while port 1 of
+// link B1 is current: the undo puts it back on port 0 of A1.
+void TstWiring::loneCabinetBrokenOffComesBackOnItsPort()
+{
+    QFETCH(bool, withAnother);
+    CabinetControl *lone = placeCabinet(m_scene, QPointF(0, 0));
+    CabinetControl *other = placeCabinet(m_scene, QPointF(512, 0));
+    selectAll({lone});
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QVERIFY(lone->getDeviceItem());
+    const QString before = sceneSnapshot(m_scene);
+    StructCabinet elsewhere = port(1);
+    elsewhere.commPortName = QStringLiteral("B1");
+    m_scene->setCurrDeviceInfo(elsewhere, true);
+    selectAll(withAnother ? QList<CabinetControl *>{lone, other} : QList<CabinetControl *>{lone});
+    m_scene->cabinetDelLineAction();
+    QVERIFY(!lone->getDeviceItem());
+    m_scene->undoStack()->undo();
+    QCOMPARE(lone->cabinetInfo()->getDeviceInfo()->getCommPortName(), QStringLiteral("A1"));
+    QCOMPARE(int(lone->cabinetInfo()->getUnPortID()), 0);
+    QCOMPARE(lone->cabinetInfo()->getUnConnectID(), quint16(0));
+    QVERIFY(lone->getDeviceItem());
+    QCOMPARE(sceneSnapshot(m_scene), before);
+}
+
 void TstWiring::invertPartOfChain()
 {
     const QList<CabinetControl *> cabinets = grid(7, 1);
@@ -501,6 +577,43 @@ void TstWiring::invertSingleLine()
     QVERIFY(!cabinets.at(0)->hasLineOut());
     m_scene->undoStack()->undo();
     QCOMPARE(sceneSnapshot(m_scene), wired);
+}
+
+void TstWiring::invertOneLineOfALongerChain_data()
+{
+    QTest::addColumn<int>("line"); // the line from cabinet `line` to the next
+    QTest::newRow("first") << 0;
+    QTest::newRow("middle") << 1;
+    QTest::newRow("last") << 2;
+}
+
+// Only the two cabinets of the turned line change places; the lines before
+// and after it are laid again around them and the chain stays on its port.
+void TstWiring::invertOneLineOfALongerChain()
+{
+    QFETCH(int, line);
+    const QList<CabinetControl *> cabinets = grid(4, 1);
+    selectAll(cabinets);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    const QString wired = sceneSnapshot(m_scene);
+    m_scene->clearSelection();
+    cabinets.at(line)->getLineOut()->setSelected(true);
+    m_scene->invertedLine();
+    QList<CabinetControl *> order = cabinets;
+    order.swapItemsAt(line, line + 1);
+    for (int i = 0; i < order.size(); ++i) {
+        const CabinetControl *c = order.at(i);
+        QCOMPARE(c->cabinetInfo()->getUnConnectID(), quint16(i));
+        QCOMPARE(int(c->cabinetInfo()->getUnPortID()), 0);
+        QVERIFY(c->getDeviceItem());
+        QCOMPARE(c->getLineIn() ? c->getLineIn()->getFromCabinet() : nullptr, i ? order.at(i - 1) : nullptr);
+        QCOMPARE(c->getLineOut() ? c->getLineOut()->getToCabinet() : nullptr, i < 3 ? order.at(i + 1) : nullptr);
+    }
+    const QString turned = sceneSnapshot(m_scene);
+    m_scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(m_scene), wired);
+    m_scene->undoStack()->redo();
+    QCOMPARE(sceneSnapshot(m_scene), turned);
 }
 
 void TstWiring::commandsRoundTrip_data()
@@ -822,6 +935,7 @@ void TstWiring::singleCabinetJoinsTailTurnedBack()
     m_scene->addLineForCabinets(LeftTopToRightBottom, {});
     // A turned cabinet on a card model without rotation support.
     CabinetControl *extra = placeCabinet(m_scene, QPointF(600, 600), 128, 128, 30);
+    const QPolygonF placed = extra->mapToScene(QRectF(0, 0, 128, 128));
     selectAll({extra});
     m_scene->addLineForCabinets(LeftTopToRightBottom, {});
     QCOMPARE(chain.at(1)->getLineOut()->getToCabinet(), extra);
@@ -831,6 +945,62 @@ void TstWiring::singleCabinetJoinsTailTurnedBack()
     m_scene->undoStack()->undo();
     QVERIFY(qAbs(extra->rotation() - 30) < 1e-9);
     QVERIFY(!extra->hasLine());
+    // Back where it stood, every corner.
+    const QPolygonF back = extra->mapToScene(QRectF(0, 0, 128, 128));
+    for (int i = 0; i < placed.size(); ++i)
+        QVERIFY2(QLineF(back.at(i), placed.at(i)).length() < 1e-6, qPrintable(QStringLiteral("corner %1").arg(i)));
+}
+
+// A cabinet turned about its middle, alone on a port that does not turn
+// cabinets: undoing the wiring puts it back where it stood.
+void TstWiring::turnedCabinetBackInPlaceAfterUndo()
+{
+    CabinetControl *turned = placeCabinet(m_scene, QPointF(256, 256), 128, 64);
+    selectAll({turned});
+    m_scene->rotateSelectedCabinets(90, true);
+    // Turned a quarter about (320, 288): it covers x 288..352, y 224..352.
+    const QPolygonF placed = turned->mapToScene(QRectF(0, 0, 128, 64));
+    QCOMPARE(placed.boundingRect(), QRectF(288, 224, 64, 128));
+    const QString before = sceneSnapshot(m_scene);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QCOMPARE(turned->rotation(), 0.0);
+    m_scene->undoStack()->undo();
+    QCOMPARE(turned->mapToScene(QRectF(0, 0, 128, 64)).boundingRect(), QRectF(288, 224, 64, 128));
+    QCOMPARE(sceneSnapshot(m_scene), before);
+}
+
+void TstWiring::turnedCabinetsOfAChainBackInPlaceAfterUndo_data()
+{
+    QTest::addColumn<int>("turned"); // which of the two, in chain order
+    QTest::newRow("the first") << 0;
+    QTest::newRow("the second") << 1;
+}
+
+// Two cabinets wired by a pattern onto a card that does not turn cabinets,
+// one of them turned a quarter about its top left corner: the wiring turns
+// it back to 0, and its undo puts every corner where it was.
+void TstWiring::turnedCabinetsOfAChainBackInPlaceAfterUndo()
+{
+    QFETCH(int, turned);
+    const QList<CabinetControl *> pair{placeCabinet(m_scene, QPointF(500, 500), 128, 128, turned == 0 ? 90 : 0),
+                                       placeCabinet(m_scene, QPointF(800, 500), 128, 128, turned == 1 ? 90 : 0)};
+    // Turned about (x, 500), its top left: it covers x - 128 .. x, 500 .. 628.
+    const double x = turned == 0 ? 500 : 800;
+    QCOMPARE(pair.at(turned)->mapToScene(QRectF(0, 0, 128, 128)).boundingRect(), QRectF(x - 128, 500, 128, 128));
+    QList<QPolygonF> corners;
+    for (CabinetControl *c : pair)
+        corners << c->mapToScene(QRectF(0, 0, 128, 128));
+    selectAll(pair);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QCOMPARE(pair.at(turned)->rotation(), 0.0);
+    QVERIFY(pair.at(0)->hasLineOut());
+    m_scene->undoStack()->undo();
+    for (int i = 0; i < pair.size(); ++i) {
+        const QPolygonF back = pair.at(i)->mapToScene(QRectF(0, 0, 128, 128));
+        for (int k = 0; k < back.size(); ++k)
+            QVERIFY2(QLineF(back.at(k), corners.at(i).at(k)).length() < 1e-6,
+                     qPrintable(QStringLiteral("cabinet %1 corner %2").arg(i).arg(k)));
+    }
 }
 
 void TstWiring::loneCabinetOpensItsPort_data()
@@ -907,6 +1077,59 @@ void TstWiring::rewiredWithinTheirPort()
     QCOMPARE(chain.at(3)->getLineOut()->getToCabinet(), chain.at(2));
     QCOMPARE(chain.at(3)->cabinetInfo()->getUnConnectID(), quint16(2));
     QCOMPARE(chain.at(2)->cabinetInfo()->getUnConnectID(), quint16(3));
+}
+
+// One wired cabinet of port 0 and a free one, wired while port 1 is current:
+// the wired one goes back behind its own chain and keeps port 0, the free
+// one opens port 1.
+void TstWiring::oneRewiredCabinetStaysOnItsPort()
+{
+    const QList<CabinetControl *> chain = grid(4, 1);
+    selectAll(chain);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    CabinetControl *loose = placeCabinet(m_scene, QPointF(0, 512));
+    m_scene->setCurrDeviceInfo(port(1), true);
+    selectAll({chain.at(3), loose});
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    for (int i = 0; i < chain.size(); ++i) {
+        QCOMPARE(int(chain.at(i)->cabinetInfo()->getUnPortID()), 0);
+        QCOMPARE(chain.at(i)->cabinetInfo()->getUnConnectID(), quint16(i));
+    }
+    QCOMPARE(chain.at(2)->getLineOut()->getToCabinet(), chain.at(3));
+    QCOMPARE(int(loose->cabinetInfo()->getUnPortID()), 1);
+    QCOMPARE(loose->cabinetInfo()->getUnConnectID(), quint16(0));
+    QVERIFY(!loose->hasLine());
+    QVERIFY(loose->getDeviceItem());
+    const QString rewired = sceneSnapshot(m_scene);
+    m_scene->undoStack()->undo();
+    QCOMPARE(int(loose->cabinetInfo()->getUnPortID()), -1);
+    QCOMPARE(loose->cabinetInfo()->getUnConnectID(), quint16(0xFFFF));
+    m_scene->undoStack()->redo();
+    QCOMPARE(sceneSnapshot(m_scene), rewired);
+}
+
+// The last two of a chain of three on port 0 and a free cabinet, wired while
+// port 1 is current: the first, left alone on port 0, is rewired with them on
+// port 0; the free one opens port 1.
+void TstWiring::loneRemainderStaysOnItsPort()
+{
+    const QList<CabinetControl *> chain = grid(3, 1);
+    selectAll(chain);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    CabinetControl *loose = placeCabinet(m_scene, QPointF(0, 512));
+    m_scene->setCurrDeviceInfo(port(1), true);
+    selectAll({chain.at(1), chain.at(2), loose});
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    for (int i = 0; i < chain.size(); ++i) {
+        const CabinetControl *c = chain.at(i);
+        QCOMPARE(int(c->cabinetInfo()->getUnPortID()), 0);
+        QCOMPARE(c->cabinetInfo()->getUnConnectID(), quint16(i));
+        QCOMPARE(c->getLineOut() ? c->getLineOut()->getToCabinet() : nullptr, i < 2 ? chain.at(i + 1) : nullptr);
+    }
+    QCOMPARE(int(loose->cabinetInfo()->getUnPortID()), 1);
+    QCOMPARE(loose->cabinetInfo()->getUnConnectID(), quint16(0));
+    QVERIFY(!loose->hasLine());
+    QVERIFY(loose->getDeviceItem());
 }
 
 void TstWiring::wiredCabinetsOnAnotherPortSaySo_data()
