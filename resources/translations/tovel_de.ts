@@ -1644,6 +1644,49 @@
     </message>
 </context>
 <context>
+    <name>Tovel::EdidTiming</name>
+    <message>
+        <source>宽度</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>水平消隐</source>
+        <translation>Horizontale Austastung</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>垂直消隐</source>
+        <translation>Vertikale Austastung</translation>
+    </message>
+    <message>
+        <source>水平前肩</source>
+        <translation>Horizontale vordere Schwarzschulter</translation>
+    </message>
+    <message>
+        <source>水平同步</source>
+        <translation>Horizontale Synchronisation</translation>
+    </message>
+    <message>
+        <source>垂直前肩</source>
+        <translation>Vertikale vordere Schwarzschulter</translation>
+    </message>
+    <message>
+        <source>垂直同步</source>
+        <translation>Vertikale Synchronisation</translation>
+    </message>
+    <message>
+        <source>EDID时序中的%1为%2，超出可写的范围0到%3，请改为此范围内的值后重试</source>
+        <translation>Der EDID-Timingwert „%1“ ist %2 und liegt außerhalb des schreibbaren Bereichs 0 bis %3; ändern Sie ihn auf einen Wert in diesem Bereich und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>EDID时序的像素时钟为%1MHz，超出可写的范围0到%2MHz，请减小分辨率、刷新率或消隐后重试</source>
+        <translation>Der Pixeltakt des EDID-Timings ist %1 MHz und liegt außerhalb des schreibbaren Bereichs 0 bis %2 MHz; verringern Sie Auflösung, Bildwiederholrate oder Austastung und versuchen Sie es erneut</translation>
+    </message>
+</context>
+<context>
     <name>Tovel::InputMoreWidget</name>
     <message>
         <source>水平前肩</source>
@@ -2116,10 +2159,6 @@
         <translation>Lesen der EDID fehlgeschlagen</translation>
     </message>
     <message>
-        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
-        <translation>Die EDID-Timingwerte liegen außerhalb des schreibbaren Bereichs; verringern Sie Auflösung, Bildwiederholrate, Austastung, vordere Schwarzschulter oder Synchronisation und versuchen Sie es erneut</translation>
-    </message>
-    <message>
         <source>数据解析错误</source>
         <translation>Fehler beim Auswerten der Daten</translation>
     </message>
@@ -2149,10 +2188,6 @@
     <message>
         <source>读取EDID错误</source>
         <translation>Lesen der EDID fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
-        <translation>Die EDID-Timingwerte liegen außerhalb des schreibbaren Bereichs; verringern Sie Auflösung, Bildwiederholrate, Austastung, vordere Schwarzschulter oder Synchronisation und versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>接收卡不存在</source>

@@ -1644,6 +1644,49 @@
     </message>
 </context>
 <context>
+    <name>Tovel::EdidTiming</name>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>水平消隐</source>
+        <translation>Horizontal blanking</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>垂直消隐</source>
+        <translation>Vertical blanking</translation>
+    </message>
+    <message>
+        <source>水平前肩</source>
+        <translation>Horizontal front porch</translation>
+    </message>
+    <message>
+        <source>水平同步</source>
+        <translation>Horizontal sync</translation>
+    </message>
+    <message>
+        <source>垂直前肩</source>
+        <translation>Vertical front porch</translation>
+    </message>
+    <message>
+        <source>垂直同步</source>
+        <translation>Vertical sync</translation>
+    </message>
+    <message>
+        <source>EDID时序中的%1为%2，超出可写的范围0到%3，请改为此范围内的值后重试</source>
+        <translation>The EDID timing's %1 is %2, beyond the range 0 to %3 that can be written; change it to a value in this range and try again</translation>
+    </message>
+    <message>
+        <source>EDID时序的像素时钟为%1MHz，超出可写的范围0到%2MHz，请减小分辨率、刷新率或消隐后重试</source>
+        <translation>The EDID timing's pixel clock is %1 MHz, beyond the range 0 to %2 MHz that can be written; lower the resolution, refresh rate or blanking and try again</translation>
+    </message>
+</context>
+<context>
     <name>Tovel::InputMoreWidget</name>
     <message>
         <source>水平前肩</source>
@@ -2116,10 +2159,6 @@
         <translation>Failed to read EDID</translation>
     </message>
     <message>
-        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
-        <translation>The EDID timing values are out of the range that can be written; lower the resolution, refresh rate, blanking, front porch or sync values and try again</translation>
-    </message>
-    <message>
         <source>数据解析错误</source>
         <translation>Data parse error</translation>
     </message>
@@ -2149,10 +2188,6 @@
     <message>
         <source>读取EDID错误</source>
         <translation>Failed to read EDID</translation>
-    </message>
-    <message>
-        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
-        <translation>The EDID timing values are out of the range that can be written; lower the resolution, refresh rate, blanking, front porch or sync values and try again</translation>
     </message>
     <message>
         <source>接收卡不存在</source>

@@ -1644,6 +1644,49 @@
     </message>
 </context>
 <context>
+    <name>Tovel::EdidTiming</name>
+    <message>
+        <source>宽度</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>水平消隐</source>
+        <translation>Borrado horizontal</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>垂直消隐</source>
+        <translation>Borrado vertical</translation>
+    </message>
+    <message>
+        <source>水平前肩</source>
+        <translation>Pórtico anterior horizontal</translation>
+    </message>
+    <message>
+        <source>水平同步</source>
+        <translation>Sincronismo horizontal</translation>
+    </message>
+    <message>
+        <source>垂直前肩</source>
+        <translation>Pórtico anterior vertical</translation>
+    </message>
+    <message>
+        <source>垂直同步</source>
+        <translation>Sincronismo vertical</translation>
+    </message>
+    <message>
+        <source>EDID时序中的%1为%2，超出可写的范围0到%3，请改为此范围内的值后重试</source>
+        <translation>El valor «%1» de la temporización EDID es %2, fuera del rango 0 a %3 que se puede escribir; cámbielo a un valor de este rango e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>EDID时序的像素时钟为%1MHz，超出可写的范围0到%2MHz，请减小分辨率、刷新率或消隐后重试</source>
+        <translation>El reloj de píxeles de la temporización EDID es %1 MHz, fuera del rango 0 a %2 MHz que se puede escribir; reduzca la resolución, la frecuencia o el borrado e inténtelo de nuevo</translation>
+    </message>
+</context>
+<context>
     <name>Tovel::InputMoreWidget</name>
     <message>
         <source>水平前肩</source>
@@ -2116,10 +2159,6 @@
         <translation>Error al leer el EDID</translation>
     </message>
     <message>
-        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
-        <translation>Los valores de temporización EDID están fuera del rango que se puede escribir; reduzca la resolución, la frecuencia, el borrado, el pórtico anterior o el sincronismo e inténtelo de nuevo</translation>
-    </message>
-    <message>
         <source>数据解析错误</source>
         <translation>Error de análisis de datos</translation>
     </message>
@@ -2149,10 +2188,6 @@
     <message>
         <source>读取EDID错误</source>
         <translation>Error al leer el EDID</translation>
-    </message>
-    <message>
-        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
-        <translation>Los valores de temporización EDID están fuera del rango que se puede escribir; reduzca la resolución, la frecuencia, el borrado, el pórtico anterior o el sincronismo e inténtelo de nuevo</translation>
     </message>
     <message>
         <source>接收卡不存在</source>

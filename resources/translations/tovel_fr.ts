@@ -1644,6 +1644,49 @@
     </message>
 </context>
 <context>
+    <name>Tovel::EdidTiming</name>
+    <message>
+        <source>宽度</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>水平消隐</source>
+        <translation>Suppression horizontale</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>垂直消隐</source>
+        <translation>Suppression verticale</translation>
+    </message>
+    <message>
+        <source>水平前肩</source>
+        <translation>Palier avant horizontal</translation>
+    </message>
+    <message>
+        <source>水平同步</source>
+        <translation>Synchro horizontale</translation>
+    </message>
+    <message>
+        <source>垂直前肩</source>
+        <translation>Palier avant vertical</translation>
+    </message>
+    <message>
+        <source>垂直同步</source>
+        <translation>Synchro verticale</translation>
+    </message>
+    <message>
+        <source>EDID时序中的%1为%2，超出可写的范围0到%3，请改为此范围内的值后重试</source>
+        <translation>La valeur « %1 » du timing EDID vaut %2, hors de la plage inscriptible 0 à %3 ; choisissez une valeur dans cette plage, puis réessayez</translation>
+    </message>
+    <message>
+        <source>EDID时序的像素时钟为%1MHz，超出可写的范围0到%2MHz，请减小分辨率、刷新率或消隐后重试</source>
+        <translation>L’horloge pixel du timing EDID vaut %1 MHz, hors de la plage inscriptible 0 à %2 MHz ; réduisez la résolution, la fréquence ou la suppression, puis réessayez</translation>
+    </message>
+</context>
+<context>
     <name>Tovel::InputMoreWidget</name>
     <message>
         <source>水平前肩</source>
@@ -2116,10 +2159,6 @@
         <translation>Échec de la lecture de l'EDID</translation>
     </message>
     <message>
-        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
-        <translation>Les valeurs de timing EDID dépassent la plage inscriptible ; réduisez la résolution, la fréquence, la suppression, le palier avant ou la synchro, puis réessayez</translation>
-    </message>
-    <message>
         <source>数据解析错误</source>
         <translation>Erreur d'analyse des données</translation>
     </message>
@@ -2149,10 +2188,6 @@
     <message>
         <source>读取EDID错误</source>
         <translation>Échec de la lecture de l'EDID</translation>
-    </message>
-    <message>
-        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
-        <translation>Les valeurs de timing EDID dépassent la plage inscriptible ; réduisez la résolution, la fréquence, la suppression, le palier avant ou la synchro, puis réessayez</translation>
     </message>
     <message>
         <source>接收卡不存在</source>

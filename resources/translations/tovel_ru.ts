@@ -1644,6 +1644,49 @@
     </message>
 </context>
 <context>
+    <name>Tovel::EdidTiming</name>
+    <message>
+        <source>宽度</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>水平消隐</source>
+        <translation>Гашение по горизонтали</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>垂直消隐</source>
+        <translation>Гашение по вертикали</translation>
+    </message>
+    <message>
+        <source>水平前肩</source>
+        <translation>Передний порог по горизонтали</translation>
+    </message>
+    <message>
+        <source>水平同步</source>
+        <translation>Синхронизация по горизонтали</translation>
+    </message>
+    <message>
+        <source>垂直前肩</source>
+        <translation>Передний порог по вертикали</translation>
+    </message>
+    <message>
+        <source>垂直同步</source>
+        <translation>Синхронизация по вертикали</translation>
+    </message>
+    <message>
+        <source>EDID时序中的%1为%2，超出可写的范围0到%3，请改为此范围内的值后重试</source>
+        <translation>Значение «%1» тайминга EDID равно %2 и вне допустимого для записи диапазона 0–%3; измените его на значение из этого диапазона и повторите попытку</translation>
+    </message>
+    <message>
+        <source>EDID时序的像素时钟为%1MHz，超出可写的范围0到%2MHz，请减小分辨率、刷新率或消隐后重试</source>
+        <translation>Пиксельная частота тайминга EDID равна %1 МГц и вне допустимого для записи диапазона 0–%2 МГц; уменьшите разрешение, частоту обновления или гашение и повторите попытку</translation>
+    </message>
+</context>
+<context>
     <name>Tovel::InputMoreWidget</name>
     <message>
         <source>水平前肩</source>
@@ -2116,10 +2159,6 @@
         <translation>Не удалось прочитать EDID</translation>
     </message>
     <message>
-        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
-        <translation>Значения тайминга EDID вне допустимого для записи диапазона; уменьшите разрешение, частоту обновления, гашение, передний порог или синхронизацию и повторите попытку</translation>
-    </message>
-    <message>
         <source>数据解析错误</source>
         <translation>Ошибка разбора данных</translation>
     </message>
@@ -2149,10 +2188,6 @@
     <message>
         <source>读取EDID错误</source>
         <translation>Не удалось прочитать EDID</translation>
-    </message>
-    <message>
-        <source>EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试</source>
-        <translation>Значения тайминга EDID вне допустимого для записи диапазона; уменьшите разрешение, частоту обновления, гашение, передний порог или синхронизацию и повторите попытку</translation>
     </message>
     <message>
         <source>接收卡不存在</source>

@@ -2,6 +2,8 @@
 
 #include "kivocurrencycommon.h"
 
+#include <QCoreApplication>
+
 namespace Tovel {
 
 namespace {
@@ -48,12 +50,40 @@ int edidPixelClock(int hTotal, int vTotal, double rate)
     return int(clock);
 }
 
-bool fitsFirstTiming(const EdidTiming &t)
+QString firstTimingOverflow(const EdidTiming &t)
 {
-    const auto fits = [](int value, int bits) { return value >= 0 && value < (1 << bits); };
-    return fits(t.pixelClock, 16) && fits(t.hActive, 12) && fits(t.hBlank, 12) && fits(t.vActive, 12)
-           && fits(t.vBlank, 12) && fits(t.hFrontPorch, 10) && fits(t.hSync, 10) && fits(t.vFrontPorch, 6)
-           && fits(t.vSync, 6);
+    struct Field
+    {
+        const char *name;
+        int value;
+        int bits;
+    };
+    const Field fields[] = {
+        {QT_TRANSLATE_NOOP("Tovel::EdidTiming", "宽度"), t.hActive, 12},
+        {QT_TRANSLATE_NOOP("Tovel::EdidTiming", "水平消隐"), t.hBlank, 12},
+        {QT_TRANSLATE_NOOP("Tovel::EdidTiming", "高度"), t.vActive, 12},
+        {QT_TRANSLATE_NOOP("Tovel::EdidTiming", "垂直消隐"), t.vBlank, 12},
+        {QT_TRANSLATE_NOOP("Tovel::EdidTiming", "水平前肩"), t.hFrontPorch, 10},
+        {QT_TRANSLATE_NOOP("Tovel::EdidTiming", "水平同步"), t.hSync, 10},
+        {QT_TRANSLATE_NOOP("Tovel::EdidTiming", "垂直前肩"), t.vFrontPorch, 6},
+        {QT_TRANSLATE_NOOP("Tovel::EdidTiming", "垂直同步"), t.vSync, 6},
+    };
+    for (const Field &f : fields) {
+        const int maximum = (1 << f.bits) - 1;
+        if (f.value < 0 || f.value > maximum)
+            return QCoreApplication::translate("Tovel::EdidTiming",
+                                               "EDID时序中的%1为%2，超出可写的范围0到%3，请改为此范围内的值后重试")
+                .arg(QCoreApplication::translate("Tovel::EdidTiming", f.name))
+                .arg(f.value)
+                .arg(maximum);
+    }
+    // The clock follows from the values above: a value the user typed is named first.
+    if (t.pixelClock < 0 || t.pixelClock > 0xFFFF)
+        return QCoreApplication::translate("Tovel::EdidTiming",
+                                           "EDID时序的像素时钟为%1MHz，超出可写的范围0到%2MHz，"
+                                           "请减小分辨率、刷新率或消隐后重试")
+            .arg(QString::number(t.pixelClock / 100.0, 'f', 2), QString::number(0xFFFF / 100.0, 'f', 2));
+    return QString();
 }
 
 bool encodeFirstTiming(QByteArray &e, const EdidTiming &t)

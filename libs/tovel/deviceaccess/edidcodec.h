@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace Tovel {
 
@@ -32,10 +33,12 @@ EdidTiming decodeFirstTiming(const QByteArray &edid);
 // Pixel clock in units of 10 kHz: the integer part of totals x rate / 10000.
 int edidPixelClock(int hTotal, int vTotal, double rate);
 
-// Whether every value fits its field of the descriptor: the pixel clock 16
-// bits, the active sizes and blankings 12, the horizontal front porch and
-// sync 10, the vertical ones 6. One that does not would be written cut off.
-bool fitsFirstTiming(const EdidTiming &timing);
+// Empty when every value fits its field of the descriptor (the pixel clock
+// 16 bits, the active sizes and blankings 12, the horizontal front porch and
+// sync 10, the vertical ones 6); otherwise the user's message naming the
+// first value that does not, with the range its field holds. One that does
+// not fit would be written cut off.
+QString firstTimingOverflow(const EdidTiming &timing);
 
 // Writes the timing into the first detailed timing descriptor (bytes 54-65;
 // byte 71 takes the polarities only when it announces digital separate sync)

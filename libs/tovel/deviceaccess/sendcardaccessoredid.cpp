@@ -597,8 +597,9 @@ bool SendCardAccessorEDID::ReplaceNewValue()
     t.vSync = timing->ValVSync;
     t.hPolarity = timing->HPolarity;
     t.vPolarity = timing->VPolarity;
-    if (!fitsFirstTiming(t)) {
-        fail(tr("EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试"));
+    const QString overflow = firstTimingOverflow(t);
+    if (!overflow.isEmpty()) {
+        fail(overflow);
         return false;
     }
     if (!encodeFirstTiming(m_byteEDIDWrite, t)) {

@@ -794,8 +794,9 @@ bool SendCardforTovelAccessor::ReplaceNewValue()
     t.vSync = e->ValVSync;
     t.hPolarity = e->HPolarity;
     t.vPolarity = e->VPolarity;
-    if (!fitsFirstTiming(t)) {
-        fail(tr("EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试"));
+    const QString overflow = firstTimingOverflow(t);
+    if (!overflow.isEmpty()) {
+        fail(overflow);
         return false;
     }
     if (!encodeFirstTiming(m_baWriteEDID, t)) {

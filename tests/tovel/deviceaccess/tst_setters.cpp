@@ -557,14 +557,21 @@ void TestSetters::edidTimingMustFit_data()
     QTest::addColumn<int>("vSync");
     QTest::addColumn<double>("rate");
     QTest::addColumn<QByteArray>("written"); // bytes 54 to 65, empty when refused
+    QTest::addColumn<QString>("message");    // the refusal: the value and its field's range
     // (4095 + 280) x (1080 + 45) x 60 / 10000 = 29531 = 0x735b.
     QTest::newRow("largest that fit") << 4095 << 1023 << 63 << 60.0
-                                      << QByteArray::fromHex("5b73" "ff18f1" "382d40" "ff00" "0f" "c3");
-    QTest::newRow("width over 12 bits") << 4096 << 0 << 0 << 60.0 << QByteArray();
-    QTest::newRow("front porch over 10 bits") << 1920 << 1024 << 0 << 60.0 << QByteArray();
-    QTest::newRow("vertical sync over 6 bits") << 1920 << 0 << 64 << 60.0 << QByteArray();
-    // 2200 x 1125 x 300 / 10000 = 74250, beyond 16 bits.
-    QTest::newRow("pixel clock over 16 bits") << 1920 << 0 << 0 << 300.0 << QByteArray();
+                                      << QByteArray::fromHex("5b73" "ff18f1" "382d40" "ff00" "0f" "c3") << QString();
+    QTest::newRow("width over 12 bits") << 4096 << 0 << 0 << 60.0 << QByteArray()
+                                        << QStringLiteral("EDID时序中的宽度为4096，超出可写的范围0到4095，请改为此范围内的值后重试");
+    QTest::newRow("front porch over 10 bits")
+        << 1920 << 1024 << 0 << 60.0 << QByteArray()
+        << QStringLiteral("EDID时序中的水平前肩为1024，超出可写的范围0到1023，请改为此范围内的值后重试");
+    QTest::newRow("vertical sync over 6 bits") << 1920 << 0 << 64 << 60.0 << QByteArray()
+                                               << QStringLiteral("EDID时序中的垂直同步为64，超出可写的范围0到63，请改为此范围内的值后重试");
+    // 2200 x 1125 x 300 / 10000 = 74250 (742.50 MHz); 16 bits hold 655.35 MHz.
+    QTest::newRow("pixel clock over 16 bits")
+        << 1920 << 0 << 0 << 300.0 << QByteArray()
+        << QStringLiteral("EDID时序的像素时钟为742.50MHz，超出可写的范围0到655.35MHz，请减小分辨率、刷新率或消隐后重试");
 }
 
 void TestSetters::edidTimingMustFit()
@@ -574,6 +581,7 @@ void TestSetters::edidTimingMustFit()
     QFETCH(int, vSync);
     QFETCH(double, rate);
     QFETCH(QByteArray, written);
+    QFETCH(QString, message);
     m_set->m_pCapability->m_videoSourceMap.insert(enumVideoSource(16), ST_DeviceUnit{QStringLiteral("DVI"), 1, 0, 1});
     auto *param = new InputSourceParam;
     param->setParent(m_set->m_pInputParas);
@@ -607,7 +615,7 @@ void TestSetters::edidTimingMustFit()
     }
     QCOMPARE(sent.mid(54, 12).toHex(), written.toHex());
     if (written.isEmpty())
-        QCOMPARE(m_results.last().m_strMessage, QStringLiteral("EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试"));
+        QCOMPARE(m_results.last().m_strMessage, message);
 }
 
 void TestSetters::fourKBlockInHundredths()

@@ -473,17 +473,26 @@ void TestWholeSet::timingOutOfRangeWritesNothing_data()
 {
     QTest::addColumn<int InputSourceEDIDParam::*>("field");
     QTest::addColumn<int>("value");
-    QTest::newRow("horizontal blanking over 12 bits") << &InputSourceEDIDParam::ValHBlank << 60000;
-    QTest::newRow("height over 12 bits") << &InputSourceEDIDParam::ValHeight << 4096;
-    QTest::newRow("horizontal sync over 10 bits") << &InputSourceEDIDParam::ValHSync << 1024;
-    QTest::newRow("vertical front porch over 6 bits") << &InputSourceEDIDParam::ValVFrontProch << 64;
-    QTest::newRow("negative vertical sync") << &InputSourceEDIDParam::ValVSync << -1;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("maximum"); // of a field of that many bits
+    QTest::newRow("horizontal blanking over 12 bits")
+        << &InputSourceEDIDParam::ValHBlank << 60000 << QStringLiteral("水平消隐") << (1 << 12) - 1;
+    QTest::newRow("height over 12 bits")
+        << &InputSourceEDIDParam::ValHeight << 4096 << QStringLiteral("高度") << (1 << 12) - 1;
+    QTest::newRow("horizontal sync over 10 bits")
+        << &InputSourceEDIDParam::ValHSync << 1024 << QStringLiteral("水平同步") << (1 << 10) - 1;
+    QTest::newRow("vertical front porch over 6 bits")
+        << &InputSourceEDIDParam::ValVFrontProch << 64 << QStringLiteral("垂直前肩") << (1 << 6) - 1;
+    QTest::newRow("negative vertical sync")
+        << &InputSourceEDIDParam::ValVSync << -1 << QStringLiteral("垂直同步") << (1 << 6) - 1;
 }
 
 void TestWholeSet::timingOutOfRangeWritesNothing()
 {
     QFETCH(int InputSourceEDIDParam::*, field);
     QFETCH(int, value);
+    QFETCH(QString, name);
+    QFETCH(int, maximum);
     DeviceCapability *c = bareCapability(0);
     c->m_inputProperty->SetInput = true;
     c->m_videoSourceMap.insert(enumVideoSource(16), ST_DeviceUnit{QStringLiteral("DVI"), 1, 0, 1});
@@ -499,7 +508,8 @@ void TestWholeSet::timingOutOfRangeWritesNothing()
     m_driver->setTovelData();
     QVERIFY(runUntilEnd());
     QCOMPARE(m_ends, QList<bool>{false});
-    QCOMPARE(m_results.last().m_strMessage, QStringLiteral("EDID时序值超出可写范围，请减小分辨率、刷新率、消隐、前肩或同步的值后重试"));
+    QCOMPARE(m_results.last().m_strMessage,
+             QStringLiteral("EDID时序中的%1为%2，超出可写的范围0到%3，请改为此范围内的值后重试").arg(name).arg(value).arg(maximum));
     for (const FakeRequest &r : writes())
         QVERIFY(r.address != 0x08000000);
 }
