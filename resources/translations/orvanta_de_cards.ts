@@ -170,5 +170,13 @@
         <source>读取参数失败</source>
         <translation>Lesen der Parameter fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>读取参数失败：%1</source>
+        <translation>Lesen der Parameter fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>临时文件夹无法创建</source>
+        <translation>der temporäre Ordner kann nicht angelegt werden</translation>
+    </message>
 </context>
 </TS>

@@ -170,5 +170,13 @@
         <source>读取参数失败</source>
         <translation>Reading the parameters failed</translation>
     </message>
+    <message>
+        <source>读取参数失败：%1</source>
+        <translation>Reading the parameters failed: %1</translation>
+    </message>
+    <message>
+        <source>临时文件夹无法创建</source>
+        <translation>the temporary folder cannot be created</translation>
+    </message>
 </context>
 </TS>

@@ -170,5 +170,13 @@
         <source>读取参数失败</source>
         <translation>Error al leer los parámetros</translation>
     </message>
+    <message>
+        <source>读取参数失败：%1</source>
+        <translation>Error al leer los parámetros: %1</translation>
+    </message>
+    <message>
+        <source>临时文件夹无法创建</source>
+        <translation>no se puede crear la carpeta temporal</translation>
+    </message>
 </context>
 </TS>

@@ -170,5 +170,13 @@
         <source>读取参数失败</source>
         <translation>Échec de la lecture des paramètres</translation>
     </message>
+    <message>
+        <source>读取参数失败：%1</source>
+        <translation>Échec de la lecture des paramètres : %1</translation>
+    </message>
+    <message>
+        <source>临时文件夹无法创建</source>
+        <translation>le dossier temporaire ne peut pas être créé</translation>
+    </message>
 </context>
 </TS>

@@ -170,5 +170,13 @@
         <source>读取参数失败</source>
         <translation>Не удалось прочитать параметры</translation>
     </message>
+    <message>
+        <source>读取参数失败：%1</source>
+        <translation>Не удалось прочитать параметры: %1</translation>
+    </message>
+    <message>
+        <source>临时文件夹无法创建</source>
+        <translation>не удаётся создать временную папку</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "devicebaseinfo.h"
 #include "scannercardfileaccessor.h"
 #include "scannercardfilemanager.h"
+#include "safefile.h"
 #include "serializer.h"
 
 #include <QDir>
@@ -306,23 +307,35 @@ void ReceivingCardFiles::getCabinetConfigFileComplete(bool ok, const QList<HWBin
     if (!m_reading)
         return;
     m_reading = false;
-    const bool written = ok && writePackageFiles(blocks);
-    if (m_hooks.status)
-        m_hooks.status(written ? tr("读取参数成功") : tr("读取参数失败"), !written);
+    QString reason;
+    const bool written = ok && writePackageFiles(blocks, &reason);
+    if (m_hooks.status) {
+        if (written)
+            m_hooks.status(tr("读取参数成功"), false);
+        else if (reason.isEmpty())
+            m_hooks.status(tr("读取参数失败"), true);
+        else
+            // The status bar holds one line.
+            m_hooks.status(tr("读取参数失败：%1").arg(reason.replace(QLatin1Char('\n'), QLatin1Char(' '))), true);
+    }
     if (m_hooks.hideProgress)
         m_hooks.hideProgress();
     emit signal_readBackFinished(written);
 }
 
-bool ReceivingCardFiles::writePackageFiles(const QList<HWBinDataBlockInfo *> &blocks)
+bool ReceivingCardFiles::writePackageFiles(const QList<HWBinDataBlockInfo *> &blocks, QString *reason)
 {
+    // What the user can mend (a full disk, no right) is named with the failure.
     ManageCabinets *cabinets = ManageCabinets::getInstance();
     const QString folder = cabinets->createTempDir(m_readRcfgxPath);
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
+        *reason = SafeFile::saveFailure(QDir::tempPath(), tr("临时文件夹无法创建"));
         return false;
+    }
     const QString entry = QFileInfo(folder).fileName();
     ScannerCardFileManager manager;
     if (!manager.creatScannerCardFile(folder + QLatin1Char('/') + entry + QStringLiteral(".bin"), blocks)) {
+        *reason = manager.errorString();
         cabinets->removeTempDir(folder);
         return false;
     }
@@ -330,14 +343,19 @@ bool ReceivingCardFiles::writePackageFiles(const QList<HWBinDataBlockInfo *> &bl
     pell.Width = int(m_readRcfgxCabinet->getWidth());
     pell.Height = int(m_readRcfgxCabinet->getHeight());
     SerializeToXML serializer;
-    if (!serializer.saveXml(&pell, folder + QLatin1Char('/') + entry + QStringLiteral(".xml"), QStringList(), false,
-                            true)) {
+    const QString xml = folder + QLatin1Char('/') + entry + QStringLiteral(".xml");
+    if (!serializer.saveXml(&pell, xml, QStringList(), false, true)) {
+        *reason = SafeFile::saveFailure(xml, serializer.errorString());
         cabinets->removeTempDir(folder);
         return false;
     }
     // Packed apart and renamed over the target only when whole: the user may
     // have chosen to replace a package, which a failed save must not cost.
-    const bool packed = ZipFolder::pack(folder, m_readRcfgxPath + QStringLiteral(".rcfgx")) == ZipFolder::Result::Ok;
+    const QString archive = m_readRcfgxPath + QStringLiteral(".rcfgx");
+    QString error;
+    const bool packed = ZipFolder::pack(folder, archive, &error, reason) == ZipFolder::Result::Ok;
+    if (!packed && reason->isEmpty())
+        *reason = SafeFile::saveFailure(archive, error);
     cabinets->removeTempDir(folder);
     return packed;
 }

@@ -117,7 +117,7 @@ private:
     void clearMap();
     void clearBlocks();
     void clearWriteTargets();
-    bool writePackageFiles(const QList<HWBinDataBlockInfo *> &blocks);
+    bool writePackageFiles(const QList<HWBinDataBlockInfo *> &blocks, QString *reason);
 
     QPointer<ScannerCardFileAccessor> m_accessor;
     Hooks m_hooks;

@@ -517,6 +517,11 @@ void ScreenSendArea::on_sendToHW()
             m_sendRcvFiles = false;
         }
         m_askRcvFiles = false;
+    } else if (m_sendRcvFiles && m_receivingFilesCheck) {
+        // The choice outlives a send that failed before its packages, the
+        // cabinets collected then do not: the screen may have been rewired
+        // since, and a package must reach the card its cabinet sits on now.
+        m_receivingFilesCheck(sendCabinets());
     }
 
     m_sending = true;

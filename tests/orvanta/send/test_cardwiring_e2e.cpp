@@ -57,6 +57,8 @@ constexpr quint8 Receiver = 1;
 constexpr quint32 ModelRegister = 0x00000000;
 // One of the configuration blocks, a register the screen data does not use.
 constexpr quint32 ConfigBlock = 0x0E000000;
+// Where the screen data goes first.
+constexpr quint32 SoftSpace = 0x05000000;
 constexpr quint32 Global = 0x02000001;
 constexpr quint32 Red = 0x02000002;
 constexpr quint32 Green = 0x02000003;
@@ -106,6 +108,7 @@ private slots:
     void sendGoesOnWithColoursInformationAndPackages();
     void failuresEndTheSendOnce_data();
     void failuresEndTheSendOnce();
+    void packagesFollowTheScreenRewiredAfterAFailedSend();
     void pluginReportStartsTheColourValues();
     void rotationFromTheCabinetPanel_data();
     void rotationFromTheCabinetPanel();
@@ -480,6 +483,46 @@ void TestCardWiringE2E::failuresEndTheSendOnce()
     // Nothing else reports afterwards.
     QVERIFY(!finished.wait(500));
     QVERIFY(!m_send->isSending());
+}
+
+// The choice to send the packages outlives a send whose screen data failed;
+// the next send asks nothing and writes each package to the card its cabinet
+// sits on now, after the user swapped the two cabinets in between.
+void TestCardWiringE2E::packagesFollowTheScreenRewiredAfterAFailedSend()
+{
+    const QByteArray dataA = pattern('p', 160);
+    const QByteArray dataB = pattern('Q', 160);
+    QVERIFY(!makePackage(QStringLiteral("arewire"), dataA).isEmpty());
+    QVERIFY(!makePackage(QStringLiteral("brewire"), dataB).isEmpty());
+    QVERIFY(buildScreen({{0, 0, QStringLiteral("arewire"), QStringLiteral("a"), 0},
+                         {1, 0, QStringLiteral("brewire"), QStringLiteral("b"), 0}}));
+    emit m_devices->devicesMatched();
+    m_sim->engine()->injectFaultAt(SoftSpace, 1, SimFault{SimFault::Refuse, 3}, 1);
+
+    QSignalSpy finished(m_send, &ScreenSendArea::signal_sendFinished);
+    sendFromTheEditPage();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestTime::bound(60000));
+    QVERIFY(!finished.first().first().toBool());
+    QCOMPARE(m_boxes, (QStringList{FilesQuestion, SendFailed}));
+    QTRY_VERIFY_WITH_TIMEOUT(progressHidden() && !m_adapter->isReadingBack(), TestTime::bound(30000));
+    for (const SimFrame &f : writes())
+        QVERIFY(f.address != ConfigBlock);
+
+    const QByteArray blank(160, '\0');
+    for (quint8 port : {quint8(0), quint8(1)})
+        m_sim->engine()->setMemory(Receiver, 0, port, 0, ConfigBlock, blank);
+    QVERIFY(buildScreen({{0, 0, QStringLiteral("brewire"), QStringLiteral("b"), 0},
+                         {1, 0, QStringLiteral("arewire"), QStringLiteral("a"), 0}}));
+    m_sim->engine()->clearFaults();
+    m_boxes.clear();
+    sendFromTheEditPage();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, TestTime::bound(60000));
+    QVERIFY(finished.last().first().toBool());
+    QCOMPARE(m_boxes, QStringList{SendOk});
+    QTRY_VERIFY_WITH_TIMEOUT(progressHidden() && !m_adapter->isReadingBack(), TestTime::bound(30000));
+    QCOMPARE(m_sim->engine()->memory(Receiver, 0, 0, 0, ConfigBlock, 160), dataB);
+    QCOMPARE(m_sim->engine()->memory(Receiver, 0, 1, 0, ConfigBlock, 160), dataA);
+    QVERIFY(!m_send->sendRcvFiles());
 }
 
 // ---- the controller plug-in's report ---------------------------------------------------------

@@ -395,7 +395,14 @@ void TestCardFiles::readBackKeepsTheReplacedPackageWhenThePackFails()
     QVERIFY(files.getCabinetConfigFile(cabinet(0, 0, 0, QString()), target));
     QTRY_COMPARE(read.size(), 1);
     QVERIFY(!read.first().first().toBool());
-    QCOMPARE(statuses, QStringList{QStringLiteral("读取参数失败 !")});
+    // The failure names the full disk and the package, on the status bar's one line.
+    QCOMPARE(statuses.size(), 1);
+    const QString status = statuses.first();
+    QVERIFY2(status.startsWith(QStringLiteral("读取参数失败：")) && status.endsWith(QStringLiteral(" !")),
+             qPrintable(status));
+    QVERIFY2(status.contains(QStringLiteral("磁盘空间不足")) && status.contains(QStringLiteral("Kept.rcfgx")),
+             qPrintable(status));
+    QVERIFY2(!status.contains(QLatin1Char('\n')), qPrintable(status));
     QCOMPARE(SaveFault::fileBytes(target + QStringLiteral(".rcfgx")), old);
     // Nothing half written is left beside it.
     QCOMPARE(SaveFault::folderEntries(folder), (QStringList{QStringLiteral("Kept.rcfgx"), QStringLiteral("filler")}));
