@@ -31,6 +31,7 @@
 #include "inputcontrols.h"
 #include "kvtabwidget.h"
 #include "orvantadefines.h"
+#include "titlebar.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 #include "toolbuttons.h"
@@ -219,6 +220,8 @@ void TestHotBackupGlue::openEditorFollowsALanguageSwitch()
     QTRY_VERIFY(editor->isVisible());
     QCOMPARE(editor->windowTitle(), QStringLiteral("热备份"));
     QCOMPARE(editor->modeButton()->text(), QStringLiteral("高级模式"));
+    QAbstractButton *close = editor->titleBar()->titleButton(OrvantaSpace::TitleBar::CloseButton);
+    QCOMPARE(close->toolTip(), QStringLiteral("关闭"));
 
     // The project tab takes the click through the window with the editor up.
     QTabBar *tabs = window->menuTabWidget()->getTabBar()->getTabBar();
@@ -232,6 +235,7 @@ void TestHotBackupGlue::openEditorFollowsALanguageSwitch()
     QVERIFY(editor->isVisible());
     QCOMPARE(editor->windowTitle(), QStringLiteral("EN:热备份"));
     QCOMPARE(editor->modeButton()->text(), QStringLiteral("EN:高级模式"));
+    QCOMPARE(close->toolTip(), QStringLiteral("EN:关闭"));
 }
 
 void TestHotBackupGlue::projectRelationsRoundTrip()
