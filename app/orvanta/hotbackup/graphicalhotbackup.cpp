@@ -276,6 +276,18 @@ void GraphicalHotBackup::buildBtnGroup()
     m_buttonLayout->addWidget(m_cancelBtn);
 }
 
+void GraphicalHotBackup::setTitleButtonTips()
+{
+    using OrvantaSpace::TitleBar;
+    TitleBar *bar = titleBar();
+    if (QAbstractButton *button = bar->titleButton(TitleBar::MaximizeButton))
+        button->setToolTip(tr("最大化"));
+    if (QAbstractButton *button = bar->titleButton(TitleBar::RestoreButton))
+        button->setToolTip(tr("向下还原"));
+    if (QAbstractButton *button = bar->titleButton(TitleBar::CloseButton))
+        button->setToolTip(tr("关闭"));
+}
+
 void GraphicalHotBackup::buildUI()
 {
     QFrame *toolBar = buildToolBar();
@@ -286,12 +298,7 @@ void GraphicalHotBackup::buildUI()
     bar->setTitleButtonVisible(TitleBar::MaximizeButton, true);
     bar->setTitleButtonVisible(TitleBar::RestoreButton, true);
     bar->setTitleButtonVisible(TitleBar::CustomButton, false);
-    if (QAbstractButton *button = bar->titleButton(TitleBar::MaximizeButton))
-        button->setToolTip(tr("最大化"));
-    if (QAbstractButton *button = bar->titleButton(TitleBar::RestoreButton))
-        button->setToolTip(tr("向下还原"));
-    if (QAbstractButton *button = bar->titleButton(TitleBar::CloseButton))
-        button->setToolTip(tr("关闭"));
+    setTitleButtonTips();
     bar->setTitleButtonIcon(TitleBar::MaximizeButton, QIcon(kTitleDir + QStringLiteral("btn_max_normal@2x.png")));
     bar->setTitleButtonIcon(TitleBar::RestoreButton, QIcon(kTitleDir + QStringLiteral("btn_return_normal@2x.png")));
     bar->setTitleButtonIcon(TitleBar::CloseButton, QIcon(kTitleDir + QStringLiteral("btn_close_normal@2x.png")));
@@ -311,6 +318,7 @@ void GraphicalHotBackup::buildUI()
 void GraphicalHotBackup::updateLanguage()
 {
     setWindowTitle(tr("热备份"));
+    setTitleButtonTips();
     m_zoomInBtn->setToolTip(tr("放大"));
     m_zoomOutBtn->setToolTip(tr("缩小"));
     m_fitBtn->setToolTip(tr("自适应"));

@@ -125,6 +125,7 @@ protected:
 private:
     void init();
     void buildUI();
+    void setTitleButtonTips();
     QFrame *buildToolBar();
     QFrame *buildContentFrame();
     QFrame *buildLeftDeviceFrame();

@@ -46,6 +46,14 @@ void HotBackupEditors::showReplacedDevices()
     editor->updateLanguage();
 }
 
+void HotBackupEditors::updateLanguage()
+{
+    if (m_graphicalHotBackup)
+        m_graphicalHotBackup->updateLanguage();
+    if (m_hotBackUpDialog)
+        m_hotBackUpDialog->updateLanguage();
+}
+
 void HotBackupEditors::bringEditorForward()
 {
     QWidget *editor = nullptr;

@@ -57,6 +57,9 @@ public slots:
     void slot_closeHotBKWindows();
     // The main window closes: every editor goes now, whatever it showed.
     void closeEditors();
+    // A language switch: the graphical editor leaves the main window usable,
+    // so it may be open while the language changes.
+    void updateLanguage();
 
 private:
     GraphicalHotBackup *makeGraphical();

@@ -122,6 +122,7 @@ MainWindowHotBackup::MainWindowHotBackup(MainWindow *window, MainWindowDevices *
     m_editors->setHooks(std::move(editorHooks));
     // An editor left open would come back over the start page.
     connect(window, &MainWindow::signal_closingWindows, m_editors, &HotBackupEditors::closeEditors);
+    connect(window, &MainWindow::signal_languageApplied, m_editors, &HotBackupEditors::updateLanguage);
 
     if (send) {
         // A cabinet on a backup port stops the send (the check shows why);

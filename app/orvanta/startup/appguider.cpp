@@ -1183,6 +1183,10 @@ void AppGuider::changedCurrentLang(const QString &lang)
     if (m_mainWindow)
         m_mainWindow->changedActionLangSelection(lang);
     m_strLangType = lang;
+    // The window's own record of the language (its user guide) follows every
+    // switch, one read from the shared file too.
+    if (m_mainWindow)
+        m_mainWindow->setStrCurrentLang(lang);
     updateLanguage();
     m_systemConfig->setLangType(lang);
     QString reason;

@@ -10,6 +10,7 @@
 #include "mainwindow/tabs/helptoolwidget.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
+#include "startup/appguider.h"
 
 #include "assembledprogram.h"
 #include "messageboxanswer.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,6 +50,7 @@ private slots:
     void aboutLicenceLinkOpensOrSaysWhy_data();
     void aboutLicenceLinkOpensOrSaysWhy();
     void userGuideOpensTheBuiltGuide();
+    void userGuideFollowsALanguageChosenElsewhere();
     void serialDriverRunsTheScript();
     void driverScriptSaysWhatIsMissing_data();
     void driverScriptSaysWhatIsMissing();
@@ -196,6 +199,35 @@ void TestHelpCommands::userGuideOpensTheBuiltGuide()
         QVERIFY2(bytes.size() > 100 * 1024, qPrintable(QString::number(bytes.size())));
         QVERIFY(bytes.contains("/Subtype /Image"));
     }
+}
+
+// The window's language chosen in its own menu, then another program (the
+// plug-in's language menu) writes a new one into the shared language file:
+// the user guide follows the language the program shows now.
+void TestHelpCommands::userGuideFollowsALanguageChosenElsewhere()
+{
+    QList<QUrl> opened;
+    m_program.window()->setUrlOpener([&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    const auto noOpener = qScopeGuard([this] { m_program.window()->setUrlOpener({}); });
+    const QString folder = QCoreApplication::applicationDirPath();
+    AppGuider *page = m_program.page();
+
+    emit m_program.window()->signal_languageChanged(m_program.window(), SYS_LANG_EN);
+    QCOMPARE(page->strLangType(), SYS_LANG_EN);
+    QTest::mouseClick(helpTab()->userGuideButton(), Qt::LeftButton);
+    QCOMPARE(opened.value(0), QUrl::fromLocalFile(folder + QStringLiteral("/Document/en/Orvanta-UserGuide-en.pdf")));
+
+    {
+        QSettings other(page->languageIniPath(), QSettings::IniFormat);
+        other.setValue(SYS_LANGUAGE_KEY, SYS_LANG_ZH_CN);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(page->strLangType(), SYS_LANG_ZH_CN, 5000);
+    QTest::mouseClick(helpTab()->userGuideButton(), Qt::LeftButton);
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened.last(), QUrl::fromLocalFile(folder + QStringLiteral("/Document/zh-CN/Orvanta-UserGuide-zh-CN.pdf")));
 }
 
 void TestHelpCommands::serialDriverRunsTheScript()

@@ -31,11 +31,17 @@
 #include "inputcontrols.h"
 #include "kvtabwidget.h"
 #include "orvantadefines.h"
+#include "titlebar.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
 #include "toolbuttons.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -78,6 +84,7 @@ private slots:
 
     void commandWithoutAreaIsNotOffered();
     void buttonOpensTheGuide();
+    void openEditorFollowsALanguageSwitch();
     void projectRelationsRoundTrip();
     void changedRelationsAreAnEdit();
     void deviceChangesReachTheRelations();
@@ -176,6 +183,59 @@ void TestHotBackupGlue::buttonOpensTheGuide()
     QVERIFY(glue()->editors()->guide());
     QTRY_VERIFY(glue()->editors()->guide()->isVisible());
     glue()->editors()->guide()->close();
+}
+
+// The graphical editor leaves the main window usable: the user may switch
+// the language on the project page while it is open, and it follows.
+void TestHotBackupGlue::openEditorFollowsALanguageSwitch()
+{
+    // Translates the editor's own texts to "EN:" + source.
+    struct Marking : QTranslator
+    {
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            return QByteArray(context) == "GraphicalHotBackup" ? QStringLiteral("EN:") + QString::fromUtf8(source)
+                                                               : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } english;
+    SystemConfig *config = SystemConfigLoader::getInstance()->getSystemConfig();
+    QVERIFY(config);
+    const bool guide = config->getHotBackUpGuiderWidgetVisible();
+    config->setHotBackUpGuiderWidgetVisible(false);
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&english);
+        m_program.page()->updateLanguage();
+        if (GraphicalHotBackup *editor = glue()->editors()->graphicalEditor())
+            editor->close();
+        config->setHotBackUpGuiderWidgetVisible(guide);
+    });
+
+    QVERIFY(newProject(QStringLiteral("Language")));
+    MainWindow *window = m_program.window();
+    window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    QTest::mouseClick(window->toolTabs()->devicePage()->hotBackButton(), Qt::LeftButton);
+    GraphicalHotBackup *editor = glue()->editors()->graphicalEditor();
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->isVisible());
+    QCOMPARE(editor->windowTitle(), QStringLiteral("热备份"));
+    QCOMPARE(editor->modeButton()->text(), QStringLiteral("高级模式"));
+    QAbstractButton *close = editor->titleBar()->titleButton(OrvantaSpace::TitleBar::CloseButton);
+    QCOMPARE(close->toolTip(), QStringLiteral("关闭"));
+
+    // The project tab takes the click through the window with the editor up.
+    QTabBar *tabs = window->menuTabWidget()->getTabBar()->getTabBar();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      tabs->mapTo(window, tabs->tabRect(MainWindow::ProjectTab).center()));
+    QTRY_COMPARE(tabs->currentIndex(), int(MainWindow::ProjectTab));
+
+    // The start page's switch: the new translation, then every text again.
+    QCoreApplication::installTranslator(&english);
+    m_program.page()->updateLanguage();
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->windowTitle(), QStringLiteral("EN:热备份"));
+    QCOMPARE(editor->modeButton()->text(), QStringLiteral("EN:高级模式"));
+    QCOMPARE(close->toolTip(), QStringLiteral("EN:关闭"));
 }
 
 void TestHotBackupGlue::projectRelationsRoundTrip()
