@@ -185,6 +185,10 @@
         <source>%1-失败！</source>
         <translation>%1: ошибка!</translation>
     </message>
+    <message>
+        <source>发送EDID-失败！所选分辨率和刷新率的像素时钟为%1MHz，超出EDID可写的最大值%2MHz，请选择较低的刷新率或分辨率后重试</source>
+        <translation>Отправка EDID: сбой! Пиксельная частота выбранных разрешения и частоты обновления равна %1 МГц и выше %2 МГц, которые вмещает EDID; выберите меньшую частоту обновления или разрешение и повторите попытку</translation>
+    </message>
 </context>
 <context>
     <name>CustomAdjustBrightness</name>

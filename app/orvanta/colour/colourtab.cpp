@@ -24,6 +24,7 @@
 #include "projectrecords.h"
 #include "resultdata.h"
 #include "scannercardfileaccessor.h"
+#include "sendcardaccessor.h"
 #include "tablewidgetex.h"
 #include "uifont.h"
 
@@ -1131,13 +1132,17 @@ QString ColourTab::operationText(const ResultDataOfDevice &result)
     return QStringLiteral("unknow");
 }
 
-QString ColourTab::resultMessage(const ResultDataOfDevice &result)
+QString ColourTab::resultMessage(const ResultDataOfDevice &result, int refusedEdidClock)
 {
     // DVI offsets are silent; saving to flash is reported by the save itself.
     if (result.dviOffsetXWritten || result.dviOffsetYWritten || result.parametersSaved ||
         result.scannerParametersSaved)
         return QString();
     const bool ok = result.resultType() == EResultType::ok;
+    if (!ok && result.edidWritten && refusedEdidClock > 0xFFFF)
+        return tr("发送EDID-失败！所选分辨率和刷新率的像素时钟为%1MHz，超出EDID可写的最大值%2MHz，"
+                  "请选择较低的刷新率或分辨率后重试")
+            .arg(QString::number(refusedEdidClock / 100.0, 'f', 2), QString::number(0xFFFF / 100.0, 'f', 2));
     return (ok ? tr("%1-成功！") : tr("%1-失败！")).arg(operationText(result));
 }
 
@@ -1145,7 +1150,8 @@ void ColourTab::on_notifyfyCompletedEvent(void *, ResultDataOfDevice *result)
 {
     if (!result)
         return;
-    const QString message = resultMessage(*result);
+    const SendCardAccessor *sender = m_adapter ? m_adapter->sendCardAccessor() : nullptr;
+    const QString message = resultMessage(*result, sender ? sender->refusedEdidClock() : 0);
     if (!message.isEmpty() && m_window)
         m_window->setStatusBarMsg(message, result->resultType() != EResultType::ok);
     // Whoever wrote it (this page, a send, the device page's brightness

@@ -151,7 +151,8 @@ public:
     // The operation a finished adapter result names ("unknow" for none).
     static QString operationText(const ResultDataOfDevice &result);
     // The status line text of a result; empty for results not reported.
-    static QString resultMessage(const ResultDataOfDevice &result);
+    // A refused EDID write whose pixel clock (10 kHz units) is given names it.
+    static QString resultMessage(const ResultDataOfDevice &result, int refusedEdidClock = 0);
 
     ColorAdjustFrame *colourPanel() const { return m_colour; }
     CustomAdjustBrightness *brightnessPanel() const { return m_brightness; }

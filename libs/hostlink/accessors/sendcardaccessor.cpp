@@ -413,6 +413,7 @@ void SendCardAccessor::SetEDID()
 {
     edidWriteMode = true;
     sourceTypeMode = false;
+    m_refusedEdidClock = 0;
     beginOperation(&ResultDataOfDevice::edidWritten, true);
     if (dataInfo.isMutiplySourceLayout)
         stepSourceType(dataInfo.sourceType, TagSourceType);
@@ -526,6 +527,7 @@ void SendCardAccessor::AnalysisNewValue()
 
 bool SendCardAccessor::ReplaceNewValue()
 {
+    m_refusedEdidClock = 0;
     if (edidData.size() < 128)
         return false;
     auto b = [this](int i) { return int(quint8(edidData.at(i))); };
@@ -536,6 +538,8 @@ bool SendCardAccessor::ReplaceNewValue()
     if (clock < 0 || clock > 0xFFFF) {
         // The descriptor holds the clock in 16 bits; a larger one would corrupt the EDID.
         qCWarning(lcHostlinkAccessors) << "EDID pixel clock does not fit:" << clock;
+        if (clock > 0xFFFF)
+            m_refusedEdidClock = int(qMin<qint64>(clock, 0x7FFFFFFF));
         return false;
     }
     edidData[54] = char(clock & 0xFF);

@@ -59,6 +59,9 @@ public:
     void SendDVI4KInfo();
     void From4KInfoToBytes(QByteArray *out) const;
     bool ReplaceNewValue();
+    // The pixel clock (10 kHz units) of the last EDID write refused because
+    // it does not fit the descriptor's 16 bits; 0 when it was not refused so.
+    int refusedEdidClock() const { return m_refusedEdidClock; }
     void AnalysisNewValue();
     void SetSourceType();
     void SetDviSelectMode();
@@ -143,6 +146,7 @@ private:
     QByteArray edidData;
     SenderDataInfo dataInfo;
     bool edidWriteMode = false;
+    int m_refusedEdidClock = 0;
     bool sourceTypeMode = false;
     bool saveFailed = false;
     bool saveReplied = false;

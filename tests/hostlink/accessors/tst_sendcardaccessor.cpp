@@ -206,6 +206,7 @@ void TestSendCardAccessor::edidPatchMatchesWorkedExample()
     info.refreshRate = 59.94;
     accessor->setSendCardDataInfo(info);
     QVERIFY(accessor->ReplaceNewValue());
+    QCOMPARE(accessor->refusedEdidClock(), 0);
     const QByteArray edid = accessor->edid();
     QCOMPARE(edid.mid(54, 8), bytesOf({0xF8, 0x1B, 0x00, 0x18, 0x51, 0xD0, 0x2D, 0x20}));
     QCOMPARE(blockSum(edid, 0), 0);
@@ -216,8 +217,11 @@ void TestSendCardAccessor::edidPatchMatchesWorkedExample()
     accessor->setSendCardDataInfo(info);
     QVERIFY(!accessor->ReplaceNewValue());
     QCOMPARE(accessor->edid(), edid);
+    // The totals with the EDID's 280 x 45 blanking at 60 Hz, in 10 kHz.
+    QCOMPARE(accessor->refusedEdidClock(), (4000 + 280) * (4000 + 45) * 60 / 10000);
     accessor->setEdid(QByteArray(100, '\0'));
     QVERIFY(!accessor->ReplaceNewValue());
+    QCOMPARE(accessor->refusedEdidClock(), 0); // refused for another reason
 }
 
 void TestSendCardAccessor::edidWriteSendsValidCheckSums()

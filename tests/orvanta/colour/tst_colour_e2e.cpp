@@ -17,6 +17,7 @@
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "mainwindow/mainwindow.h"
+#include "panels/advancedsettingsdialog.h"
 
 #include "cabinetinfo.h"
 #include "carddecoder.h"
@@ -50,6 +51,8 @@ constexpr quint32 SelfTestRegister = CardDecoder::SelfTest;
 // The cards' driver chip, the MBI5042B, whose layout the decoder knows.
 constexpr int GainChip = 0x1A;
 constexpr quint32 CorrectionRegister = 0x02000051;
+constexpr quint8 Sender = 0;
+constexpr quint32 EdidRegister = 0x08000000;
 
 struct Card
 {
@@ -93,6 +96,7 @@ private slots:
     void selectedCardGain();
     void correctionTypeOfTheSelectedCard();
     void testPatternReachesEveryCard();
+    void edidWhoseClockDoesNotFitIsRefusedWithItsReason();
 
 private:
     QByteArray block(const Card &card, int length = 6);
@@ -323,6 +327,54 @@ void TestColourE2E::testPatternReachesEveryCard()
             int(quint8(engine(card.controller)->memory(Receiver, 0, card.port, card.index, SelfTestRegister, 1).at(0))), 2,
             10000);
     }
+}
+
+void TestColourE2E::edidWhoseClockDoesNotFitIsRefusedWithItsReason()
+{
+    // The card's EDID: 1920 x 1080 with 280 x 45 blanking at 148.5 MHz.
+    QByteArray edid(256, '\0');
+    const QByteArray timing = QByteArray::fromHex("023a801871382d40");
+    edid.replace(54, timing.size(), timing);
+    SimEngine *sim = m_a->engine();
+    sim->setMemory(Sender, 0, 0, 0, EdidRegister, edid);
+    sim->clearLog();
+
+    DeviceCapability attributes;
+    attributes.m_inputProperty->ManualSwitchInput = true;
+    attributes.m_inputProperty->SetInput = true;
+    attributes.m_inputProperty->Databit8 = true;
+    attributes.m_hdmiInput->Number = 1;
+    AdvancedSettingsDialog dialog;
+    dialog.setDeviceAttribute(&attributes);
+    dialog.setCurrentDeviceInfo(m_devices.first());
+    dialog.setIsOnline(true);
+    dialog.sourceTypeBox()->setCurrentText(QStringLiteral("HDMI"));
+    dialog.resolutionBox()->setCurrentText(QStringLiteral("3840x2160"));
+    dialog.refreshRateBox()->setCurrentText(QStringLiteral("120"));
+    QCOMPARE(dialog.resolutionBox()->currentText(), QStringLiteral("3840x2160"));
+    QCOMPARE(dialog.refreshRateBox()->currentText(), QStringLiteral("120"));
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+
+    // Totals with the card's blanking times the rate, in 10 kHz: above 0xFFFF.
+    const qint64 clock = qint64(3840 + 280) * (2160 + 45) * 120 / 10000;
+    QVERIFY(clock > 0xFFFF);
+    const QString mhz = QString::number(clock / 100) + QLatin1Char('.')
+                        + QStringLiteral("%1").arg(clock % 100, 2, 10, QLatin1Char('0'));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(),
+                              QStringLiteral("发送EDID-失败！所选分辨率和刷新率的像素时钟为%1MHz，超出EDID可写的最大值"
+                                             "655.35MHz，请选择较低的刷新率或分辨率后重试")
+                                  .arg(mhz),
+                              10000);
+    // The EDID was read, nothing was written to it.
+    bool read = false;
+    for (const SimFrame &f : sim->frames()) {
+        if (f.deviceType != Sender || f.address != EdidRegister)
+            continue;
+        QVERIFY2(f.op != 1, "an EDID reached the card");
+        read = true;
+    }
+    QVERIFY(read);
+    QCOMPARE(sim->memory(Sender, 0, 0, 0, EdidRegister, edid.size()), edid);
 }
 
 QTEST_MAIN(TestColourE2E)
