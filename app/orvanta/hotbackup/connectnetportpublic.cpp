@@ -281,9 +281,7 @@ void connectNetPortPublic::dropFrom(const connectNetPortPublic *source)
         m_upperLabel->setText(text);
     else
         m_lowerLabel->setText(text);
-    setToolTip(tr("Port Name: ") + record.comName + QLatin1Char('\n') + tr("Device ID: ")
-               + QString::number(int(record.deviceIndex) + 1) + QLatin1Char('\n') + tr("BackUp PortID: ")
-               + QString::number(record.portNumber));
+    setBackupTip(record.comName, QString::number(int(record.deviceIndex) + 1), QString::number(record.portNumber));
     BackInfo relation;
     relation.mstComName = m_comName;
     relation.mstDevice = m_deviceIndex;
@@ -294,6 +292,22 @@ void connectNetPortPublic::dropFrom(const connectNetPortPublic *source)
     netportTransportData::getInstance()->addDataToBackUpList(relation);
     emit signal_SetNetportItemType(1);
     emit signal_NetPortmouseclicked();
+}
+
+void connectNetPortPublic::setBackupTip(const QString &comName, const QString &deviceId, const QString &portId)
+{
+    m_tipComName = comName;
+    m_tipDeviceId = deviceId;
+    m_tipPortId = portId;
+    setToolTip(tr("Port Name: ") + comName + QLatin1Char('\n') + tr("Device ID: ") + deviceId + QLatin1Char('\n')
+               + tr("BackUp PortID: ") + portId);
+}
+
+void connectNetPortPublic::updateLanguage()
+{
+    // A cleared tip stays cleared: the relation it named is gone.
+    if (!toolTip().isEmpty() && !m_tipComName.isEmpty())
+        setBackupTip(m_tipComName, m_tipDeviceId, m_tipPortId);
 }
 
 void connectNetPortPublic::dragMoved()

@@ -74,6 +74,11 @@ public:
     // The source side after its drag ended with a move.
     void dragMoved();
 
+    // The tip naming the backup port this port takes over; kept so that a
+    // language switch can build it again.
+    void setBackupTip(const QString &comName, const QString &deviceId, const QString &portId);
+    void updateLanguage();
+
     QString pictureStyle() const;
     QString upperLabelText() const;
     QString lowerLabelText() const;
@@ -124,6 +129,9 @@ private:
     bool m_hasScreen = false;
     bool m_isMaster = false;
     QColor m_grey{153, 153, 153};
+    QString m_tipComName;
+    QString m_tipDeviceId;
+    QString m_tipPortId;
 
     // The port whose drag is running; drops are taken only from it.
     static connectNetPortPublic *s_dragSource;

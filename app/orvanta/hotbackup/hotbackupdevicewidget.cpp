@@ -368,9 +368,7 @@ void HotBackupDeviceWidget::setupInnerItem(netportitems *item, int index, const 
             item->setNetPortNum(QString::number(index + 1), grey(), text, grey());
             item->setNetPortString(kDir + QStringLiteral("portnormal.png"),
                                    kDir + QStringLiteral("netportBackupNormal.png"));
-            item->getDownNetport()->setToolTip(tr("Port Name: ") + relation.slvComName + QLatin1Char('\n')
-                                               + tr("Device ID: ") + x + QLatin1Char('\n') + tr("BackUp PortID: ")
-                                               + y);
+            item->getDownNetport()->setBackupTip(relation.slvComName, x, y);
             item->getDownNetport()->setDownNetPortID(text);
             item->setCurrentPortType(1);
             item->setIsStopBackup(true);
@@ -655,6 +653,8 @@ void HotBackupDeviceWidget::updateLanguage()
     m_spliceBtn->setToolTip(m_bIsBackUp && m_bInnerBackup ? tr("取消备份") : tr("备份"));
     m_deleteBtn->setToolTip(tr("删除设备"));
     applySwitchTip();
+    for (netportitems *item : qAsConst(m_lsPort))
+        item->getDownNetport()->updateLanguage();
     if (!m_pDeviceBaseInfo)
         return;
     for (int port = 0; port < m_pDeviceBaseInfo->getPortCount(); ++port) {

@@ -10,9 +10,11 @@
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 Q_DECLARE_METATYPE(BackInfo)
 
@@ -397,6 +399,53 @@ private slots:
         // A master port neither starts a drag nor takes a second backup.
         QVERIFY(!five.getUpNetport()->canStartDrag());
         QVERIFY(!five.getDownNetport()->acceptsDragFrom(other.getUpNetport()));
+    }
+
+    void portTipsFollowALanguageSwitch()
+    {
+        // Translates the port tips' texts to "EN:" + source.
+        struct Marking : QTranslator
+        {
+            QString translate(const char *context, const char *source, const char *, int) const override
+            {
+                return QByteArray(context) == "HotBackupPorts::connectNetPortPublic"
+                           ? QStringLiteral("EN:") + QString::fromUtf8(source)
+                           : QString();
+            }
+            bool isEmpty() const override { return false; }
+        } english;
+        const auto tip = [](const QString &prefix, const QString &com, const QString &device,
+                            const QString &port) -> QString {
+            return prefix + QStringLiteral("Port Name: ") + com + QLatin1Char('\n') + prefix
+                   + QStringLiteral("Device ID: ") + device + QLatin1Char('\n') + prefix
+                   + QStringLiteral("BackUp PortID: ") + port;
+        };
+        HotBackupFixture f;
+        HotBackupDeviceWidget card(f.device(kCom, 0, 4, 0x1111, 1));
+        card.show();
+        // Ports 1 and 2 backed up by 3 and 4 within the device.
+        QTest::mouseClick(card.spliceButton(), Qt::LeftButton);
+        connectNetPortPublic *first = card.getLsPort().at(0)->getDownNetport();
+        connectNetPortPublic *second = card.getLsPort().at(1)->getDownNetport();
+        QCOMPARE(first->toolTip(), tip(QString(), kCom, QStringLiteral("1"), QStringLiteral("3")));
+        QCOMPARE(second->toolTip(), tip(QString(), kCom, QStringLiteral("1"), QStringLiteral("4")));
+        // A dropped relation on another device names its port as well.
+        HotBackupDeviceWidget other(f.device(kCom, 1, 4, 0x1111, 1));
+        other.show();
+        connectNetPortPublic *dropped = other.getLsPort().at(0)->getDownNetport();
+        dropped->dropFrom(other.getLsPort().at(1)->getUpNetport());
+        QCOMPARE(dropped->toolTip(), tip(QString(), kCom, QStringLiteral("2"), QStringLiteral("2")));
+        // The port of a removed line has its tip cleared, and it stays so.
+        second->setToolTip(QString());
+
+        QCoreApplication::installTranslator(&english);
+        const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+        card.updateLanguage();
+        other.updateLanguage();
+        const QString en = QStringLiteral("EN:");
+        QCOMPARE(first->toolTip(), tip(en, kCom, QStringLiteral("1"), QStringLiteral("3")));
+        QCOMPARE(second->toolTip(), QString());
+        QCOMPARE(dropped->toolTip(), tip(en, kCom, QStringLiteral("2"), QStringLiteral("2")));
     }
 };
 
