@@ -54,11 +54,12 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
-// A name from a file: no separators, no "..", not absolute.
+// A name from a file: no separators, neither "." nor "..", not absolute.
+// Without a separator two dots inside a name ("P2.5..rcfgx") lead nowhere.
 bool isBareName(const QString &name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QLatin1String("..")) && name != QLatin1String(".") && !name.contains(QChar(0));
+           && name != QLatin1String("..") && name != QLatin1String(".") && !name.contains(QChar(0));
 }
 
 bool isInside(const QString &path, const QString &folder)

@@ -553,6 +553,51 @@ private slots:
         qDeleteAll(types);
     }
 
+    // A package file of the library may carry two dots in its name; the
+    // project saved with it opens again with that package.
+    void packageNamesWithDots_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("version before the ending") << QStringLiteral("P2.5..rcfgx");
+        QTest::newRow("dots first") << QStringLiteral("..P3.rcfgx");
+        QTest::newRow("dots between words") << QStringLiteral("hall..left 箱体.rcfgx");
+    }
+    void packageNamesWithDots()
+    {
+        QFETCH(QString, fileName);
+        FakeLibrary library(m_env->path(QStringLiteral("library/Cabinets")));
+        writeFile(library.cabinetDir() + fileName, "package bytes");
+        auto *type = new CabinetData;
+        type->setUUIDText(QStringLiteral("{7}"));
+        type->setCabinet(QStringLiteral("C7"));
+        type->setFactory(QStringLiteral("M"));
+        type->setFilePath(library.cabinetDir() + fileName);
+        type->setWidth(64);
+        type->setHeight(64);
+        FakeScreens screens;
+        FakeHost host;
+        ProjectManager manager(&host, &screens);
+        manager.setCabinetLibrary(&library);
+        manager.setProjectCabinets({type});
+        delete type;
+        manager.projectConfig()->setPath(m_env->folder(QStringLiteral("p")));
+        QVERIFY(manager.saveProject());
+        const QString archive = m_env->path(QStringLiteral("p/KivoOrvanta.srcx"));
+        QCOMPARE(archiveMember(archive, QStringLiteral("Cabinets/") + fileName), QByteArray("package bytes"));
+
+        FakeLibrary other(m_env->path(QStringLiteral("library2/Cabinets")));
+        FakeScreens screens2;
+        FakeHost host2;
+        ProjectManager opened(&host2, &screens2);
+        opened.setCabinetLibrary(&other);
+        QVERIFY2(opened.openProject(archive), qPrintable(host2.messages.join(QLatin1Char('\n'))));
+        QVERIFY2(host2.messages.isEmpty(), qPrintable(host2.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(host2.palette, QStringList({QStringLiteral("C7|") + other.cabinetDir() + fileName}));
+        QFile copied(other.cabinetDir() + fileName);
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), QByteArray("package bytes"));
+    }
+
     void programLibrary()
     {
         // The program's library: a missing type is added with its package
