@@ -295,7 +295,7 @@ QString LoadProgramAccessor::firstEntryEndingWith(const QString &folder, const Q
 bool LoadProgramAccessor::isPlainFileName(const QString &fileName)
 {
     return !fileName.isEmpty() && fileName != QLatin1String(".") && !fileName.contains(QLatin1Char('/'))
-        && !fileName.contains(QLatin1Char('\\')) && !fileName.contains(QLatin1String(".."))
+        && !fileName.contains(QLatin1Char('\\')) && fileName != QLatin1String("..")
         && !QDir::isAbsolutePath(fileName) && !fileName.contains(QChar(0));
 }
 

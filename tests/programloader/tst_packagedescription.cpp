@@ -318,6 +318,7 @@ void tst_PackageDescription::fileNames_data()
     QTest::addColumn<bool>("accepted");
     QTest::newRow("plain") << "app.bin" << true;
     QTest::newRow("dots inside") << "app.v1.bin" << true;
+    QTest::newRow("two dots inside") << "app..bin" << true;
     QTest::newRow("parent") << "../x.bin" << false;
     QTest::newRow("dot dot alone") << ".." << false;
     QTest::newRow("sub folder") << "sub/x.bin" << false;

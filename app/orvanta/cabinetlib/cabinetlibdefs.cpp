@@ -34,7 +34,7 @@ bool isQemSupported()
 bool isSafeNamePart(const QString &part)
 {
     return !part.isEmpty() && !part.contains(QLatin1Char('/')) && !part.contains(QLatin1Char('\\'))
-        && !part.contains(QLatin1String("..")) && !part.contains(QChar(0));
+        && part != QLatin1String("..") && part != QLatin1String(".") && !part.contains(QChar(0));
 }
 
 QString packageFileName(const QString &maker, const QString &name, int width, int height)

@@ -472,7 +472,8 @@ void ExportImage::slot_changeColor()
 QString ExportImage::picturePath(const QString &folder, const QString &name)
 {
     // A name that would leave the folder, or name a path, makes no file.
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QStringLiteral(".."))
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..")
+        || name == QLatin1String(".")
         || QDir::isAbsolutePath(name) || name.contains(QChar(0)))
         return QString();
     QString base = name;

@@ -277,7 +277,7 @@ bool KivoCurrencyCommon::EncryptionOrDecryption(const QString &fileName, quint8 
 static bool isPlainFileName(const QString &name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QLatin1String("..")) && !QDir::isAbsolutePath(name);
+           && name != QLatin1String("..") && name != QLatin1String(".") && !QDir::isAbsolutePath(name);
 }
 
 bool KivoCurrencyCommon::GetProgramEdition(const QString &folder, QString *version, int *model)

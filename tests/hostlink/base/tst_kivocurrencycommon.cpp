@@ -203,6 +203,7 @@ void TestKivoCurrencyCommon::programEditionRefusesOutsideNames_data()
     QTest::newRow("absolute") << "/etc/passwd";
     QTest::newRow("sub folder") << "sub/main.bin";
     QTest::newRow("backslash") << "sub\\main.bin";
+    QTest::newRow("dot dot alone") << "..";
 }
 
 void TestKivoCurrencyCommon::programEditionRefusesOutsideNames()

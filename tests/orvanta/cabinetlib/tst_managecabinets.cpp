@@ -393,6 +393,9 @@ void tst_ManageCabinets::fileFromListAndExport()
 
     QCOMPARE(CabinetLib::packageFileName(QStringLiteral("Q"), QStringLiteral("A"), 128, 64), QStringLiteral("Q_A_128x64.rcfgx"));
     QCOMPARE(CabinetLib::packageFileName(QStringLiteral(".."), QStringLiteral("A"), 1, 1), QString());
+    // Two dots inside a name lead nowhere without a separator.
+    QCOMPARE(CabinetLib::packageFileName(QStringLiteral("Co.."), QStringLiteral("P2..5"), 1, 1),
+             QStringLiteral("Co.._P2..5_1x1.rcfgx"));
     QCOMPARE(CabinetLib::packageConfigPath(QStringLiteral("a/b"), QStringLiteral("A"), 1, 1), QString());
     QCOMPARE(CabinetLib::packageConfigPath(QStringLiteral("M"), QStringLiteral("A"), 1, 2), QStringLiteral("/Cabinets/M_A_1x2.rcfgx"));
 }

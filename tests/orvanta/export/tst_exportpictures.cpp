@@ -279,7 +279,7 @@ void tst_ExportPictures::pictureNamesStayInTheFolder()
     EditedScreens project;
     DeviceBaseInfo *device = project.addDevice(PlainModel, QStringLiteral("COM1"), 0, 4);
     const QStringList names{QStringLiteral("A"), QStringLiteral("A"), QString(), QStringLiteral("../x"),
-                            QStringLiteral("设备")};
+                            QStringLiteral("设备"), QStringLiteral("Hall..A")};
     for (const QString &name : names) {
         ScreenDataInEditZone *screen = project.addScreen(name);
         project.addCabinet(screen, device, 0, 0, 0, 0);
@@ -290,7 +290,7 @@ void tst_ExportPictures::pictureNamesStayInTheFolder()
     QSignalSpy result(&dialog, &ExportImage::exportImageIsSuccess);
     pressExport(dialog);
     const QString folder = QDir(out.path()).filePath(QStringLiteral("ScreenExport"));
-    QCOMPARE(pngFiles(folder), (QStringList{QStringLiteral("A (1).png"), QStringLiteral("A.png"),
+    QCOMPARE(pngFiles(folder), (QStringList{QStringLiteral("A (1).png"), QStringLiteral("A.png"), QStringLiteral("Hall..A.png"),
                                             QStringLiteral("屏幕3.png"), QStringLiteral("设备 (1).png"),
                                             QStringLiteral("设备.png")}));
     QVERIFY(!QFileInfo::exists(QDir(out.path()).filePath(QStringLiteral("x.png"))));
