@@ -1,4 +1,5 @@
 // The device card, its port strip and the port widgets.
+#include "contextmarking.h"
 #include "hotbackupfixture.h"
 
 #include "cabinetbutton.h"
@@ -403,17 +404,7 @@ private slots:
 
     void portTipsFollowALanguageSwitch()
     {
-        // Translates the port tips' texts to "EN:" + source.
-        struct Marking : QTranslator
-        {
-            QString translate(const char *context, const char *source, const char *, int) const override
-            {
-                return QByteArray(context) == "HotBackupPorts::connectNetPortPublic"
-                           ? QStringLiteral("EN:") + QString::fromUtf8(source)
-                           : QString();
-            }
-            bool isEmpty() const override { return false; }
-        } english;
+        UserDriving::ContextMarking english("HotBackupPorts::connectNetPortPublic");
         const auto tip = [](const QString &prefix, const QString &com, const QString &device,
                             const QString &port) -> QString {
             return prefix + QStringLiteral("Port Name: ") + com + QLatin1Char('\n') + prefix

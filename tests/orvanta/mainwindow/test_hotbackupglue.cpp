@@ -2,6 +2,7 @@
 // device page's button opens the guide; a project's relations become the
 // workflow's, go back to the project by value (its saved file) and are
 // cleared with it; the device panel's changes reach the relations.
+#include "contextmarking.h"
 #include "userdriving.h"
 
 #include "mainwindow/programassembly.h"
@@ -189,16 +190,7 @@ void TestHotBackupGlue::buttonOpensTheGuide()
 // the language on the project page while it is open, and it follows.
 void TestHotBackupGlue::openEditorFollowsALanguageSwitch()
 {
-    // Translates the editor's own texts to "EN:" + source.
-    struct Marking : QTranslator
-    {
-        QString translate(const char *context, const char *source, const char *, int) const override
-        {
-            return QByteArray(context) == "GraphicalHotBackup" ? QStringLiteral("EN:") + QString::fromUtf8(source)
-                                                               : QString();
-        }
-        bool isEmpty() const override { return false; }
-    } english;
+    UserDriving::ContextMarking english("GraphicalHotBackup");
     SystemConfig *config = SystemConfigLoader::getInstance()->getSystemConfig();
     QVERIFY(config);
     const bool guide = config->getHotBackUpGuiderWidgetVisible();

@@ -5,6 +5,7 @@
 // around the screens: the view box, the colour page following selection and
 // tabs, the device frame hidden while the library picks a cabinet package, a
 // new project without connected cards, and the screens read from the cards.
+#include "contextmarking.h"
 #include "projecttestenv.h"
 
 #include "mainwindow/programassembly.h"
@@ -439,16 +440,7 @@ void TestMainWindowEditing::alignmentDialogFollowsTheSelection()
 
 void TestMainWindowEditing::openAlignmentDialogFollowsALanguageSwitch()
 {
-    // Translates the dialog's texts to "EN:" + source.
-    struct Marking : QTranslator
-    {
-        QString translate(const char *context, const char *source, const char *, int) const override
-        {
-            return QByteArray(context) == "CabinetsAlignmentDialog" ? QStringLiteral("EN:") + QString::fromUtf8(source)
-                                                                    : QString();
-        }
-        bool isEmpty() const override { return false; }
-    } english;
+    UserDriving::ContextMarking english("CabinetsAlignmentDialog");
     EditingWindow w;
     QVERIFY(QTest::qWaitForWindowActive(w.window));
     SceneView *view = w.editor->createSceneView(0, QString(), true);
@@ -469,16 +461,7 @@ void TestMainWindowEditing::openAlignmentDialogFollowsALanguageSwitch()
 
 void TestMainWindowEditing::batchCabinetDialogFollowsALanguageSwitch()
 {
-    // Translates the dialog's own texts to "EN:" + source.
-    struct Marking : QTranslator
-    {
-        QString translate(const char *context, const char *source, const char *, int) const override
-        {
-            return QByteArray(context) == "AddCabinetsDialog" ? QStringLiteral("EN:") + QString::fromUtf8(source)
-                                                              : QString();
-        }
-        bool isEmpty() const override { return false; }
-    } english;
+    UserDriving::ContextMarking english("AddCabinetsDialog");
     EditingWindow w;
     QVERIFY(QTest::qWaitForWindowActive(w.window));
     // Runs the palette's batch dialog and gives back the title it showed.
