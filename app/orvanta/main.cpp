@@ -91,7 +91,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Orvanta: %s\n", qPrintable(instance.errorString()));
         loadSystemConfig();
         page.changeCurrentLanguage(SystemConfigLoader::getInstance()->getSystemConfig()->getLangType());
-        AppGuider::refusedStartMessageBox(instance.errorString());
+        AppGuider::refusedStartMessageBox(instance.errorString(), instance.lockFailure(),
+                                           SingleInstance::lockFilePath(InstanceKey));
         DeviceLink::setInstance(nullptr);
         return 2;
     }

@@ -58,18 +58,26 @@ QString programOf(qint64 pid)
     return QFileInfo(QFile::decodeName(program)).fileName();
 }
 
-// Why the lock file could not be made, and what to do.
-QString lockRefusal(const QString &path, QLockFile::LockError error)
+// Why the lock file could not be made.
+SingleInstance::LockFailure lockFailureOf(const QString &path, QLockFile::LockError error)
+{
+    if (error == QLockFile::PermissionError)
+        return SingleInstance::LockFailure::NoRight;
+    struct statvfs disk;
+    if (::statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &disk) == 0 && disk.f_blocks > 0
+        && (disk.f_bavail == 0 || disk.f_favail == 0))
+        return SingleInstance::LockFailure::DiskFull;
+    return SingleInstance::LockFailure::Unwritable;
+}
+
+// The same, and what to do, for a log or a terminal.
+QString lockRefusal(const QString &path, SingleInstance::LockFailure failure)
 {
     QString why = QStringLiteral("it could not be written; check that its disk has room");
-    if (error == QLockFile::PermissionError) {
+    if (failure == SingleInstance::LockFailure::NoRight)
         why = QStringLiteral("there is no right to write in its folder");
-    } else {
-        struct statvfs disk;
-        if (::statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &disk) == 0
-            && disk.f_blocks > 0 && (disk.f_bavail == 0 || disk.f_favail == 0))
-            why = QStringLiteral("its disk is full; free some space there");
-    }
+    else if (failure == SingleInstance::LockFailure::DiskFull)
+        why = QStringLiteral("its disk is full; free some space there");
     return QStringLiteral("the lock file %1 cannot be made: %2; or set XDG_RUNTIME_DIR to a folder of your own "
                           "with mode 0700")
         .arg(path, why);
@@ -107,6 +115,7 @@ bool SingleInstance::tryRun()
         return true;
     delete m_lock;
     m_lock = nullptr;
+    m_lockFailure = LockFailure::None;
     const QString lockPath = lockFilePath(m_key, &m_error);
     if (lockPath.isEmpty()) {
         qCWarning(lcSingleInstance).noquote() << m_error;
@@ -121,7 +130,8 @@ bool SingleInstance::tryRun()
         // Not another copy: the lock could not be made at all. Told as such,
         // not as a copy that runs already.
         if (error != QLockFile::LockFailedError) {
-            m_error = lockRefusal(lockPath, error);
+            m_lockFailure = lockFailureOf(lockPath, error);
+            m_error = lockRefusal(lockPath, m_lockFailure);
             qCWarning(lcSingleInstance).noquote() << m_error;
             return false;
         }

@@ -32,6 +32,10 @@ public:
     // could not be made there (a full disk, no right to write).
     bool tryRun();
     QString errorString() const { return m_error; }
+    // Why the lock file could not be made, so that a window can say it in
+    // the user's language; None when the lock was not the failure.
+    enum class LockFailure { None, NoRight, DiskFull, Unwritable };
+    LockFailure lockFailure() const { return m_lockFailure; }
     bool isRunning() const { return m_running; }
     QString key() const { return m_key; }
 
@@ -61,4 +65,5 @@ private:
     QLocalServer *m_channel = nullptr;
     bool m_running = false;
     QString m_error;
+    LockFailure m_lockFailure = LockFailure::None;
 };

@@ -20,6 +20,9 @@ for path in sys.argv[2:]:
     for context in tree.getroot().iter("context"):
         name = context.find("name").text or ""
         for message in context.iter("message"):
+            # Plural forms are kept in their numerusform children.
+            if message.get("numerus") == "yes":
+                continue
             source = message.find("source").text or ""
             translation = message.find("translation")
             english = table.get(name + "::" + source, table.get(source))

@@ -165,6 +165,24 @@
         <translation>Der Ordner der lokalen Verbindungen %1 ist nicht verwendbar: %2.
 Entfernen Sie ihn oder setzen Sie XDG_RUNTIME_DIR auf einen Ordner, den nur Sie betreten können (Modus 0700), und starten Sie das Programm erneut.</translation>
     </message>
+    <message>
+        <source>无法写入它，请检查其所在磁盘是否还有空间</source>
+        <translation>sie konnte nicht geschrieben werden; prüfen Sie, ob auf ihrem Datenträger Platz ist</translation>
+    </message>
+    <message>
+        <source>没有在其文件夹中写入的权限</source>
+        <translation>es fehlt das Recht, in ihren Ordner zu schreiben</translation>
+    </message>
+    <message>
+        <source>其所在磁盘已满，请释放一些空间</source>
+        <translation>ihr Datenträger ist voll; geben Sie dort Speicherplatz frei</translation>
+    </message>
+    <message>
+        <source>锁文件 %1 无法创建：%2。
+或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。</source>
+        <translation>Die Sperrdatei %1 kann nicht angelegt werden: %2.
+Oder setzen Sie XDG_RUNTIME_DIR auf einen Ordner, den nur Sie betreten können (Modus 0700), und starten Sie die Software erneut.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesMacthing</name>

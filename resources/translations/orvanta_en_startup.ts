@@ -168,6 +168,24 @@
         <translation>The folder of the local connections %1 cannot be used: %2.
 Remove it, or set XDG_RUNTIME_DIR to a folder only you may enter (mode 0700), then start the program again.</translation>
     </message>
+    <message>
+        <source>无法写入它，请检查其所在磁盘是否还有空间</source>
+        <translation>it could not be written; check that its disk has room</translation>
+    </message>
+    <message>
+        <source>没有在其文件夹中写入的权限</source>
+        <translation>there is no right to write in its folder</translation>
+    </message>
+    <message>
+        <source>其所在磁盘已满，请释放一些空间</source>
+        <translation>its disk is full; free some space there</translation>
+    </message>
+    <message>
+        <source>锁文件 %1 无法创建：%2。
+或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。</source>
+        <translation>The lock file %1 cannot be made: %2.
+Or set XDG_RUNTIME_DIR to a folder only you can enter (mode 0700), then start the software again.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesMacthing</name>

@@ -165,6 +165,24 @@
         <translation>La carpeta de las conexiones locales %1 no se puede usar: %2.
 Elimínela o establezca XDG_RUNTIME_DIR en una carpeta en la que solo usted pueda entrar (modo 0700) y vuelva a iniciar el programa.</translation>
     </message>
+    <message>
+        <source>无法写入它，请检查其所在磁盘是否还有空间</source>
+        <translation>no se pudo escribir; compruebe que su disco tiene espacio</translation>
+    </message>
+    <message>
+        <source>没有在其文件夹中写入的权限</source>
+        <translation>no hay permiso para escribir en su carpeta</translation>
+    </message>
+    <message>
+        <source>其所在磁盘已满，请释放一些空间</source>
+        <translation>su disco está lleno; libere espacio en él</translation>
+    </message>
+    <message>
+        <source>锁文件 %1 无法创建：%2。
+或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。</source>
+        <translation>No se puede crear el archivo de bloqueo %1: %2.
+O establezca XDG_RUNTIME_DIR en una carpeta a la que solo usted pueda entrar (modo 0700) y vuelva a iniciar el software.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesMacthing</name>

@@ -165,6 +165,24 @@
         <translation>Le dossier des connexions locales %1 est inutilisable : %2.
 Supprimez-le ou définissez XDG_RUNTIME_DIR sur un dossier où vous seul pouvez entrer (mode 0700), puis relancez le programme.</translation>
     </message>
+    <message>
+        <source>无法写入它，请检查其所在磁盘是否还有空间</source>
+        <translation>il n'a pas pu être écrit ; vérifiez qu'il reste de la place sur son disque</translation>
+    </message>
+    <message>
+        <source>没有在其文件夹中写入的权限</source>
+        <translation>il n'y a pas le droit d'écrire dans son dossier</translation>
+    </message>
+    <message>
+        <source>其所在磁盘已满，请释放一些空间</source>
+        <translation>son disque est plein ; libérez-y de la place</translation>
+    </message>
+    <message>
+        <source>锁文件 %1 无法创建：%2。
+或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。</source>
+        <translation>Le fichier de verrou %1 ne peut pas être créé : %2.
+Ou définissez XDG_RUNTIME_DIR sur un dossier où vous seul pouvez entrer (mode 0700), puis relancez le logiciel.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesMacthing</name>

@@ -165,6 +165,24 @@
         <translation>Папку локальных соединений %1 нельзя использовать: %2.
 Удалите её или задайте в XDG_RUNTIME_DIR папку, в которую можете входить только вы (режим 0700), и запустите программу снова.</translation>
     </message>
+    <message>
+        <source>无法写入它，请检查其所在磁盘是否还有空间</source>
+        <translation>его не удалось записать; проверьте, есть ли место на его диске</translation>
+    </message>
+    <message>
+        <source>没有在其文件夹中写入的权限</source>
+        <translation>нет права записи в его папку</translation>
+    </message>
+    <message>
+        <source>其所在磁盘已满，请释放一些空间</source>
+        <translation>его диск заполнен; освободите на нём место</translation>
+    </message>
+    <message>
+        <source>锁文件 %1 无法创建：%2。
+或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。</source>
+        <translation>Файл блокировки %1 не может быть создан: %2.
+Или задайте для XDG_RUNTIME_DIR папку, в которую можете входить только вы (режим 0700), и запустите программу снова.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesMacthing</name>

@@ -561,12 +561,24 @@ QString AppGuider::socketFolderRefusal()
         .arg(QDir::toNativeSeparators(path), why);
 }
 
-int AppGuider::refusedStartMessageBox(const QString &reason)
+int AppGuider::refusedStartMessageBox(const QString &reason, SingleInstance::LockFailure failure,
+                                      const QString &lockPath)
 {
     const QString folder = socketFolderRefusal();
     if (!folder.isEmpty())
         return CustomMegBox::criticalMessageBox(nullptr, tr("提示"), tr("程序无法启动：%1").arg(QLatin1Char('\n') + folder),
                                                 tr("确定"));
+    if (failure != SingleInstance::LockFailure::None) {
+        QString why = tr("无法写入它，请检查其所在磁盘是否还有空间");
+        if (failure == SingleInstance::LockFailure::NoRight)
+            why = tr("没有在其文件夹中写入的权限");
+        else if (failure == SingleInstance::LockFailure::DiskFull)
+            why = tr("其所在磁盘已满，请释放一些空间");
+        const QString text = tr("锁文件 %1 无法创建：%2。\n或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。")
+                                 .arg(QDir::toNativeSeparators(lockPath), why);
+        return CustomMegBox::criticalMessageBox(nullptr, tr("提示"), tr("程序无法启动：%1").arg(QLatin1Char('\n') + text),
+                                                tr("确定"));
+    }
     // The box does not wrap: the reason's parts on lines of their own.
     QString lines = reason;
     lines.replace(QStringLiteral(" is refused: "), QStringLiteral(" is refused:\n"))

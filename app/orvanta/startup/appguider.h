@@ -4,6 +4,7 @@
 #include "loadingdialog.h"
 #include "shell/mainwindowinterface.h"
 #include "screendataconvertor.h"
+#include "singleinstance.h"
 
 #include <QDialog>
 #include <QList>
@@ -77,7 +78,11 @@ public:
     static int informationMessageBox();
     // The box of a start that was refused, with the reason (the folder of the
     // local sockets that is not the user's alone).
-    static int refusedStartMessageBox(const QString &reason);
+    // A lock that could not be made (`failure` not None) is told with its
+    // path and reason in the user's language; any other reason as it stands.
+    static int refusedStartMessageBox(const QString &reason,
+                                      SingleInstance::LockFailure failure = SingleInstance::LockFailure::None,
+                                      const QString &lockPath = QString());
     // The user's text for a folder of the local sockets that the programs
     // refuse (which folder, why, what to do); empty when the folder is fine.
     static QString socketFolderRefusal();

@@ -1,4 +1,5 @@
 #include "orvantatestpaths.h"
+#include "savefault.h"
 #include "fakemainwindow.h"
 #include "startuptestsupport.h"
 #include "../mainwindow/shownboxes.h"
@@ -8,6 +9,7 @@
 #include "orvantadefines.h"
 #include "programfolder.h"
 #include "sharedini.h"
+#include "singleinstance.h"
 #include "startup/screeninfpublisher.h"
 #include "startup/startlistwidgets.h"
 #include "systemconfig.h"
@@ -94,6 +96,7 @@ private slots:
     void screenshot();
     void startBoxesCarryTheirIcons();
     void refusedSocketFolderIsToldWithWhatToDo();
+    void lockThatCannotBeMadeIsToldInTheUsersLanguage();
     void failedConfigurationSaveOnLeavingIsTold();
     void languageFileThatIsAPipeIsTold();
 
@@ -763,6 +766,39 @@ void tst_AppGuider::refusedSocketFolderIsToldWithWhatToDo()
         QVERIFY2(box.contains(QStringLiteral("mode 0755")), qPrintable(box));
         QVERIFY2(box.contains(QStringLiteral("XDG_RUNTIME_DIR")), qPrintable(box));
         QVERIFY2(!box.contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))), qPrintable(box));
+    }
+}
+
+// A lock file that cannot be made (here a file size limit of 4 bytes stands
+// for a full disk): the box names the lock and what to do in the language
+// the user chose, not in the words of the log.
+void tst_AppGuider::lockThatCannotBeMadeIsToldInTheUsersLanguage()
+{
+    const QString key = QStringLiteral("THISISAPPGUIDERLOCK");
+    SingleInstance instance(key);
+    {
+        SaveFault::FileSizeLimit limit(4);
+        QVERIFY(limit.isActive());
+        QVERIFY(!instance.tryRun());
+    }
+    QVERIFY(instance.lockFailure() != SingleInstance::LockFailure::None);
+    const QString lock = SingleInstance::lockFilePath(key);
+    QVERIFY(!lock.isEmpty());
+    const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    AppGuider *page = makePage();
+    for (const QString &lang : {SYS_LANG_EN, SYS_LANG_ZH_CN}) {
+        page->changedCurrentLang(lang);
+        ShownBoxes shown;
+        AppGuider::refusedStartMessageBox(instance.errorString(), instance.lockFailure(), lock);
+        QCOMPARE(shown.boxes.size(), 1);
+        const QString box = shown.boxes.first();
+        QVERIFY2(box.startsWith(QStringLiteral("error ")), qPrintable(box));
+        QVERIFY2(box.contains(lock), qPrintable(box));
+        QVERIFY2(box.contains(QStringLiteral("XDG_RUNTIME_DIR")), qPrintable(box));
+        if (lang == SYS_LANG_EN)
+            QVERIFY2(!box.contains(chinese), qPrintable(box));
+        else
+            QVERIFY2(box.contains(QStringLiteral("锁文件")), qPrintable(box));
     }
 }
 
