@@ -475,18 +475,6 @@
         <translation>Als Master festlegen</translation>
     </message>
     <message>
-        <source>Port Name: </source>
-        <translation>Portname: </translation>
-    </message>
-    <message>
-        <source>Device ID: </source>
-        <translation>Geräte-ID: </translation>
-    </message>
-    <message>
-        <source>BackUp PortID: </source>
-        <translation>Backup-Port-ID: </translation>
-    </message>
-    <message>
         <source>取消备份</source>
         <translation>Backup aufheben</translation>
     </message>

@@ -475,18 +475,6 @@
         <translation>Set as master</translation>
     </message>
     <message>
-        <source>Port Name: </source>
-        <translation>Port Name: </translation>
-    </message>
-    <message>
-        <source>Device ID: </source>
-        <translation>Device ID: </translation>
-    </message>
-    <message>
-        <source>BackUp PortID: </source>
-        <translation>BackUp PortID: </translation>
-    </message>
-    <message>
         <source>取消备份</source>
         <translation>Cancel backup</translation>
     </message>

@@ -475,18 +475,6 @@
         <translation>Fijar como maestro</translation>
     </message>
     <message>
-        <source>Port Name: </source>
-        <translation>Nombre del puerto: </translation>
-    </message>
-    <message>
-        <source>Device ID: </source>
-        <translation>ID del dispositivo: </translation>
-    </message>
-    <message>
-        <source>BackUp PortID: </source>
-        <translation>ID del puerto de respaldo: </translation>
-    </message>
-    <message>
         <source>取消备份</source>
         <translation>Cancelar respaldo</translation>
     </message>

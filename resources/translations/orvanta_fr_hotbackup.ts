@@ -475,18 +475,6 @@
         <translation>Définir comme maître</translation>
     </message>
     <message>
-        <source>Port Name: </source>
-        <translation>Nom du port : </translation>
-    </message>
-    <message>
-        <source>Device ID: </source>
-        <translation>ID de l'appareil : </translation>
-    </message>
-    <message>
-        <source>BackUp PortID: </source>
-        <translation>ID du port de secours : </translation>
-    </message>
-    <message>
         <source>取消备份</source>
         <translation>Annuler le secours</translation>
     </message>

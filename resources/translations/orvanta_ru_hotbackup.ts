@@ -475,18 +475,6 @@
         <translation>Сделать основным</translation>
     </message>
     <message>
-        <source>Port Name: </source>
-        <translation>Имя порта: </translation>
-    </message>
-    <message>
-        <source>Device ID: </source>
-        <translation>ID устройства: </translation>
-    </message>
-    <message>
-        <source>BackUp PortID: </source>
-        <translation>ID резервного порта: </translation>
-    </message>
-    <message>
         <source>取消备份</source>
         <translation>Отменить резерв</translation>
     </message>

@@ -227,7 +227,7 @@ QString ManageCabinets::installPackage(const QString &source, const QString &fil
     m_packageError.clear();
     if (!QFileInfo(source).isFile()) {
         // The type's package is no longer where the library names it.
-        m_packageError = QCoreApplication::translate("AddCabinetForm", "箱体文件不存在!");
+        m_packageError = QCoreApplication::translate("AddCabinetImportForm", "箱体文件不存在!");
         return QString();
     }
     if (!Startup::isBareFileName(fileName))
