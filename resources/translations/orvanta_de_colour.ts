@@ -170,14 +170,6 @@
         <translation>Farbtemperatur setzen</translation>
     </message>
     <message>
-        <source>成功！</source>
-        <translation>erfolgreich!</translation>
-    </message>
-    <message>
-        <source>失败！</source>
-        <translation>fehlgeschlagen!</translation>
-    </message>
-    <message>
         <source>%1-成功！</source>
         <translation>%1: erfolgreich!</translation>
     </message>

@@ -232,22 +232,6 @@
         <translation>Versatz</translation>
     </message>
     <message>
-        <source>当前已经添加</source>
-        <translation>Bereits hinzugefügt: </translation>
-    </message>
-    <message>
-        <source>个箱体,</source>
-        <translation> Gehäuse,</translation>
-    </message>
-    <message>
-        <source>单屏最多只能添加</source>
-        <translation>höchstens pro Bildschirm: </translation>
-    </message>
-    <message>
-        <source>最后一次添加箱体操作撤销。</source>
-        <translation>das letzte Hinzufügen von Gehäusen wurde rückgängig gemacht.</translation>
-    </message>
-    <message>
         <source>箱体规格不同，不能置换。</source>
         <translation>Die Gehäusegrößen unterscheiden sich; Ersetzen nicht möglich.</translation>
     </message>

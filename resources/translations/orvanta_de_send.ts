@@ -76,18 +76,6 @@
         <translation>Hardware-Informationen werden gespeichert, bitte warten...</translation>
     </message>
     <message>
-        <source>固化</source>
-        <translation>In Hardware speichern</translation>
-    </message>
-    <message>
-        <source>成功！</source>
-        <translation> erfolgreich!</translation>
-    </message>
-    <message>
-        <source>失败！</source>
-        <translation> fehlgeschlagen!</translation>
-    </message>
-    <message>
         <source>固化成功！</source>
         <translation>Erfolgreich in der Hardware gespeichert!</translation>
     </message>
@@ -98,10 +86,6 @@
     <message>
         <source>设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!</source>
         <translation>Empfangskarten an einem Port eines Geräts dürfen nicht in verschiedenen Bildschirmen liegen; Echtzeit-Senden fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>屏幕 </source>
-        <translation>Bildschirm </translation>
     </message>
     <message>
         <source>是否要更新硬件中的屏体数据到编辑区?</source>

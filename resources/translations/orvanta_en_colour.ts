@@ -170,14 +170,6 @@
         <translation>Set colour temperature</translation>
     </message>
     <message>
-        <source>成功！</source>
-        <translation>succeeded!</translation>
-    </message>
-    <message>
-        <source>失败！</source>
-        <translation>failed!</translation>
-    </message>
-    <message>
         <source>%1-成功！</source>
         <translation>%1: succeeded!</translation>
     </message>

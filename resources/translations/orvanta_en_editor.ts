@@ -232,22 +232,6 @@
         <translation>Offset</translation>
     </message>
     <message>
-        <source>当前已经添加</source>
-        <translation>Already added: </translation>
-    </message>
-    <message>
-        <source>个箱体,</source>
-        <translation> cabinets,</translation>
-    </message>
-    <message>
-        <source>单屏最多只能添加</source>
-        <translation>at most can be added to one screen: </translation>
-    </message>
-    <message>
-        <source>最后一次添加箱体操作撤销。</source>
-        <translation>the last add of cabinets was undone.</translation>
-    </message>
-    <message>
         <source>箱体规格不同，不能置换。</source>
         <translation>The cabinet sizes differ; cannot replace.</translation>
     </message>

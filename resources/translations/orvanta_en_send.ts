@@ -76,18 +76,6 @@
         <translation>Saving the hardware information, please wait...</translation>
     </message>
     <message>
-        <source>固化</source>
-        <translation>Save to hardware</translation>
-    </message>
-    <message>
-        <source>成功！</source>
-        <translation> succeeded!</translation>
-    </message>
-    <message>
-        <source>失败！</source>
-        <translation> failed!</translation>
-    </message>
-    <message>
         <source>固化成功！</source>
         <translation>Saved to the hardware successfully!</translation>
     </message>
@@ -98,10 +86,6 @@
     <message>
         <source>设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!</source>
         <translation>Receiving cards on one Ethernet port of a device cannot be placed in different screens; real-time sending failed!</translation>
-    </message>
-    <message>
-        <source>屏幕 </source>
-        <translation>Screen </translation>
     </message>
     <message>
         <source>是否要更新硬件中的屏体数据到编辑区?</source>

@@ -170,14 +170,6 @@
         <translation>Fijar temperatura de color</translation>
     </message>
     <message>
-        <source>成功！</source>
-        <translation>¡correcto!</translation>
-    </message>
-    <message>
-        <source>失败！</source>
-        <translation>¡falló!</translation>
-    </message>
-    <message>
         <source>%1-成功！</source>
         <translation>%1: ¡correcto!</translation>
     </message>

@@ -232,22 +232,6 @@
         <translation>Desplazamiento</translation>
     </message>
     <message>
-        <source>当前已经添加</source>
-        <translation>Ya añadidos: </translation>
-    </message>
-    <message>
-        <source>个箱体,</source>
-        <translation> gabinetes,</translation>
-    </message>
-    <message>
-        <source>单屏最多只能添加</source>
-        <translation>como máximo por pantalla: </translation>
-    </message>
-    <message>
-        <source>最后一次添加箱体操作撤销。</source>
-        <translation>se deshizo la última adición de gabinetes.</translation>
-    </message>
-    <message>
         <source>箱体规格不同，不能置换。</source>
         <translation>Los tamaños de los gabinetes difieren; no se puede reemplazar.</translation>
     </message>

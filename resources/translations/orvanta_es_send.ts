@@ -76,18 +76,6 @@
         <translation>Guardando la información del hardware, espere...</translation>
     </message>
     <message>
-        <source>固化</source>
-        <translation>Guardar en el hardware</translation>
-    </message>
-    <message>
-        <source>成功！</source>
-        <translation> ¡correcto!</translation>
-    </message>
-    <message>
-        <source>失败！</source>
-        <translation> ¡falló!</translation>
-    </message>
-    <message>
         <source>固化成功！</source>
         <translation>¡Guardado en el hardware correctamente!</translation>
     </message>
@@ -98,10 +86,6 @@
     <message>
         <source>设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!</source>
         <translation>Las tarjetas receptoras de un mismo puerto de un dispositivo no pueden estar en pantallas distintas; ¡error en el envío en directo!</translation>
-    </message>
-    <message>
-        <source>屏幕 </source>
-        <translation>Pantalla </translation>
     </message>
     <message>
         <source>是否要更新硬件中的屏体数据到编辑区?</source>

@@ -170,14 +170,6 @@
         <translation>Définir la température de couleur</translation>
     </message>
     <message>
-        <source>成功！</source>
-        <translation>réussi !</translation>
-    </message>
-    <message>
-        <source>失败！</source>
-        <translation>échoué !</translation>
-    </message>
-    <message>
         <source>%1-成功！</source>
         <translation>%1 : réussi !</translation>
     </message>

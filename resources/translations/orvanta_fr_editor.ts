@@ -232,22 +232,6 @@
         <translation>Décalage</translation>
     </message>
     <message>
-        <source>当前已经添加</source>
-        <translation>Déjà ajoutés : </translation>
-    </message>
-    <message>
-        <source>个箱体,</source>
-        <translation> caissons,</translation>
-    </message>
-    <message>
-        <source>单屏最多只能添加</source>
-        <translation>au plus par écran : </translation>
-    </message>
-    <message>
-        <source>最后一次添加箱体操作撤销。</source>
-        <translation>le dernier ajout de caissons a été annulé.</translation>
-    </message>
-    <message>
         <source>箱体规格不同，不能置换。</source>
         <translation>Les tailles des caissons diffèrent ; remplacement impossible.</translation>
     </message>

@@ -76,18 +76,6 @@
         <translation>Enregistrement des informations du matériel, veuillez patienter...</translation>
     </message>
     <message>
-        <source>固化</source>
-        <translation>Enregistrer dans le matériel</translation>
-    </message>
-    <message>
-        <source>成功！</source>
-        <translation> réussi !</translation>
-    </message>
-    <message>
-        <source>失败！</source>
-        <translation> échoué !</translation>
-    </message>
-    <message>
         <source>固化成功！</source>
         <translation>Enregistré dans le matériel !</translation>
     </message>
@@ -98,10 +86,6 @@
     <message>
         <source>设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!</source>
         <translation>Les cartes réceptrices d'un même port d'un appareil ne peuvent pas être dans des écrans différents ; échec de l'envoi en direct !</translation>
-    </message>
-    <message>
-        <source>屏幕 </source>
-        <translation>Écran </translation>
     </message>
     <message>
         <source>是否要更新硬件中的屏体数据到编辑区?</source>

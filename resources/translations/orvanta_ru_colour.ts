@@ -170,14 +170,6 @@
         <translation>Задать цветовую температуру</translation>
     </message>
     <message>
-        <source>成功！</source>
-        <translation>успешно!</translation>
-    </message>
-    <message>
-        <source>失败！</source>
-        <translation>не удалось!</translation>
-    </message>
-    <message>
         <source>%1-成功！</source>
         <translation>%1: успешно!</translation>
     </message>

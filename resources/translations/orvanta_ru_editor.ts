@@ -232,22 +232,6 @@
         <translation>Смещение</translation>
     </message>
     <message>
-        <source>当前已经添加</source>
-        <translation>Уже добавлено: </translation>
-    </message>
-    <message>
-        <source>个箱体,</source>
-        <translation> кабинетов,</translation>
-    </message>
-    <message>
-        <source>单屏最多只能添加</source>
-        <translation>максимум на один экран: </translation>
-    </message>
-    <message>
-        <source>最后一次添加箱体操作撤销。</source>
-        <translation>последнее добавление кабинетов отменено.</translation>
-    </message>
-    <message>
         <source>箱体规格不同，不能置换。</source>
         <translation>Размеры кабинетов различаются; замена невозможна.</translation>
     </message>

@@ -76,18 +76,6 @@
         <translation>Сохранение сведений об оборудовании, подождите...</translation>
     </message>
     <message>
-        <source>固化</source>
-        <translation>Записать в оборудование</translation>
-    </message>
-    <message>
-        <source>成功！</source>
-        <translation> успешно!</translation>
-    </message>
-    <message>
-        <source>失败！</source>
-        <translation> не удалось!</translation>
-    </message>
-    <message>
         <source>固化成功！</source>
         <translation>Успешно записано в оборудование!</translation>
     </message>
@@ -98,10 +86,6 @@
     <message>
         <source>设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!</source>
         <translation>Приёмные карты одного порта устройства нельзя размещать на разных экранах; отправка в реальном времени не удалась!</translation>
-    </message>
-    <message>
-        <source>屏幕 </source>
-        <translation>Экран </translation>
     </message>
     <message>
         <source>是否要更新硬件中的屏体数据到编辑区?</source>
