@@ -3,6 +3,7 @@
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
 #include "inputmorewidget.h"
+#include "preinstallwidget.h"
 #include "shellcontroller.h"
 #include "shellrig.h"
 #include "simcontroller.h"
@@ -24,6 +25,7 @@ namespace {
 
 // HDMI2.0 of the description below: one input of two links.
 constexpr int Hdmi20 = 32;
+constexpr int Dvi = 16;
 constexpr quint32 SourceSelect = 0x020001A5;
 constexpr quint32 EdidSpace = 0x08000000;
 
@@ -53,7 +55,7 @@ Timing firstTiming(const QByteArray &edid)
 } // namespace
 
 // A timing edited offline for an input of several links reaches the
-// controller: the user sets width and height in the custom resolution of
+// controller: the user sets the size (custom or preset) and the blanking of
 // the offline device, saves, and a host request writes the saved set
 // through the real device server to the simulated controller.
 class TestOfflineTimingEndToEnd : public QObject
@@ -98,6 +100,8 @@ private slots:
         ShellRig::useFoldersWithServer(m_dir.path());
         QVERIFY(ShellRig::writeQs13Description(
             m_dir.path(), QByteArray("  <inputProperty>\n    <SetInput>true</SetInput>\n  </inputProperty>\n"),
+            "  <DVIInput>\n    <Number>1</Number>\n    <Type>0</Type>\n    <WidthStep>1</WidthStep>\n"
+            "  </DVIInput>\n"
             "  <HDMI20Input>\n    <Number>2</Number>\n    <Type>1</Type>\n    <WidthStep>1</WidthStep>\n"
             "  </HDMI20Input>\n"
             "  <ResolutionParam>\n    <Resolution>1920*1080|1280*720</Resolution>\n"
@@ -124,21 +128,26 @@ private slots:
         SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
     }
 
-    void customSizeReachesEveryLink_data()
+    void offlineSizeReachesEveryLink_data()
     {
         QTest::addColumn<int>("splices");
+        QTest::addColumn<bool>("preset");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<QList<int>>("selected");
         // 168: each link takes its own write, selected as the input's code
         // plus 1 and plus 2; any other arrangement: one write to the input.
-        QTest::newRow("links used one by one") << 168 << 2560 << 1440 << QList<int>{Hdmi20 + 1, Hdmi20 + 2};
-        QTest::newRow("links spliced") << 3 << 2048 << 1152 << QList<int>{Hdmi20};
+        QTest::newRow("links used one by one") << 168 << false << 2560 << 1440
+                                               << QList<int>{Hdmi20 + 1, Hdmi20 + 2};
+        QTest::newRow("links spliced") << 3 << false << 2048 << 1152 << QList<int>{Hdmi20};
+        QTest::newRow("preset, links used one by one") << 168 << true << 1280 << 720
+                                                       << QList<int>{Hdmi20 + 1, Hdmi20 + 2};
     }
 
-    void customSizeReachesEveryLink()
+    void offlineSizeReachesEveryLink()
     {
         QFETCH(int, splices);
+        QFETCH(bool, preset);
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(QList<int>, selected);
@@ -161,21 +170,37 @@ private slots:
         DeviceSendCardAssociateBase selection;
         selection.m_pDeviceSendCardParas = offline;
 
-        // The user picks the input and types the size into the custom
-        // resolution of the input page.
+        // The user picks the input and chooses the size from the presets or
+        // types it into the custom resolution of the input page.
         BrowsePropertyInputWidget page;
         page.slotCurrentDeviceChange(&selection);
-        const int index = page.sourceList()->findData(Hdmi20);
-        QVERIFY(index >= 0);
-        page.sourceList()->setCurrentIndex(index);
+        auto pick = [&page](int source) {
+            const int index = page.sourceList()->findData(source);
+            QVERIFY(index >= 0);
+            page.sourceList()->setCurrentIndex(index);
+        };
+        pick(Hdmi20);
+        // The preset list is made for the refresh rates of the input shown
+        // before: back and forth once, as a user finds it filled.
+        if (preset) {
+            pick(Dvi);
+            pick(Hdmi20);
+        }
         QCOMPARE(offline->m_pInputParas->getSourceType(), Hdmi20);
         CustomWidget *custom = page.customWidget();
-        custom->widthBox()->setValue(width);
-        emit custom->widthBox()->editingFinished();
-        custom->heightBox()->setValue(height);
-        emit custom->heightBox()->editingFinished();
-        QCOMPARE(custom->widthBox()->value(), width);
-        QCOMPARE(custom->heightBox()->value(), height);
+        if (preset) {
+            QComboBox *list = page.presetWidget()->resolutionList();
+            const int item = list->findText(QStringLiteral("%1*%2").arg(width).arg(height));
+            QVERIFY(item >= 0 && item != list->currentIndex());
+            list->setCurrentIndex(item);
+        } else {
+            custom->widthBox()->setValue(width);
+            emit custom->widthBox()->editingFinished();
+            custom->heightBox()->setValue(height);
+            emit custom->heightBox()->editingFinished();
+            QCOMPARE(custom->widthBox()->value(), width);
+            QCOMPARE(custom->heightBox()->value(), height);
+        }
         // And the blanking in its "more" section.
         custom->moreWidget()->hBlankBox()->setValue(280);
         custom->moreWidget()->vBlankBox()->setValue(45);
