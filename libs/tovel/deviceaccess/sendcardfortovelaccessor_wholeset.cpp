@@ -758,6 +758,17 @@ void SendCardforTovelAccessor::AnalysisNewValue()
         key = source + m_iEDIDIndex + 1;
     if (!param->m_mapEDID.value(enumVideoSource(key), nullptr)) {
         auto *record = new InputSourceEDIDParam;
+        // Offline the panes keep a multi-link input's timing under the
+        // input's own code: without a record of the link, the links take
+        // that one, not the start values.
+        const InputSourceEDIDParam *own =
+            key != source ? param->m_mapEDID.value(enumVideoSource(source), nullptr) : nullptr;
+        if (own) {
+            *record = *own;
+            record->ValHBlank = own->ValHBlank;
+            record->ValVBlank = own->ValVBlank;
+            record->setSourceType(key);
+        }
         record->setParent(param);
         param->m_mapEDID.insert(enumVideoSource(key), record);
     }
