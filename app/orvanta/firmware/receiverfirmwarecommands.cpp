@@ -228,8 +228,11 @@ QList<load_DeviceBase> ReceiverFirmwareCommands::upgradeDevices(const QList<Cabi
         record.modelId = int(quint16(cabinet->getModelId()));
         // A record reaches every receiving card behind its sending card:
         // one per sending card, or the cards would be upgraded again and again.
+        // A cabinet of another model keeps its own record, so that the
+        // package is checked against its card too.
         const bool known = std::any_of(devices.cbegin(), devices.cend(), [&](const load_DeviceBase &d) {
-            return d.commPort == record.commPort && d.senderIndex == record.senderIndex;
+            return d.commPort == record.commPort && d.senderIndex == record.senderIndex
+                && d.modelId == record.modelId;
         });
         if (!known)
             devices.append(record);
