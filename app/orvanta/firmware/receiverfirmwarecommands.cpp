@@ -259,12 +259,25 @@ void ReceiverFirmwareCommands::sendScannerFirmware(const QList<CabinetInfo *> &c
         m_host->setStatusBarMsg(tr("当前选择路径文件为空或者路径有误"), true);
         return;
     }
+    const QList<load_DeviceBase> devices = upgradeDevices(cabinets);
+    // Every card is checked before the first port is loaded: a package that
+    // does not fit a later port would otherwise be refused only after the
+    // earlier ports had taken it.
+    {
+        KLoadprogram check(m_proxy);
+        check.setUpdataDevList(devices);
+        const int code = check.checkPackage(folder);
+        if (code != 0) {
+            reportRefusedUpgrade(code, check.descriptionFault());
+            return;
+        }
+    }
     // A receiving-card package reaches only the communication port of its
     // first device: one load per port, one after another, in the order of
     // the port names; the first that fails ends the upgrade.
     m_upgradeFolder = folder;
     m_upgradeGroups.clear();
-    for (const load_DeviceBase &device : upgradeDevices(cabinets)) {
+    for (const load_DeviceBase &device : devices) {
         auto group = std::find_if(m_upgradeGroups.begin(), m_upgradeGroups.end(),
                                   [&](const QList<load_DeviceBase> &g) { return g.first().commPort == device.commPort; });
         if (group == m_upgradeGroups.end())
@@ -300,11 +313,16 @@ void ReceiverFirmwareCommands::startNextUpgrade()
     m_upgradeGroups.clear();
     const KV::KLoad::DescriptionFault fault = loader->descriptionFault();
     delete loader;
-    if (result == 1 || result == 2)
+    reportRefusedUpgrade(result, fault);
+}
+
+void ReceiverFirmwareCommands::reportRefusedUpgrade(int code, const KV::KLoad::DescriptionFault &fault)
+{
+    if (code == 1 || code == 2)
         m_host->setStatusBarMsg(tr("当前选择路径文件为空或者路径有误"), true);
-    else if (result == 3)
+    else if (code == 3)
         m_host->setStatusBarMsg(tr("当前选择程序包不匹配"), true);
-    else if (result == 5 || result == 6)
+    else if (code == 5 || code == 6)
         m_host->setStatusBarMsg(descriptionFaultText(fault), true);
     m_host->hideProcessing();
 }

@@ -183,7 +183,7 @@ void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard_data()
         << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{false, false}
         << QStringLiteral("未选中要升级固件程序的箱体") << false << same;
     // A package for one model is never loaded when a selected cabinet's card
-    // is of another.
+    // is of another: behind the same sending card, or on the other controller.
     const QString otherModel = QStringLiteral("当前选择程序包不匹配");
     // (Both ways round: the cabinets come in the scene's order.)
     QTest::newRow("another model behind the same sending card")
@@ -192,6 +192,12 @@ void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard_data()
     QTest::newRow("another model behind the same sending card, the other way round")
         << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{false, false} << otherModel
         << true << QList<int>{Model + 1, Model, Model};
+    QTest::newRow("another model on the second controller")
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{false, false} << otherModel
+        << true << QList<int>{Model, Model + 1, 0};
+    QTest::newRow("another model on the first controller")
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{false, false} << otherModel
+        << true << QList<int>{Model + 1, Model, 0};
 }
 
 void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard()
