@@ -42,6 +42,11 @@ bool KLoadprogram::update(const QString &folder, const QList<KV::KCDEFINE::enum_
     return m_accessor->update(folder, kinds);
 }
 
+int KLoadprogram::checkPackage(const QString &folder)
+{
+    return m_accessor ? m_accessor->checkPackage(folder) : 0;
+}
+
 KV::KLoad::DescriptionFault KLoadprogram::descriptionFault() const
 {
     return m_accessor ? m_accessor->descriptionFault() : KV::KLoad::DescriptionFault();

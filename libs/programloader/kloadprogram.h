@@ -32,6 +32,9 @@ public:
     // program file it names cannot be loaded (0 only without an engine). A
     // running load is first marked idle without a report.
     int update(const QString &folder);
+    // The checks of update without a load: 0 when the package fits the
+    // devices, else the refusal code of update; -1 while a load runs.
+    int checkPackage(const QString &folder);
     // Where the last refused package is at fault (codes 5 and 6).
     KV::KLoad::DescriptionFault descriptionFault() const;
     bool update(const QString &folder, const QList<KV::KCDEFINE::enum_ProgramType> &kinds);

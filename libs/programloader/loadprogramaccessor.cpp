@@ -333,6 +333,14 @@ int LoadProgramAccessor::update(const QString &folder)
     return 4;
 }
 
+int LoadProgramAccessor::checkPackage(const QString &folder)
+{
+    // A running load works on the package read here.
+    if (m_running)
+        return -1;
+    return prepare(folder);
+}
+
 bool LoadProgramAccessor::update(const QString &folder, const QList<enum_ProgramType> &kinds)
 {
     if (prepare(folder) != 0)

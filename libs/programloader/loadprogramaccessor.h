@@ -42,6 +42,10 @@ public:
     int update(const QString &folder);
     // Loads only the program files of the given kinds; true when started.
     bool update(const QString &folder, const QList<KV::KCDEFINE::enum_ProgramType> &kinds);
+    // Reads the package as update does and checks it against the device list
+    // without sending anything: 0 when it fits, else the refusal code of
+    // update (1, 2, 3 or 5); -1 while a load runs.
+    int checkPackage(const QString &folder);
     void exit(bool stop);
     bool isRunning() const { return m_running; }
 

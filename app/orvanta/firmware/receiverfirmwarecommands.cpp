@@ -228,8 +228,11 @@ QList<load_DeviceBase> ReceiverFirmwareCommands::upgradeDevices(const QList<Cabi
         record.modelId = int(quint16(cabinet->getModelId()));
         // A record reaches every receiving card behind its sending card:
         // one per sending card, or the cards would be upgraded again and again.
+        // A cabinet of another model keeps its own record, so that the
+        // package is checked against its card too.
         const bool known = std::any_of(devices.cbegin(), devices.cend(), [&](const load_DeviceBase &d) {
-            return d.commPort == record.commPort && d.senderIndex == record.senderIndex;
+            return d.commPort == record.commPort && d.senderIndex == record.senderIndex
+                && d.modelId == record.modelId;
         });
         if (!known)
             devices.append(record);
@@ -256,12 +259,25 @@ void ReceiverFirmwareCommands::sendScannerFirmware(const QList<CabinetInfo *> &c
         m_host->setStatusBarMsg(tr("当前选择路径文件为空或者路径有误"), true);
         return;
     }
+    const QList<load_DeviceBase> devices = upgradeDevices(cabinets);
+    // Every card is checked before the first port is loaded: a package that
+    // does not fit a later port would otherwise be refused only after the
+    // earlier ports had taken it.
+    {
+        KLoadprogram check(m_proxy);
+        check.setUpdataDevList(devices);
+        const int code = check.checkPackage(folder);
+        if (code != 0) {
+            reportRefusedUpgrade(code, check.descriptionFault());
+            return;
+        }
+    }
     // A receiving-card package reaches only the communication port of its
     // first device: one load per port, one after another, in the order of
     // the port names; the first that fails ends the upgrade.
     m_upgradeFolder = folder;
     m_upgradeGroups.clear();
-    for (const load_DeviceBase &device : upgradeDevices(cabinets)) {
+    for (const load_DeviceBase &device : devices) {
         auto group = std::find_if(m_upgradeGroups.begin(), m_upgradeGroups.end(),
                                   [&](const QList<load_DeviceBase> &g) { return g.first().commPort == device.commPort; });
         if (group == m_upgradeGroups.end())
@@ -297,11 +313,16 @@ void ReceiverFirmwareCommands::startNextUpgrade()
     m_upgradeGroups.clear();
     const KV::KLoad::DescriptionFault fault = loader->descriptionFault();
     delete loader;
-    if (result == 1 || result == 2)
+    reportRefusedUpgrade(result, fault);
+}
+
+void ReceiverFirmwareCommands::reportRefusedUpgrade(int code, const KV::KLoad::DescriptionFault &fault)
+{
+    if (code == 1 || code == 2)
         m_host->setStatusBarMsg(tr("当前选择路径文件为空或者路径有误"), true);
-    else if (result == 3)
+    else if (code == 3)
         m_host->setStatusBarMsg(tr("当前选择程序包不匹配"), true);
-    else if (result == 5 || result == 6)
+    else if (code == 5 || code == 6)
         m_host->setStatusBarMsg(descriptionFaultText(fault), true);
     m_host->hideProcessing();
 }

@@ -137,6 +137,8 @@ private:
     // Whether the panel shows this cabinet's card.
     bool isShown(const CabinetInfo *cabinet) const;
     void startNextUpgrade();
+    // The status-bar message of an upgrade refused with this code of the loader.
+    void reportRefusedUpgrade(int code, const KV::KLoad::DescriptionFault &fault);
 
     IOrvServerBaseProxy *m_proxy = nullptr;
     FirmwareCommandHost *m_host = nullptr;

@@ -116,6 +116,17 @@ void TestFirmwareUpgradeE2E::initTestCase()
         c->setHeight(128);
         cabinets << c;
     }
+    // A second one behind the first controller's sending card.
+    auto *neighbour = new CabinetInfo;
+    neighbour->setDeviceinfo(devices.first());
+    neighbour->setUnPortID(0);
+    neighbour->setUnConnectID(1);
+    neighbour->setModelId(quint16(Model));
+    neighbour->setPositionX(384.0);
+    neighbour->setPositionY(0.0);
+    neighbour->setWidth(128);
+    neighbour->setHeight(128);
+    cabinets << neighbour;
     // And one placed beside them on no card.
     auto *loose = new CabinetInfo;
     loose->setPositionX(512.0);
@@ -125,7 +136,7 @@ void TestFirmwareUpgradeE2E::initTestCase()
     cabinets << loose;
     scene()->setCabinetDatas(cabinets, true);
     qDeleteAll(cabinets);
-    QCOMPARE(scene()->getAllCabinetsInCurrScreen().size(), 3);
+    QCOMPARE(scene()->getAllCabinetsInCurrScreen().size(), 4);
     QVERIFY(cardInfo());
 }
 
@@ -145,28 +156,48 @@ void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard_data()
     QTest::addColumn<QList<bool>>("loaded"); // per controller: the card holds the program
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("onCards"); // the cabinets on the cards are selected, else the one on none
+    // Receiving-card models of the cabinet on each controller's card and of
+    // the second one on the first card (0: not selected).
+    QTest::addColumn<QList<int>>("models");
+    const QList<int> same{Model, Model, 0};
     const QString ok = QStringLiteral("接收卡固件程序更新成功");
     const QString failed = QStringLiteral("接收卡固件程序更新失败");
     QTest::newRow("both controllers")
-        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{true, true} << ok << true;
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{true, true} << ok << true << same;
     QTest::newRow("the first controller's cards refuse")
-        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << 0 << QList<bool>{false, false} << failed << true;
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << 0 << QList<bool>{false, false} << failed << true << same;
     QTest::newRow("the second controller's cards refuse")
-        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << 1 << QList<bool>{true, false} << failed << true;
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << 1 << QList<bool>{true, false} << failed << true << same;
     QTest::newRow("package with nothing to load")
-        << QStringLiteral("(zh-cn)") << QString() << -1 << QList<bool>{false, false} << ok << true;
+        << QStringLiteral("(zh-cn)") << QString() << -1 << QList<bool>{false, false} << ok << true << same;
     QTest::newRow("package for another card")
         << QStringLiteral("(zh-cn)") << QStringLiteral("4506") << -1 << QList<bool>{false, false}
-        << QStringLiteral("当前选择程序包不匹配") << true;
+        << QStringLiteral("当前选择程序包不匹配") << true << same;
     QTest::newRow("both controllers, in English")
         << QStringLiteral("(en)") << QStringLiteral("6101") << -1 << QList<bool>{true, true}
-        << QStringLiteral("Receiving-card firmware upgraded") << true;
+        << QStringLiteral("Receiving-card firmware upgraded") << true << same;
     QTest::newRow("the second controller's cards refuse, in English")
         << QStringLiteral("(en)") << QStringLiteral("6101") << 1 << QList<bool>{true, false}
-        << QStringLiteral("Receiving-card firmware upgrade failed") << true;
+        << QStringLiteral("Receiving-card firmware upgrade failed") << true << same;
     QTest::newRow("a cabinet on no card")
         << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{false, false}
-        << QStringLiteral("未选中要升级固件程序的箱体") << false;
+        << QStringLiteral("未选中要升级固件程序的箱体") << false << same;
+    // A package for one model is never loaded when a selected cabinet's card
+    // is of another: behind the same sending card, or on the other controller.
+    const QString otherModel = QStringLiteral("当前选择程序包不匹配");
+    // (Both ways round: the cabinets come in the scene's order.)
+    QTest::newRow("another model behind the same sending card")
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{false, false} << otherModel
+        << true << QList<int>{Model, Model, Model + 1};
+    QTest::newRow("another model behind the same sending card, the other way round")
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{false, false} << otherModel
+        << true << QList<int>{Model + 1, Model, Model};
+    QTest::newRow("another model on the second controller")
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{false, false} << otherModel
+        << true << QList<int>{Model, Model + 1, 0};
+    QTest::newRow("another model on the first controller")
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{false, false} << otherModel
+        << true << QList<int>{Model + 1, Model, 0};
 }
 
 void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard()
@@ -177,6 +208,7 @@ void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard()
     QFETCH(QList<bool>, loaded);
     QFETCH(QString, expected);
     QFETCH(bool, onCards);
+    QFETCH(QList<int>, models);
 
     UserDriving::chooseLanguage(m_window, language);
     const QByteArray program = ReceiverPackage::programBytes(3000);
@@ -198,11 +230,16 @@ void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard()
         if (item->type() != CabinetItemType)
             continue;
         CabinetInfo *info = static_cast<CabinetControl *>(item)->cabinetInfo();
+        if (!info->isBelongDevice()) {
+            item->setSelected(!onCards);
+            continue;
+        }
+        const int at = info->getDeviceInfo()->getCommPortName() != FirstPort ? 1 : info->getUnConnectID() == 0 ? 0 : 2;
         // The model the cards report once read.
-        info->setModelId(quint16(Model));
-        item->setSelected(info->isBelongDevice() == onCards);
+        info->setModelId(quint16(models.at(at) ? models.at(at) : Model));
+        item->setSelected(onCards && models.at(at) != 0);
     }
-    QCOMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), onCards ? 2 : 1);
+    QCOMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), onCards ? int(models.size() - models.count(0)) : 1);
     m_window->setStatusBarMsg(QString());
     cardInfo()->upgradeButton()->click();
     WAIT_COMPARE_WITH_TIMEOUT(status(), expected, 20000);
