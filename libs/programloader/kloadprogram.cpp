@@ -47,6 +47,11 @@ int KLoadprogram::checkPackage(const QString &folder)
     return m_accessor ? m_accessor->checkPackage(folder) : 0;
 }
 
+int KLoadprogram::fileCount() const
+{
+    return m_accessor ? m_accessor->fileCount() : 0;
+}
+
 KV::KLoad::DescriptionFault KLoadprogram::descriptionFault() const
 {
     return m_accessor ? m_accessor->descriptionFault() : KV::KLoad::DescriptionFault();

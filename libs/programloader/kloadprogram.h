@@ -35,6 +35,8 @@ public:
     // The checks of update without a load: 0 when the package fits the
     // devices, else the refusal code of update; -1 while a load runs.
     int checkPackage(const QString &folder);
+    // How many program files the package of the started load names.
+    int fileCount() const;
     // Where the last refused package is at fault (codes 5 and 6).
     KV::KLoad::DescriptionFault descriptionFault() const;
     bool update(const QString &folder, const QList<KV::KCDEFINE::enum_ProgramType> &kinds);

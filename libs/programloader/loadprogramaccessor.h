@@ -48,6 +48,8 @@ public:
     int checkPackage(const QString &folder);
     void exit(bool stop);
     bool isRunning() const { return m_running; }
+    // How many program files the package last read names.
+    int fileCount() const { return m_package.m_fileList.size(); }
 
     // Package description.
     static void getXmlInfo(const QString &filePath, KV::KLoad::DataPackage &package);

@@ -306,8 +306,13 @@ void ReceiverFirmwareCommands::startNextUpgrade()
     if (result == 4) {
         // The result may have come before update returned: then the
         // progress dialog has nothing left to show.
-        if (!m_upgradeEnded)
-            showScannerFirmwareProcess(upgradeProgressText(st_updataProcess()));
+        if (!m_upgradeEnded) {
+            // Before the first progress record: the package's file count,
+            // the first file, nothing loaded yet.
+            st_updataProcess start;
+            start.fileCount = loader->fileCount();
+            showScannerFirmwareProcess(upgradeProgressText(start));
+        }
         return;
     }
     m_upgradeGroups.clear();

@@ -242,6 +242,15 @@ void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard()
     QCOMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), onCards ? int(models.size() - models.count(0)) : 1);
     m_window->setStatusBarMsg(QString());
     cardInfo()->upgradeButton()->click();
+    // A load that started shows the package's one program file at once, not
+    // a count of 0 before the first progress report.
+    const QString first = m_window->progressDialog()->isVisible() ? m_window->progressDialog()->textLabel()->text()
+                                                                   : QString();
+    if (refusing >= 0 || loaded.contains(true)) {
+        const QString start = language == QLatin1String("(en)") ? QStringLiteral("Firmware: 1 file(s), upgrading file 1,")
+                                                                 : QStringLiteral("固件程序共1个文件，当前升级第1个，");
+        QVERIFY2(first.startsWith(start), qPrintable(first));
+    }
     WAIT_COMPARE_WITH_TIMEOUT(status(), expected, 20000);
     for (int c = 0; c < 2; ++c)
         engine(c)->clearFaults();
