@@ -113,6 +113,7 @@ CustomWidget::CustomWidget(QWidget *parent) : QWidget(parent)
     connect(m_pHeight, &QSpinBox::editingFinished, this, &CustomWidget::slot_heightValueEditFinished);
     connect(m_pMoreBtn, &ToolButtonCombine::clicked, this, &CustomWidget::slot_notifyIsShowMoreWidget);
     connect(m_pRefresh, &QComboBox::currentTextChanged, this, &CustomWidget::slot_customRefreshCurrentIndexChanged);
+    connect(m_pRefresh, qOverload<int>(&QComboBox::activated), this, &CustomWidget::slot_customRefreshActivated);
     setWidgetContentFrameHeight();
     setStyleSheet(sharedStyle());
 }
@@ -332,6 +333,17 @@ void CustomWidget::slot_customRefreshCurrentIndexChanged(const QString &text)
     }
     emit signals_customRefreshCurrentIndexChanged(m_strAccepted);
     m_pRefresh->setCurrentText(m_strAccepted);
+}
+
+void CustomWidget::slot_customRefreshActivated(int)
+{
+    // Only the user's pick: a fill or a loaded record sets the text too,
+    // and would cut a stored 59.94 to the list's 59.
+    if (DEVICE_ISONLINE || !m_pCapability || m_strAccepted.isEmpty() || m_pRefresh->currentText() != m_strAccepted)
+        return;
+    const double rate = InputTiming::rateFromText(m_strAccepted);
+    if (InputSourceEDIDParam *edid = offlineOwnRecord(); edid && rate > 0)
+        edid->storeRate(rate);
 }
 
 void CustomWidget::setCurrentRefresh(const QString &text)

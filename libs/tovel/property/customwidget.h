@@ -74,6 +74,9 @@ private slots:
     void slot_heightValueEditFinished();
     void slot_notifyIsShowMoreWidget();
     void slot_customRefreshCurrentIndexChanged(const QString &text);
+    // A rate the user picked: offline it is kept in the offline set's
+    // record, as the width and height edits are.
+    void slot_customRefreshActivated(int index);
 
 private:
     void fillRefreshList();

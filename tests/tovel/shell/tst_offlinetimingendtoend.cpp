@@ -135,13 +135,17 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("rate");
         // 168: each link takes its own write, selected as the input's code
         // plus 1 and plus 2; any other arrangement: one write to the input.
         QTest::newRow("links used one by one") << 168 << false << 2560 << 1440
-                                               << QList<int>{Hdmi20 + 1, Hdmi20 + 2};
-        QTest::newRow("links spliced") << 3 << false << 2048 << 1152 << QList<int>{Hdmi20};
+                                               << QList<int>{Hdmi20 + 1, Hdmi20 + 2} << 60;
+        QTest::newRow("links spliced") << 3 << false << 2048 << 1152 << QList<int>{Hdmi20} << 60;
         QTest::newRow("preset, links used one by one") << 168 << true << 1280 << 720
-                                                       << QList<int>{Hdmi20 + 1, Hdmi20 + 2};
+                                                       << QList<int>{Hdmi20 + 1, Hdmi20 + 2} << 60;
+        // A refresh rate picked in the custom resolution goes with its size
+        // (last: the offline set keeps it for the rows after).
+        QTest::newRow("custom rate picked") << 3 << false << 2048 << 1152 << QList<int>{Hdmi20} << 50;
     }
 
     void offlineSizeReachesEveryLink()
@@ -151,6 +155,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(QList<int>, selected);
+        QFETCH(int, rate);
         const DeviceBaseInfo controller = m_devices.first();
         QCOMPARE(controller.getDevModelID(), 4359);
         MainWindow *main = m_window->centralMainWindow();
@@ -200,6 +205,13 @@ private slots:
             emit custom->heightBox()->editingFinished();
             QCOMPARE(custom->widthBox()->value(), width);
             QCOMPARE(custom->heightBox()->value(), height);
+            QComboBox *rates = custom->refreshList();
+            const int pick = rates->findText(QString::number(rate));
+            QVERIFY(pick >= 0);
+            if (pick != rates->currentIndex()) {
+                rates->setCurrentIndex(pick);
+                emit rates->activated(pick);
+            }
         }
         // And the blanking in its "more" section.
         custom->moreWidget()->hBlankBox()->setValue(280);
@@ -227,8 +239,7 @@ private slots:
             TestTime::bound(60000)));
         QCOMPARE(answer, QStringLiteral("ResumeOrvantaDataSend"));
 
-        // At the record's 60 Hz.
-        const int clock = int(qint64(width + 280) * (height + 45) * 60 / 10000);
+        const int clock = int(qint64(width + 280) * (height + 45) * rate / 10000);
         const QMap<int, QByteArray> edids = writtenEdids();
         QCOMPARE(edids.keys(), selected);
         for (auto it = edids.cbegin(); it != edids.cend(); ++it) {
