@@ -466,11 +466,20 @@ int BrowsePropertyInputWidget::getMaxBandWidth() const
     return InputTiming::maxBandWidth(m_iSource);
 }
 
+InputSourceEDIDParam *BrowsePropertyInputWidget::shownTiming(const inputParas *group) const
+{
+    // Offline the panes keep every input's timing under its own code, also
+    // for an input of several links: the first link's key finds nothing there.
+    if (!DEVICE_ISONLINE)
+        return edidRecord(group, m_iSource, m_iSource);
+    return currentTiming(group, m_pCapability, m_iSource);
+}
+
 void BrowsePropertyInputWidget::updateCurrentResolution()
 {
     if (!m_pInput || !m_pCapability || !m_pControl)
         return;
-    InputSourceEDIDParam *timing = currentTiming(m_pInput, m_pCapability, m_iSource);
+    InputSourceEDIDParam *timing = shownTiming(m_pInput);
     if (!timing)
         return;
     const bool channelA = m_pControl->getCHAActiveState();
@@ -501,7 +510,7 @@ void BrowsePropertyInputWidget::applyEDID(inputParas *group)
 {
     if (!m_pInput || !m_pCapability)
         return;
-    InputSourceEDIDParam *timing = currentTiming(group, m_pCapability, m_iSource);
+    InputSourceEDIDParam *timing = shownTiming(group);
     if (!timing)
         return;
     const QString size = QStringLiteral("%1*%2").arg(timing->getWidth()).arg(timing->getHeight());

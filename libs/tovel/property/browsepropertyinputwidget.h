@@ -85,6 +85,8 @@ private:
     QString sourceName(int key) const;
     void showDataBits(int code);
     void applyEDID(inputParas *group);
+    // The timing the page shows for the current source.
+    InputSourceEDIDParam *shownTiming(const inputParas *group) const;
     void showSourceRowForModel();
 
     QPointer<inputParas> m_pInput;

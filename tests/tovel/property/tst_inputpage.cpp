@@ -45,6 +45,8 @@ private slots:
     void customRefreshRefusedAboveTheClock();
     void customWidthRoundedToStep();
     void offlineSourceCreatesRecordAndTimingEditsGoToBoundRecord();
+    void offlineFirstSourceOffersItsPresets_data();
+    void offlineFirstSourceOffersItsPresets();
     void languageChangeKeepsEveryChoice();
     void arrangementOffers_data();
     void arrangementOffers();
@@ -417,6 +419,51 @@ void TestInputPage::offlineSourceCreatesRecordAndTimingEditsGoToBoundRecord()
     // Offline data bits go into the offline record at once.
     page.dataBitList()->setCurrentIndex(0);
     QCOMPARE(record->getDataBits(), 5);
+}
+
+// The input a new page shows offline, chosen there or kept from before, and
+// one of two links too (its timing kept under its own code offline), offers
+// the presets that fit at 60 Hz: with 280/45 blanking 1920*1080 needs
+// (1920 + 280) * (1080 + 45) * 60 Hz = 148.5 MHz, below the 165 MHz of the
+// smallest input; 1280*720 needs 74.25 MHz.
+void TestInputPage::offlineFirstSourceOffersItsPresets_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("source");
+    QTest::newRow("another input before") << 16 << 160;
+    QTest::newRow("the same input before") << 160 << 160;
+    QTest::newRow("an input of two links") << 32 << 32;
+}
+
+void TestInputPage::offlineFirstSourceOffersItsPresets()
+{
+    QFETCH(int, before);
+    QFETCH(int, source);
+    OnlineFlag offline(false);
+    DeviceCapability *c = makeCapability();
+    addSource(c, 32, QStringLiteral("HDMI2.0"), 2);
+    Device device(c, QStringLiteral("P1"), true);
+    DeviceDataAdapterForTovel::getInstance()->setofflineDeviceParas(device.set->m_deviceInfo);
+    DeviceSendCardParas *offlineSet = DeviceDataAdapterForTovel::getInstance()->getOfflineDeviveParas();
+    inputParas *group = offlineSet->m_pInputParas;
+    group->setSourceType(before);
+    // As a saved set holds it: the input's record with a custom size.
+    addRecord(group, before, {before}, 2560, 1440);
+    // The page shows the offline set itself, as the plug-in's window does.
+    DeviceCapability *own = offlineSet->m_pCapability;
+    offlineSet->m_pCapability = c;
+    DeviceSendCardAssociateBase selection;
+    selection.m_pDeviceSendCardParas = offlineSet;
+    BrowsePropertyInputWidget page;
+    page.slotCurrentDeviceChange(&selection);
+    page.sourceList()->setCurrentIndex(page.sourceList()->findData(source));
+    QCOMPARE(page.sourceList()->currentData().toInt(), source);
+    QComboBox *presets = page.presetWidget()->resolutionList();
+    const bool first = presets->findText(QStringLiteral("1920*1080")) >= 0;
+    const bool last = presets->findText(QStringLiteral("1280*720")) >= 0;
+    offlineSet->m_pCapability = own;
+    QVERIFY(first);
+    QVERIFY(last);
 }
 
 void TestInputPage::languageChangeKeepsEveryChoice()

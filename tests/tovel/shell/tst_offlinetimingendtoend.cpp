@@ -25,7 +25,6 @@ namespace {
 
 // HDMI2.0 of the description below: one input of two links.
 constexpr int Hdmi20 = 32;
-constexpr int Dvi = 16;
 constexpr quint32 SourceSelect = 0x020001A5;
 constexpr quint32 EdidSpace = 0x08000000;
 
@@ -185,12 +184,6 @@ private slots:
             page.sourceList()->setCurrentIndex(index);
         };
         pick(Hdmi20);
-        // The preset list is made for the refresh rates of the input shown
-        // before: back and forth once, as a user finds it filled.
-        if (preset) {
-            pick(Dvi);
-            pick(Hdmi20);
-        }
         QCOMPARE(offline->m_pInputParas->getSourceType(), Hdmi20);
         CustomWidget *custom = page.customWidget();
         if (preset) {
