@@ -2,6 +2,7 @@
 
 #include "commonhelper.h"
 #include "drawctrlform.h"
+#include "framelessmessagebox.h"
 #include "gradualchange.h"
 #include "helppages.h"
 #include "kivotool.h"
@@ -13,9 +14,11 @@
 
 #include <safefile.h>
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTabWidget>
@@ -353,6 +356,28 @@ void MainWindow::updateLanguage()
 void MainWindow::slot_keyPressed(QKeyEvent *keyEvent)
 {
     m_commonHelper->dealKeyPressEvent(keyEvent);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    QString reason;
+    if (m_iniLoaded && !m_ini->save(&reason)) {
+        qCWarning(lcTestTool).noquote() << reason;
+        KV::Widgets::FramelessMessageBox box(QMessageBox::Warning, tr("提示"),
+                                             tr("设置无法保存：%1\n下次启动时将使用上次保存的设置。").arg(reason),
+                                             QMessageBox::Ok, this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        if (QPushButton *ok = box.button(QMessageBox::Ok)) {
+            ok->setText(tr("确定"));
+            ok->setMinimumWidth(70);
+            ok->setObjectName(QStringLiteral("DialogPushBtn"));
+        }
+        box.ensurePolished();
+        const int width = qMax(box.minimumWidth(), 440);
+        const int height = box.heightForWidth(width);
+        box.resize(width, height > 0 ? height : box.sizeHint().height());
+        box.exec();
+    }
+    KV::Utils::AppMainWindow::closeEvent(event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

@@ -88,6 +88,8 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // Saves the settings while the user can still be told that it failed.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void initCtrls();

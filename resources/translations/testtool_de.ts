@@ -346,6 +346,20 @@
         <source>显示屏测试工具-Brellin</source>
         <translation>Bildschirm-Testwerkzeug - Brellin</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>设置无法保存：%1
+下次启动时将使用上次保存的设置。</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1
+Beim nächsten Start gelten die zuvor gespeicherten Einstellungen.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MixSetting</name>

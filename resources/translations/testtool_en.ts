@@ -346,6 +346,20 @@
         <source>显示屏测试工具-Brellin</source>
         <translation>Screen test tool - Brellin</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>设置无法保存：%1
+下次启动时将使用上次保存的设置。</source>
+        <translation>The settings could not be saved: %1
+The next start uses the settings saved before.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MixSetting</name>

@@ -346,6 +346,20 @@
         <source>显示屏测试工具-Brellin</source>
         <translation>Herramienta de prueba de pantalla - Brellin</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>设置无法保存：%1
+下次启动时将使用上次保存的设置。</source>
+        <translation>No se pudo guardar la configuración: %1
+El próximo inicio usará la configuración guardada antes.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>MixSetting</name>

@@ -346,6 +346,20 @@
         <source>显示屏测试工具-Brellin</source>
         <translation>Outil de test d'écran - Brellin</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>设置无法保存：%1
+下次启动时将使用上次保存的设置。</source>
+        <translation>Les paramètres n'ont pas pu être enregistrés : %1
+Au prochain démarrage, les paramètres enregistrés auparavant s'appliquent.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MixSetting</name>

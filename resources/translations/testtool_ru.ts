@@ -346,6 +346,20 @@
         <source>显示屏测试工具-Brellin</source>
         <translation>Тест экрана — Brellin</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>设置无法保存：%1
+下次启动时将使用上次保存的设置。</source>
+        <translation>Не удалось сохранить настройки: %1
+При следующем запуске будут использованы ранее сохранённые настройки.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>MixSetting</name>

@@ -3,6 +3,7 @@
 #include "toolfixture.h"
 
 #include "commonhelper.h"
+#include "framelessmessagebox.h"
 #include "gradualchange.h"
 #include "kivotool.h"
 #include "mainwindow.h"
@@ -340,8 +341,8 @@ void TestMainWindow::settingsThatAreNoRegularFile()
     QCOMPARE(QFileInfo(path).isSymLink(), kind.startsWith(QLatin1String("link")));
 }
 
-// The settings cannot be saved whole (a file-size limit here): the file the
-// user had stays byte for byte, not cut short.
+// The settings cannot be saved whole (a file-size limit here): the user is
+// told on closing, and the file they had stays byte for byte, not cut short.
 void TestMainWindow::settingsKeptWhenTheirSaveFails()
 {
     const QString path = ToolEnv::configFilePath();
@@ -362,6 +363,18 @@ void TestMainWindow::settingsKeptWhenTheirSaveFails()
     {
         SaveFault::FileSizeLimit limit(16);
         QVERIFY(limit.isActive());
+        // Closing the window tells the user, who takes note and the tool ends.
+        QString told;
+        QTimer::singleShot(0, [&told] {
+            auto *box = qobject_cast<KV::Widgets::FramelessMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            told = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        w->show();
+        QVERIFY(w->close());
+        QVERIFY2(told.startsWith(QStringLiteral("设置无法保存：")) && told.size() > 12, qPrintable(told));
         w.reset();
     }
     QVERIFY(file.open(QIODevice::ReadOnly));
