@@ -43,5 +43,6 @@ QString sceneFileName(const QString &screenName, int sceneIndex)
 QString cabinetPackagePath(const QString &factory, const QString &name, int width, int height)
 {
     return QStringLiteral("/Cabinets") + QLatin1Char('/')
-           + QStringLiteral("%1_%2_%3x%4.rcfgx").arg(plainElement(factory), plainElement(name)).arg(width).arg(height);
+           + QStringLiteral("%1_%2_%3x%4.rcfgx")
+                 .arg(plainElement(factory), plainElement(name), QString::number(width), QString::number(height));
 }

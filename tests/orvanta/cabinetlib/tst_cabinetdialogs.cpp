@@ -105,6 +105,8 @@ private slots:
     void editorMakerAndNameRules();
     void editorPitchAndNumbers();
     void editorPackage();
+    void editorStoresThePackageUnderTheTypedName_data();
+    void editorStoresThePackageUnderTheTypedName();
     void editorRefusesUnusablePackages_data();
     void editorRefusesUnusablePackages();
     void managerTree();
@@ -356,6 +358,40 @@ void tst_CabinetDialogs::editorPackage()
 
 // A package the cabinet manager cannot use is refused with the package's
 // message, quickly, and leaves nothing behind: no size, or a bomb.
+void tst_CabinetDialogs::editorStoresThePackageUnderTheTypedName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("%1 in the name") << "A%1B" << false;
+    QTest::newRow("%3 in the name") << "X%3" << false;
+    QTest::newRow("%2 in the name, standard name taken") << "A%2B" << true;
+}
+
+// Whatever the name holds, the package is maker_name_WxH.rcfgx in the
+// library's folder, or that name with _1 when another file holds it.
+void tst_CabinetDialogs::editorStoresThePackageUnderTheTypedName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    Environment env;
+    const QString package = env.path(QStringLiteral("in/P.rcfgx"));
+    QVERIFY(writePackage(package, 160, 80));
+    const QString standard = QStringLiteral("Q_") + name + QStringLiteral("_160x80");
+    if (taken)
+        QVERIFY(writeFile(env.cabinetFolder() + standard + QStringLiteral(".rcfgx"), "another file"));
+    CabinetEditFrame editor;
+    editor.setFileChooser([&package](QWidget *) { return package; });
+    editor.makerEdit()->setText(QStringLiteral("Q"));
+    editor.nameEdit()->setText(name);
+    editor.browseButton()->click();
+    editor.accept();
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    const QString stored = env.cabinetFolder() + standard + (taken ? QStringLiteral("_1") : QString())
+                           + QStringLiteral(".rcfgx");
+    QCOMPARE(editor.getCabinet()->getFilePath(), stored);
+    QCOMPARE(readFile(stored), readFile(package));
+}
+
 void tst_CabinetDialogs::editorRefusesUnusablePackages_data()
 {
     QTest::addColumn<int>("width");
