@@ -116,6 +116,7 @@ void TstEditorItems::cabinetPackagePathKeepsTheNames_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("%1 in the name") << "Q" << "A%1B";
     QTest::newRow("%3 and %4 in the names") << "M%4" << "X%3";
+    QTest::newRow("two dots inside the names") << "M..Co" << "P2..5";
 }
 
 // The cabinets on the canvas name the library's package: maker_name_WxH.rcfgx
