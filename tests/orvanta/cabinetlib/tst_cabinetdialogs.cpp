@@ -118,6 +118,8 @@ private slots:
     void changeTellsALibraryItCannotSave();
     void managerRenameKeepsAnotherTypesPackage_data();
     void managerRenameKeepsAnotherTypesPackage();
+    void managerEditSizeOfATypeWithoutPackage_data();
+    void managerEditSizeOfATypeWithoutPackage();
     void importFormChecks_data();
     void importFormChecks();
     void addCabinetFormTicksAndImports();
@@ -735,6 +737,66 @@ void tst_CabinetDialogs::managerRenameKeepsAnotherTypesPackage()
     entries.sort();
     expected.sort();
     QCOMPARE(entries, expected);
+}
+
+void tst_CabinetDialogs::managerEditSizeOfATypeWithoutPackage_data()
+{
+    QTest::addColumn<bool>("package");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("size typed") << false << 256 << 32;
+    QTest::newRow("package of another size attached") << true << 64 << 48;
+}
+
+// A type without a package is edited as a new one, its pixel boxes open: the
+// size shown when saving is the one the library keeps, in its file too, and
+// an attached package goes under the name of that size.
+void tst_CabinetDialogs::managerEditSizeOfATypeWithoutPackage()
+{
+    QFETCH(bool, package);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    Environment env;
+    const QString chosen = env.path(QStringLiteral("in/P.rcfgx"));
+    QVERIFY(writePackage(chosen, width, height));
+    fillLibrary({record(QStringLiteral("Q"), QStringLiteral("A"), 128, 64),
+                 record(QStringLiteral("Q"), QStringLiteral("B"), 128, 128)});
+    CabinetManageFrame manager;
+    check(manager.tree(), QStringLiteral("B"));
+    manager.setEditorHook([&](CabinetEditFrame *editor) {
+        QTimer::singleShot(0, editor, [&, editor] {
+            if (package) {
+                editor->packageSwitch()->setChecked(true);
+                editor->setFileChooser([&chosen](QWidget *) { return chosen; });
+                editor->browseButton()->click();
+            } else {
+                editor->widthBox()->setValue(width);
+                editor->heightBox()->setValue(height);
+            }
+            editor->accept();
+            if (editor->isVisible())
+                editor->reject();
+        });
+    });
+    AnswerEveryBox answers;
+    manager.editButton()->click();
+    QCOMPARE(answers.texts, QStringList());
+    QStringList shown;
+    for (int i = 0; i < manager.tree()->topLevelItem(0)->childCount(); ++i) {
+        auto *row = qobject_cast<TreeItem *>(manager.tree()->itemWidget(manager.tree()->topLevelItem(0)->child(i), 0));
+        shown << row->sizeLabel()->text();
+    }
+    QCOMPARE(shown, (QStringList{QStringLiteral("128x64"), QStringLiteral("%1x%2").arg(width).arg(height)}));
+    const QString stored = package ? env.cabinetFolder() + QStringLiteral("Q_B_%1x%2.rcfgx").arg(width).arg(height)
+                                   : QString();
+    const CabinetData *type = nullptr;
+    for (const CabinetData *entry : env.reload()->getCabinets())
+        type = entry->getCabinet() == QLatin1String("B") ? entry : type;
+    QVERIFY(type);
+    QCOMPARE(QSize(type->getWidth(), type->getHeight()), QSize(width, height));
+    QCOMPARE(type->getFilePath(), stored);
+    if (package)
+        QCOMPARE(readFile(stored), readFile(chosen));
 }
 
 void tst_CabinetDialogs::importFormChecks_data()
