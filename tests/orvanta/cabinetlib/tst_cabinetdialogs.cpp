@@ -101,6 +101,7 @@ private slots:
     void sizeFrameLimits();
     void selectionFrameListsAndParses();
     void addCabinetsDialogPassesTheRecordThrough();
+    void typeWithParenthesesInItsName();
     void editorMakerAndNameRules_data();
     void editorMakerAndNameRules();
     void editorPitchAndNumbers();
@@ -222,6 +223,31 @@ void tst_CabinetDialogs::addCabinetsDialogPassesTheRecordThrough()
     QCOMPARE(out.maxLoadWidth, 3000);
     QCOMPARE(out.deviceModelId, quint16(4355));
     QCOMPARE(out.projectFile, QStringLiteral("/x/p.srcx"));
+}
+
+// The type text is the name, then "(width,height)": a name that holds
+// parentheses itself still gives its own type and size.
+void tst_CabinetDialogs::typeWithParenthesesInItsName()
+{
+    Environment env;
+    fillLibrary({record(QStringLiteral("A"), QStringLiteral("P"), 32, 32),
+                 record(QStringLiteral("A"), QStringLiteral("P(2.5)"), 96, 64)});
+    AddCabinetsDialog dialog;
+    dialog.updateComboxData();
+    dialog.selectionFrame()->typeBox()->setCurrentText(QStringLiteral("P(2.5)(96,64)"));
+    QCOMPARE(dialog.selectionFrame()->getCurrentType(), QStringLiteral("P(2.5)(96,64)"));
+    QCOMPARE(QSize(dialog.selectionFrame()->getNCurCabinetWidth(), dialog.selectionFrame()->getNCurCabinetHeight()),
+             QSize(96, 64));
+    // The size frame's limit follows the type: 30000 / 96 columns.
+    dialog.sizeFrame()->rowBox()->setValue(1);
+    dialog.sizeFrame()->columnBox()->setValue(1000);
+    QCOMPARE(dialog.sizeFrame()->getCabinetCol(), 30000 / 96);
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const ScreenCreateParam out = dialog.pcreateParam();
+    QCOMPARE(out.cabinets.size(), 1);
+    QCOMPARE(out.cabinets.first()->getCabinet(), QStringLiteral("P(2.5)"));
+    QCOMPARE(out.cabinets.first()->getWidth(), 96);
 }
 
 void tst_CabinetDialogs::editorMakerAndNameRules_data()
