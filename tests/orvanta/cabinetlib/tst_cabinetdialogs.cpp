@@ -108,6 +108,7 @@ private slots:
     void editorPackage();
     void editorStoresThePackageUnderTheTypedName_data();
     void editorStoresThePackageUnderTheTypedName();
+    void editorTellsWhyThePackageCannotBeCopied();
     void editorRefusesUnusablePackages_data();
     void editorRefusesUnusablePackages();
     void managerTree();
@@ -418,6 +419,61 @@ void tst_CabinetDialogs::editorStoresThePackageUnderTheTypedName()
                            + QStringLiteral(".rcfgx");
     QCOMPARE(editor.getCabinet()->getFilePath(), stored);
     QCOMPARE(readFile(stored), readFile(package));
+}
+
+// The library folder takes no copy of the package (a file-size limit cuts
+// the write): the box says why, and the type is not added.
+void tst_CabinetDialogs::editorTellsWhyThePackageCannotBeCopied()
+{
+    Environment env;
+    QVERIFY(QDir().mkpath(env.cabinetFolder()));
+    const QString package = env.path(QStringLiteral("in/P.rcfgx"));
+    QVERIFY(writePackage(package, 128, 64));
+    const qint64 limit = 64;
+    QVERIFY(QFileInfo(package).size() > limit);
+    CabinetEditFrame editor;
+    editor.setFileChooser([&package](QWidget *) { return package; });
+    editor.makerEdit()->setText(QStringLiteral("Q"));
+    editor.nameEdit()->setText(QStringLiteral("A"));
+    editor.browseButton()->click();
+    MessageBoxAnswer answer;
+    answer.answerNext(Action::Ok);
+    {
+        SaveFault::FileSizeLimit cut(limit);
+        QVERIFY(cut.isActive());
+        editor.accept();
+    }
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QCOMPARE(answer.texts.size(), 1);
+    QVERIFY2(answer.texts.first().contains(QStringLiteral("箱体文件复制失败!")), qPrintable(answer.texts.first()));
+    QVERIFY2(answer.texts.first().contains(QStringLiteral("文件大小")), qPrintable(answer.texts.first()));
+    QVERIFY(!QFileInfo::exists(env.cabinetFolder() + QStringLiteral("Q_A_128x64.rcfgx")));
+
+    // The same for a configuration imported in the add-cabinet dialog.
+    const QString config = env.path(QStringLiteral("t.rcfg"));
+    QVERIFY(writeFile(config, pellXml(32, 16)));
+    QVERIFY(QFileInfo(config).size() > limit);
+    AddCabinetForm form;
+    answer.texts.clear();
+    QTimer::singleShot(0, &form, [&] {
+        AddCabinetImportForm *import = form.importForm();
+        import->makerBox()->setEditText(QStringLiteral("M"));
+        import->nameEdit()->setText(QStringLiteral("C"));
+        import->setFileChooser([&config](QWidget *) { return config; });
+        import->findChild<QPushButton *>(QStringLiteral("ViewPushBtnInDialog"))->click();
+        answer.answerNext(Action::Ok);
+        {
+            SaveFault::FileSizeLimit cut(limit);
+            QTest::mouseClick(import->acceptButton(), Qt::LeftButton);
+        }
+        if (import->isVisible())
+            import->reject();
+    });
+    form.importButton()->click();
+    QCOMPARE(answer.texts.size(), 1);
+    QVERIFY2(answer.texts.first().contains(QStringLiteral("文件错误！")), qPrintable(answer.texts.first()));
+    QVERIFY2(answer.texts.first().contains(QStringLiteral("文件大小")), qPrintable(answer.texts.first()));
+    QVERIFY(!QFileInfo::exists(env.cabinetFolder() + QStringLiteral("t.rcfg")));
 }
 
 void tst_CabinetDialogs::editorRefusesUnusablePackages_data()
