@@ -541,4 +541,19 @@
         <translation>Der Dateipfad darf nicht leer sein!</translation>
     </message>
 </context>
+<context>
+    <name>ScreenStructor</name>
+    <message>
+        <source>箱体%1×%2大于设备的最大带载%3×%4，未生成屏体。请调大最大带载，或选用更小的箱体。</source>
+        <translation>Das Gehäuse %1×%2 ist größer als die maximale Last %3×%4 des Geräts; kein Bildschirm wurde erstellt. Erhöhen Sie die maximale Last oder wählen Sie ein kleineres Gehäuse.</translation>
+    </message>
+    <message>
+        <source>箱体%1×%2的像素超出一个输出口的带载，未生成屏体。请选用更小的箱体。</source>
+        <translation>Ein Gehäuse %1×%2 hat mehr Pixel, als ein Ausgang trägt; kein Bildschirm wurde erstellt. Wählen Sie ein kleineres Gehäuse.</translation>
+    </message>
+    <message>
+        <source>屏体需要%1台设备，最多只能编号%2台，未生成屏体。请减少箱体行列数，或调大最大带载。</source>
+        <translation>Der Bildschirm braucht %1 Geräte, höchstens %2 lassen sich nummerieren; kein Bildschirm wurde erstellt. Verwenden Sie weniger Gehäusespalten und -zeilen oder erhöhen Sie die maximale Last.</translation>
+    </message>
+</context>
 </TS>

@@ -541,4 +541,19 @@
         <translation>The file path must not be empty!</translation>
     </message>
 </context>
+<context>
+    <name>ScreenStructor</name>
+    <message>
+        <source>箱体%1×%2大于设备的最大带载%3×%4，未生成屏体。请调大最大带载，或选用更小的箱体。</source>
+        <translation>The cabinet of %1×%2 is larger than the device's maximum load of %3×%4; no screen was made. Raise the maximum load or choose a smaller cabinet.</translation>
+    </message>
+    <message>
+        <source>箱体%1×%2的像素超出一个输出口的带载，未生成屏体。请选用更小的箱体。</source>
+        <translation>A cabinet of %1×%2 has more pixels than one output port carries; no screen was made. Choose a smaller cabinet.</translation>
+    </message>
+    <message>
+        <source>屏体需要%1台设备，最多只能编号%2台，未生成屏体。请减少箱体行列数，或调大最大带载。</source>
+        <translation>The screen needs %1 devices, and at most %2 can be numbered; no screen was made. Use fewer cabinet columns and rows, or raise the maximum load.</translation>
+    </message>
+</context>
 </TS>

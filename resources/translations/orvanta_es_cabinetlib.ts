@@ -541,4 +541,19 @@
         <translation>¡La ruta del archivo no puede estar vacía!</translation>
     </message>
 </context>
+<context>
+    <name>ScreenStructor</name>
+    <message>
+        <source>箱体%1×%2大于设备的最大带载%3×%4，未生成屏体。请调大最大带载，或选用更小的箱体。</source>
+        <translation>El gabinete %1×%2 supera la carga máxima %3×%4 del dispositivo; no se creó ninguna pantalla. Aumente la carga máxima o elija un gabinete más pequeño.</translation>
+    </message>
+    <message>
+        <source>箱体%1×%2的像素超出一个输出口的带载，未生成屏体。请选用更小的箱体。</source>
+        <translation>Un gabinete %1×%2 tiene más píxeles de los que lleva una salida; no se creó ninguna pantalla. Elija un gabinete más pequeño.</translation>
+    </message>
+    <message>
+        <source>屏体需要%1台设备，最多只能编号%2台，未生成屏体。请减少箱体行列数，或调大最大带载。</source>
+        <translation>La pantalla necesita %1 dispositivos y solo se pueden numerar %2; no se creó ninguna pantalla. Use menos columnas y filas de gabinetes o aumente la carga máxima.</translation>
+    </message>
+</context>
 </TS>

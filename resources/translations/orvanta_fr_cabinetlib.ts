@@ -541,4 +541,19 @@
         <translation>Le chemin du fichier ne doit pas être vide !</translation>
     </message>
 </context>
+<context>
+    <name>ScreenStructor</name>
+    <message>
+        <source>箱体%1×%2大于设备的最大带载%3×%4，未生成屏体。请调大最大带载，或选用更小的箱体。</source>
+        <translation>Le caisson %1×%2 dépasse la charge maximale %3×%4 de l'appareil ; aucun écran n'a été créé. Augmentez la charge maximale ou choisissez un caisson plus petit.</translation>
+    </message>
+    <message>
+        <source>箱体%1×%2的像素超出一个输出口的带载，未生成屏体。请选用更小的箱体。</source>
+        <translation>Un caisson %1×%2 a plus de pixels qu'une sortie n'en porte ; aucun écran n'a été créé. Choisissez un caisson plus petit.</translation>
+    </message>
+    <message>
+        <source>屏体需要%1台设备，最多只能编号%2台，未生成屏体。请减少箱体行列数，或调大最大带载。</source>
+        <translation>L'écran demande %1 appareils, au plus %2 peuvent être numérotés ; aucun écran n'a été créé. Utilisez moins de colonnes et de rangées de caissons ou augmentez la charge maximale.</translation>
+    </message>
+</context>
 </TS>

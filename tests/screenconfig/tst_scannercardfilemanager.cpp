@@ -50,6 +50,7 @@ private slots:
     void malformedBodyIsRejected();
     void writerRefusesMalformedBlocks();
     void unwritablePathIsReported();
+    void oversizedFileIsNamedInTheReason();
     void byteHelpers();
     void xmlFormKeepsPropertiesWithoutData();
 
@@ -220,6 +221,23 @@ void tst_ScannerCardFileManager::unwritablePathIsReported()
     BlockList list;
     QVERIFY(!manager.loadScannerCardFile(m_dir.filePath("does-not-exist.bin"), list.blocks));
     QVERIFY(!manager.errorString().isEmpty());
+}
+
+// The reason names the file as it is, a "%1" in its folder's name included.
+void tst_ScannerCardFileManager::oversizedFileIsNamedInTheReason()
+{
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("50%1 %2"))));
+    const QString path = m_dir.filePath(QStringLiteral("50%1 %2/big.bin"));
+    QFile big(path);
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(ScannerCardFileManager::MaxFileSize + 1));
+    big.close();
+    ScannerCardFileManager manager;
+    BlockList list;
+    QVERIFY(!manager.loadScannerCardFile(path, list.blocks));
+    QVERIFY2(manager.errorString().contains(path), qPrintable(manager.errorString()));
+    QVERIFY2(manager.errorString().contains(QString::number(ScannerCardFileManager::MaxFileSize + 1)),
+             qPrintable(manager.errorString()));
 }
 
 void tst_ScannerCardFileManager::byteHelpers()

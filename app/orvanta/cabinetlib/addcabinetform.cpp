@@ -286,9 +286,12 @@ void AddCabinetForm::on_notifyCabinetData(const QString &makerName, const QStrin
     case 1:
         CabinetDialogs::warning(this, tr("参数错误！"));
         return;
-    case 2:
-        CabinetDialogs::warning(this, tr("文件错误！"));
+    case 2: {
+        // A copy the library folder did not take says why.
+        const QString reason = ManageCabinets::getInstance()->lastPackageError();
+        CabinetDialogs::warning(this, reason.isEmpty() ? tr("文件错误！") : tr("文件错误！") + QLatin1Char('\n') + reason);
         return;
+    }
     default:
         CabinetDialogs::warning(this, tr("制造商和箱体名称不能相同"));
         return;

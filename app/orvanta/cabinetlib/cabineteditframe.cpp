@@ -465,7 +465,10 @@ void CabinetEditFrame::accept()
             }
             const QString copied = ManageCabinets::getInstance()->copyIntoLibrary(record->getFilePath(), fileName);
             if (copied.isEmpty()) {
-                CabinetDialogs::warning(this, tr("箱体文件复制失败!"));
+                // Why the library folder took no copy: read-only, full, ...
+                const QString reason = ManageCabinets::getInstance()->lastPackageError();
+                CabinetDialogs::warning(this, reason.isEmpty() ? tr("箱体文件复制失败!")
+                                                               : tr("箱体文件复制失败!") + QLatin1Char('\n') + reason);
                 return;
             }
             record->setFilePath(copied);

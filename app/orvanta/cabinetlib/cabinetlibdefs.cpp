@@ -41,7 +41,8 @@ QString packageFileName(const QString &maker, const QString &name, int width, in
 {
     if (!isSafeNamePart(maker) || !isSafeNamePart(name))
         return QString();
-    return QStringLiteral("%1_%2_%3x%4.rcfgx").arg(maker, name).arg(width).arg(height);
+    // One substitution for all four: a "%1" typed in a name stays text.
+    return QStringLiteral("%1_%2_%3x%4.rcfgx").arg(maker, name, QString::number(width), QString::number(height));
 }
 
 QString packageConfigPath(const QString &maker, const QString &name, int width, int height)

@@ -171,8 +171,10 @@ void CabinetManageFrame::updateTreeViewItem(CabinetData *record)
             QTreeWidgetItem *row = maker->child(j);
             if (row->checkState(0) != Qt::Checked)
                 continue;
-            if (auto *entry = qobject_cast<TreeItem *>(m_tree->itemWidget(row, 0)))
+            if (auto *entry = qobject_cast<TreeItem *>(m_tree->itemWidget(row, 0))) {
                 entry->setCabinetName(record->getCabinet());
+                entry->setCabinetSize(QSize(record->getWidth(), record->getHeight()));
+            }
         }
     }
 }
@@ -219,6 +221,9 @@ void CabinetManageFrame::slotEditCabinet()
         return;
     }
     CabinetData *target = checked.first();
+    // A type without a package is edited by the add rules, its pixel boxes
+    // open: the size shown at saving is the type's size from then on.
+    const bool sizeEdited = target->getFilePath().isEmpty();
     CabinetEditFrame editor(this);
     editor.setWindowTitle(tr("编辑箱体"));
     editor.getPushButton()->setText(tr("保存"));
@@ -228,11 +233,13 @@ void CabinetManageFrame::slotEditCabinet()
     // or the file of that name another type uses, would lose that type's
     // package. The editor then stays open for another name.
     connect(&editor, &CabinetEditFrame::signal_currentName, this,
-            [&editor, target](const QString &maker, const QString &name) {
+            [&editor, target, sizeEdited](const QString &maker, const QString &name) {
                 const ManageCabinets *library = ManageCabinets::getInstance();
                 // Named as the save below names it: by the name as typed.
-                const QString fileName = CabinetLib::packageFileName(target->getFactory(), editor.nameEdit()->text(),
-                                                                     target->getWidth(), target->getHeight());
+                const QString fileName = CabinetLib::packageFileName(
+                    target->getFactory(), editor.nameEdit()->text(),
+                    sizeEdited ? editor.widthBox()->value() : target->getWidth(),
+                    sizeEdited ? editor.heightBox()->value() : target->getHeight());
                 const QString package = fileName.isEmpty() ? QString() : library->cabinetDir() + fileName;
                 bool taken = false;
                 for (const CabinetData *record : library->getCabinets()) {
@@ -258,10 +265,11 @@ void CabinetManageFrame::slotEditCabinet()
     // the name the type has now.
     ManageCabinets *library = ManageCabinets::getInstance();
     const QString previous = target->getFilePath();
+    const int width = sizeEdited ? edited->getWidth() : target->getWidth();
+    const int height = sizeEdited ? edited->getHeight() : target->getHeight();
     QString package = edited->getFilePath();
     if (!package.isEmpty()) {
-        const QString fileName = CabinetLib::packageFileName(target->getFactory(), edited->getCabinet(),
-                                                             target->getWidth(), target->getHeight());
+        const QString fileName = CabinetLib::packageFileName(target->getFactory(), edited->getCabinet(), width, height);
         const QString placed = fileName.isEmpty() ? QString() : library->installPackage(package, fileName);
         if (!placed.isEmpty())
             package = placed;
@@ -270,6 +278,8 @@ void CabinetManageFrame::slotEditCabinet()
             CabinetDialogs::warning(this, library->lastPackageError());
     }
     target->setFilePath(package);
+    target->setWidth(width);
+    target->setHeight(height);
     target->setCabinet(edited->getCabinet());
     target->setCabinetsize(edited->getCabinetsize());
     target->setCabinetHsize(edited->getCabinetHsize());

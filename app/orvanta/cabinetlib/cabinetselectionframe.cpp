@@ -106,9 +106,10 @@ QString CabinetSelectionFrame::typeText(const CabinetData *record)
         + QStringLiteral(",%1)").arg(record->getHeight());
 }
 
+// The size is the text's last parenthesis: a type name may hold others.
 QString CabinetSelectionFrame::typeName(const QString &typeText)
 {
-    const int open = typeText.indexOf(QLatin1Char('('));
+    const int open = typeText.lastIndexOf(QLatin1Char('('));
     return open < 0 ? typeText : typeText.left(open);
 }
 
@@ -144,7 +145,7 @@ void CabinetSelectionFrame::slot_manufacturerNameCurrentIndexChanged(const QStri
 
 void CabinetSelectionFrame::slot_UpdateType(const QString &type)
 {
-    const int open = type.indexOf(QLatin1Char('('));
+    const int open = type.lastIndexOf(QLatin1Char('('));
     if (type.isEmpty() || open < 0)
         return;
     QString size = type.mid(open + 1);

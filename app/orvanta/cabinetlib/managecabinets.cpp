@@ -205,7 +205,7 @@ QString ManageCabinets::copyIntoLibrary(const QString &source, const QString &fi
     const QString stem = name.completeBaseName();
     const QString suffix = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
     for (int n = 0; n < 1000; ++n) {
-        const QString candidate = n == 0 ? first : m_cabinetDir + QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix);
+        const QString candidate = n == 0 ? first : m_cabinetDir + QStringLiteral("%1_%2%3").arg(stem, QString::number(n), suffix);
         if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink()) {
             // The same package already there is reused, another is never replaced.
             if (!QFileInfo(candidate).isSymLink() && fileHash(candidate) == sourceHash)

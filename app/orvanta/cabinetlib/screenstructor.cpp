@@ -12,6 +12,7 @@
 #include "devicesupport.h"
 #include "projectrecords.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcScreenStructor, "orvanta.cabinetlib.structor", QtInfoMsg)
@@ -108,6 +109,7 @@ bool ScreenStructor::cardGrid(bool rowBands, int modelId, int portType, const QS
                               int rows, QList<DeviceBaseInfo *> *devices, QList<DeviceLoadInfo> *loads,
                               const QSize &maxLoad)
 {
+    m_refusal.clear();
     const DeviceCapability *capability = m_capabilities.value(modelId);
     if (!capability || !capability->m_sendProperty || !devices || !loads)
         return false;
@@ -129,6 +131,12 @@ bool ScreenStructor::cardGrid(bool rowBands, int modelId, int portType, const QS
     const int acrossPerCard = loadAcross / cabAcross;
     if (alongPerCard <= 0 || acrossPerCard <= 0) {
         qCWarning(lcScreenStructor) << "cabinet larger than the maximum load";
+        m_refusal = QCoreApplication::translate("ScreenStructor",
+                                                "箱体%1×%2大于设备的最大带载%3×%4，未生成屏体。请调大最大带载，或选用更小的箱体。")
+                        .arg(cabinetSize.width())
+                        .arg(cabinetSize.height())
+                        .arg(maxLoad.width())
+                        .arg(maxLoad.height());
         return false;
     }
     const int cardsAlong = ceilDiv(countAlong, alongPerCard);
@@ -136,10 +144,18 @@ bool ScreenStructor::cardGrid(bool rowBands, int modelId, int portType, const QS
     const int perPort = int(capacity / (double(cabAlong) * double(cabAcross)));
     if (perPort <= 0) {
         qCWarning(lcScreenStructor) << "cabinet holds more pixels than one port carries";
+        m_refusal = QCoreApplication::translate("ScreenStructor",
+                                                "箱体%1×%2的像素超出一个输出口的带载，未生成屏体。请选用更小的箱体。")
+                        .arg(cabinetSize.width())
+                        .arg(cabinetSize.height());
         return false;
     }
     if (cardsAlong * cardsAcross > MaxCards) {
         qCWarning(lcScreenStructor) << "screen needs more sending cards than can be numbered";
+        m_refusal = QCoreApplication::translate("ScreenStructor",
+                                                "屏体需要%1台设备，最多只能编号%2台，未生成屏体。请减少箱体行列数，或调大最大带载。")
+                        .arg(cardsAlong * cardsAcross)
+                        .arg(MaxCards);
         return false;
     }
 
@@ -358,8 +374,10 @@ bool ScreenStructor::CreateScreen(const CabinetData *cabinet, int columns, int r
 
 bool ScreenStructor::createFromParam(const ScreenCreateParam &param, const QList<DeviceBaseInfo *> &onlineDevices,
                                      QList<CabinetInfo *> *cabinets, QList<DeviceBaseInfo *> *devices,
-                                     bool *tooFewCards)
+                                     bool *tooFewCards, QString *refusal)
 {
+    if (refusal)
+        refusal->clear();
     if (cabinets)
         cabinets->clear();
     if (devices)
@@ -378,9 +396,15 @@ bool ScreenStructor::createFromParam(const ScreenCreateParam &param, const QList
                                               param.rows, param.lineConnectType, cabinets, tooFew, maxLoad);
         if (tooFewCards)
             *tooFewCards = tooFew;
+        if (refusal)
+            *refusal = structor.refusal();
         return ok;
     }
     const bool coaxial = DeviceSupportControl::instance()->isSendcardSurpportCoaxial(param.deviceModelId);
-    return structor.CreateScreen(cabinet, param.deviceModelId, coaxial ? PortCapacity::Coaxial : PortCapacity::Ethernet,
-                                 param.columns, param.rows, param.lineConnectType, cabinets, devices, maxLoad);
+    const bool ok =
+        structor.CreateScreen(cabinet, param.deviceModelId, coaxial ? PortCapacity::Coaxial : PortCapacity::Ethernet,
+                              param.columns, param.rows, param.lineConnectType, cabinets, devices, maxLoad);
+    if (refusal)
+        *refusal = structor.refusal();
+    return ok;
 }

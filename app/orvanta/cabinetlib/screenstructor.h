@@ -79,13 +79,19 @@ public:
     // ask for them, else on new cards of the chosen model with coaxial ports
     // when the device support list says the model has them. Uses the
     // process-wide capability collection.
+    // refusal, when given, gets the user's text for a block that cannot be
+    // wired (empty when the build went through or had nothing to say).
     static bool createFromParam(const ScreenCreateParam &param, const QList<DeviceBaseInfo *> &onlineDevices,
                                 QList<CabinetInfo *> *cabinets, QList<DeviceBaseInfo *> *devices,
-                                bool *tooFewCards = nullptr);
+                                bool *tooFewCards = nullptr, QString *refusal = nullptr);
+
+    // Why the last wired build gave no screen, for the user; empty otherwise.
+    QString refusal() const { return m_refusal; }
 
 private:
     bool cardGrid(bool rowBands, int modelId, int portType, const QSize &cabinetSize, int columns, int rows,
                   QList<DeviceBaseInfo *> *devices, QList<DeviceLoadInfo> *loads, const QSize &maxLoad);
 
     QMap<int, DeviceCapability *> m_capabilities;
+    QString m_refusal;
 };

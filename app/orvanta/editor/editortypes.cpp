@@ -20,28 +20,38 @@ QPointF EditorGeometry::rotatePoint(const QPointF &p, const QPointF &c, double r
 
 namespace {
 
-// One path element: no separators, no parent references, no control characters.
+// Part of one path element: no separators, no control characters.
 QString plainElement(QString text)
 {
     for (QChar &ch : text) {
         if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') || ch == QLatin1Char(':') || ch.unicode() < 0x20)
             ch = QLatin1Char('_');
     }
-    while (text.contains(QLatin1String("..")))
-        text.replace(QLatin1String(".."), QLatin1String("_"));
     return text;
+}
+
+// A whole element named after the text alone: no parent references either.
+QString plainName(const QString &text)
+{
+    QString plain = plainElement(text);
+    while (plain.contains(QLatin1String("..")))
+        plain.replace(QLatin1String(".."), QLatin1String("_"));
+    return plain;
 }
 
 } // namespace
 
 QString sceneFileName(const QString &screenName, int sceneIndex)
 {
-    const QString key = screenName.isEmpty() ? QString::number(sceneIndex) : plainElement(screenName) + QLatin1Char('R');
+    const QString key = screenName.isEmpty() ? QString::number(sceneIndex) : plainName(screenName) + QLatin1Char('R');
     return QStringLiteral("SceneInfo_") + key + QStringLiteral(".xml");
 }
 
+// Named as the library names the type's package: two dots inside a name
+// stay, the element as a whole is never "." or "..".
 QString cabinetPackagePath(const QString &factory, const QString &name, int width, int height)
 {
     return QStringLiteral("/Cabinets") + QLatin1Char('/')
-           + QStringLiteral("%1_%2_%3x%4.rcfgx").arg(plainElement(factory), plainElement(name)).arg(width).arg(height);
+           + QStringLiteral("%1_%2_%3x%4.rcfgx")
+                 .arg(plainElement(factory), plainElement(name), QString::number(width), QString::number(height));
 }

@@ -424,11 +424,22 @@ void ScreenEditorArea::createScreens(const ScreenCreateParam &param)
             param.useOnlineDevices && m_devices ? m_devices() : QList<DeviceBaseInfo *>();
         if (param.lineConnectType != -1)
             tellModelsWithoutOutputs(param, online);
-        if (!ScreenStructor::createFromParam(param, online, &cabinets, &devices)) {
+        QString refusal;
+        if (!ScreenStructor::createFromParam(param, online, &cabinets, &devices, nullptr, &refusal)) {
             qDeleteAll(cabinets);
             qDeleteAll(devices);
             cabinets.clear();
             devices.clear();
+            // The project opens without the block: the user learns why.
+            if (!refusal.isEmpty()) {
+                QPointer<QTabWidget> tabs(m_tabs);
+                QTimer::singleShot(0, tabs, [tabs, refusal] {
+                    if (tabs)
+                        CustomMegBox::waringMessageBox(tabs->window(),
+                                                       QCoreApplication::translate("ScreenEditorArea", "提示"), refusal,
+                                                       QCoreApplication::translate("ScreenEditorArea", "确定"));
+                });
+            }
         }
     }
     const QString name = defaultScreenName(1);

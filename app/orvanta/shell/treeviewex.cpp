@@ -47,6 +47,12 @@ void TreeItem::setCabinetName(const QString &name)
     m_nameLabel->setText(name);
 }
 
+void TreeItem::setCabinetSize(const QSize &size)
+{
+    m_size = size;
+    m_sizeLabel->setText(QString::number(size.width()) + QStringLiteral("x") + QString::number(size.height()));
+}
+
 void TreeItem::resizeEvent(QResizeEvent *)
 {
 }

@@ -18,6 +18,7 @@ public:
     void setContentStyleSheet(const QString &style);
     QString getCabinetName() const;
     void setCabinetName(const QString &name);
+    void setCabinetSize(const QSize &size);
     QSize getCabinetSize() const { return m_size; }
     QObject *getObject() const { return m_object; }
     void setObject(QObject *object) { m_object = object; }

@@ -131,7 +131,8 @@ bool ScannerCardFileManager::loadScannerCardFile(const QString &path, QList<HWBi
     if (!SafeFile::openForReading(&in, path, &refused))
         return fail(QStringLiteral("Cannot open %1: %2").arg(path, refused));
     if (in.size() > MaxFileSize)
-        return fail(QStringLiteral("%1 is too large for a receiving-card data file (%2 bytes)").arg(path).arg(in.size()));
+        return fail(QStringLiteral("%1 is too large for a receiving-card data file (%2 bytes)")
+                        .arg(path, QString::number(in.size())));
     // read() sets aside as much as it is asked for: ask for the file's size
     // (one more byte shows a file that grew past the bound meanwhile).
     const QByteArray bytes = in.read(qMin<qint64>(in.size(), MaxFileSize) + 1);

@@ -101,10 +101,14 @@ private slots:
     void sizeFrameLimits();
     void selectionFrameListsAndParses();
     void addCabinetsDialogPassesTheRecordThrough();
+    void typeWithParenthesesInItsName();
     void editorMakerAndNameRules_data();
     void editorMakerAndNameRules();
     void editorPitchAndNumbers();
     void editorPackage();
+    void editorStoresThePackageUnderTheTypedName_data();
+    void editorStoresThePackageUnderTheTypedName();
+    void editorTellsWhyThePackageCannotBeCopied();
     void editorRefusesUnusablePackages_data();
     void editorRefusesUnusablePackages();
     void managerTree();
@@ -116,6 +120,8 @@ private slots:
     void changeTellsALibraryItCannotSave();
     void managerRenameKeepsAnotherTypesPackage_data();
     void managerRenameKeepsAnotherTypesPackage();
+    void managerEditSizeOfATypeWithoutPackage_data();
+    void managerEditSizeOfATypeWithoutPackage();
     void importFormChecks_data();
     void importFormChecks();
     void addCabinetFormTicksAndImports();
@@ -218,6 +224,31 @@ void tst_CabinetDialogs::addCabinetsDialogPassesTheRecordThrough()
     QCOMPARE(out.maxLoadWidth, 3000);
     QCOMPARE(out.deviceModelId, quint16(4355));
     QCOMPARE(out.projectFile, QStringLiteral("/x/p.srcx"));
+}
+
+// The type text is the name, then "(width,height)": a name that holds
+// parentheses itself still gives its own type and size.
+void tst_CabinetDialogs::typeWithParenthesesInItsName()
+{
+    Environment env;
+    fillLibrary({record(QStringLiteral("A"), QStringLiteral("P"), 32, 32),
+                 record(QStringLiteral("A"), QStringLiteral("P(2.5)"), 96, 64)});
+    AddCabinetsDialog dialog;
+    dialog.updateComboxData();
+    dialog.selectionFrame()->typeBox()->setCurrentText(QStringLiteral("P(2.5)(96,64)"));
+    QCOMPARE(dialog.selectionFrame()->getCurrentType(), QStringLiteral("P(2.5)(96,64)"));
+    QCOMPARE(QSize(dialog.selectionFrame()->getNCurCabinetWidth(), dialog.selectionFrame()->getNCurCabinetHeight()),
+             QSize(96, 64));
+    // The size frame's limit follows the type: 30000 / 96 columns.
+    dialog.sizeFrame()->rowBox()->setValue(1);
+    dialog.sizeFrame()->columnBox()->setValue(1000);
+    QCOMPARE(dialog.sizeFrame()->getCabinetCol(), 30000 / 96);
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const ScreenCreateParam out = dialog.pcreateParam();
+    QCOMPARE(out.cabinets.size(), 1);
+    QCOMPARE(out.cabinets.first()->getCabinet(), QStringLiteral("P(2.5)"));
+    QCOMPARE(out.cabinets.first()->getWidth(), 96);
 }
 
 void tst_CabinetDialogs::editorMakerAndNameRules_data()
@@ -356,6 +387,95 @@ void tst_CabinetDialogs::editorPackage()
 
 // A package the cabinet manager cannot use is refused with the package's
 // message, quickly, and leaves nothing behind: no size, or a bomb.
+void tst_CabinetDialogs::editorStoresThePackageUnderTheTypedName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("%1 in the name") << "A%1B" << false;
+    QTest::newRow("%3 in the name") << "X%3" << false;
+    QTest::newRow("%2 in the name, standard name taken") << "A%2B" << true;
+}
+
+// Whatever the name holds, the package is maker_name_WxH.rcfgx in the
+// library's folder, or that name with _1 when another file holds it.
+void tst_CabinetDialogs::editorStoresThePackageUnderTheTypedName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    Environment env;
+    const QString package = env.path(QStringLiteral("in/P.rcfgx"));
+    QVERIFY(writePackage(package, 160, 80));
+    const QString standard = QStringLiteral("Q_") + name + QStringLiteral("_160x80");
+    if (taken)
+        QVERIFY(writeFile(env.cabinetFolder() + standard + QStringLiteral(".rcfgx"), "another file"));
+    CabinetEditFrame editor;
+    editor.setFileChooser([&package](QWidget *) { return package; });
+    editor.makerEdit()->setText(QStringLiteral("Q"));
+    editor.nameEdit()->setText(name);
+    editor.browseButton()->click();
+    editor.accept();
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    const QString stored = env.cabinetFolder() + standard + (taken ? QStringLiteral("_1") : QString())
+                           + QStringLiteral(".rcfgx");
+    QCOMPARE(editor.getCabinet()->getFilePath(), stored);
+    QCOMPARE(readFile(stored), readFile(package));
+}
+
+// The library folder takes no copy of the package (a file-size limit cuts
+// the write): the box says why, and the type is not added.
+void tst_CabinetDialogs::editorTellsWhyThePackageCannotBeCopied()
+{
+    Environment env;
+    QVERIFY(QDir().mkpath(env.cabinetFolder()));
+    const QString package = env.path(QStringLiteral("in/P.rcfgx"));
+    QVERIFY(writePackage(package, 128, 64));
+    const qint64 limit = 64;
+    QVERIFY(QFileInfo(package).size() > limit);
+    CabinetEditFrame editor;
+    editor.setFileChooser([&package](QWidget *) { return package; });
+    editor.makerEdit()->setText(QStringLiteral("Q"));
+    editor.nameEdit()->setText(QStringLiteral("A"));
+    editor.browseButton()->click();
+    MessageBoxAnswer answer;
+    answer.answerNext(Action::Ok);
+    {
+        SaveFault::FileSizeLimit cut(limit);
+        QVERIFY(cut.isActive());
+        editor.accept();
+    }
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QCOMPARE(answer.texts.size(), 1);
+    QVERIFY2(answer.texts.first().contains(QStringLiteral("箱体文件复制失败!")), qPrintable(answer.texts.first()));
+    QVERIFY2(answer.texts.first().contains(QStringLiteral("文件大小")), qPrintable(answer.texts.first()));
+    QVERIFY(!QFileInfo::exists(env.cabinetFolder() + QStringLiteral("Q_A_128x64.rcfgx")));
+
+    // The same for a configuration imported in the add-cabinet dialog.
+    const QString config = env.path(QStringLiteral("t.rcfg"));
+    QVERIFY(writeFile(config, pellXml(32, 16)));
+    QVERIFY(QFileInfo(config).size() > limit);
+    AddCabinetForm form;
+    answer.texts.clear();
+    QTimer::singleShot(0, &form, [&] {
+        AddCabinetImportForm *import = form.importForm();
+        import->makerBox()->setEditText(QStringLiteral("M"));
+        import->nameEdit()->setText(QStringLiteral("C"));
+        import->setFileChooser([&config](QWidget *) { return config; });
+        import->findChild<QPushButton *>(QStringLiteral("ViewPushBtnInDialog"))->click();
+        answer.answerNext(Action::Ok);
+        {
+            SaveFault::FileSizeLimit cut(limit);
+            QTest::mouseClick(import->acceptButton(), Qt::LeftButton);
+        }
+        if (import->isVisible())
+            import->reject();
+    });
+    form.importButton()->click();
+    QCOMPARE(answer.texts.size(), 1);
+    QVERIFY2(answer.texts.first().contains(QStringLiteral("文件错误！")), qPrintable(answer.texts.first()));
+    QVERIFY2(answer.texts.first().contains(QStringLiteral("文件大小")), qPrintable(answer.texts.first()));
+    QVERIFY(!QFileInfo::exists(env.cabinetFolder() + QStringLiteral("t.rcfg")));
+}
+
 void tst_CabinetDialogs::editorRefusesUnusablePackages_data()
 {
     QTest::addColumn<int>("width");
@@ -699,6 +819,66 @@ void tst_CabinetDialogs::managerRenameKeepsAnotherTypesPackage()
     entries.sort();
     expected.sort();
     QCOMPARE(entries, expected);
+}
+
+void tst_CabinetDialogs::managerEditSizeOfATypeWithoutPackage_data()
+{
+    QTest::addColumn<bool>("package");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("size typed") << false << 256 << 32;
+    QTest::newRow("package of another size attached") << true << 64 << 48;
+}
+
+// A type without a package is edited as a new one, its pixel boxes open: the
+// size shown when saving is the one the library keeps, in its file too, and
+// an attached package goes under the name of that size.
+void tst_CabinetDialogs::managerEditSizeOfATypeWithoutPackage()
+{
+    QFETCH(bool, package);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    Environment env;
+    const QString chosen = env.path(QStringLiteral("in/P.rcfgx"));
+    QVERIFY(writePackage(chosen, width, height));
+    fillLibrary({record(QStringLiteral("Q"), QStringLiteral("A"), 128, 64),
+                 record(QStringLiteral("Q"), QStringLiteral("B"), 128, 128)});
+    CabinetManageFrame manager;
+    check(manager.tree(), QStringLiteral("B"));
+    manager.setEditorHook([&](CabinetEditFrame *editor) {
+        QTimer::singleShot(0, editor, [&, editor] {
+            if (package) {
+                editor->packageSwitch()->setChecked(true);
+                editor->setFileChooser([&chosen](QWidget *) { return chosen; });
+                editor->browseButton()->click();
+            } else {
+                editor->widthBox()->setValue(width);
+                editor->heightBox()->setValue(height);
+            }
+            editor->accept();
+            if (editor->isVisible())
+                editor->reject();
+        });
+    });
+    AnswerEveryBox answers;
+    manager.editButton()->click();
+    QCOMPARE(answers.texts, QStringList());
+    QStringList shown;
+    for (int i = 0; i < manager.tree()->topLevelItem(0)->childCount(); ++i) {
+        auto *row = qobject_cast<TreeItem *>(manager.tree()->itemWidget(manager.tree()->topLevelItem(0)->child(i), 0));
+        shown << row->sizeLabel()->text();
+    }
+    QCOMPARE(shown, (QStringList{QStringLiteral("128x64"), QStringLiteral("%1x%2").arg(width).arg(height)}));
+    const QString stored = package ? env.cabinetFolder() + QStringLiteral("Q_B_%1x%2.rcfgx").arg(width).arg(height)
+                                   : QString();
+    const CabinetData *type = nullptr;
+    for (const CabinetData *entry : env.reload()->getCabinets())
+        type = entry->getCabinet() == QLatin1String("B") ? entry : type;
+    QVERIFY(type);
+    QCOMPARE(QSize(type->getWidth(), type->getHeight()), QSize(width, height));
+    QCOMPARE(type->getFilePath(), stored);
+    if (package)
+        QCOMPARE(readFile(stored), readFile(chosen));
 }
 
 void tst_CabinetDialogs::importFormChecks_data()

@@ -90,6 +90,7 @@ private slots:
     void missingDocumentsFolderIsMade_data();
     void missingDocumentsFolderIsMade();
     void wiringAndRecord();
+    void smartModeTypeWithParenthesesInItsName();
     void normalModeCabinets();
     void cancelledLibraryDialogKeepsLibraryChanges();
 
@@ -323,6 +324,36 @@ void tst_CreateProjectForm::wiringAndRecord()
     QCOMPARE(param.deviceModelId, quint16(30000)); // from the hidden list
     form.autoLineBox()->setChecked(true);
     QCOMPARE(form.getCurConnectType(), 0);
+}
+
+// A type whose name holds parentheses, chosen in smart mode, is the one the
+// record hands on.
+void tst_CreateProjectForm::smartModeTypeWithParenthesesInItsName()
+{
+    Environment env;
+    CabinetData a;
+    a.setFactory(QStringLiteral("Z"));
+    a.setCabinet(QStringLiteral("P"));
+    a.setWidth(32);
+    a.setHeight(32);
+    CabinetData b(a);
+    b.setCabinet(QStringLiteral("P(2.5)"));
+    b.setWidth(96);
+    b.setHeight(64);
+    ManageCabinets::getInstance()->appendCabinet({&a, &b});
+    CreateProjectForm form;
+    form.setProjectPath(env.root.path());
+    form.setOnLineEnable(false);
+    form.updateCoopComboxData();
+    form.selectionFrame()->manufacturerBox()->setCurrentText(QStringLiteral("Z"));
+    form.selectionFrame()->typeBox()->setCurrentText(QStringLiteral("P(2.5)(96,64)"));
+    QCOMPARE(form.selectionFrame()->getCurrentType(), QStringLiteral("P(2.5)(96,64)"));
+    QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    const ScreenCreateParam param = form.getcreateParam();
+    QCOMPARE(param.cabinets.size(), 1);
+    QCOMPARE(param.cabinets.first()->getCabinet(), QStringLiteral("P(2.5)"));
+    QCOMPARE(QSize(param.cabinets.first()->getWidth(), param.cabinets.first()->getHeight()), QSize(96, 64));
 }
 
 void tst_CreateProjectForm::normalModeCabinets()

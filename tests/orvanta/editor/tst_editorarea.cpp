@@ -11,6 +11,8 @@
 #include "cabinetbutton.h"
 
 #include "cabinetlib/screencreateparam.h"
+#include "custommessagebox.h"
+#include "devicecapabilitycollection.h"
 #include "projectrecords.h"
 #include "screendataconvertor.h"
 
@@ -33,6 +35,8 @@ private slots:
     void portLoadPanelFollows();
     void newProjectFromParameters_data();
     void newProjectFromParameters();
+    void newProjectSaysWhyItBuiltNoBlock_data();
+    void newProjectSaysWhyItBuiltNoBlock();
     void wiringButtons();
     void loneCabinetKeepsItsWiring();
     void projectScreens();
@@ -208,6 +212,77 @@ void TstEditorArea::newProjectFromParameters()
     QCOMPARE(tabs.tabText(0), QStringLiteral("屏幕 1"));
     QCOMPARE(area.views().first()->scene()->getAllCabinetsInCurrScreen().size(), cabinets);
     QVERIFY(area.takeCreatedDevices().isEmpty());
+}
+
+void TstEditorArea::newProjectSaysWhyItBuiltNoBlock_data()
+{
+    QTest::addColumn<QSize>("cabinet");
+    QTest::addColumn<QSize>("grid");
+    QTest::addColumn<QSize>("load");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("built") << QSize(128, 128) << QSize(4, 3) << QSize(1920, 1080) << QStringList();
+    QTest::newRow("cabinet wider than the load")
+        << QSize(2048, 64) << QSize(1, 1) << QSize(1920, 1080)
+        << QStringList{QStringLiteral("2048×64"), QStringLiteral("1920×1080"), QStringLiteral("最大带载")};
+    QTest::newRow("cabinet beyond one port") << QSize(1024, 1024) << QSize(1, 1) << QSize(1920, 1080)
+                                             << QStringList{QStringLiteral("1024×1024"), QStringLiteral("输出口")};
+    // 800 / 128 = 6 columns and 600 / 128 = 4 rows a card: 17 x 10 cards.
+    QTest::newRow("more cards than can be numbered")
+        << QSize(128, 128) << QSize(100, 40) << QSize(800, 600)
+        << QStringList{QStringLiteral("170"), QStringLiteral("127"), QStringLiteral("最多")};
+}
+
+// A quick-mode block the cards cannot wire gives an empty screen, and the
+// user is told why.
+void TstEditorArea::newProjectSaysWhyItBuiltNoBlock()
+{
+    QFETCH(QSize, cabinet);
+    QFETCH(QSize, grid);
+    QFETCH(QSize, load);
+    QFETCH(QStringList, told);
+    QTemporaryDir folder;
+    QFile description(folder.filePath(QStringLiteral("m.xml")));
+    QVERIFY(description.open(QIODevice::WriteOnly));
+    description.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability><Name>M4355</Name>"
+                      "<ModelID>4355</ModelID><sendProperty><NetPortCount>16</NetPortCount></sendProperty>"
+                      "</DeviceCapability>\n");
+    description.close();
+    DeviceCapabilityCollection::createInstance(folder.path());
+    auto dropCollection = qScopeGuard([] { DeviceCapabilityCollection::deleteInstance(); });
+    QStringList texts;
+    CustomMegBox::setAnswerHook([&texts](const QString &, const QString &text) {
+        texts << text;
+        return 1;
+    });
+    auto dropHook = qScopeGuard([] { CustomMegBox::setAnswerHook(nullptr); });
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    CabinetData type;
+    type.setFactory(QStringLiteral("Mk"));
+    type.setCabinet(QStringLiteral("T1"));
+    type.setWidth(cabinet.width());
+    type.setHeight(cabinet.height());
+    ScreenCreateParam param;
+    param.cabinetFromLibrary = false;
+    param.cabinets = {&type};
+    param.deviceModelId = 4355;
+    param.columns = quint16(grid.width());
+    param.rows = quint16(grid.height());
+    param.maxLoadWidth = load.width();
+    param.maxLoadHeight = load.height();
+    param.lineConnectType = 0;
+    area.createScreens(param);
+    qDeleteAll(area.takeCreatedDevices());
+    QCOMPARE(area.views().first()->scene()->getAllCabinetsInCurrScreen().size(),
+             told.isEmpty() ? grid.width() * grid.height() : 0);
+    if (told.isEmpty()) {
+        QCoreApplication::processEvents();
+        QCOMPARE(texts, QStringList());
+        return;
+    }
+    QTRY_COMPARE(texts.size(), 1);
+    for (const QString &part : told)
+        QVERIFY2(texts.first().contains(part), qPrintable(texts.first()));
 }
 
 void TstEditorArea::wiringButtons()

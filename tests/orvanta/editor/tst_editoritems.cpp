@@ -31,6 +31,8 @@ private slots:
     void angleNormalisation_data();
     void angleNormalisation();
     void sceneFileNameStaysInFolder();
+    void cabinetPackagePathKeepsTheNames_data();
+    void cabinetPackagePathKeepsTheNames();
     void cabinetLabelAndHandle();
     void cabinetPortColours();
     void cabinetRecordFollowsPosition();
@@ -106,6 +108,25 @@ void TstEditorItems::sceneFileNameStaysInFolder()
     QCOMPARE(cabinetPackagePath(QStringLiteral("M"), QStringLiteral("N"), 128, 64),
              QStringLiteral("/Cabinets/M_N_128x64.rcfgx"));
     QVERIFY(!cabinetPackagePath(QStringLiteral("../x"), QStringLiteral("a/b"), 1, 1).mid(10).contains(QLatin1Char('/')));
+}
+
+void TstEditorItems::cabinetPackagePathKeepsTheNames_data()
+{
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("%1 in the name") << "Q" << "A%1B";
+    QTest::newRow("%3 and %4 in the names") << "M%4" << "X%3";
+    QTest::newRow("two dots inside the names") << "M..Co" << "P2..5";
+}
+
+// The cabinets on the canvas name the library's package: maker_name_WxH.rcfgx
+// in the Cabinets folder, the names as typed.
+void TstEditorItems::cabinetPackagePathKeepsTheNames()
+{
+    QFETCH(QString, maker);
+    QFETCH(QString, name);
+    QCOMPARE(cabinetPackagePath(maker, name, 160, 80),
+             QStringLiteral("/Cabinets/") + maker + QLatin1Char('_') + name + QStringLiteral("_160x80.rcfgx"));
 }
 
 void TstEditorItems::cabinetLabelAndHandle()

@@ -171,17 +171,21 @@ void TestCabinetPackageE2E::editedTypeSendsItsPackage_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<bool>("rename");
-    QTest::newRow("new package, Chinese") << false << false;
-    QTest::newRow("renamed, Chinese") << false << true;
-    QTest::newRow("new package, English") << true << false;
-    QTest::newRow("renamed, English") << true << true;
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("new package, Chinese") << false << false << "Type";
+    QTest::newRow("renamed, Chinese") << false << true << "Type";
+    QTest::newRow("new package, English") << true << false << "Type";
+    QTest::newRow("renamed, English") << true << true << "Type";
+    // Two dots inside a name are part of it, also in the package's name.
+    QTest::newRow("two dots in the name") << false << false << "P2..5-";
 }
 
 void TestCabinetPackageE2E::editedTypeSendsItsPackage()
 {
     QFETCH(bool, english);
     QFETCH(bool, rename);
-    const QString first = QStringLiteral("Type%1").arg(m_made + 1);
+    QFETCH(QString, stem);
+    const QString first = stem + QString::number(m_made + 1);
     const QString renamed = first + QStringLiteral("R");
     const QByteArray before = pattern(char(0x10 + m_made));
     const QByteArray after = pattern(char(0x60 + m_made));
