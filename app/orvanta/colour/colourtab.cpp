@@ -349,8 +349,10 @@ void ColourTab::currentScreenChanged()
     const QString uuid = scene ? scene->getSceneUuid().toString() : QString();
     m_colour->setScreenuuid(uuid);
     m_brightness->setScreenuuid(uuid);
-    if (uuid != m_gainScreen)
+    if (uuid != m_gainScreen) {
         m_gain->forgetKeptWrites();
+        m_receiving->forgetKeptWrites();
+    }
     m_gainScreen = uuid;
     // The device page's brightness dialog stores into the same screen's record.
     if (BrightnessPage *tool = m_window->brightnessPage())

@@ -485,6 +485,15 @@ void TestColourTab::displayModeNotTakenIsWrittenOnceTheCardsAreKnown()
     QTRY_COMPARE(page.writer.calls, (QStringList{QStringLiteral("bit 1"), QStringLiteral("zedad 1 0")}));
     QCOMPARE(page.writer.cabinets, QList<CabinetInfo *>{first->cabinetInfo()});
     QVERIFY(!panel->hasKeptWrites());
+
+    // Kept for one screen, it is not written to the next one's cards.
+    page.writer.refuse = true;
+    clickBox(panel->bitCheckBox());
+    QVERIFY(panel->hasKeptWrites());
+    page.editor.addScreen(2, QString(), QStringLiteral("屏幕 2"));
+    page.window.screenTabWidget()->setCurrentIndex(1);
+    QVERIFY(page.scene() != scene);
+    QVERIFY(!panel->hasKeptWrites());
 }
 
 // The drawer replaces its devices while no screen is open (a project
