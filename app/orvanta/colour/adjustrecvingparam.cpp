@@ -81,7 +81,10 @@ void AdjustRecvingParam::slot_bitEnabledStateChanged(int)
 {
     if (!getIsOnline())
         return;
-    selectTargets()->sendBitParam(m_bitCheck->isChecked());
+    // Not taken (no card known yet, another write running): written again
+    // with the colour values once the cards are known; nothing else would.
+    const bool on = m_bitCheck->isChecked();
+    writeOrKeep(KeptBitMode, {on}, [on](ColourWriter *target) { return target->sendBitParam(on); });
 }
 
 void AdjustRecvingParam::showLevelRow(bool shown)
@@ -129,7 +132,10 @@ void AdjustRecvingParam::slot_zedadUzarSpinBoxReleased()
 
 void AdjustRecvingParam::sendZedadUzarMode()
 {
-    selectTargets()->sendZedadUzar(m_zedadCheck->isChecked(), m_levelSpin->value());
+    const bool on = m_zedadCheck->isChecked();
+    const int level = m_levelSpin->value();
+    writeOrKeep(KeptZedadUzar, {on, level},
+                [on, level](ColourWriter *target) { return target->sendZedadUzar(on, level); });
 }
 
 void AdjustRecvingParam::updateLanguage()

@@ -42,6 +42,7 @@ public slots:
     void slot_zedadUzarSpinBoxValueChanged(int value);
 
 private:
+    enum KeptKind { KeptBitMode, KeptZedadUzar };
     void showLevelRow(bool shown);
 
     QString m_style;

@@ -449,6 +449,8 @@ void ColorAdjustFrame::slot_colorTemperatureSliderReleased()
 {
     if (!getIsOnline())
         return;
+    // Released over "---": the temperature written is shown again.
+    showBoxValue(m_tempSpin, true);
     const int temperature = m_tempSpin->value();
     m_settledTemperature = temperature;
     clcRGBValue(temperature);
@@ -537,11 +539,14 @@ void ColorAdjustFrame::showMixtureTemperature(int red, int green, int blue)
         m_tempSpin->setSuffix(m_tempSpin->suffix());
     } else {
         // The range's end would be a temperature nobody set; the slider
-        // leaves the temperature another card put it at.
+        // leaves the temperature another card put it at. The box goes with
+        // it, hidden: a release where the slider stands writes what it shows.
         m_tempSpin->setShowValue(false);
         m_tempSpin->setSuffix(m_tempSpin->suffix());
         const QSignalBlocker quiet(m_tempSlider);
+        const QSignalBlocker quietBox(m_tempSpin);
         m_tempSlider->setValue(m_tempSlider->minimum());
+        m_tempSpin->setValue(m_tempSlider->minimum());
     }
     m_settledTemperature = m_tempSpin->value();
 }

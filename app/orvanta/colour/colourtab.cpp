@@ -349,8 +349,10 @@ void ColourTab::currentScreenChanged()
     const QString uuid = scene ? scene->getSceneUuid().toString() : QString();
     m_colour->setScreenuuid(uuid);
     m_brightness->setScreenuuid(uuid);
-    if (uuid != m_gainScreen)
+    if (uuid != m_gainScreen) {
         m_gain->forgetKeptWrites();
+        m_receiving->forgetKeptWrites();
+    }
     m_gainScreen = uuid;
     // The device page's brightness dialog stores into the same screen's record.
     if (BrightnessPage *tool = m_window->brightnessPage())
@@ -781,7 +783,7 @@ void ColourTab::cabinetsOnlineChanged()
 
 void ColourTab::writeTypedValues()
 {
-    const QList<ColourPanelBase *> panels{m_colour, m_brightness, m_gain};
+    const QList<ColourPanelBase *> panels{m_colour, m_brightness, m_gain, m_receiving};
     const bool kept = std::any_of(panels.cbegin(), panels.cend(),
                                   [](const ColourPanelBase *panel) { return panel->hasKeptWrites(); });
     if (m_typedWriteQueued || !kept)
@@ -792,10 +794,11 @@ void ColourTab::writeTypedValues()
     QTimer::singleShot(0, this, [this] {
         m_typedWriteQueued = false;
         // In the order the user sees them: brightness, gamma and the
-        // temperature's mixture, then the colours, then the gains.
+        // temperature's mixture, then the colours, the gains and the display mode.
         m_colour->writeKeptWrites();
         m_brightness->writeKeptWrites();
         m_gain->writeKeptWrites();
+        m_receiving->writeKeptWrites();
     });
 }
 

@@ -145,6 +145,7 @@ private slots:
     void typedGammaIsStoredAndSent();
     void colourTemperatureRoundsAndSendsOnlyOnline();
     void colourTemperatureSliderPagesBothWays();
+    void temperatureReleasedWhereTheSliderStandsAfterNoMixture();
     void cardDisplayFromTable();
     void shippedTableShowsEverySentTemperature();
     void customButtonAndScreenCheck();
@@ -244,6 +245,35 @@ void TestColourPanels::colourTemperatureRoundsAndSendsOnlyOnline()
     QCOMPARE(rgb.first(), (QList<QVariant>{254, 210, 110}));
     QCOMPARE(writer.names(), QStringList{QStringLiteral("temp")});
     QCOMPARE(writer.calls.first().values, (QList<int>{4000, 254, 210, 110}));
+}
+
+// A mixture without a temperature in the range moves the slider to its
+// left end under "---"; releasing it there writes that end, not the
+// temperature the box held before.
+void TestColourPanels::temperatureReleasedWhereTheSliderStandsAfterNoMixture()
+{
+    RecordingWriter writer;
+    ColorTempData model;
+    ColorAdjustFrame frame;
+    frame.setWriter(&writer);
+    frame.setColorTempConfigData(&model);
+    frame.setIsOnline(true);
+    frame.show();
+    frame.colorTempSlider()->setValue(6700);
+    release(frame.colorTempSlider());
+    writer.calls.clear();
+
+    // Pure red has no correlated temperature between 4000 and 9500 K.
+    frame.showMixtureTemperature(255, 0, 0);
+    QVERIFY(!frame.temperatureShown());
+    QCOMPARE(frame.colorTempSlider()->value(), 4000);
+    QCOMPARE(frame.colorTempSpinBox()->text(), QStringLiteral("---"));
+    release(frame.colorTempSlider());
+    QCOMPARE(writer.names(), QStringList{QStringLiteral("temp")});
+    // 4000 K of the default model: 254, 210, 110.
+    QCOMPARE(writer.calls.first().values, (QList<int>{4000, 254, 210, 110}));
+    QVERIFY(frame.temperatureShown());
+    QCOMPARE(frame.colorTempSpinBox()->value(), 4000);
 }
 
 // The temperature goes in hundreds: a page of the slider (a click on its

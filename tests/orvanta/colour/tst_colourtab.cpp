@@ -56,10 +56,11 @@ public:
         devices = d;
         cabinets = k;
     }
+    bool refuse = false; // the adapter takes no write (no card known yet)
     bool record(const QString &call)
     {
         calls << call;
-        return true;
+        return !refuse;
     }
     bool sendGlobalBrightness(int v) override { return record(QStringLiteral("global %1").arg(v)); }
     bool sendRedBrightness(int v) override { return record(QStringLiteral("red %1").arg(v)); }
@@ -144,6 +145,7 @@ private slots:
     void offlineSwitch();
     void targetDecisionStoresNothing();
     void targetsFollowTheDevicesRead();
+    void displayModeNotTakenIsWrittenOnceTheCardsAreKnown();
     void devicesReplacedWithoutAScreenLeaveNoTargets();
     void testDisplayTargets_data();
     void testDisplayTargets();
@@ -457,6 +459,41 @@ void TestColourTab::targetsFollowTheDevicesRead()
     release(page.tab->colourPanel()->brightnessSlider());
     QCOMPARE(page.writer.calls, QStringList{QStringLiteral("global 90")});
     QCOMPARE(page.writer.cabinets.size(), 2);
+}
+
+// 18-bit mode and ZedadUzar chosen while no write is taken (the cards not
+// yet known, another write running) reach the cards with the colour values
+// once the devices are read: the boxes show them checked meanwhile.
+void TestColourTab::displayModeNotTakenIsWrittenOnceTheCardsAreKnown()
+{
+    Page page;
+    ScreenScene *scene = page.scene();
+    CabinetControl *first = placeWiredCabinet(scene, QPointF(0, 0), 0, 0);
+    DeviceBaseInfo device(*first->cabinetInfo()->getDeviceInfo());
+    device.setDevOnlineState(1);
+    page.devices = {&device};
+    emit page.adapter.signals_updateAllDeviceCompleted(&page.adapter);
+    AdjustRecvingParam *panel = page.tab->receivingPanel();
+    page.writer.refuse = true;
+    clickBox(panel->bitCheckBox());
+    clickBox(panel->zedadUzarCheckBox());
+    QCOMPARE(page.writer.calls, (QStringList{QStringLiteral("bit 1"), QStringLiteral("zedad 1 0")}));
+
+    page.writer.refuse = false;
+    page.writer.calls.clear();
+    emit page.adapter.signals_updateAllDeviceCompleted(&page.adapter);
+    QTRY_COMPARE(page.writer.calls, (QStringList{QStringLiteral("bit 1"), QStringLiteral("zedad 1 0")}));
+    QCOMPARE(page.writer.cabinets, QList<CabinetInfo *>{first->cabinetInfo()});
+    QVERIFY(!panel->hasKeptWrites());
+
+    // Kept for one screen, it is not written to the next one's cards.
+    page.writer.refuse = true;
+    clickBox(panel->bitCheckBox());
+    QVERIFY(panel->hasKeptWrites());
+    page.editor.addScreen(2, QString(), QStringLiteral("屏幕 2"));
+    page.window.screenTabWidget()->setCurrentIndex(1);
+    QVERIFY(page.scene() != scene);
+    QVERIFY(!panel->hasKeptWrites());
 }
 
 // The drawer replaces its devices while no screen is open (a project
