@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QScopedPointer>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -20,6 +21,13 @@ namespace {
 QString generalText(double value)
 {
     return QString::number(value, 'g', 6);
+}
+
+// A threshold beyond the slider's range puts the slider at the nearer end;
+// a value beyond int's range must not reach the int conversion.
+int sliderPosition(const QSlider *slider, double value)
+{
+    return int(qBound<double>(slider->minimum(), value, slider->maximum()));
 }
 
 // Narrowed to single precision first, as the sliders hold the values.
@@ -135,13 +143,15 @@ void MonitorConfigWidget::showScreenValues(const ScreenMonitorConfig *config)
     const bool monitorCard = config->getIsCollectMonitorCardInfo();
 
     const TempretureConfigInfo *temperature = config->getTempretureConfigInfo();
-    m_contents[RowTemperature]->getSingleSlider()->setValue(int(temperature->getThresholdVal()));
+    QSlider *temperatureSlider = m_contents[RowTemperature]->getSingleSlider();
+    temperatureSlider->setValue(sliderPosition(temperatureSlider, temperature->getThresholdVal()));
     m_contents[RowTemperature]->getMultiLabelCombination()->setFstLabelValue(
         generalText(temperature->getThresholdVal()) + QStringLiteral(" °C"));
     m_rowChecks[RowTemperature]->setChecked(temperature->getIsCollect());
 
     const HumidityConfigInfo *humidity = config->getHumidityConfigInfo();
-    m_contents[RowHumidity]->getSingleSlider()->setValue(int(humidity->getThresholdVal()));
+    QSlider *humiditySlider = m_contents[RowHumidity]->getSingleSlider();
+    humiditySlider->setValue(sliderPosition(humiditySlider, humidity->getThresholdVal()));
     m_contents[RowHumidity]->getMultiLabelCombination()->setFstLabelValue(generalText(humidity->getThresholdVal())
                                                                           + QStringLiteral("%"));
     m_rowChecks[RowHumidity]->setChecked(humidity->getIsCollect());

@@ -38,6 +38,8 @@ private slots:
     void periodShown_data();
     void periodShown();
     void thresholdTexts();
+    void thresholdBeyondSliderRange_data();
+    void thresholdBeyondSliderRange();
     void featureRows();
     void hubWithoutFeature();
     void firstFeatureEntryDecides();
@@ -226,6 +228,41 @@ void TestMonitorConfigWidget::thresholdTexts()
     // Every configured screen is ticked, the last one shown.
     QCOMPARE(m_page->selectedScreens(), QStringList({"A", "B", "C"}));
     QCOMPARE(m_page->screenBox()->getLastScreenName(), QStringLiteral("C"));
+}
+
+// A configuration file may hold a threshold the slider cannot show: the
+// slider stands at the nearer end, the label shows the stored value.
+void TestMonitorConfigWidget::thresholdBeyondSliderRange_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("temperature far above") << 0 << 1e10 << 79 << "1e+10 °C";
+    QTest::newRow("temperature far below") << 0 << -1e10 << -19 << "-1e+10 °C";
+    QTest::newRow("temperature just above") << 0 << 80.5 << 79 << "80.5 °C";
+    QTest::newRow("humidity far above") << 1 << 3e9 << 100 << "3e+09%";
+    QTest::newRow("humidity inside") << 1 << 55.9 << 55 << "55.9%";
+}
+
+void TestMonitorConfigWidget::thresholdBeyondSliderRange()
+{
+    QFETCH(int, row);
+    QFETCH(double, stored);
+    buildConfigurations(m_controller);
+    for (const QString &name : kScreens) {
+        if (row == 0)
+            config(name)->getTempretureConfigInfo()->setThresholdVal(stored);
+        else
+            config(name)->getHumidityConfigInfo()->setThresholdVal(stored);
+    }
+    fill();
+    QTEST(m_page->rowContent(row)->getSingleSlider()->value(), "position");
+    QTEST(firstLabel(row), "label");
+    // Showing it changes nothing stored.
+    const double kept = row == 0 ? config("C")->getTempretureConfigInfo()->getThresholdVal()
+                                 : config("C")->getHumidityConfigInfo()->getThresholdVal();
+    QCOMPARE(kept, stored);
 }
 
 void TestMonitorConfigWidget::featureRows()
