@@ -28,6 +28,7 @@
 #include "mainwindow/addofflinedevicesdialog.h"
 #include "mainwindow/languageselecteddialog.h"
 #include "mainwindow/ui_mainwindow.h"
+#include "mainwindow/statusbarwidget.h"
 #include "editor/portload.h"
 #include "colour/colourtab.h"
 #include "seam/preview/seamdatapreviewer.h"
@@ -290,6 +291,8 @@ private slots:
     void seamFileFilter();
     void colourStatusSentences_data();
     void colourStatusSentences();
+    void statusLineRefusals_data();
+    void statusLineRefusals();
     void monitorConfiguration();
     void monitorDialogs_data();
     void monitorDialogs();
@@ -1168,6 +1171,48 @@ void TestLookOrvanta::colourStatusSentences()
     QCOMPARE(shown, sentence);
     const QString problem = notInLookLanguage(QStringLiteral("the status text"), shown);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// Refusals the status line shows, in the window's 1000 px message area: each
+// reads whole; a message longer than the area (one naming a file) shows cut
+// with the whole message as tool tip, never cut unseen.
+void TestLookOrvanta::statusLineRefusals_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("whole");
+    // 3840 x 2160 at 120 Hz with the card's blanking, in 10 kHz.
+    ResultDataOfDevice edid;
+    edid.edidWritten = true;
+    edid.setResultType(EResultType::commErr);
+    QTest::newRow("EDID pixel clock") << ColourTab::resultMessage(edid, (3840 + 280) * (2160 + 45) * 120 / 10000)
+                                      << false;
+    const QString folder = QStringLiteral("/home/operator/projects/") + QString(12, QLatin1Char('x'));
+    QString path = folder;
+    while (path.size() < 260)
+        path += QLatin1Char('/') + QString(12, QLatin1Char('y'));
+    QTest::newRow("long path") << path << false;
+}
+
+void TestLookOrvanta::statusLineRefusals()
+{
+    QFETCH(QString, message);
+    QFETCH(bool, whole);
+    MainWindow *window = m_program.window();
+    window->resize(1920, 1080);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->setStatusBarMsg(message, true);
+    QLabel *line = window->statusLabel();
+    QApplication::processEvents();
+    LookCheck::requireWholeTexts(whole);
+    QStringList problems = LookCheck::check(window->statusBarWidget(), kAllowed);
+    LookCheck::requireWholeTexts(false);
+    // Cut or not, the user can read the whole message.
+    const QString shown = line->QLabel::text();
+    if (shown != message && line->toolTip() != message)
+        problems << QStringLiteral("the status line shows \"%1\" of \"%2\" and offers no more").arg(shown, message);
+    window->slot_cancelStatusBar();
+    LOOK_VERIFY(problems);
 }
 
 // The monitoring configuration page over a model of two screens, as the
