@@ -1184,8 +1184,14 @@ void TestLookOrvanta::statusLineRefusals_data()
     ResultDataOfDevice edid;
     edid.edidWritten = true;
     edid.setResultType(EResultType::commErr);
+    // Whole in Chinese and English; the longer languages show it cut, the
+    // whole refusal as tool tip.
+    const bool shortLanguage = lookLanguage() == QLatin1String("zh") || lookLanguage() == QLatin1String("en");
     QTest::newRow("EDID pixel clock") << ColourTab::resultMessage(edid, (3840 + 280) * (2160 + 45) * 120 / 10000)
-                                      << false;
+                                      << shortLanguage;
+    QTest::newRow("last screen") << QCoreApplication::translate(
+        "ScreenEditorArea", "项目至少要有一个屏幕，最后一个屏幕不能关闭。要清空它，请在画布的箱体菜单中选择“清空”。")
+                                 << true;
     const QString folder = QStringLiteral("/home/operator/projects/") + QString(12, QLatin1Char('x'));
     QString path = folder;
     while (path.size() < 260)
