@@ -34,6 +34,8 @@
 #include "seam/preview/seamdatapreviewer.h"
 #include "seam/preview/seamdatawidget.h"
 #include "seam/restore/seamadjustrestoredialog.h"
+#include "seam/shortcut/lineedit.h"
+#include "seam/shortcut/seamshortcutkeydialog.h"
 #include "windowfixture.h"
 #include "tablewidgetex.h"
 #include "comboboxex.h"
@@ -289,6 +291,7 @@ private slots:
     void seamWindow_data();
     void seamWindow();
     void seamFileFilter();
+    void seamShortcutTips();
     void colourStatusSentences_data();
     void colourStatusSentences();
     void statusLineRefusals_data();
@@ -1147,6 +1150,56 @@ void TestLookOrvanta::seamFileFilter()
     QVERIFY(filter.contains(QLatin1String("(*.saj)")));
     const QString problem = notInLookLanguage(QStringLiteral("the seam file filter"), filter);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// The seam window's shortcut dialog: its buttons and the tip on a refused
+// key read whole below the table.
+void TestLookOrvanta::seamShortcutTips()
+{
+    WindowHooks hooks;
+    std::unique_ptr<FakeLinkProxy> proxy = windowProxy(3);
+    WindowScreen first(3);
+    QList<ScreenDataInEditZone *> screens{&first.data};
+    auto *seam = new SeamAdjustMainWidget;
+    seam->setAttribute(Qt::WA_DeleteOnClose, false);
+    seam->setLinkProxy(proxy.get());
+    seam->setMonitorRelease([] {});
+    seam->initData(&screens);
+    for (SeamDataControl *control : seam->controls())
+        QVERIFY(QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 5000));
+    seam->show();
+    QVERIFY(QTest::qWaitForWindowExposed(seam));
+    QStringList problems;
+    int tips = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<SeamShortCutKeyDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        // Escape is no shortcut key; the mode key "1" is the regulate keys' first.
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_1}) {
+            QTest::keyClick(dialog->editor(0), key);
+            if (!dialog->tipLabel()->text().isEmpty())
+                ++tips;
+            QApplication::processEvents();
+            LookCheck::requireWholeTexts(true);
+            problems << LookCheck::check(dialog, kAllowed);
+            LookCheck::requireWholeTexts(false);
+        }
+        dialog->reject();
+    });
+    poll.start();
+    QTest::mouseClick(seam->toolButton(QStringLiteral("shortcut")), Qt::LeftButton);
+    poll.stop();
+    seam->hide();
+    for (SeamDataPreviewer *previewer : seam->previewers())
+        previewer->getSeamDataWidget()->hide();
+    delete seam;
+    QCOMPARE(tips, 2);
+    problems.removeDuplicates();
+    LOOK_VERIFY(problems);
 }
 
 // What the colour page's status line says once a write ended: one sentence
