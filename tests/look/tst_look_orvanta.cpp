@@ -36,6 +36,9 @@
 #include "seam/restore/seamadjustrestoredialog.h"
 #include "seam/shortcut/lineedit.h"
 #include "seam/shortcut/seamshortcutkeydialog.h"
+#include "seam/preview/splitecabinetframe.h"
+#include "mainwindow/mainwindowalignment.h"
+#include "cabinetlib/parametricupdate.h"
 #include "windowfixture.h"
 #include "tablewidgetex.h"
 #include "comboboxex.h"
@@ -292,6 +295,8 @@ private slots:
     void seamWindow();
     void seamFileFilter();
     void seamShortcutTips();
+    void commandDialogs_data();
+    void commandDialogs();
     void colourStatusSentences_data();
     void colourStatusSentences();
     void statusLineRefusals_data();
@@ -1199,6 +1204,31 @@ void TestLookOrvanta::seamShortcutTips()
     delete seam;
     QCOMPARE(tips, 2);
     problems.removeDuplicates();
+    LOOK_VERIFY(problems);
+}
+
+// Dialogs that commands open, made as those commands make them: each text
+// whole, in the width and the height of a line of the font it is drawn in.
+void TestLookOrvanta::commandDialogs_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("parameter update") << QStringLiteral("parameter update");
+}
+
+void TestLookOrvanta::commandDialogs()
+{
+    QFETCH(QString, dialog);
+    MainWindow *window = m_program.window();
+    const QHash<QString, std::function<QDialog *()>> make = {
+        {QStringLiteral("parameter update"), [window] { return new ParametricUpdate(window); }},
+    };
+    std::unique_ptr<QDialog> shown(make.value(dialog)());
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    LookCheck::requireWholeTexts(true);
+    const QStringList problems = LookCheck::check(shown.get(), kAllowed);
+    LookCheck::requireWholeTexts(false);
+    shown->hide();
     LOOK_VERIFY(problems);
 }
 
