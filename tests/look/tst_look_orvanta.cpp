@@ -1213,6 +1213,7 @@ void TestLookOrvanta::commandDialogs_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::newRow("parameter update") << QStringLiteral("parameter update");
+    QTest::newRow("region split") << QStringLiteral("region split");
 }
 
 void TestLookOrvanta::commandDialogs()
@@ -1221,6 +1222,7 @@ void TestLookOrvanta::commandDialogs()
     MainWindow *window = m_program.window();
     const QHash<QString, std::function<QDialog *()>> make = {
         {QStringLiteral("parameter update"), [window] { return new ParametricUpdate(window); }},
+        {QStringLiteral("region split"), [window] { return new SpliteCabinetFrame(window); }},
     };
     std::unique_ptr<QDialog> shown(make.value(dialog)());
     shown->show();
