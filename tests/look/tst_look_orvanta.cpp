@@ -1214,6 +1214,7 @@ void TestLookOrvanta::commandDialogs_data()
     QTest::addColumn<QString>("dialog");
     QTest::newRow("parameter update") << QStringLiteral("parameter update");
     QTest::newRow("region split") << QStringLiteral("region split");
+    QTest::newRow("cabinet alignment") << QStringLiteral("cabinet alignment");
 }
 
 void TestLookOrvanta::commandDialogs()
@@ -1223,6 +1224,8 @@ void TestLookOrvanta::commandDialogs()
     const QHash<QString, std::function<QDialog *()>> make = {
         {QStringLiteral("parameter update"), [window] { return new ParametricUpdate(window); }},
         {QStringLiteral("region split"), [window] { return new SpliteCabinetFrame(window); }},
+        {QStringLiteral("cabinet alignment"),
+         [window] { return MainWindowAlignment::createDialog(window, [](int) {}); }},
     };
     std::unique_ptr<QDialog> shown(make.value(dialog)());
     shown->show();
