@@ -17,6 +17,7 @@
 #include "export/exportimage.h"
 #include "colourgamut/colourgamutdialog.h"
 #include "hotbackup/graphicalhotbackup.h"
+#include "hotbackup/hotbackupdialog.h"
 #include "hotbackup/hotbackupguiderwidget.h"
 #include "multibatch/views/multibatchadjustdialog.h"
 #include "multibatch/views/multibatchadjustmainwidget.h"
@@ -1215,6 +1216,7 @@ void TestLookOrvanta::commandDialogs_data()
     QTest::newRow("parameter update") << QStringLiteral("parameter update");
     QTest::newRow("region split") << QStringLiteral("region split");
     QTest::newRow("cabinet alignment") << QStringLiteral("cabinet alignment");
+    QTest::newRow("hot backup table") << QStringLiteral("hot backup table");
 }
 
 void TestLookOrvanta::commandDialogs()
@@ -1226,6 +1228,13 @@ void TestLookOrvanta::commandDialogs()
         {QStringLiteral("region split"), [window] { return new SpliteCabinetFrame(window); }},
         {QStringLiteral("cabinet alignment"),
          [window] { return MainWindowAlignment::createDialog(window, [](int) {}); }},
+        // As the hot backup editor opens it: its texts set once shown.
+        {QStringLiteral("hot backup table"),
+         [window] {
+             auto *table = new HotBackUpDialog({}, {}, window);
+             table->updateLanguage();
+             return table;
+         }},
     };
     std::unique_ptr<QDialog> shown(make.value(dialog)());
     shown->show();
