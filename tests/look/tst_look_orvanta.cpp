@@ -790,6 +790,8 @@ void TestLookOrvanta::exportDialog()
     QTest::mouseClick(dialog.customCheckBox(), Qt::LeftButton);
     QVERIFY(dialog.customCheckBox()->isChecked());
     problems << LookCheck::check(&dialog, kAllowed);
+    // The colour table's headers, before any device fills it.
+    problems << columnsWhole(&dialog);
     problems.removeDuplicates();
     LOOK_VERIFY(problems);
 }
