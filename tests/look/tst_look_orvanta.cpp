@@ -1624,6 +1624,8 @@ void TestLookOrvanta::multiBatchWindows()
                                 .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
                                 .arg(area->viewport()->width());
         }
+        // The measured values' column headers whole.
+        problems << columnsWhole(values);
     }
     for (BatchItemWidget *row : adjustment.batchInfoList()->batchItems())
         problems << notInLookLanguage(QStringLiteral("the default batch"), row->getBatchItemText());
