@@ -1353,6 +1353,25 @@ void TestLookOrvanta::monitorConfiguration()
         QVERIFY(kind);
         QVERIFY2(!kind->text().contains(QChar(0x2026)), qPrintable(kind->toolTip() + QStringLiteral(" is cut")));
     }
+    // Each header fits its column inside the section's padding, whole or
+    // cut with the whole text as tool tip.
+    QHeaderView *header = table->horizontalHeader();
+    const int padding = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    QStringList problems;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QTableWidgetItem *item = table->horizontalHeaderItem(column);
+        if (!item || item->text().isEmpty())
+            continue;
+        const int needed = header->fontMetrics().horizontalAdvance(item->text()) + padding;
+        if (needed > header->sectionSize(column))
+            problems << QStringLiteral("header \"%1\" needs %2 px, has %3")
+                            .arg(item->text())
+                            .arg(needed)
+                            .arg(header->sectionSize(column));
+        if (item->text().contains(QChar(0x2026)) && item->toolTip().isEmpty())
+            problems << QStringLiteral("header \"%1\" is cut without a tool tip").arg(item->text());
+    }
+    LOOK_VERIFY(problems);
 }
 
 // Each kind of configuration dialog, as its button on the page opens it; the
