@@ -21,6 +21,9 @@ public:
 
     void setText(const QString &text);
     QString text() const { return m_fullText; }
+    // Forgets the whole text too, which QLabel::clear() would keep for the
+    // next resize to show again.
+    void clear() { setText(QString()); }
     int widthFor(const QString &text) const;
 
 signals:

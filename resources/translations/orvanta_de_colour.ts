@@ -178,7 +178,7 @@
         <translation>%1: fehlgeschlagen!</translation>
     </message>
     <message>
-        <source>发送EDID-失败！所选分辨率和刷新率的像素时钟为%1MHz，超出EDID可写的最大值%2MHz，请选择较低的刷新率或分辨率后重试</source>
+        <source>发送EDID-失败！所选分辨率和刷新率的像素时钟%1MHz超出EDID可写的最大值%2MHz，请降低刷新率或分辨率后重试</source>
         <translation>EDID senden: fehlgeschlagen! Der Pixeltakt der gewählten Auflösung und Bildwiederholrate ist %1 MHz und liegt über den %2 MHz, die die EDID aufnehmen kann; wählen Sie eine niedrigere Bildwiederholrate oder Auflösung und versuchen Sie es erneut</translation>
     </message>
 </context>

@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>项目至少要有一个屏幕，最后一个屏幕不能关闭。要清空它，请在画布的箱体菜单中选择“清空”。</source>
-        <translation>Ein Projekt behält mindestens einen Bildschirm: Der letzte Bildschirm kann nicht geschlossen werden. Zum Leeren im Gehäusemenü der Zeichenfläche „Leeren“ wählen.</translation>
+        <translation>Der letzte Bildschirm lässt sich nicht schließen, ein Projekt braucht einen. Zum Leeren „Leeren“ im Gehäusemenü wählen.</translation>
     </message>
     <message>
         <source>提示</source>

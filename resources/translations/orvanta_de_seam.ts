@@ -5,7 +5,7 @@
     <name>LineEdit</name>
     <message>
         <source>提示：不支持此键作为快捷键.</source>
-        <translation>Tipp: diese Taste ist als Tastenkürzel nicht möglich.</translation>
+        <translation>Tipp: als Tastenkürzel nicht möglich.</translation>
     </message>
     <message>
         <source>提示：此键重复设置.</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>恢复默认值</source>
-        <translation>Vorgaben wiederherstellen</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>模式选择快捷键不可为空！</source>

@@ -178,8 +178,8 @@
         <translation>%1: failed!</translation>
     </message>
     <message>
-        <source>发送EDID-失败！所选分辨率和刷新率的像素时钟为%1MHz，超出EDID可写的最大值%2MHz，请选择较低的刷新率或分辨率后重试</source>
-        <translation>Send EDID: failed! The pixel clock of the chosen resolution and refresh rate is %1 MHz, above the %2 MHz the EDID can hold; choose a lower refresh rate or resolution and try again</translation>
+        <source>发送EDID-失败！所选分辨率和刷新率的像素时钟%1MHz超出EDID可写的最大值%2MHz，请降低刷新率或分辨率后重试</source>
+        <translation>Send EDID failed! Pixel clock %1 MHz exceeds the EDID maximum of %2 MHz; choose a lower refresh rate or resolution</translation>
     </message>
 </context>
 <context>

@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>项目至少要有一个屏幕，最后一个屏幕不能关闭。要清空它，请在画布的箱体菜单中选择“清空”。</source>
-        <translation>A project keeps at least one screen: the last screen cannot be closed. To empty it, choose &quot;Clear&quot; in the cabinet menu of the canvas.</translation>
+        <translation>The last screen cannot be closed: a project keeps at least one. To empty it, choose &quot;Clear&quot; in the canvas's cabinet menu.</translation>
     </message>
     <message>
         <source>提示</source>

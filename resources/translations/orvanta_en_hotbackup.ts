@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>通信口</source>
-        <translation>Communication port</translation>
+        <translation>COM port</translation>
     </message>
     <message>
         <source>添加</source>

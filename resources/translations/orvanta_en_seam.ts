@@ -5,7 +5,7 @@
     <name>LineEdit</name>
     <message>
         <source>提示：不支持此键作为快捷键.</source>
-        <translation>Tip: this key cannot be used as a shortcut key.</translation>
+        <translation>Tip: this key cannot be a shortcut.</translation>
     </message>
     <message>
         <source>提示：此键重复设置.</source>

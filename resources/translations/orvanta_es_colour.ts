@@ -178,7 +178,7 @@
         <translation>%1: ¡error!</translation>
     </message>
     <message>
-        <source>发送EDID-失败！所选分辨率和刷新率的像素时钟为%1MHz，超出EDID可写的最大值%2MHz，请选择较低的刷新率或分辨率后重试</source>
+        <source>发送EDID-失败！所选分辨率和刷新率的像素时钟%1MHz超出EDID可写的最大值%2MHz，请降低刷新率或分辨率后重试</source>
         <translation>Enviar EDID: ¡error! El reloj de píxeles de la resolución y la frecuencia elegidas es %1 MHz, por encima de los %2 MHz que admite el EDID; elija una frecuencia o una resolución más baja e inténtelo de nuevo</translation>
     </message>
 </context>

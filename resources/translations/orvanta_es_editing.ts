@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>项目至少要有一个屏幕，最后一个屏幕不能关闭。要清空它，请在画布的箱体菜单中选择“清空”。</source>
-        <translation>Un proyecto conserva al menos una pantalla: la última pantalla no se puede cerrar. Para vaciarla, elija «Vaciar» en el menú del gabinete del lienzo.</translation>
+        <translation>La última pantalla no se puede cerrar: un proyecto conserva una. Para vaciarla, elija «Vaciar» en el menú del gabinete.</translation>
     </message>
     <message>
         <source>提示</source>

@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>设备名-ID</source>
-        <translation>Nombre del dispositivo-ID</translation>
+        <translation>Dispositivo-ID</translation>
     </message>
     <message>
         <source>通信口</source>
-        <translation>Puerto de comunicación</translation>
+        <translation>Puerto COM</translation>
     </message>
     <message>
         <source>Orvanta</source>

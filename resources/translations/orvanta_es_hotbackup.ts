@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>通信口</source>
-        <translation>Puerto de comunicación</translation>
+        <translation>Puerto COM</translation>
     </message>
     <message>
         <source>添加</source>

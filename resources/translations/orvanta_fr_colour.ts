@@ -178,7 +178,7 @@
         <translation>%1 : échec !</translation>
     </message>
     <message>
-        <source>发送EDID-失败！所选分辨率和刷新率的像素时钟为%1MHz，超出EDID可写的最大值%2MHz，请选择较低的刷新率或分辨率后重试</source>
+        <source>发送EDID-失败！所选分辨率和刷新率的像素时钟%1MHz超出EDID可写的最大值%2MHz，请降低刷新率或分辨率后重试</source>
         <translation>Envoi de l’EDID : échec ! L’horloge pixel de la résolution et de la fréquence choisies vaut %1 MHz, au-delà des %2 MHz que l’EDID peut contenir ; choisissez une fréquence ou une résolution plus basse, puis réessayez</translation>
     </message>
 </context>

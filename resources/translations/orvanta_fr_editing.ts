@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>项目至少要有一个屏幕，最后一个屏幕不能关闭。要清空它，请在画布的箱体菜单中选择“清空”。</source>
-        <translation>Un projet garde au moins un écran : le dernier écran ne peut pas être fermé. Pour le vider, choisissez « Vider » dans le menu du caisson sur le canevas.</translation>
+        <translation>Le dernier écran ne peut pas être fermé : un projet en garde un. Pour le vider, choisissez « Vider » dans le menu du caisson.</translation>
     </message>
     <message>
         <source>提示</source>

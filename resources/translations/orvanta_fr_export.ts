@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>设备名-ID</source>
-        <translation>Nom de l'appareil-ID</translation>
+        <translation>Appareil-ID</translation>
     </message>
     <message>
         <source>通信口</source>
-        <translation>Port de communication</translation>
+        <translation>Port COM</translation>
     </message>
     <message>
         <source>Orvanta</source>

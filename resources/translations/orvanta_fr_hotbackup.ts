@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>通信口</source>
-        <translation>Port de communication</translation>
+        <translation>Port COM</translation>
     </message>
     <message>
         <source>添加</source>

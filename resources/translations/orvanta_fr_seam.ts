@@ -5,7 +5,7 @@
     <name>LineEdit</name>
     <message>
         <source>提示：不支持此键作为快捷键.</source>
-        <translation>Astuce : cette touche ne peut pas servir de raccourci.</translation>
+        <translation>Astuce : raccourci non pris en charge.</translation>
     </message>
     <message>
         <source>提示：此键重复设置.</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>恢复默认值</source>
-        <translation>Valeurs par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>模式选择快捷键不可为空！</source>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>设备名-ID</source>
-        <translation>Имя устройства-ID</translation>
+        <translation>Устройство-ID</translation>
     </message>
     <message>
         <source>通信口</source>

@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>通信口</source>
-        <translation>Порт связи</translation>
+        <translation>COM-порт</translation>
     </message>
     <message>
         <source>添加</source>

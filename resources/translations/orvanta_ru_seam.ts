@@ -5,7 +5,7 @@
     <name>LineEdit</name>
     <message>
         <source>提示：不支持此键作为快捷键.</source>
-        <translation>Совет: эту клавишу нельзя назначить.</translation>
+        <translation>Совет: клавишу нельзя назначить.</translation>
     </message>
     <message>
         <source>提示：此键重复设置.</source>

@@ -103,6 +103,24 @@ private slots:
         QCOMPARE(label.toolTip(), QString());
     }
 
+    // A cleared label shows nothing, offers no tip and keeps nothing that a
+    // later resize would bring back.
+    void clearedLabelForgetsItsText()
+    {
+        LabelEx label;
+        const QString text = textOfWidth(label.font(), 60);
+        label.resize(20, 20);
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        label.setText(text);
+        QCOMPARE(label.toolTip(), text);
+        label.clear();
+        QCOMPARE(label.text(), QString());
+        QCOMPARE(label.toolTip(), QString());
+        label.resize(QFontMetrics(label.font()).horizontalAdvance(text) + 10, 20);
+        QCOMPARE(label.QLabel::text(), QString());
+    }
+
     void labelSignals()
     {
         LabelEx label;

@@ -5,6 +5,9 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableWidget>
 #include <QMap>
 #include <QSet>
 #include <QTimer>
@@ -137,6 +140,34 @@ inline QStringList checkOpened(const std::function<void()> &open, const QList<Lo
     if (count)
         *count = windows;
     problems.removeDuplicates();
+    return problems;
+}
+
+// Every horizontal header text of the visible tables under `window` fits
+// inside its section's padding, whole or cut with the whole text as tool tip.
+inline QStringList headersFit(QWidget *window)
+{
+    QStringList problems;
+    for (QTableWidget *table : window->findChildren<QTableWidget *>()) {
+        QHeaderView *header = table->horizontalHeader();
+        if (!table->isVisible() || !header->isVisible())
+            continue;
+        const int padding = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem *item = table->horizontalHeaderItem(column);
+            if (!item || item->text().isEmpty() || header->isSectionHidden(column))
+                continue;
+            const int needed = header->fontMetrics().horizontalAdvance(item->text()) + padding;
+            if (needed > header->sectionSize(column))
+                problems << QStringLiteral("%1: header \"%2\" needs %3 px, has %4")
+                                .arg(LookCheck::pathOf(table), item->text())
+                                .arg(needed)
+                                .arg(header->sectionSize(column));
+            if (item->text().contains(QChar(0x2026)) && item->toolTip().isEmpty())
+                problems << QStringLiteral("%1: header \"%2\" is cut without a tool tip")
+                                .arg(LookCheck::pathOf(table), item->text());
+        }
+    }
     return problems;
 }
 

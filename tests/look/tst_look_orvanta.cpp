@@ -17,6 +17,7 @@
 #include "export/exportimage.h"
 #include "colourgamut/colourgamutdialog.h"
 #include "hotbackup/graphicalhotbackup.h"
+#include "hotbackup/hotbackupdialog.h"
 #include "hotbackup/hotbackupguiderwidget.h"
 #include "multibatch/views/multibatchadjustdialog.h"
 #include "multibatch/views/multibatchadjustmainwidget.h"
@@ -28,11 +29,17 @@
 #include "mainwindow/addofflinedevicesdialog.h"
 #include "mainwindow/languageselecteddialog.h"
 #include "mainwindow/ui_mainwindow.h"
+#include "mainwindow/statusbarwidget.h"
 #include "editor/portload.h"
 #include "colour/colourtab.h"
 #include "seam/preview/seamdatapreviewer.h"
 #include "seam/preview/seamdatawidget.h"
 #include "seam/restore/seamadjustrestoredialog.h"
+#include "seam/shortcut/lineedit.h"
+#include "seam/shortcut/seamshortcutkeydialog.h"
+#include "seam/preview/splitecabinetframe.h"
+#include "mainwindow/mainwindowalignment.h"
+#include "cabinetlib/parametricupdate.h"
 #include "windowfixture.h"
 #include "tablewidgetex.h"
 #include "comboboxex.h"
@@ -288,8 +295,13 @@ private slots:
     void seamWindow_data();
     void seamWindow();
     void seamFileFilter();
+    void seamShortcutTips();
+    void commandDialogs_data();
+    void commandDialogs();
     void colourStatusSentences_data();
     void colourStatusSentences();
+    void statusLineRefusals_data();
+    void statusLineRefusals();
     void monitorConfiguration();
     void monitorDialogs_data();
     void monitorDialogs();
@@ -778,6 +790,8 @@ void TestLookOrvanta::exportDialog()
     QTest::mouseClick(dialog.customCheckBox(), Qt::LeftButton);
     QVERIFY(dialog.customCheckBox()->isChecked());
     problems << LookCheck::check(&dialog, kAllowed);
+    // The colour table's headers, before any device fills it.
+    problems << columnsWhole(&dialog);
     problems.removeDuplicates();
     LOOK_VERIFY(problems);
 }
@@ -1146,6 +1160,94 @@ void TestLookOrvanta::seamFileFilter()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
+// The seam window's shortcut dialog: its buttons and the tip on a refused
+// key read whole below the table.
+void TestLookOrvanta::seamShortcutTips()
+{
+    WindowHooks hooks;
+    std::unique_ptr<FakeLinkProxy> proxy = windowProxy(3);
+    WindowScreen first(3);
+    QList<ScreenDataInEditZone *> screens{&first.data};
+    auto *seam = new SeamAdjustMainWidget;
+    seam->setAttribute(Qt::WA_DeleteOnClose, false);
+    seam->setLinkProxy(proxy.get());
+    seam->setMonitorRelease([] {});
+    seam->initData(&screens);
+    for (SeamDataControl *control : seam->controls())
+        QVERIFY(QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 5000));
+    seam->show();
+    QVERIFY(QTest::qWaitForWindowExposed(seam));
+    QStringList problems;
+    int tips = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<SeamShortCutKeyDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        // Escape is no shortcut key; the mode key "1" is the regulate keys' first.
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_1}) {
+            QTest::keyClick(dialog->editor(0), key);
+            if (!dialog->tipLabel()->text().isEmpty())
+                ++tips;
+            QApplication::processEvents();
+            LookCheck::requireWholeTexts(true);
+            problems << LookCheck::check(dialog, kAllowed);
+            LookCheck::requireWholeTexts(false);
+        }
+        dialog->reject();
+    });
+    poll.start();
+    QTest::mouseClick(seam->toolButton(QStringLiteral("shortcut")), Qt::LeftButton);
+    poll.stop();
+    seam->hide();
+    for (SeamDataPreviewer *previewer : seam->previewers())
+        previewer->getSeamDataWidget()->hide();
+    delete seam;
+    QCOMPARE(tips, 2);
+    problems.removeDuplicates();
+    LOOK_VERIFY(problems);
+}
+
+// Dialogs that commands open, made as those commands make them: each text
+// whole, in the width and the height of a line of the font it is drawn in.
+void TestLookOrvanta::commandDialogs_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("parameter update") << QStringLiteral("parameter update");
+    QTest::newRow("region split") << QStringLiteral("region split");
+    QTest::newRow("cabinet alignment") << QStringLiteral("cabinet alignment");
+    QTest::newRow("hot backup table") << QStringLiteral("hot backup table");
+}
+
+void TestLookOrvanta::commandDialogs()
+{
+    QFETCH(QString, dialog);
+    MainWindow *window = m_program.window();
+    const QHash<QString, std::function<QDialog *()>> make = {
+        {QStringLiteral("parameter update"), [window] { return new ParametricUpdate(window); }},
+        {QStringLiteral("region split"), [window] { return new SpliteCabinetFrame(window); }},
+        {QStringLiteral("cabinet alignment"),
+         [window] { return MainWindowAlignment::createDialog(window, [](int) {}); }},
+        // As the hot backup editor opens it: its texts set once shown.
+        {QStringLiteral("hot backup table"),
+         [window] {
+             auto *table = new HotBackUpDialog({}, {}, window);
+             table->updateLanguage();
+             return table;
+         }},
+    };
+    std::unique_ptr<QDialog> shown(make.value(dialog)());
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    LookCheck::requireWholeTexts(true);
+    const QStringList problems = LookCheck::check(shown.get(), kAllowed);
+    LookCheck::requireWholeTexts(false);
+    shown->hide();
+    LOOK_VERIFY(problems);
+}
+
 // What the colour page's status line says once a write ended: one sentence
 // of the language with the operation in it, not two halves.
 void TestLookOrvanta::colourStatusSentences_data()
@@ -1168,6 +1270,54 @@ void TestLookOrvanta::colourStatusSentences()
     QCOMPARE(shown, sentence);
     const QString problem = notInLookLanguage(QStringLiteral("the status text"), shown);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// Refusals the status line shows, in the window's 1000 px message area: each
+// reads whole; a message longer than the area (one naming a file) shows cut
+// with the whole message as tool tip, never cut unseen.
+void TestLookOrvanta::statusLineRefusals_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("whole");
+    // 3840 x 2160 at 120 Hz with the card's blanking, in 10 kHz.
+    ResultDataOfDevice edid;
+    edid.edidWritten = true;
+    edid.setResultType(EResultType::commErr);
+    // Whole in Chinese and English; the longer languages show it cut, the
+    // whole refusal as tool tip.
+    const bool shortLanguage = lookLanguage() == QLatin1String("zh") || lookLanguage() == QLatin1String("en");
+    QTest::newRow("EDID pixel clock") << ColourTab::resultMessage(edid, (3840 + 280) * (2160 + 45) * 120 / 10000)
+                                      << shortLanguage;
+    QTest::newRow("last screen") << QCoreApplication::translate(
+        "ScreenEditorArea", "项目至少要有一个屏幕，最后一个屏幕不能关闭。要清空它，请在画布的箱体菜单中选择“清空”。")
+                                 << true;
+    const QString folder = QStringLiteral("/home/operator/projects/") + QString(12, QLatin1Char('x'));
+    QString path = folder;
+    while (path.size() < 260)
+        path += QLatin1Char('/') + QString(12, QLatin1Char('y'));
+    QTest::newRow("long path") << path << false;
+}
+
+void TestLookOrvanta::statusLineRefusals()
+{
+    QFETCH(QString, message);
+    QFETCH(bool, whole);
+    MainWindow *window = m_program.window();
+    window->resize(1920, 1080);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->setStatusBarMsg(message, true);
+    QLabel *line = window->statusLabel();
+    QApplication::processEvents();
+    LookCheck::requireWholeTexts(whole);
+    QStringList problems = LookCheck::check(window->statusBarWidget(), kAllowed);
+    LookCheck::requireWholeTexts(false);
+    // Cut or not, the user can read the whole message.
+    const QString shown = line->QLabel::text();
+    if (shown != message && line->toolTip() != message)
+        problems << QStringLiteral("the status line shows \"%1\" of \"%2\" and offers no more").arg(shown, message);
+    window->slot_cancelStatusBar();
+    LOOK_VERIFY(problems);
 }
 
 // The monitoring configuration page over a model of two screens, as the
@@ -1203,6 +1353,25 @@ void TestLookOrvanta::monitorConfiguration()
         QVERIFY(kind);
         QVERIFY2(!kind->text().contains(QChar(0x2026)), qPrintable(kind->toolTip() + QStringLiteral(" is cut")));
     }
+    // Each header fits its column inside the section's padding, whole or
+    // cut with the whole text as tool tip.
+    QHeaderView *header = table->horizontalHeader();
+    const int padding = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    QStringList problems;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QTableWidgetItem *item = table->horizontalHeaderItem(column);
+        if (!item || item->text().isEmpty())
+            continue;
+        const int needed = header->fontMetrics().horizontalAdvance(item->text()) + padding;
+        if (needed > header->sectionSize(column))
+            problems << QStringLiteral("header \"%1\" needs %2 px, has %3")
+                            .arg(item->text())
+                            .arg(needed)
+                            .arg(header->sectionSize(column));
+        if (item->text().contains(QChar(0x2026)) && item->toolTip().isEmpty())
+            problems << QStringLiteral("header \"%1\" is cut without a tool tip").arg(item->text());
+    }
+    LOOK_VERIFY(problems);
 }
 
 // Each kind of configuration dialog, as its button on the page opens it; the
@@ -1474,6 +1643,8 @@ void TestLookOrvanta::multiBatchWindows()
                                 .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
                                 .arg(area->viewport()->width());
         }
+        // The measured values' column headers whole.
+        problems << columnsWhole(values);
     }
     for (BatchItemWidget *row : adjustment.batchInfoList()->batchItems())
         problems << notInLookLanguage(QStringLiteral("the default batch"), row->getBatchItemText());

@@ -301,10 +301,13 @@ private slots:
         };
         QStringList seen;
         int count = 0;
-        QStringList problems = checkOpened(opens.value(dialog), kAllowed, &count, [&seen](QWidget *top) {
+        QStringList headers;
+        QStringList problems = checkOpened(opens.value(dialog), kAllowed, &count, [&seen, &headers](QWidget *top) {
             seen << LookCheck::pathOf(top);
+            headers << headersFit(top);
             return seen.size() == 1 && top->inherits("CustomMessageBox");
         });
+        problems << headers;
         qInfo("%s: %s", qPrintable(dialog), qPrintable(seen.join(QStringLiteral("; "))));
         QCOMPARE(count, windows);
         LOOK_VERIFY(problems);

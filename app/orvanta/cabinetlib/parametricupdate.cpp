@@ -153,10 +153,24 @@ void ParametricUpdate::updateLanguage()
     setWindowTitle(tr("参数更新"));
     m_makerLabel->setText(tr("制造商"));
     m_sizeLabel->setText(tr("规格"));
-    m_localRadio->setText(tr("来自本地rcfgx文件"));
-    m_netRadio->setText(tr("来自网络"));
+    // The sizes below are the least each control gets: a caption as wide and
+    // every line as high as the language's text in the font shown, and the
+    // dialog as high as its rows then need.
+    for (QLabel *label : {m_makerLabel, m_sizeLabel, m_makerValue, m_sizeValue})
+        label->setMinimumHeight(Controls::lineHeight(label, 0));
+    for (QLabel *label : {m_makerLabel, m_sizeLabel})
+        label->setMaximumSize(Controls::textWidthFor(label, label->text(), 80), Controls::lineHeight(label, 20));
+    const QString local = tr("来自本地rcfgx文件");
+    const QString net = tr("来自网络");
+    m_localRadio->setMinimumSize(qMax(200, m_localRadio->widthFor(local)), Controls::lineHeight(m_localRadio, 20));
+    m_netRadio->setMinimumSize(qMax(200, m_netRadio->widthFor(net)), Controls::lineHeight(m_netRadio, 20));
+    m_localRadio->setText(local);
+    m_netRadio->setText(net);
     okButton()->setText(tr("更新"));
     cancelButton()->setText(tr("取消"));
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setFixedSize(450, qMax(300, sizeHint().height()));
 }
 
 void ParametricUpdate::setLsCabinetInfo(const QList<CabinetInfo *> &cabinets)

@@ -1143,8 +1143,8 @@ QString ColourTab::resultMessage(const ResultDataOfDevice &result, int refusedEd
         return QString();
     const bool ok = result.resultType() == EResultType::ok;
     if (!ok && result.edidWritten && refusedEdidClock > 0xFFFF)
-        return tr("发送EDID-失败！所选分辨率和刷新率的像素时钟为%1MHz，超出EDID可写的最大值%2MHz，"
-                  "请选择较低的刷新率或分辨率后重试")
+        return tr("发送EDID-失败！所选分辨率和刷新率的像素时钟%1MHz超出EDID可写的最大值%2MHz，"
+                  "请降低刷新率或分辨率后重试")
             .arg(QString::number(refusedEdidClock / 100.0, 'f', 2), QString::number(0xFFFF / 100.0, 'f', 2));
     return (ok ? tr("%1-成功！") : tr("%1-失败！")).arg(operationText(result));
 }

@@ -20,6 +20,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
@@ -308,6 +309,16 @@ void ExportImage::setColorTableWidget()
 
     m_lsColorTableHeader = QStringList{tr("设备名-ID"), tr("通信口"), tr("颜色")};
     m_pColorTable->setHorizontalHeaderLabels(m_lsColorTableHeader);
+    // The columns' widths also without a device, so that the headers show
+    // whole; the colour column as wide as its header needs, taken from the
+    // port column's, which has room to spare.
+    QHeaderView *header = m_pColorTable->horizontalHeader();
+    header->ensurePolished();
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int colour = qMax(60, header->fontMetrics().horizontalAdvance(m_lsColorTableHeader.at(2)) + margin);
+    m_pColorTable->setColumnWidth(0, 130);
+    m_pColorTable->setColumnWidth(1, 190 - (colour - 60));
+    m_pColorTable->setColumnWidth(2, colour);
     const QList<QColor> palette = getColorList();
     for (int i = 0; i < m_lsDeviceInfo.size(); ++i) {
         const DeviceBaseInfo *device = m_lsDeviceInfo.at(i);
@@ -316,11 +327,9 @@ void ExportImage::setColorTableWidget()
         auto *name = new QTableWidgetItem(DeviceLabels::nameWithIndex(device->getDeviceName(), device->getDeviceID()));
         name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_pColorTable->setItem(i, 0, name);
-        m_pColorTable->setColumnWidth(0, 130);
         auto *port = new QTableWidgetItem(device->getCommPortName());
         port->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_pColorTable->setItem(i, 1, port);
-        m_pColorTable->setColumnWidth(1, 190);
 
         auto *container = new QWidget(m_pColorTable);
         auto *layout = new QHBoxLayout(container);
@@ -330,7 +339,6 @@ void ExportImage::setColorTableWidget()
         swatch->setFixedSize(20, 15);
         layout->addWidget(swatch);
         m_pColorTable->setCellWidget(i, 2, container);
-        m_pColorTable->setColumnWidth(2, 60);
         connect(swatch, &LabelEx::signal_mouseclicked, this, &ExportImage::slot_changeColor);
 
         const QColor color = palette.at(i % palette.size());

@@ -13,6 +13,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+constexpr int PortCaptionWidth = 60;
+} // namespace
+
 HotBackUpDialog::HotBackUpDialog(QList<DeviceBaseInfo *> cards, HotBackupRelationMap relations, QWidget *parent)
     : OrvantaSpace::BareDialog(parent, {}), m_relations(relations), m_allCards(cards)
 {
@@ -106,7 +110,7 @@ void HotBackUpDialog::createDeviceMap()
 void HotBackUpDialog::createCommunicationPortWidget()
 {
     m_portLabel = new LabelEx(this);
-    m_portLabel->setFixedWidth(60);
+    m_portLabel->setFixedWidth(PortCaptionWidth);
     m_portLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     m_portBox = new ComboBoxEx(this, QStringLiteral(":/Resource/Image/combBox/combBox_normal.png"),
                                QStringLiteral(":/Resource/Image/combBox/combBox_down.png"),
@@ -236,8 +240,12 @@ void HotBackUpDialog::setText(const QString &text, int column)
 void HotBackUpDialog::updateLanguage()
 {
     setWindowTitle(tr("热备份"));
-    if (m_portLabel)
-        m_portLabel->setText(tr("通信口"));
+    if (m_portLabel) {
+        // At least its own 60 px, as wide as the language's caption needs.
+        const QString caption = tr("通信口");
+        m_portLabel->setFixedWidth(qMax(PortCaptionWidth, m_portLabel->widthFor(caption)));
+        m_portLabel->setText(caption);
+    }
     if (m_addBtn) {
         m_addBtn->setToolTip(tr("添加"));
         m_delBtn->setToolTip(tr("删除"));

@@ -17,6 +17,7 @@
 #include "comboboxex.h"
 #include "dialogprocessing.h"
 #include "drawer.h"
+#include "elidingcontrols.h"
 #include "kvtabwidget.h"
 #include "readfiletostring.h"
 #include "tablewidgetex.h"
@@ -728,7 +729,9 @@ void MainWindow::createStatusBar()
     m_statusBarWidget = new StatusBarWidget(ui->widget_statusBar);
     ui->gridLayout_status->addWidget(m_statusBarWidget, 0, 0);
 
-    m_statusLabel = new QLabel(m_statusBarWidget->leftWidget());
+    // A message longer than the fixed message area shows cut, the whole
+    // message as tool tip.
+    m_statusLabel = new LabelEx(m_statusBarWidget->leftWidget());
     auto *left = new QHBoxLayout(m_statusBarWidget->leftWidget());
     left->setSpacing(0);
     left->setContentsMargins(0, 0, 0, 0);

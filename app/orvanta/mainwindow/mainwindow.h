@@ -4,6 +4,8 @@
 #include "shell/windowframe.h"
 #include "shell/mainwindowinterface.h"
 
+#include "elidingcontrols.h"
+
 #include <QMainWindow>
 #include <QMutex>
 #include <QPointer>
@@ -199,7 +201,7 @@ public:
     BrightnessPage *brightnessPage() const override;
     int colourContentHeight() const { return m_colourContentHeight; }
     QWidget *monitorView() const { return m_monitorView; }
-    QLabel *statusLabel() const { return m_statusLabel; }
+    LabelEx *statusLabel() const { return m_statusLabel; }
     QWidget *loadContainer() const { return m_loadContainer; }
     StatusBarWidget *statusBarWidget() const { return m_statusBarWidget; }
     QTimer *statusTimer() const { return m_statusTimer; }
@@ -447,7 +449,7 @@ private:
 
     // Status line.
     StatusBarWidget *m_statusBarWidget = nullptr;
-    QLabel *m_statusLabel = nullptr;
+    LabelEx *m_statusLabel = nullptr;
     QWidget *m_loadContainer = nullptr;
     QLabel *m_portCaptionLabel = nullptr;
     QWidget *m_loadBar = nullptr;

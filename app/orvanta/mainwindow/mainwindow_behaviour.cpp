@@ -24,6 +24,7 @@
 #include "dialogprocessing.h"
 #include "mainwindow/mainwindowlog.h"
 #include "drawer.h"
+#include "elidingcontrols.h"
 #include "kvtabwidget.h"
 #include "tablewidgetex.h"
 

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVariant>
 
@@ -41,12 +42,23 @@ void setElidedTableText(QTableWidget *table, int kind, const QString &text, int 
         item = table->item(row, column);
     else
         return;
-    const QFontMetrics metrics(table->font());
-    const int width = table->columnWidth(column);
+    // Measured against the room the text is drawn in: a header section
+    // keeps its padding, a cell its text margins.
+    QWidget *drawn = kind == 0 ? static_cast<QWidget *>(table->horizontalHeader()) : table;
+    drawn->ensurePolished();
+    const QFontMetrics metrics(drawn->font());
+    const int margins = kind == 0 ? 2 * drawn->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, drawn)
+                                  : 2 * (drawn->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, drawn) + 1);
+    const int width = qMax(0, table->columnWidth(column) - margins);
     const bool cut = width < metrics.horizontalAdvance(text);
     if (item) {
         item->setToolTip(cut ? text : QString());
-        item->setText(metrics.elidedText(text, Qt::ElideRight, width));
+        // Eliding works in fractional widths; the cut text must also fit by
+        // its rounded advance.
+        QString shown = metrics.elidedText(text, Qt::ElideRight, width);
+        for (int room = width - 1; room > 0 && metrics.horizontalAdvance(shown) > width; --room)
+            shown = metrics.elidedText(text, Qt::ElideRight, room);
+        item->setText(shown);
     }
 }
 

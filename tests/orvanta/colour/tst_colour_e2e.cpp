@@ -361,8 +361,8 @@ void TestColourE2E::edidWhoseClockDoesNotFitIsRefusedWithItsReason()
     const QString mhz = QString::number(clock / 100) + QLatin1Char('.')
                         + QStringLiteral("%1").arg(clock % 100, 2, 10, QLatin1Char('0'));
     QTRY_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(),
-                              QStringLiteral("发送EDID-失败！所选分辨率和刷新率的像素时钟为%1MHz，超出EDID可写的最大值"
-                                             "655.35MHz，请选择较低的刷新率或分辨率后重试")
+                              QStringLiteral("发送EDID-失败！所选分辨率和刷新率的像素时钟%1MHz超出EDID可写的最大值"
+                                             "655.35MHz，请降低刷新率或分辨率后重试")
                                   .arg(mhz),
                               10000);
     // The EDID was read, nothing was written to it.

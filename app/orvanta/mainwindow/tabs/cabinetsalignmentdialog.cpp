@@ -1,5 +1,6 @@
 #include "cabinetsalignmentdialog.h"
 
+#include "controlsutil.h"
 #include "readfiletostring.h"
 #include "shell/tooltabslog.h"
 
@@ -13,6 +14,11 @@
 #include <QSpacerItem>
 #include <QToolButton>
 
+namespace {
+// The title row's height of the form.
+constexpr int TitleRowHeight = 22;
+} // namespace
+
 void Ui_CabinetsAlignmentDialog::setupUi(QDialog *dialog)
 {
     if (dialog->objectName().isEmpty())
@@ -24,7 +30,7 @@ void Ui_CabinetsAlignmentDialog::setupUi(QDialog *dialog)
 
     layoutWidget = new QWidget(dialog);
     layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
-    layoutWidget->setGeometry(10, 6, 291, 22);
+    layoutWidget->setGeometry(10, 6, 291, TitleRowHeight);
     auto *horizontalLayout = new QHBoxLayout(layoutWidget);
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
     horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -102,6 +108,9 @@ CabinetsAlignmentDialog::CabinetsAlignmentDialog(QWidget *parent)
     ui->pushButton_horcenter->setObjectName(QStringLiteral("HorcenterAlignPushBtn"));
     ui->pushButton_right->setObjectName(QStringLiteral("RightAlignPushBtn"));
     ui->lbTitle->setObjectName(QStringLiteral("CabinetsAlignmentLabel"));
+    // The margin only at the title's sides: its height is that of its row.
+    ui->lbTitle->setMargin(0);
+    ui->lbTitle->setContentsMargins(1, 0, 1, 0);
     updateLanguage();
 
     // Connected explicitly: the renamed objects no longer match the slot names.
@@ -136,7 +145,13 @@ void CabinetsAlignmentDialog::updateLanguage()
     ui->pushButton_left->setToolTip(tr("左对齐"));
     ui->pushButton_horcenter->setToolTip(tr("水平居中"));
     ui->pushButton_right->setToolTip(tr("右对齐"));
-    ui->lbTitle->setText(tr("对齐方式"));
+    const QString title = tr("对齐方式");
+    ui->lbTitle->setText(title);
+    // The title's row is as high as the language's letters need, the
+    // letters below the line included, in the font it is drawn in.
+    const int room = Controls::textHeightFor(ui->lbTitle, title, TitleRowHeight);
+    ui->layoutWidget->resize(ui->layoutWidget->width(), room);
+    ui->lbTitle->setMaximumHeight(room);
     ui->toolButton_close->setToolTip(tr("关闭"));
 }
 

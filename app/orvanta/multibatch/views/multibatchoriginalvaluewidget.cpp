@@ -195,7 +195,10 @@ QFrame *MultiBatchOriginalValueWidget::buildMainLeftWidgetUI()
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setStretchLastSection(true);
+    // The brightness column as wide as its header and values need; the
+    // others share the rest, the last one too (stretched on its own it
+    // would keep a least width and reach past the view).
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     header->setDefaultAlignment(Qt::AlignCenter);
     header->setFocusPolicy(Qt::NoFocus);
     header->setHighlightSections(false);

@@ -1,5 +1,6 @@
 #include "splitecabinetframe.h"
 
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "readfiletostring.h"
@@ -63,8 +64,9 @@ void SpliteCabinetFrame::createCentLayout()
     m_centralLayout = new QVBoxLayout(m_centralWidget);
     auto makeRow = [this](QLabel *&label, SpinBoxEx *&spin, const QString &text) {
         label = new QLabel(text, m_centralWidget);
-        label->setFixedHeight(LabelHeight);
         label->setStyleSheet(kCabinetLabelStyle);
+        // A whole line of the font it is shown in, letters below the line included.
+        label->setFixedHeight(Controls::lineHeight(label, LabelHeight));
         spin = new SpinBoxEx(m_centralWidget);
         spin->setFixedSize(SpinWidth, SpinHeight);
         spin->setRange(1, 16);
@@ -95,11 +97,10 @@ void SpliteCabinetFrame::createBtnLayout()
     m_okBtn = new PushButtonEx(m_buttonWidget);
     m_okBtn->setObjectName(QStringLiteral("ActivedPushButton"));
     m_okBtn->setFixedSize(ButtonWidth, ButtonHeight);
-    m_okBtn->setText(tr("确定"));
     m_cancelBtn = new PushButtonEx(m_buttonWidget);
     m_cancelBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
     m_cancelBtn->setFixedSize(ButtonWidth, ButtonHeight);
-    m_cancelBtn->setText(tr("取消"));
+    showButtonTexts();
     connect(m_okBtn, &QPushButton::clicked, this, &SpliteCabinetFrame::accept);
     connect(m_cancelBtn, &QPushButton::clicked, this, &SpliteCabinetFrame::reject);
     row->addStretch(5);
@@ -133,8 +134,18 @@ void SpliteCabinetFrame::updateLanguage()
     setWindowTitle(tr("区域拆分"));
     m_rowLabel->setText(tr("行"));
     m_colLabel->setText(tr("列"));
-    m_okBtn->setText(tr("确定"));
-    m_cancelBtn->setText(tr("取消"));
+    showButtonTexts();
+}
+
+void SpliteCabinetFrame::showButtonTexts()
+{
+    // At least their own width, as wide as the language's text needs.
+    const QString ok = tr("确定");
+    const QString cancel = tr("取消");
+    m_okBtn->setFixedWidth(Controls::buttonWidthFor(m_okBtn, ok, ButtonWidth));
+    m_cancelBtn->setFixedWidth(Controls::buttonWidthFor(m_cancelBtn, cancel, ButtonWidth));
+    m_okBtn->setText(ok);
+    m_cancelBtn->setText(cancel);
 }
 
 void SpliteCabinetFrame::keyPressEvent(QKeyEvent *event)

@@ -28,6 +28,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void showButtonTexts();
     void createCentLayout();
     void createBtnLayout();
     void createLayout();

@@ -1,5 +1,6 @@
 #include "seamshortcutkeydialog.h"
 
+#include "controlsutil.h"
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
 #include "lineedit.h"
@@ -32,6 +33,8 @@ const char *const CommandTexts[RowCount] = {
     QT_TRANSLATE_NOOP("SeamShortCutKeyDialog", "清除所有边缝效果"),
 };
 const int KeyLimits[RowCount] = {1, 4, 2, 1, 1};
+const int TipWidth = 340;
+const int RestoreWidth = 85;
 
 QLabel *ruleLabel(const QString &style, QWidget *parent)
 {
@@ -63,16 +66,14 @@ SeamShortCutKeyDialog::SeamShortCutKeyDialog(QWidget *parent) : SeamDialogBase(p
 
     m_applyButton = new PushButtonEx(this);
     m_applyButton->setObjectName(QStringLiteral("ActivedPushButton"));
-    m_applyButton->setText(tr("应用"));
     m_okButtonEx = new PushButtonEx(this);
     m_okButtonEx->setObjectName(QStringLiteral("ActivedPushButton"));
-    m_okButtonEx->setText(tr("确定"));
     m_cancelButtonEx = new PushButtonEx(this);
     m_cancelButtonEx->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_cancelButtonEx->setText(tr("取消"));
     for (PushButtonEx *button : {m_applyButton, m_okButtonEx, m_cancelButtonEx})
         button->setFixedSize(70, 30);
     setButtonRow({m_applyButton, m_okButtonEx, m_cancelButtonEx}, QMargins(20, 10, 20, 15), 20);
+    showButtonTexts();
     connect(m_applyButton, &QPushButton::clicked, this, &SeamShortCutKeyDialog::slot_apply);
     connect(m_okButtonEx, &QPushButton::clicked, this, &SeamShortCutKeyDialog::slot_ok);
     connect(m_cancelButtonEx, &QPushButton::clicked, this, &SeamShortCutKeyDialog::slot_cancel);
@@ -109,7 +110,7 @@ void SeamShortCutKeyDialog::buildUI()
     showTableWidgetToolTip();
 
     m_tipLabel = new QLabel(this);
-    m_tipLabel->setFixedWidth(340);
+    m_tipLabel->setFixedWidth(TipWidth);
     m_tipLabel->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: " UI_FONT_CSS_FAMILIES ";"));
     auto *tipBox = new QVBoxLayout;
     tipBox->setContentsMargins(15, 15, 0, 0);
@@ -118,8 +119,7 @@ void SeamShortCutKeyDialog::buildUI()
 
     m_restoreButton = new PushButtonEx(this);
     m_restoreButton->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_restoreButton->setFixedSize(85, 30);
-    m_restoreButton->setText(tr("恢复默认值"));
+    m_restoreButton->setFixedSize(RestoreWidth, 30);
     connect(m_restoreButton, &QPushButton::clicked, this, &SeamShortCutKeyDialog::slot_restoreDefaultBtnClicked);
     auto *restoreBox = new QHBoxLayout;
     restoreBox->setContentsMargins(0, 30, 0, 0);
@@ -234,14 +234,29 @@ void SeamShortCutKeyDialog::updateLanguage()
     setWindowTitle(tr("快捷键设置"));
     if (m_closeButton)
         m_closeButton->setToolTip(tr("关闭"));
-    m_applyButton->setText(tr("应用"));
-    m_okButtonEx->setText(tr("确定"));
-    m_cancelButtonEx->setText(tr("取消"));
-    m_restoreButton->setText(tr("恢复默认值"));
+    showButtonTexts();
     setTableWidgetText(0, tr("命令"), 0, 0);
     setTableWidgetText(0, tr("快捷键"), 0, 1);
     for (int row = 0; row < RowCount; ++row)
         setTableWidgetText(1, tr(CommandTexts[row]), row, 0);
+}
+
+void SeamShortCutKeyDialog::showButtonTexts()
+{
+    // Each button as wide as its text needs, at least its own width; the
+    // restore button takes what it grows by from the one-line tip beside it
+    // (the dialog's height leaves no room for a second line).
+    const QString texts[] = {tr("应用"), tr("确定"), tr("取消")};
+    PushButtonEx *buttons[] = {m_applyButton, m_okButtonEx, m_cancelButtonEx};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->setFixedWidth(Controls::buttonWidthFor(buttons[i], texts[i], 70));
+        buttons[i]->setText(texts[i]);
+    }
+    const QString restore = tr("恢复默认值");
+    const int restoreWidth = Controls::buttonWidthFor(m_restoreButton, restore, RestoreWidth);
+    m_restoreButton->setFixedWidth(restoreWidth);
+    m_restoreButton->setText(restore);
+    m_tipLabel->setFixedWidth(TipWidth - (restoreWidth - RestoreWidth));
 }
 
 void SeamShortCutKeyDialog::keyPressEvent(QKeyEvent *event)

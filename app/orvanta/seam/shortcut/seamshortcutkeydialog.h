@@ -72,6 +72,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void showButtonTexts();
     void initAllUsedKeysData();
     void buildUI();
     void initTableWidget();

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -198,10 +199,20 @@ void addDeviceDialog::setText(const QString &text, int column)
         header = new QTableWidgetItem;
         m_pTable->setHorizontalHeaderItem(column, header);
     }
-    const QFontMetrics metrics(m_pTable->font());
-    const int room = m_pTable->columnWidth(column);
+    // Measured in the header's font against the room inside the section's
+    // padding, where the header draws it.
+    QHeaderView *headerView = m_pTable->horizontalHeader();
+    headerView->ensurePolished();
+    const QFontMetrics metrics(headerView->font());
+    const int padding = 2 * headerView->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, headerView);
+    const int room = qMax(0, m_pTable->columnWidth(column) - padding);
     header->setToolTip(metrics.horizontalAdvance(text) > room ? text : QString());
-    header->setText(metrics.elidedText(text, Qt::ElideRight, room));
+    // Eliding works in fractional widths; the cut text must also fit by its
+    // rounded advance.
+    QString shown = metrics.elidedText(text, Qt::ElideRight, room);
+    for (int less = room - 1; less > 0 && metrics.horizontalAdvance(shown) > room; --less)
+        shown = metrics.elidedText(text, Qt::ElideRight, less);
+    header->setText(shown);
 }
 
 void addDeviceDialog::updateLanguage(const QString &language)
