@@ -231,8 +231,12 @@ bool MainWindowDevices::macthDevicesInfo()
     for (const StructMacthingDeviceInfo &row : qAsConst(m_offlineSummary))
         dialog.addOneItem(row, m_onlineSummary);
     dialog.setLsMacthedPortName(m_matchedPortNames);
+    m_matchingDialog = &dialog;
     const int result = m_matchingRunner ? m_matchingRunner(&dialog) : dialog.exec();
-    if (result != QDialog::Accepted)
+    m_matchingDialog = nullptr;
+    // The server went while the dialog was open: the controllers picked are
+    // no longer reachable, and the start page has said why.
+    if (result != QDialog::Accepted || m_published.isEmpty())
         return false;
     const QList<StructMacthingDeviceInfo> offline = dialog.getHasBeenMacthedOfflineDevices();
     // Nothing matched: sending would go to made-up ports.
