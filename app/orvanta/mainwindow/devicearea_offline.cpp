@@ -225,6 +225,10 @@ bool MainWindowDevices::macthDevicesInfo()
         CustomMegBox::waringMessageBox(m_window, tr("提示"), tr("无数据发送!"), tr("确定"));
         return false;
     }
+    // The question waited on the user: a server lost meanwhile took the
+    // controllers, and the start page has said why.
+    if (m_published.isEmpty())
+        return false;
     DevicesMacthing dialog(m_window);
     initOffLineDeviceList();
     m_onlineSummary = getOnlineDevInfo();

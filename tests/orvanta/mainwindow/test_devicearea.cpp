@@ -169,6 +169,7 @@ private slots:
     void matchingPolicy();
     void matchingThreePlannedToACascadeOfTwo();
     void serverLostWhileMatchingChangesNothing();
+    void serverLostWhileAskedToMatchOpensNoDialog();
 
 private:
     DrawerItem *item(int index) const { return m_window->deviceDrawer()->drawerItemList().at(index); }
@@ -902,6 +903,37 @@ void TestDeviceArea::serverLostWhileMatchingChangesNothing()
     QVERIFY(!m_window->getBOnlineModel());
     QVERIFY(m_editor.replaced.isEmpty());
     QVERIFY(!m_devices->takeDevicesMatched());
+}
+
+// The server goes while the matching question is asked: "是" then opens no
+// matching dialog over the start page, and nothing is sent.
+void TestDeviceArea::serverLostWhileAskedToMatchOpensNoDialog()
+{
+    showDevices(m_devices, {device(4355, QStringLiteral("A1"), 0, 0)});
+    std::unique_ptr<DeviceBaseInfo> p0(device(4355, QStringLiteral("P1"), 0, 1));
+    m_devices->setPublishedDevices({p0.get()});
+    QStringList asked;
+    QTimer question;
+    question.setInterval(5);
+    connect(&question, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        question.stop();
+        asked << box->text();
+        m_window->slot_deviceServerLost();
+        QTest::mouseClick(box->applyButton(), Qt::LeftButton);
+    });
+    question.start();
+    bool dialogMade = false;
+    m_devices->setMatchingRunner([&](QWidget *) {
+        dialogMade = true;
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(!m_devices->macthDevicesInfo());
+    QCOMPARE(asked, QStringList{QStringLiteral("是否进行设备匹配?")});
+    QVERIFY2(!dialogMade, "a matching dialog was made after the server went");
+    QCOMPARE(m_devices->currentDevices().value(0)->getCommPortName(), QStringLiteral("A1"));
 }
 
 QTEST_MAIN(TestDeviceArea)
