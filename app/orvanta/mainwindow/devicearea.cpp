@@ -262,6 +262,8 @@ void MainWindowDevices::clearDevices()
 
 void MainWindowDevices::serverLost()
 {
+    if (m_matchingDialog)
+        m_matchingDialog->reject();
     const QList<DeviceBaseInfo *> old = m_published;
     m_published.clear();
     resetAllDevicesOffline();

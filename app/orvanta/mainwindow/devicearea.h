@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+class QDialog;
 #include <QStringList>
 
 #include <functional>
@@ -267,6 +269,8 @@ private:
     bool m_monitorPaused = false;
 
     QPointer<AddOffLineDevicesDialog> m_offlineDialog;
+    // Open while the user pairs devices; a lost server closes it.
+    QPointer<QDialog> m_matchingDialog;
     QList<StructMacthingDeviceInfo> m_offlineSummary;
     QList<StructMacthingDeviceInfo> m_onlineSummary;
     QStringList m_matchedPortNames;

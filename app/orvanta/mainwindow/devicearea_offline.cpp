@@ -225,14 +225,22 @@ bool MainWindowDevices::macthDevicesInfo()
         CustomMegBox::waringMessageBox(m_window, tr("提示"), tr("无数据发送!"), tr("确定"));
         return false;
     }
+    // The question waited on the user: a server lost meanwhile took the
+    // controllers, and the start page has said why.
+    if (m_published.isEmpty())
+        return false;
     DevicesMacthing dialog(m_window);
     initOffLineDeviceList();
     m_onlineSummary = getOnlineDevInfo();
     for (const StructMacthingDeviceInfo &row : qAsConst(m_offlineSummary))
         dialog.addOneItem(row, m_onlineSummary);
     dialog.setLsMacthedPortName(m_matchedPortNames);
+    m_matchingDialog = &dialog;
     const int result = m_matchingRunner ? m_matchingRunner(&dialog) : dialog.exec();
-    if (result != QDialog::Accepted)
+    m_matchingDialog = nullptr;
+    // The server went while the dialog was open: the controllers picked are
+    // no longer reachable, and the start page has said why.
+    if (result != QDialog::Accepted || m_published.isEmpty())
         return false;
     const QList<StructMacthingDeviceInfo> offline = dialog.getHasBeenMacthedOfflineDevices();
     // Nothing matched: sending would go to made-up ports.

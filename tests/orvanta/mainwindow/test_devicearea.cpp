@@ -6,6 +6,7 @@
 #include "messageboxanswer.h"
 
 #include "cabinetbutton.h"
+#include "comboboxex.h"
 #include "devicebaseinfo.h"
 #include "devicecapabilitycollection.h"
 #include "drawer.h"
@@ -167,6 +168,8 @@ private slots:
     void matchingPolicy_data();
     void matchingPolicy();
     void matchingThreePlannedToACascadeOfTwo();
+    void serverLostWhileMatchingChangesNothing();
+    void serverLostWhileAskedToMatchOpensNoDialog();
 
 private:
     DrawerItem *item(int index) const { return m_window->deviceDrawer()->drawerItemList().at(index); }
@@ -866,6 +869,71 @@ void TestDeviceArea::matchingThreePlannedToACascadeOfTwo()
     QCOMPARE(m_editor.replaced,
              (QStringList{QStringLiteral("A1/0>P1/0/1"), QStringLiteral("A1/1>P1/1/1"), QStringLiteral("A1/2>P1/2/0")}));
     QVERIFY(m_devices->matchedPortNames().contains(QStringLiteral("P1")));
+}
+
+// The device server goes while the matching dialog is open: the start page
+// takes over, the dialog closes, and an OK that got through first neither
+// moves the planned device to the controller nor turns the window online.
+void TestDeviceArea::serverLostWhileMatchingChangesNothing()
+{
+    showDevices(m_devices, {device(4355, QStringLiteral("A1"), 0, 0)});
+    std::unique_ptr<DeviceBaseInfo> p0(device(4355, QStringLiteral("P1"), 0, 1));
+    m_devices->setPublishedDevices({p0.get()});
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Apply);
+    bool stillShown = true;
+    m_devices->setMatchingRunner([&](QWidget *widget) {
+        auto *dialog = qobject_cast<DevicesMacthing *>(widget);
+        if (!dialog || dialog->comboBoxes().size() != 1)
+            return int(QDialog::Rejected);
+        dialog->comboBoxes().first()->setCurrentIndex(1);
+        dialog->show();
+        m_window->slot_deviceServerLost();
+        stillShown = dialog->isVisible();
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(!m_devices->macthDevicesInfo());
+    QVERIFY2(!stillShown, "the matching dialog stays open after the server went");
+    const DeviceBaseInfo *planned = m_devices->currentDevices().value(0);
+    QVERIFY(planned);
+    QCOMPARE(planned->getCommPortName(), QStringLiteral("A1"));
+    QCOMPARE(int(planned->getDevOnlineState()), 0);
+    QCOMPARE(item(0)->getDevicePortName(), QStringLiteral("A1"));
+    QVERIFY(!item(0)->getBOnline());
+    QVERIFY(!m_window->getBOnlineModel());
+    QVERIFY(m_editor.replaced.isEmpty());
+    QVERIFY(!m_devices->takeDevicesMatched());
+}
+
+// The server goes while the matching question is asked: "是" then opens no
+// matching dialog over the start page, and nothing is sent.
+void TestDeviceArea::serverLostWhileAskedToMatchOpensNoDialog()
+{
+    showDevices(m_devices, {device(4355, QStringLiteral("A1"), 0, 0)});
+    std::unique_ptr<DeviceBaseInfo> p0(device(4355, QStringLiteral("P1"), 0, 1));
+    m_devices->setPublishedDevices({p0.get()});
+    QStringList asked;
+    QTimer question;
+    question.setInterval(5);
+    connect(&question, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        question.stop();
+        asked << box->text();
+        m_window->slot_deviceServerLost();
+        QTest::mouseClick(box->applyButton(), Qt::LeftButton);
+    });
+    question.start();
+    bool dialogMade = false;
+    m_devices->setMatchingRunner([&](QWidget *) {
+        dialogMade = true;
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(!m_devices->macthDevicesInfo());
+    QCOMPARE(asked, QStringList{QStringLiteral("是否进行设备匹配?")});
+    QVERIFY2(!dialogMade, "a matching dialog was made after the server went");
+    QCOMPARE(m_devices->currentDevices().value(0)->getCommPortName(), QStringLiteral("A1"));
 }
 
 QTEST_MAIN(TestDeviceArea)
