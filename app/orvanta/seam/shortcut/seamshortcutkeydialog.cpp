@@ -482,6 +482,10 @@ bool SeamShortCutKeyDialog::judgetSideRegulateKeyIsValid(const QString &s) const
     for (const QString &part : alternatives(s)) {
         if (part == editorText(0) || sides.contains(part) || part == editorText(3) || part == editorText(4))
             return false;
+        // An erase key held for a combination erases instead, and the
+        // combination never completes.
+        if (isRegulateKeyOf(part, editorText(3)) || isRegulateKeyOf(part, editorText(4)))
+            return false;
     }
     return true;
 }
@@ -494,6 +498,21 @@ bool SeamShortCutKeyDialog::judgetSideRegulateKeyIsRepeat(const QString &s) cons
     return alternatives(s).first().split(QLatin1Char('+')).first() != mode;
 }
 
+// Whether key is one of the keys of the combination alternative.
+bool SeamShortCutKeyDialog::isRegulateKeyOf(const QString &alternative, const QString &key)
+{
+    return !key.isEmpty() && alternative.split(QLatin1Char('+')).contains(key);
+}
+
+// Whether key is a key of one of the side-regulate combinations.
+bool SeamShortCutKeyDialog::isRegulateKey(const QString &key) const
+{
+    for (const QString &alternative : alternatives(editorText(2)))
+        if (isRegulateKeyOf(alternative, key))
+            return true;
+    return false;
+}
+
 bool SeamShortCutKeyDialog::judgetEraseSelectedKeyIsExist(const QString &s) const
 {
     return !s.isEmpty() && isKnownName(s);
@@ -504,7 +523,7 @@ bool SeamShortCutKeyDialog::judgetEraseSelectedKeyIsValid(const QString &s) cons
     if (s.isEmpty())
         return true;
     return s != editorText(0) && !alternatives(editorText(1)).contains(s)
-           && !alternatives(editorText(2)).contains(s) && s != editorText(4);
+           && !alternatives(editorText(2)).contains(s) && !isRegulateKey(s) && s != editorText(4);
 }
 
 bool SeamShortCutKeyDialog::judgetEraseAllKeyIsExist(const QString &s) const
@@ -517,7 +536,7 @@ bool SeamShortCutKeyDialog::judgetEraseAllKeyIsValid(const QString &s) const
     if (s.isEmpty())
         return true;
     return s != editorText(0) && !alternatives(editorText(1)).contains(s)
-           && !alternatives(editorText(2)).contains(s) && s != editorText(3);
+           && !alternatives(editorText(2)).contains(s) && !isRegulateKey(s) && s != editorText(3);
 }
 
 bool SeamShortCutKeyDialog::judgetCurrentKeyIsValid()

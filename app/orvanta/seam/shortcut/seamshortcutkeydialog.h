@@ -85,6 +85,8 @@ private:
                          const QString &eraseSelected, const QString &eraseAll);
     QString editorText(int row) const;
     bool isKnownName(const QString &name) const;
+    bool isRegulateKey(const QString &key) const;
+    static bool isRegulateKeyOf(const QString &alternative, const QString &key);
 
     QWidget *m_closeButton = nullptr;
     ShortcutKeysQTableWidget *m_table = nullptr;

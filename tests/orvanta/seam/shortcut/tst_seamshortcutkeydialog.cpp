@@ -105,6 +105,13 @@ private slots:
         QTest::newRow("regulate three keys") << with({{2, "1+2+Up,1+Down"}}) << "边缝调节快捷键设置无效！" << 2;
         QTest::newRow("regulate key = mode") << with({{0, "3"}, {2, "3+Up,3+Down"}}) << "模式选择快捷键设置重复！"
                                              << 0;
+        // Held for a combination, an erase key erases and the combination
+        // never completes.
+        QTest::newRow("regulate key = erase selected")
+            << with({{2, "F1+Up,F1+Down"}}) << "边缝调节快捷键设置重复！" << 2;
+        QTest::newRow("regulate key = erase all") << with({{2, "F4+Up,F4+Down"}}) << "边缝调节快捷键设置重复！" << 2;
+        QTest::newRow("erase = a regulate key")
+            << with({{2, "F2+Up,F2+Down"}, {3, "F2"}}) << "边缝调节快捷键设置重复！" << 2;
         QTest::newRow("erase selected unknown") << with({{3, "F11"}}) << "清除选中边缝效果快捷键设置无效！" << 3;
         QTest::newRow("both erase F1") << with({{4, "F1"}}) << "清除选中边缝效果快捷键设置重复！" << 3;
         QTest::newRow("erase all empty") << with({{4, ""}}) << "清除所有边缝效果快捷键不可为空！" << 4;
@@ -262,6 +269,17 @@ private slots:
         QCOMPARE(dialog.editor(2)->text(), QStringLiteral("1+Up,1+Down"));
         QTest::keyClick(dialog.editor(2), Qt::Key_Q);
         QCOMPARE(dialog.editor(2)->text(), QStringLiteral("Q+Up,Q+Down"));
+        // An erase key cannot start a combination, nor a combination's key
+        // erase.
+        QTest::keyClick(dialog.editor(2), Qt::Key_F1);
+        QCOMPARE(dialog.editor(2)->text(), QStringLiteral("Q+Up,Q+Down"));
+        QCOMPARE(dialog.tipLabel()->text(), QStringLiteral("提示：此键重复设置."));
+        QTest::keyClick(dialog.editor(3), Qt::Key_F5);
+        QTest::keyClick(dialog.editor(2), Qt::Key_F6);
+        QTest::keyClick(dialog.editor(3), Qt::Key_F6);
+        QCOMPARE(dialog.editor(3)->text(), QStringLiteral("F5"));
+        QTest::keyClick(dialog.editor(2), Qt::Key_Q);
+        QTest::keyClick(dialog.editor(3), Qt::Key_F1);
         // Side selection: F2 is now erase all.
         dialog.editor(1)->clear();
         QTest::keyClick(dialog.editor(1), Qt::Key_F2);
