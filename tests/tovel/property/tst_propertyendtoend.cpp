@@ -7,6 +7,7 @@
 #include "browsethresholdwidget.h"
 #include "customwidget.h"
 #include "edidcodec.h"
+#include "edidtiming.h"
 #include "inputmorewidget.h"
 #include "outputmainscreenwidget.h"
 #include "preinstallwidget.h"
@@ -36,60 +37,6 @@ using namespace PropertyTest;
 
 namespace {
 
-// The first detailed timing of an EDID base block (bytes 54 to 71 of the
-// VESA E-EDID layout), as this test reads and builds it.
-struct Timing
-{
-    int clock = 0; // 10 kHz
-    int hActive = 0;
-    int hBlank = 0;
-    int vActive = 0;
-    int vBlank = 0;
-    int hFront = 0;
-    int hSync = 0;
-    int vFront = 0;
-    int vSync = 0;
-    int flags = 0; // byte 71: bits 4-3 the sync type, bit 2 vertical +, bit 1 horizontal +
-
-    QString describe() const
-    {
-        const int hTotal = hActive + hBlank, vTotal = vActive + vBlank;
-        const double rate = hTotal != 0 && vTotal != 0 ? clock * 10000.0 / (double(hTotal) * vTotal) : 0.0;
-        return QStringLiteral("clock %1, h %2 front %3 sync %4 back %5, v %6 front %7 sync %8 back %9, "
-                              "polarity h%10 v%11 (byte 71 %12), %13 Hz")
-            .arg(clock)
-            .arg(hActive)
-            .arg(hFront)
-            .arg(hSync)
-            .arg(hBlank - hFront - hSync)
-            .arg(vActive)
-            .arg(vFront)
-            .arg(vSync)
-            .arg(vBlank - vFront - vSync)
-            .arg(flags & 0x02 ? '+' : '-')
-            .arg(flags & 0x04 ? '+' : '-')
-            .arg(flags, 2, 16, QLatin1Char('0'))
-            .arg(rate, 0, 'f', 2);
-    }
-};
-
-Timing decodeTiming(const QByteArray &edid)
-{
-    auto at = [&edid](int i) { return int(quint8(edid.at(54 + i))); };
-    Timing t;
-    t.clock = at(0) | at(1) << 8;
-    t.hActive = at(2) | (at(4) >> 4) << 8;
-    t.hBlank = at(3) | (at(4) & 0x0F) << 8;
-    t.vActive = at(5) | (at(7) >> 4) << 8;
-    t.vBlank = at(6) | (at(7) & 0x0F) << 8;
-    t.hFront = at(8) | ((at(11) >> 6) & 3) << 8;
-    t.hSync = at(9) | ((at(11) >> 4) & 3) << 8;
-    t.vFront = (at(10) >> 4) | ((at(11) >> 2) & 3) << 4;
-    t.vSync = (at(10) & 0x0F) | (at(11) & 3) << 4;
-    t.flags = at(17);
-    return t;
-}
-
 // Each 128-byte block sums to 0 modulo 256.
 bool checksumsHold(const QByteArray &edid)
 {
@@ -106,11 +53,11 @@ bool checksumsHold(const QByteArray &edid)
 // What the controller announces on its DVI input before any write: every
 // field a value of its own, the front porches and sync widths past 8 and
 // 4 bits, horizontal sync +, vertical -.
-const Timing Announced{14850, 1920, 720, 1080, 90, 300, 280, 20, 6, 0x1A};
+const TestEdid::Timing Announced{14850, 1920, 720, 1080, 90, 300, 280, 20, 6, 0x1A};
 
 QByteArray announcedEdid()
 {
-    const Timing &t = Announced;
+    const TestEdid::Timing &t = Announced;
     QByteArray e = QByteArray::fromHex("00ffffffffffff004c2d320c010000002c1a0103803c22782a5295a556549d25"
                                        "0e5054bfef80714f81c0810081809500a9c0b3000101");
     e.resize(54);
@@ -513,13 +460,13 @@ void TestPropertyEndToEnd::inputTimingReachesTheEdid()
     QVERIFY(waitForEnd(TagApply_SetInputParas, 30000));
     QVERIFY2(m_results.last().m_bSuccess, qPrintable(m_results.last().m_strMessage));
 
-    Timing wanted = Announced;
+    TestEdid::Timing wanted = Announced;
     wanted.hActive = width;
     wanted.vActive = height;
     wanted.clock = int(std::trunc(double((width + Announced.hBlank) * (height + Announced.vBlank)) * rate.toDouble()
                                   / 10000.0));
     const QByteArray written = writtenEdid();
-    QCOMPARE(decodeTiming(written).describe(), wanted.describe());
+    QCOMPARE(TestEdid::firstTiming(written).describe(), wanted.describe());
     // Every byte outside the timing and the checksums as announced.
     for (int i = 0; i < announced.size(); ++i) {
         if ((i >= 54 && i <= 65) || i == 71 || i == 127 || i == 255)
@@ -567,10 +514,10 @@ void TestPropertyEndToEnd::moreTimingReachesTheEdid()
     // Digital separate sync (bits 4-3) as announced, vertical +, horizontal -.
     const int hBlank = Announced.hBlank;
     const int vBlank = Announced.vBlank;
-    const Timing wanted{int(std::trunc((1920 + hBlank) * (1080 + vBlank) * 60 / 10000.0)), 1920, hBlank, 1080, vBlank,
+    const TestEdid::Timing wanted{int(std::trunc((1920 + hBlank) * (1080 + vBlank) * 60 / 10000.0)), 1920, hBlank, 1080, vBlank,
                         88, 44, 4, 5, 0x18 | 0x04};
     const QByteArray written = writtenEdid();
-    QCOMPARE(decodeTiming(written).describe(), wanted.describe());
+    QCOMPARE(TestEdid::firstTiming(written).describe(), wanted.describe());
     QVERIFY(checksumsHold(written));
 }
 

@@ -2,6 +2,7 @@
 #include "customwidget.h"
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
+#include "edidtiming.h"
 #include "inputmorewidget.h"
 #include "preinstallwidget.h"
 #include "shellcontroller.h"
@@ -27,29 +28,6 @@ namespace {
 constexpr int Hdmi20 = 32;
 constexpr quint32 SourceSelect = 0x020001A5;
 constexpr quint32 EdidSpace = 0x08000000;
-
-// Pixel clock, active size and blanking of the first detailed timing of an
-// EDID base block (bytes 54 to 61 of the VESA E-EDID layout).
-struct Timing
-{
-    int clock = 0; // 10 kHz
-    int hActive = 0;
-    int hBlank = 0;
-    int vActive = 0;
-    int vBlank = 0;
-};
-
-Timing firstTiming(const QByteArray &edid)
-{
-    auto at = [&edid](int i) { return int(quint8(edid.at(54 + i))); };
-    Timing t;
-    t.clock = at(0) | at(1) << 8;
-    t.hActive = at(2) | (at(4) >> 4) << 8;
-    t.hBlank = at(3) | (at(4) & 0x0F) << 8;
-    t.vActive = at(5) | (at(7) >> 4) << 8;
-    t.vBlank = at(6) | (at(7) & 0x0F) << 8;
-    return t;
-}
 
 } // namespace
 
@@ -236,7 +214,7 @@ private slots:
         const QMap<int, QByteArray> edids = writtenEdids();
         QCOMPARE(edids.keys(), selected);
         for (auto it = edids.cbegin(); it != edids.cend(); ++it) {
-            const Timing t = firstTiming(it.value());
+            const TestEdid::Timing t = TestEdid::firstTiming(it.value());
             QVERIFY2(t.hActive == width && t.vActive == height && t.hBlank == 280 && t.vBlank == 45
                          && t.clock == clock,
                      qPrintable(QStringLiteral("input %1: %2 x %3, blanking %4 and %5, clock %6")
