@@ -8,7 +8,10 @@ import os
 import subprocess
 import sys
 import tempfile
-import xml.etree.ElementTree as ET
+
+# The source tree stays as it is: no byte-code folder beside the scripts.
+sys.dont_write_bytecode = True
+from check_translations import messages_of  # noqa: E402
 
 LIBRARIES = ["controls", "startup", "dialogs", "chromadiagram", "screencanvas", "monitorview", "safefile"]
 PROGRAMS = {
@@ -18,15 +21,6 @@ PROGRAMS = {
     "KivoTestTool": (["app/testtool", "libs/dialogs", "libs/safefile"],
                      ["testtool_en.ts", "dialogs_en.ts", "safefile_en.ts"]),
 }
-
-
-def messages_of(path):
-    found = set()
-    for context in ET.parse(path).getroot().iter("context"):
-        name = context.find("name").text or ""
-        for message in context.iter("message"):
-            found.add((name, message.find("source").text or ""))
-    return found
 
 
 def english_files(folder, patterns):
