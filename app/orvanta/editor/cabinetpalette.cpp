@@ -221,6 +221,8 @@ void CabinetPalette::getCabinetInfoByCreatPara(const ScreenCreateParam &param, Q
         return;
     const int x0 = int(pos.x());
     const int y0 = int(pos.y());
+    const QString package = CabinetLib::packageConfigPath(type->getFilePath(), type->getFactory(), type->getCabinet(),
+                                                          type->getWidth(), type->getHeight());
     QList<CabinetInfo *> made;
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < columns; ++j) {
@@ -229,6 +231,7 @@ void CabinetPalette::getCabinetInfoByCreatPara(const ScreenCreateParam &param, Q
             c->setHeight(uint(qMax(0, type->getHeight())));
             c->setFactory(type->getFactory());
             c->setCabinetName(type->getCabinet());
+            c->setCabinetConfigPath(package);
             c->setPositionX(double(x0 + j * type->getWidth()));
             c->setPositionY(double(y0 + i * type->getHeight()));
             made.append(c);
