@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QVariantMap>
 
 #include <safefile.h>
@@ -60,6 +61,19 @@ static QString resolved(const QString &path)
     // Not there (yet): resolve the folder part, keep the name.
     const QString dir = QFileInfo(info.absolutePath()).canonicalFilePath();
     return dir.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : dir + QLatin1Char('/') + info.fileName();
+}
+
+QString packageConfigPath(const QString &filePath, const QString &maker, const QString &name, int width,
+                          int height)
+{
+    if (!filePath.isEmpty()) {
+        const QFileInfo info(filePath);
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + SYS_CABINETS_FILE_PATH;
+        if (isSafeNamePart(info.fileName()) && resolved(info.absolutePath()) == resolved(folder))
+            return SYS_CABINETS_FILE_PATH + QLatin1Char('/') + info.fileName();
+    }
+    return packageConfigPath(maker, name, width, height);
 }
 
 bool isInsideFolder(const QString &path, const QString &folder)

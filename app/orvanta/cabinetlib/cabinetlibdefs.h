@@ -23,6 +23,13 @@ QString packageFileName(const QString &maker, const QString &name, int width, in
 // as the cabinets of a screen store it; empty for an unsafe maker or name.
 QString packageConfigPath(const QString &maker, const QString &name, int width, int height);
 
+// The same for a library type whose package is at filePath: the library may
+// have given it a spare name ("..._1.rcfgx") when another type's package has
+// the standard one. A package outside the library's cabinet folder, or none,
+// gives the standard name.
+QString packageConfigPath(const QString &filePath, const QString &maker, const QString &name, int width,
+                          int height);
+
 // True when path (existing or not) resolves to a place strictly inside folder.
 bool isInsideFolder(const QString &path, const QString &folder);
 

@@ -252,7 +252,7 @@ void ScreenStructor::createCabinetList(const CabinetData *cabinet, int rows, int
     const int width = cabinet->getWidth();
     const int height = cabinet->getHeight();
     const QString configPath =
-        CabinetLib::packageConfigPath(cabinet->getFactory(), cabinet->getCabinet(), width, height);
+        CabinetLib::packageConfigPath(cabinet->getFilePath(), cabinet->getFactory(), cabinet->getCabinet(), width, height);
     quint16 index = 0;
     for (const QPoint &cell : visitOrder(pattern, rows, columns)) {
         const int col = cell.x();

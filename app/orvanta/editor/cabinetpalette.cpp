@@ -8,6 +8,7 @@
 #include "cabinetbutton.h"
 #include "cabinetinfo.h"
 #include "projectrecords.h"
+#include "cabinetlib/cabinetlibdefs.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -139,14 +140,16 @@ SceneView *CabinetPalette::editableView() const
 }
 
 void CabinetPalette::on_notifyAddCabinetModel(QSize size, QString maker, QString name, float width, float height,
-                                              float weight, int power, int voltage, float pitch, QString)
+                                              float weight, int power, int voltage, float pitch, QString configPath)
 {
     SceneView *view = editableView();
     if (!view)
         return;
     view->setSceneMode(SceneModeAddCabinets);
     view->setAddCabinetSize(size, -1);
-    view->setAddCabinetInfo(maker, name, width, height, weight, power, voltage, pitch);
+    // configPath is the type's package in the library.
+    view->setAddCabinetInfo(maker, name, width, height, weight, power, voltage, pitch,
+                            CabinetLib::packageConfigPath(configPath, maker, name, size.width(), size.height()));
     view->setAddCabinetFlag(false);
     if (hideDeviceFrames)
         hideDeviceFrames();
@@ -190,7 +193,9 @@ void CabinetPalette::slot_addRowCabinetClicked()
     view->setAddCabinetSize(QSize(type->getWidth(), type->getHeight()), -1);
     view->setAddCabinetInfo(type->getFactory(), type->getCabinet(), type->getCabinetsize(), type->getCabinetHsize(),
                             type->getCabinetweight(), type->getCabinetpower(), type->getCabinetVoltage(),
-                            type->getCabinetPointspace());
+                            type->getCabinetPointspace(),
+                            CabinetLib::packageConfigPath(type->getFilePath(), type->getFactory(), type->getCabinet(),
+                                                          type->getWidth(), type->getHeight()));
 }
 
 void CabinetPalette::slot_opControlPosChanged(QPointF pos)
@@ -216,6 +221,8 @@ void CabinetPalette::getCabinetInfoByCreatPara(const ScreenCreateParam &param, Q
         return;
     const int x0 = int(pos.x());
     const int y0 = int(pos.y());
+    const QString package = CabinetLib::packageConfigPath(type->getFilePath(), type->getFactory(), type->getCabinet(),
+                                                          type->getWidth(), type->getHeight());
     QList<CabinetInfo *> made;
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < columns; ++j) {
@@ -224,6 +231,7 @@ void CabinetPalette::getCabinetInfoByCreatPara(const ScreenCreateParam &param, Q
             c->setHeight(uint(qMax(0, type->getHeight())));
             c->setFactory(type->getFactory());
             c->setCabinetName(type->getCabinet());
+            c->setCabinetConfigPath(package);
             c->setPositionX(double(x0 + j * type->getWidth()));
             c->setPositionY(double(y0 + i * type->getHeight()));
             made.append(c);

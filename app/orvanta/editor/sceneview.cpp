@@ -869,9 +869,9 @@ void SceneView::setCabinetPos(const QPointF &position)
 void SceneView::setAddCabinetSize(const QSize &size, int count) { m_scene->setCabinetSize(size, count); }
 
 void SceneView::setAddCabinetInfo(const QString &factory, const QString &name, float width, float height,
-                                  float weight, int power, int voltage, float pointSpace)
+                                  float weight, int power, int voltage, float pointSpace, const QString &configPath)
 {
-    m_scene->setCabinetFactory(factory, name, width, height, weight, power, voltage, pointSpace);
+    m_scene->setCabinetFactory(factory, name, width, height, weight, power, voltage, pointSpace, configPath);
 }
 
 void SceneView::setAddHavedCabinet(bool hasDevice, const StructCabinet &record)

@@ -101,7 +101,7 @@ public:
     void setCabinetPos(const QPointF &position);
     void setAddCabinetSize(const QSize &size, int count);
     void setAddCabinetInfo(const QString &factory, const QString &name, float width, float height, float weight,
-                           int power, int voltage, float pointSpace);
+                           int power, int voltage, float pointSpace, const QString &configPath = QString());
     void setAddHavedCabinet(bool hasDevice, const StructCabinet &record);
     void setAddCabinetFlag(bool flag);
     void setSelecteAll();

@@ -140,8 +140,10 @@ public:
     void setopControlVisible(bool visible);
     void showOpacityCtrlWhileAddCabinetsNonManual(bool nonManual);
     void setCabinetSize(const QSize &size, int count);
+    // configPath: the type's package path relative to the application-data
+    // folder; empty for the standard name.
     void setCabinetFactory(const QString &factory, const QString &name, float width, float height, float weight,
-                           int power, int voltage, float pointSpace);
+                           int power, int voltage, float pointSpace, const QString &configPath = QString());
     void setAddHavedCabinet(const StructCabinet &record, bool hasDevice);
     void setAddNormarCabinet(bool flag);
     void setCabinetInfoText(const QString &rows, const QString &columns, const QString &size);
@@ -729,17 +731,9 @@ private:
     int m_cabinetVoltage = 0;
     float m_cabinetPointSpace = 0;
     QString m_cabinetConfigPath;
-    // The package path of the type placed last: cabinets of one type, as an
+    // The package path of the cabinet placed last: cabinets of one type, as an
     // opened file holds them, share one text.
-    struct PackagePath
-    {
-        QString factory;
-        QString name;
-        int width = -1;
-        int height = -1;
-        QString path;
-    };
-    PackagePath m_lastPackagePath;
+    QString m_lastPackagePath;
     void construct(const QString &sceneFilePath);
     // While constructed from read content: that content.
     SceneFile::Content *m_readContent = nullptr;

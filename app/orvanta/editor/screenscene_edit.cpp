@@ -1213,7 +1213,8 @@ void ScreenScene::setCabinetSize(const QSize &size, int count)
 }
 
 void ScreenScene::setCabinetFactory(const QString &factory, const QString &name, float width, float height,
-                                    float weight, int power, int voltage, float pointSpace)
+                                    float weight, int power, int voltage, float pointSpace,
+                                    const QString &configPath)
 {
     m_cabinetFactory = factory;
     m_cabinetName = name;
@@ -1223,7 +1224,9 @@ void ScreenScene::setCabinetFactory(const QString &factory, const QString &name,
     m_cabinetPower = power;
     m_cabinetVoltage = voltage;
     m_cabinetPointSpace = pointSpace;
-    m_cabinetConfigPath = cabinetPackagePath(factory, name, m_cabinetSize.width(), m_cabinetSize.height());
+    m_cabinetConfigPath = configPath.isEmpty()
+                              ? cabinetPackagePath(factory, name, m_cabinetSize.width(), m_cabinetSize.height())
+                              : configPath;
 }
 
 void ScreenScene::setAddHavedCabinet(const StructCabinet &record, bool hasDevice)
@@ -1411,14 +1414,21 @@ void ScreenScene::addCabinet(CabinetControl *item, QPoint topLeft, bool loading,
     info->setPositionX(item->scenePos().x());
     info->setPositionY(item->scenePos().y());
     item->setScale(m_scale);
-    PackagePath &package = m_lastPackagePath;
-    if (package.width != int(info->getWidth()) || package.height != int(info->getHeight())
-        || package.factory != info->getFactory() || package.name != info->getCabinetName()) {
-        package = {info->getFactory(), info->getCabinetName(), int(info->getWidth()), int(info->getHeight()),
-                   cabinetPackagePath(info->getFactory(), info->getCabinetName(), int(info->getWidth()),
-                                      int(info->getHeight()))};
-    }
-    info->setCabinetConfigPath(package.path);
+    // A package of the library folder the cabinet names stays its package:
+    // the library gives a type a spare name when another type's package has
+    // the standard one. Any other path becomes the standard name.
+    const QString own = info->getCabinetConfigPath();
+    const QString prefix = QStringLiteral("/Cabinets/");
+    const QString file = own.mid(prefix.size());
+    const QString path = own.startsWith(prefix) && !file.isEmpty() && !file.contains(QLatin1Char('/'))
+                                 && !file.contains(QLatin1Char('\\')) && file != QLatin1String("..")
+                                 && file != QLatin1String(".")
+                             ? own
+                             : cabinetPackagePath(info->getFactory(), info->getCabinetName(), int(info->getWidth()),
+                                                  int(info->getHeight()));
+    if (m_lastPackagePath != path)
+        m_lastPackagePath = path;
+    info->setCabinetConfigPath(m_lastPackagePath);
     if (!m_screenName.isEmpty())
         info->setScreenName(m_screenName);
     item->slot_sysLanguageChanged(nullptr, SYS_LANG_EN);

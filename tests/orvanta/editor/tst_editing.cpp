@@ -28,6 +28,8 @@
 #include <QTranslator>
 #include <QUndoGroup>
 #include <QUndoStack>
+#include <QGraphicsSceneMouseEvent>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -89,6 +91,7 @@ private slots:
     void blockLayout_data();
     void blockLayout();
     void paletteAddsABlockAtThePlacedRectangle();
+    void paletteTypesUseTheirOwnPackage();
     void copyInOneTabPasteInAnother();
     void cutPastesOnce();
     void undoGroupFollowsTheCurrentTab();
@@ -441,6 +444,78 @@ void TstEditing::paletteAddsABlockAtThePlacedRectangle()
     QVERIFY(m_area->importCabinets());
     QVERIFY(palette.projectTypes().isEmpty());
     QTRY_VERIFY(palette.buttons().isEmpty());
+    m_area->setPalette(nullptr);
+}
+
+// Maker Q with type A_B and maker Q_A with type B share the standard package
+// name; the library keeps the second one's package under a spare name. Each
+// type's cabinets, placed by a click or as a block, name their own package.
+void TstEditing::paletteTypesUseTheirOwnPackage()
+{
+    SceneView *view = m_area->createSceneView(0, QString(), true);
+    view->scene()->setMaxCabinetsCountPerScreen(2500);
+    CabinetPalette palette(m_area.get(), nullptr);
+    m_area->setPalette(&palette);
+    const QString library = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Cabinets/";
+    const struct
+    {
+        const char *maker, *name, *file;
+        QString expected;
+    } types[] = {
+        {"Q", "A_B", "Q_A_B_128x64.rcfgx", "/Cabinets/Q_A_B_128x64.rcfgx"},
+        {"Q_A", "B", "Q_A_B_128x64_1.rcfgx", "/Cabinets/Q_A_B_128x64_1.rcfgx"},
+        // No package, or one outside the library's folder: the standard name.
+        {"Q", "C", "", "/Cabinets/Q_C_128x64.rcfgx"},
+        {"Q", "D", "/elsewhere/Q_D_128x64_1.rcfgx", "/Cabinets/Q_D_128x64.rcfgx"},
+    };
+    QList<CabinetData *> records;
+    for (const auto &t : types) {
+        auto *type = new CabinetData;
+        type->setFactory(QLatin1String(t.maker));
+        type->setCabinet(QLatin1String(t.name));
+        type->setWidth(128);
+        type->setHeight(64);
+        const QString file = QLatin1String(t.file);
+        type->setFilePath(file.isEmpty() || file.startsWith('/') ? file : library + file);
+        records << type;
+    }
+    palette.createCabinetToolBar(records);
+    qDeleteAll(records);
+    QCOMPARE(palette.projectTypes().size(), int(std::size(types)));
+    ScreenScene *scene = view->scene();
+    for (int i = 0; i < int(std::size(types)); ++i) {
+        const QString what = QLatin1String(types[i].maker) + '/' + QLatin1String(types[i].name);
+        // A block of one cabinet from the add-cabinets dialog.
+        ScreenCreateParam param;
+        param.cabinets = {palette.projectTypes().at(i)};
+        param.columns = 1;
+        param.rows = 1;
+        palette.runAddCabinetsDialog = [&param](ScreenCreateParam *p) {
+            *p = param;
+            return true;
+        };
+        QVERIFY(m_area->addRowOfCabinets());
+        emit scene->signal_opControlPosChanged(QPointF(200 * i, 0));
+        QCOMPARE(scene->cabinets().size(), 2 * i + 1);
+        QVERIFY2(scene->cabinets().last()->cabinetInfo()->getCabinetConfigPath() == types[i].expected,
+                 qPrintable(what + ": " + scene->cabinets().last()->cabinetInfo()->getCabinetConfigPath()));
+        view->setAddCabinetsNonManualFlag(false);
+        // One cabinet clicked onto the canvas from the palette's button.
+        QVERIFY(m_area->paletteCabinetClicked(i));
+        const QPointF at(200 * i + 64, 500);
+        // The preview follows the pointer; the click lands on it.
+        for (QEvent::Type kind :
+             {QEvent::GraphicsSceneMouseMove, QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+            QGraphicsSceneMouseEvent event(kind);
+            event.setScenePos(at);
+            event.setButton(kind == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+            event.setButtons(kind == QEvent::GraphicsSceneMousePress ? Qt::LeftButton : Qt::NoButton);
+            QApplication::sendEvent(scene, &event);
+        }
+        QCOMPARE(scene->cabinets().size(), 2 * i + 2);
+        QVERIFY2(scene->cabinets().last()->cabinetInfo()->getCabinetConfigPath() == types[i].expected,
+                 qPrintable(what + ": " + scene->cabinets().last()->cabinetInfo()->getCabinetConfigPath()));
+    }
     m_area->setPalette(nullptr);
 }
 

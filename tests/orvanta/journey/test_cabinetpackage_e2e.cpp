@@ -75,12 +75,17 @@ private slots:
     void cleanup();
     void editedTypeSendsItsPackage_data();
     void editedTypeSendsItsPackage();
+    void typesOfOnePackageNameSendTheirOwn();
 
 private:
     // A 128 x 128 package as the program writes one, its block holding `data`.
     QString makePackage(const QString &name, const QByteArray &data);
     // A new online design of one cabinet of the maker's type, from the start page.
-    bool newDesign(const QString &type, const QString &button);
+    bool newDesign(const QString &type, const QString &button, const QString &maker = Maker);
+    // Sends the design, then updates its one cabinet's parameters from the
+    // cabinet's menu (every box answered with its first button): the
+    // configuration block the receiving card then holds.
+    QByteArray sendAndUpdate(QString *failure);
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -131,18 +136,18 @@ QString TestCabinetPackageE2E::makePackage(const QString &name, const QByteArray
     return package;
 }
 
-bool TestCabinetPackageE2E::newDesign(const QString &type, const QString &button)
+bool TestCabinetPackageE2E::newDesign(const QString &type, const QString &button, const QString &maker)
 {
     const QString folder = m_program.home().filePath(QStringLiteral("projects"));
     QDir().mkpath(folder);
     bool filled = false;
     const QString name = QStringLiteral("Package%1").arg(++m_made);
-    UserDriving::whenModal<CreateProjectForm>(this, [&filled, name, folder, type](CreateProjectForm *form) {
+    UserDriving::whenModal<CreateProjectForm>(this, [&filled, name, folder, type, maker](CreateProjectForm *form) {
         QTest::mouseClick(form->modeButton(), Qt::LeftButton);
         form->nameEdit()->setText(name);
         form->pathEdit()->setText(folder);
         form->modelBox()->setCurrentText(QStringLiteral("TR61"));
-        form->selectionFrame()->manufacturerBox()->setCurrentText(Maker);
+        form->selectionFrame()->manufacturerBox()->setCurrentText(maker);
         form->selectionFrame()->typeBox()->setCurrentText(type + QStringLiteral("(128,128)"));
         if (form->selectionFrame()->getCurrentType() != type + QStringLiteral("(128,128)")) {
             form->reject();
@@ -165,6 +170,50 @@ bool TestCabinetPackageE2E::newDesign(const QString &type, const QString &button
         return false;
     m_window = m_program.window();
     return TestTime::waitUntil([this] { return m_window && m_window->isVisible(); }, 20000);
+}
+
+QByteArray TestCabinetPackageE2E::sendAndUpdate(QString *failure)
+{
+    // Sent, then the cabinet's parameters updated from its menu: every box
+    // answered with its first button.
+    SimEngine *engine = m_program.controller()->engine();
+    bool sent = false;
+    const QStringList said = sendFromWindow(m_window, &sent);
+    if (!sent || said.size() != 1) {
+        *failure = QStringLiteral("send: ") + said.join(QLatin1Char('|'));
+        return {};
+    }
+    QStringList boxes;
+    CustomMegBox::setAnswerHook([&boxes](const QString &, const QString &text) {
+        boxes << text;
+        return 1;
+    });
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    ScreenScene *scene = editor && editor->currentView() ? editor->currentView()->scene() : nullptr;
+    if (!scene || scene->cabinets().size() != 1) {
+        *failure = QStringLiteral("not one cabinet on the canvas");
+        return {};
+    }
+    scene->cabinets().first()->setSelected(true);
+    // Without a package for the type the parameter dialog would open instead.
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&boxes] {
+        if (auto *dialog = qobject_cast<ParametricUpdate *>(QApplication::activeModalWidget())) {
+            boxes << QStringLiteral("no package: the parameter dialog");
+            dialog->reject();
+        }
+    });
+    watch.start();
+    scene->sceneAction(ScreenScene::SceneAction::UpdateParams)->trigger();
+    const bool answered = TestTime::waitUntil([&boxes] { return !boxes.isEmpty(); }, 30000);
+    watch.stop();
+    CustomMegBox::setAnswerHook(nullptr);
+    if (!answered || boxes.size() != 1 || boxes.first().startsWith(QStringLiteral("no package"))) {
+        *failure = QStringLiteral("parameter update: ") + boxes.join(QLatin1Char('|'));
+        return {};
+    }
+    return engine->memory(Receiver, 0, 0, 0, ConfigBlock, BlockBytes);
 }
 
 void TestCabinetPackageE2E::editedTypeSendsItsPackage_data()
@@ -250,41 +299,68 @@ void TestCabinetPackageE2E::editedTypeSendsItsPackage()
     QVERIFY(newDesign(rename ? renamed : first, english ? QStringLiteral("New online design")
                                                         : QStringLiteral("新建在线设计")));
 
-    // Sent, then the cabinet's parameters updated from its menu: every box
-    // answered with its first button.
-    SimEngine *engine = m_program.controller()->engine();
-    bool sent = false;
-    const QStringList said = sendFromWindow(m_window, &sent);
-    QVERIFY2(sent, qPrintable(said.join(QLatin1Char('|'))));
-    QCOMPARE(said.size(), 1);
-    QStringList boxes;
-    CustomMegBox::setAnswerHook([&boxes](const QString &, const QString &text) {
-        boxes << text;
-        return 1;
-    });
-    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
-    QVERIFY(editor && editor->currentView());
-    ScreenScene *scene = editor->currentView()->scene();
-    QCOMPARE(scene->cabinets().size(), 1);
-    scene->cabinets().first()->setSelected(true);
-    // Without a package for the type the parameter dialog would open instead.
-    QTimer watch;
-    watch.setInterval(20);
-    connect(&watch, &QTimer::timeout, this, [&boxes] {
-        if (auto *dialog = qobject_cast<ParametricUpdate *>(QApplication::activeModalWidget())) {
-            boxes << QStringLiteral("no package: the parameter dialog");
-            dialog->reject();
-        }
-    });
-    watch.start();
-    scene->sceneAction(ScreenScene::SceneAction::UpdateParams)->trigger();
-    WAIT_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 30000);
-    watch.stop();
-    QVERIFY2(!boxes.first().startsWith(QStringLiteral("no package")), qPrintable(boxes.first()));
-    QCOMPARE(engine->memory(Receiver, 0, 0, 0, ConfigBlock, BlockBytes), rename ? before : after);
+    QString failure;
+    const QByteArray stored = sendAndUpdate(&failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(stored, rename ? before : after);
     // The library shows the package that went to the card.
     QCOMPARE(QFileInfo(type->getFilePath()).fileName(),
              QStringLiteral("%1_%2_128x128.rcfgx").arg(Maker, rename ? renamed : first));
+}
+
+// Maker Q with type A_B and maker Q_A with type B: both packages have the
+// standard name Q_A_B_128x128.rcfgx, the second one's is kept under a spare
+// name. Each type's cabinets get their own type's package.
+void TestCabinetPackageE2E::typesOfOnePackageNameSendTheirOwn()
+{
+    const QString n = QString::number(m_made + 1);
+    struct Type
+    {
+        QString maker;
+        QString name;
+        QByteArray data;
+        QString package;
+    };
+    QList<Type> types = {{Maker, QStringLiteral("A_B") + n, pattern(char(0x21 + m_made)), QString()},
+                         {Maker + QStringLiteral("_A"), QStringLiteral("B") + n, pattern(char(0x71 + m_made)),
+                          QString()}};
+    for (int i = 0; i < types.size(); ++i) {
+        types[i].package = makePackage(QStringLiteral("same%1_%2").arg(n).arg(i), types.at(i).data);
+        QVERIFY(!types.at(i).package.isEmpty());
+    }
+
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Start%1").arg(++m_made), 1, 1));
+    m_window = m_program.window();
+    QStringList said;
+    UserDriving::runCabinetLibrary(m_window, [&](CabinetManageFrame *library) {
+        CustomMegBox::setAnswerHook([&said](const QString &, const QString &text) {
+            said << text;
+            return 1;
+        });
+        for (const Type &type : qAsConst(types)) {
+            library->setEditorHook([&type](CabinetEditFrame *editor) {
+                editor->makerEdit()->setText(type.maker);
+                editor->nameEdit()->setText(type.name);
+                const QString package = type.package;
+                editor->setFileChooser([package](QWidget *) { return package; });
+                QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
+                UserDriving::whenModal<CabinetEditFrame>(
+                    editor, [](CabinetEditFrame *open) { QTest::mouseClick(open->okButton(), Qt::LeftButton); });
+            });
+            QTest::mouseClick(library->addButton(), Qt::LeftButton);
+        }
+        CustomMegBox::setAnswerHook(nullptr);
+    });
+    QCOMPARE(said, QStringList());
+
+    for (const Type &type : qAsConst(types)) {
+        m_program.closeWindowInChinese();
+        QVERIFY2(newDesign(type.name, QStringLiteral("新建在线设计"), type.maker), qPrintable(type.maker));
+        QString failure;
+        const QByteArray stored = sendAndUpdate(&failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(type.maker + QStringLiteral(": ") + failure));
+        QVERIFY2(stored == type.data, qPrintable(type.maker + QStringLiteral(": another package on the card")));
+    }
 }
 
 QTEST_MAIN(TestCabinetPackageE2E)
