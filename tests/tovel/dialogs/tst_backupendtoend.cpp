@@ -104,11 +104,9 @@ private slots:
         m_image = SimBackupArea::makeImage(quint16(model), m_send, {{0x05000010, QByteArray(40, char(0x5C))}});
         m_area = SimBackupArea::install(m_sim->engine(), 0, m_image);
 
+        m_window = ShellRig::startWindowWithDevices(this, &m_devices);
+        QVERIFY(m_window);
         DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
-        connect(adapter, &IDeviceDataAdapter::sig_completeConnectAllControllerUpdate, this,
-                [this](const QList<DeviceBaseInfo> &list) { m_devices = list; });
-        m_window = new TovelMainWindow({}, true, nullptr);
-        QVERIFY(QTest::qWaitFor([this] { return !m_devices.isEmpty(); }, TestTime::bound(30000)));
         // The controller's parameters, read, made current in the window.
         const QString port = m_devices.first().getCommPortName();
         // The window's device tree fills the adapter's model; without it the

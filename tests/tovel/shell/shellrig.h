@@ -3,8 +3,11 @@
 // Common set-up of the plug-in shell tests: a private home, signal folder
 // and resource folder, and a central window that starts no device server.
 
+#include "devicedataadapterfortovel.h"
 #include "mainwindow.h"
 #include "signalfiles.h"
+#include "testtime.h"
+#include "tovelmainwindow.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -71,6 +74,22 @@ inline void answerNextModal(bool accept)
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             accept ? dialog->done(1) : dialog->done(0);
     });
+}
+
+// The plug-in window stand-alone (it starts the device server beside the
+// test), once it has listed the controllers it found into `devices`; null
+// when none came in time.
+inline Tovel::TovelMainWindow *startWindowWithDevices(QObject *context, QList<Tovel::DeviceBaseInfo> *devices)
+{
+    QObject::connect(Tovel::DeviceDataAdapterForTovel::getInstance(),
+                     &Tovel::IDeviceDataAdapter::sig_completeConnectAllControllerUpdate, context,
+                     [devices](const QList<Tovel::DeviceBaseInfo> &list) { *devices = list; });
+    auto *window = new Tovel::TovelMainWindow({}, true, nullptr);
+    if (!QTest::qWaitFor([devices] { return !devices->isEmpty(); }, TestTime::bound(30000))) {
+        delete window;
+        return nullptr;
+    }
+    return window;
 }
 
 } // namespace ShellRig

@@ -92,11 +92,8 @@ private slots:
         SimTovelProfile::installEdidPerInput(m_sim->engine(), 0,
                                              {{Hdmi20, announced}, {Hdmi20 + 1, announced}, {Hdmi20 + 2, announced}});
 
-        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
-        connect(adapter, &IDeviceDataAdapter::sig_completeConnectAllControllerUpdate, this,
-                [this](const QList<DeviceBaseInfo> &list) { m_devices = list; });
-        m_window = new TovelMainWindow({}, true, nullptr);
-        QVERIFY(QTest::qWaitFor([this] { return !m_devices.isEmpty(); }, TestTime::bound(30000)));
+        m_window = ShellRig::startWindowWithDevices(this, &m_devices);
+        QVERIFY(m_window);
     }
 
     void cleanupTestCase()

@@ -46,12 +46,8 @@ private slots:
         // its answers past the server's wait for them.
         QVERIFY2(ShellRig::startTr498Controller(&m_sim), qPrintable(m_sim->controller()->errorString()));
 
-        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
-        connect(adapter, &IDeviceDataAdapter::sig_completeConnectAllControllerUpdate, this,
-                [this](const QList<DeviceBaseInfo> &list) { m_devices = list; });
-        // Stand-alone: the window starts the device server beside this program.
-        m_window = new TovelMainWindow({}, true, nullptr);
-        QVERIFY(QTest::qWaitFor([this] { return !m_devices.isEmpty(); }, TestTime::bound(30000)));
+        m_window = ShellRig::startWindowWithDevices(this, &m_devices);
+        QVERIFY(m_window);
     }
 
     void cleanupTestCase()
