@@ -7,6 +7,7 @@
 // cards and is sent again.
 #include "languagechoice.h"
 #include "onlineprogram.h"
+#include "windowdriving.h"
 #include "carddecoder.h"
 
 #include "mainwindow/devicearea.h"
@@ -23,7 +24,6 @@
 #include "mainwindow/tabs/tooltabs.h"
 #include "send/screensendarea.h"
 #include "startup/appguider.h"
-#include "startup/startlistwidgets.h"
 
 #include "cabinetinfo.h"
 #include "comboboxex.h"
@@ -252,13 +252,7 @@ void TestScreenNameLanguageE2E::defaultNameKept()
     QCOMPARE(archived.colour.value(shown), 91);
 
     // Opened from the recent list, in the other language: the same.
-    CustomListWidgetItem *recent = nullptr;
-    for (CustomListWidgetItem *item : m_program.page()->findChildren<CustomListWidgetItem *>()) {
-        if (QFileInfo(item->getProjectPath()) == QFileInfo(file))
-            recent = item;
-    }
-    QVERIFY(recent);
-    QTest::mouseClick(recent, Qt::LeftButton);
+    QVERIFY(UserDriving::clickRecentProject(m_program.page(), file));
     WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
     QCOMPARE(editor()->screenCount(), 1);
     QCOMPARE(m_window->screenTabWidget()->tabText(0), shown);

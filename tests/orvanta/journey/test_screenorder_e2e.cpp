@@ -5,6 +5,7 @@
 // saved, each under its own name and identity, also after a second round.
 #include "languagechoice.h"
 #include "onlineprogram.h"
+#include "windowdriving.h"
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
@@ -16,7 +17,6 @@
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 #include "startup/appguider.h"
-#include "startup/startlistwidgets.h"
 
 #include "comboboxex.h"
 #include "inputcontrols.h"
@@ -102,13 +102,7 @@ void TestScreenOrderE2E::saveAndClose(const QString &file)
 
 void TestScreenOrderE2E::openRecent(const QString &file)
 {
-    CustomListWidgetItem *recent = nullptr;
-    for (CustomListWidgetItem *item : m_program.page()->findChildren<CustomListWidgetItem *>()) {
-        if (QFileInfo(item->getProjectPath()) == QFileInfo(file))
-            recent = item;
-    }
-    QVERIFY(recent);
-    QTest::mouseClick(recent, Qt::LeftButton);
+    QVERIFY(UserDriving::clickRecentProject(m_program.page(), file));
     WAIT_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
 }
 

@@ -1596,7 +1596,7 @@ Failure TestScenarios::doOpenRecent(int index)
     const SavedProject project = m_model.saved.value(index);
     CustomListWidgetItem *recent = nullptr;
     for (CustomListWidgetItem *item : m_page->findChildren<CustomListWidgetItem *>()) {
-        if (QFileInfo(item->getProjectPath()) == QFileInfo(project.file))
+        if (QFileInfo(item->getProjectPath()).absoluteFilePath() == QFileInfo(project.file).absoluteFilePath())
             recent = item;
     }
     if (!recent)

@@ -140,7 +140,7 @@ inline bool clickRecentProject(AppGuider *page, const QString &file)
 {
     CustomListWidgetItem *recent = nullptr;
     for (CustomListWidgetItem *item : page->findChildren<CustomListWidgetItem *>()) {
-        if (QFileInfo(item->getProjectPath()) == QFileInfo(file))
+        if (QFileInfo(item->getProjectPath()).absoluteFilePath() == QFileInfo(file).absoluteFilePath())
             recent = item;
     }
     if (recent)
