@@ -202,5 +202,9 @@
         <source>接收卡固件程序更新失败：程序包中的文件%1无法读取。%2未发送任何数据，请检查程序包</source>
         <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen: Die Datei %1 des Pakets ist nicht lesbar. %2 Nichts wurde gesendet; bitte das Paket prüfen</translation>
     </message>
+    <message>
+        <source>接收卡固件程序更新失败：%1 的接收卡未更新，%2 的接收卡已更新，请重新升级未更新的接收卡</source>
+        <translation>Aktualisierung der Empfangskarten-Firmware fehlgeschlagen: die Karten an %1 wurden nicht aktualisiert, die an %2 schon; aktualisieren Sie die übrigen Karten erneut</translation>
+    </message>
 </context>
 </TS>

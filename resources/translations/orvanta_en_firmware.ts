@@ -202,5 +202,9 @@
         <source>接收卡固件程序更新失败：程序包中的文件%1无法读取。%2未发送任何数据，请检查程序包</source>
         <translation>Updating the receiving card firmware failed: the file %1 of the package cannot be read. %2 Nothing was sent; check the package</translation>
     </message>
+    <message>
+        <source>接收卡固件程序更新失败：%1 的接收卡未更新，%2 的接收卡已更新，请重新升级未更新的接收卡</source>
+        <translation>Receiving-card firmware upgrade failed: the cards on %1 were not upgraded, those on %2 were; upgrade the cards not upgraded again</translation>
+    </message>
 </context>
 </TS>

@@ -202,5 +202,9 @@
         <source>接收卡固件程序更新失败：程序包中的文件%1无法读取。%2未发送任何数据，请检查程序包</source>
         <translation>Error al actualizar el firmware de la tarjeta receptora: el archivo %1 del paquete no se puede leer. %2 No se ha enviado nada; revise el paquete</translation>
     </message>
+    <message>
+        <source>接收卡固件程序更新失败：%1 的接收卡未更新，%2 的接收卡已更新，请重新升级未更新的接收卡</source>
+        <translation>Error al actualizar el firmware de las tarjetas receptoras: las tarjetas de %1 no se actualizaron, las de %2 sí; vuelva a actualizar las tarjetas restantes</translation>
+    </message>
 </context>
 </TS>

@@ -202,5 +202,9 @@
         <source>接收卡固件程序更新失败：程序包中的文件%1无法读取。%2未发送任何数据，请检查程序包</source>
         <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice : le fichier %1 du paquet est illisible. %2 Rien n'a été envoyé ; vérifiez le paquet</translation>
     </message>
+    <message>
+        <source>接收卡固件程序更新失败：%1 的接收卡未更新，%2 的接收卡已更新，请重新升级未更新的接收卡</source>
+        <translation>Échec de la mise à jour du micrologiciel des cartes réceptrices : les cartes de %1 n'ont pas été mises à jour, celles de %2 l'ont été ; relancez la mise à jour des cartes restantes</translation>
+    </message>
 </context>
 </TS>

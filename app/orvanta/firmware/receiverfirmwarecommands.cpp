@@ -277,6 +277,7 @@ void ReceiverFirmwareCommands::sendScannerFirmware(const QList<CabinetInfo *> &c
     // the port names; the first that fails ends the upgrade.
     m_upgradeFolder = folder;
     m_upgradeGroups.clear();
+    m_upgradedPorts.clear();
     for (const load_DeviceBase &device : devices) {
         auto group = std::find_if(m_upgradeGroups.begin(), m_upgradeGroups.end(),
                                   [&](const QList<load_DeviceBase> &g) { return g.first().commPort == device.commPort; });
@@ -300,6 +301,7 @@ void ReceiverFirmwareCommands::startNextUpgrade()
             &ReceiverFirmwareCommands::slot_upgradeScannerFirmwareProcess);
     connect(loader, &KLoadprogram::signal_upDataResult, this,
             &ReceiverFirmwareCommands::slot_upgradeScannerFirmwareComplete);
+    m_upgradingPort = m_upgradeGroups.first().first().commPort;
     loader->setUpdataDevList(m_upgradeGroups.takeFirst());
     m_upgradeEnded = false;
     const int result = loader->update(m_upgradeFolder);
@@ -343,14 +345,22 @@ void ReceiverFirmwareCommands::slot_upgradeScannerFirmwareComplete(bool ok)
     if (QObject *loader = sender())
         loader->deleteLater();
     if (ok && !m_upgradeGroups.isEmpty()) {
+        m_upgradedPorts.append(m_upgradingPort);
         startNextUpgrade();
         return;
     }
     m_upgradeGroups.clear();
     if (ok)
         m_host->setStatusBarMsg(tr("接收卡固件程序更新成功"), false);
-    else
+    else if (m_upgradedPorts.isEmpty())
         m_host->setStatusBarMsg(tr("接收卡固件程序更新失败"), true);
+    else
+        // Some controllers' cards run the new program already: the user
+        // learns which, and that the others are to be upgraded again.
+        m_host->setStatusBarMsg(tr("接收卡固件程序更新失败：%1 的接收卡未更新，%2 的接收卡已更新，请重新升级未更新的接收卡")
+                                    .arg(m_upgradingPort, m_upgradedPorts.join(QStringLiteral(", "))),
+                                true);
+    m_upgradedPorts.clear();
     m_host->hideProcessing();
 }
 

@@ -155,4 +155,8 @@ private:
     QString m_upgradeFolder;
     QList<QList<KV::KCDEFINE::load_DeviceBase>> m_upgradeGroups;
     bool m_upgradeEnded = true;
+    // The communication port being loaded, and those whose cards took the
+    // package already, so that a failure says which are upgraded.
+    QString m_upgradingPort;
+    QStringList m_upgradedPorts;
 };

@@ -162,12 +162,17 @@ void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard_data()
     const QList<int> same{Model, Model, 0};
     const QString ok = QStringLiteral("接收卡固件程序更新成功");
     const QString failed = QStringLiteral("接收卡固件程序更新失败");
+    // The first controller's cards took the package, the second's refused:
+    // the user learns which are upgraded.
+    const QString SecondPort = QStringLiteral("127.0.0.3:5200");
+    const QString partly = QStringLiteral("接收卡固件程序更新失败：%1 的接收卡未更新，%2 的接收卡已更新，请重新升级未更新的接收卡")
+                               .arg(SecondPort, FirstPort);
     QTest::newRow("both controllers")
         << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{true, true} << ok << true << same;
     QTest::newRow("the first controller's cards refuse")
         << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << 0 << QList<bool>{false, false} << failed << true << same;
     QTest::newRow("the second controller's cards refuse")
-        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << 1 << QList<bool>{true, false} << failed << true << same;
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << 1 << QList<bool>{true, false} << partly << true << same;
     QTest::newRow("package with nothing to load")
         << QStringLiteral("(zh-cn)") << QString() << -1 << QList<bool>{false, false} << ok << true << same;
     QTest::newRow("package for another card")
@@ -178,7 +183,10 @@ void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard_data()
         << QStringLiteral("Receiving-card firmware upgraded") << true << same;
     QTest::newRow("the second controller's cards refuse, in English")
         << QStringLiteral("(en)") << QStringLiteral("6101") << 1 << QList<bool>{true, false}
-        << QStringLiteral("Receiving-card firmware upgrade failed") << true << same;
+        << QStringLiteral("Receiving-card firmware upgrade failed: the cards on %1 were not upgraded, those on %2 "
+                          "were; upgrade the cards not upgraded again")
+               .arg(SecondPort, FirstPort)
+        << true << same;
     QTest::newRow("a cabinet on no card")
         << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{false, false}
         << QStringLiteral("未选中要升级固件程序的箱体") << false << same;
