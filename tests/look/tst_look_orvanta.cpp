@@ -1105,15 +1105,8 @@ void TestLookOrvanta::seamWindow()
     WindowScreen first(3);
     WindowScreen second(2);
     QList<ScreenDataInEditZone *> screens{&first.data, &second.data};
-    auto *seam = new SeamAdjustMainWidget;
-    seam->setAttribute(Qt::WA_DeleteOnClose, false);
-    seam->setLinkProxy(proxy.get());
-    seam->setMonitorRelease([] {});
-    seam->initData(&screens);
-    for (SeamDataControl *control : seam->controls())
-        QVERIFY(QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 5000));
-    seam->show();
-    QVERIFY(QTest::qWaitForWindowExposed(seam));
+    SeamAdjustMainWidget *seam = shownWindow(proxy.get(), &screens);
+    QVERIFY(seam);
     LookCheck::requireWholeTexts(true);
     QStringList problems = LookCheck::check(seam, kAllowed);
     LookCheck::requireWholeTexts(false);
@@ -1168,15 +1161,8 @@ void TestLookOrvanta::seamShortcutTips()
     std::unique_ptr<FakeLinkProxy> proxy = windowProxy(3);
     WindowScreen first(3);
     QList<ScreenDataInEditZone *> screens{&first.data};
-    auto *seam = new SeamAdjustMainWidget;
-    seam->setAttribute(Qt::WA_DeleteOnClose, false);
-    seam->setLinkProxy(proxy.get());
-    seam->setMonitorRelease([] {});
-    seam->initData(&screens);
-    for (SeamDataControl *control : seam->controls())
-        QVERIFY(QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 5000));
-    seam->show();
-    QVERIFY(QTest::qWaitForWindowExposed(seam));
+    SeamAdjustMainWidget *seam = shownWindow(proxy.get(), &screens);
+    QVERIFY(seam);
     QStringList problems;
     int tips = 0;
     QTimer poll;

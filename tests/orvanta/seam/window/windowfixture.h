@@ -99,6 +99,29 @@ inline std::unique_ptr<FakeLinkProxy> windowProxy(int cards)
     return proxy;
 }
 
+// The seam window over `screens`, its cards' tables read, shown on screen;
+// null when the cards did not answer.
+inline SeamAdjustMainWidget *shownWindow(FakeLinkProxy *proxy, QList<ScreenDataInEditZone *> *screens)
+{
+    auto *seam = new SeamAdjustMainWidget;
+    seam->setAttribute(Qt::WA_DeleteOnClose, false);
+    seam->setLinkProxy(proxy);
+    seam->setMonitorRelease([] {});
+    seam->initData(screens);
+    for (SeamDataControl *control : seam->controls()) {
+        if (!QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 5000)) {
+            delete seam;
+            return nullptr;
+        }
+    }
+    seam->show();
+    if (!QTest::qWaitForWindowExposed(seam)) {
+        delete seam;
+        return nullptr;
+    }
+    return seam;
+}
+
 inline QList<FakeRequest> requestsAt(const FakeLinkProxy &proxy, quint32 address, bool write = true)
 {
     QList<FakeRequest> found;
