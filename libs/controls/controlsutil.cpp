@@ -53,10 +53,16 @@ QString elideWithTip(QWidget *widget, const QString &text, int availWidth)
     // against its fractional width could still cut it by a pixel.
     if (!cut)
         return text;
-    // Eliding works in fractional widths; the cut text must also fit by its rounded advance.
-    QString elided = fm.elidedText(text, Qt::ElideRight, qMax(0, availWidth));
-    for (int room = availWidth - 1; room > 0 && fm.horizontalAdvance(elided) > availWidth; --room)
-        elided = fm.elidedText(text, Qt::ElideRight, room);
+    return elidedToFit(fm, text, availWidth);
+}
+
+QString elidedToFit(const QFontMetrics &metrics, const QString &text, int room)
+{
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    QString elided = metrics.elidedText(text, Qt::ElideRight, qMax(0, room));
+    for (int less = room - 1; less > 0 && metrics.horizontalAdvance(elided) > room; --less)
+        elided = metrics.elidedText(text, Qt::ElideRight, less);
     return elided;
 }
 

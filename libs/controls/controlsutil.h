@@ -3,6 +3,7 @@
 #include "controls_export.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -40,6 +41,11 @@ CONTROLS_EXPORT bool textExceeds(const QFont &font, const QString &text, int roo
 // (measured in the widget's font), clears it otherwise, and returns the text
 // elided at the right to that width (a negative width counts as zero).
 CONTROLS_EXPORT QString elideWithTip(QWidget *widget, const QString &text, int availWidth);
+
+// `text` elided at the right so that its rounded advance in `metrics` fits
+// `room` (eliding alone works in fractional widths and can leave it a pixel
+// over); whole when it fits.
+CONTROLS_EXPORT QString elidedToFit(const QFontMetrics &metrics, const QString &text, int room);
 
 // The width `button` needs to show `text` whole beside its icon, in its
 // polished font and style (a style sheet's padding and borders included), and

@@ -2,6 +2,7 @@
 
 #include "baredialog.h"
 #include "cabinetbaseitem.h"
+#include "controlsutil.h"
 #include "monitorstorecontroller.h"
 #include "monitorviewresources.h"
 #include "readfiletostring.h"
@@ -53,12 +54,7 @@ void setElidedTableText(QTableWidget *table, int kind, const QString &text, int 
     const bool cut = width < metrics.horizontalAdvance(text);
     if (item) {
         item->setToolTip(cut ? text : QString());
-        // Eliding works in fractional widths; the cut text must also fit by
-        // its rounded advance.
-        QString shown = metrics.elidedText(text, Qt::ElideRight, width);
-        for (int room = width - 1; room > 0 && metrics.horizontalAdvance(shown) > width; --room)
-            shown = metrics.elidedText(text, Qt::ElideRight, room);
-        item->setText(shown);
+        item->setText(Controls::elidedToFit(metrics, text, width));
     }
 }
 

@@ -207,12 +207,7 @@ void addDeviceDialog::setText(const QString &text, int column)
     const int padding = 2 * headerView->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, headerView);
     const int room = qMax(0, m_pTable->columnWidth(column) - padding);
     header->setToolTip(metrics.horizontalAdvance(text) > room ? text : QString());
-    // Eliding works in fractional widths; the cut text must also fit by its
-    // rounded advance.
-    QString shown = metrics.elidedText(text, Qt::ElideRight, room);
-    for (int less = room - 1; less > 0 && metrics.horizontalAdvance(shown) > room; --less)
-        shown = metrics.elidedText(text, Qt::ElideRight, less);
-    header->setText(shown);
+    header->setText(Controls::elidedToFit(metrics, text, room));
 }
 
 void addDeviceDialog::updateLanguage(const QString &language)
