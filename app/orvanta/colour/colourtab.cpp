@@ -1033,6 +1033,10 @@ void ColourTab::setAllSenderIsOnline(bool online)
     m_brightness->setIsOnline(online);
     m_gain->setIsOnline(online);
     m_receivingBase = -1;
+    // The window has just laid its panels out at their usual heights; a
+    // level row still shown needs its room again.
+    if (online && m_receiving->levelRowShown())
+        slot_zedadUzarEnabled(true);
     KVTabWidget *tabs = m_window->rightTabWidget();
     auto *advanced = m_window->widget()->findChild<QScrollArea *>(QStringLiteral("AdvanceTabWidgetScrollArea"));
     if (!online) {

@@ -136,6 +136,7 @@ private slots:
     void initTestCase();
     void panelsSitInTheSlots();
     void pageHeightFollowsThePanels();
+    void levelRowKeepsItsRoomWhenTheWindowGoesOnlineAgain();
     void oneEntryPerScreen();
     void selectionIsWrittenCabinetByCabinet();
     void cardWithoutGainHidesTheGainPanel();
@@ -208,6 +209,33 @@ void TestColourTab::pageHeightFollowsThePanels()
     QVERIFY(!page.shown(MainWindow::BrightnessAdjust));
     QVERIFY(!page.shown(MainWindow::GainAdjust));
     QCOMPARE(page.pageHeight(), colour + 105 + 81 + 133);
+}
+
+// Opening another project lays the window out for online work again while
+// the ZedadUzar box stays set: its level row must not be squeezed out.
+void TestColourTab::levelRowKeepsItsRoomWhenTheWindowGoesOnlineAgain()
+{
+    Page page;
+    page.window.setPanelsArea(page.tab.get());
+    AdjustRecvingParam *panel = page.tab->receivingPanel();
+    clickBox(panel->zedadUzarCheckBox());
+    QVERIFY(panel->levelRowShown());
+    const int before = page.pageHeight();
+    for (int round = 0; round < 2; ++round) {
+        page.window.setUiVisible(true);
+        QCOMPARE(page.window.colourPanelHeight(MainWindow::ReceivingParams), 105 + 36);
+        QCOMPARE(page.pageHeight(), before);
+        QWidget *slot = page.window.colourPanel(MainWindow::ReceivingParams);
+        QVERIFY(slot->isAncestorOf(panel->levelSpinBox()));
+        QApplication::processEvents();
+        const QRect box(panel->levelSpinBox()->mapTo(slot, QPoint()), panel->levelSpinBox()->size());
+        QVERIFY2(slot->rect().contains(box), qPrintable(QStringLiteral("%1 in %2").arg(box.bottom()).arg(slot->height())));
+    }
+    // Offline and back with the box cleared: the usual height.
+    clickBox(panel->zedadUzarCheckBox());
+    page.window.setUiVisible(false);
+    page.window.setUiVisible(true);
+    QCOMPARE(page.window.colourPanelHeight(MainWindow::ReceivingParams), 105);
 }
 
 void TestColourTab::oneEntryPerScreen()
