@@ -52,6 +52,7 @@ CabinetManageFrame::CabinetManageFrame(QWidget *parent)
     : BareDialog(parent)
     , m_style(CabinetDialogs::globalStyle())
 {
+    CabinetDialogs::tellDamagedLibraryOnShow(this);
     m_chooseFolder = [](QWidget *owner) {
         return QFileDialog::getExistingDirectory(owner, CabinetManageFrame::tr("选择目录"), QString(),
                                                  QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);

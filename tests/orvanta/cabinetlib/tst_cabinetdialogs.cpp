@@ -112,6 +112,8 @@ private slots:
     void editorRefusesUnusablePackages_data();
     void editorRefusesUnusablePackages();
     void managerTree();
+    void firstLibraryViewTellsOfADamagedLibrary_data();
+    void firstLibraryViewTellsOfADamagedLibrary();
     void managerDeleteAndExport();
     void managerAddAndDuplicate();
     void managerTellsAPackageItCannotPlace_data();
@@ -545,6 +547,45 @@ void tst_CabinetDialogs::managerTree()
     QCOMPARE(selected.size(), 1);
     QCOMPARE(manager.lsSelectCabinets().size(), 1);
     QCOMPARE(manager.lsSelectCabinets().first()->getCabinet(), QStringLiteral("A"));
+}
+
+void tst_CabinetDialogs::firstLibraryViewTellsOfADamagedLibrary_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::newRow("manager") << QStringLiteral("manager");
+    QTest::newRow("add dialog") << QStringLiteral("add");
+    QTest::newRow("add cabinets") << QStringLiteral("cabinets");
+}
+
+// The library file could not be read at start: the first view of the library
+// says where the file went and how to get the types back; later views are quiet.
+void tst_CabinetDialogs::firstLibraryViewTellsOfADamagedLibrary()
+{
+    QFETCH(QString, first);
+    Environment env;
+    QVERIFY(writeFile(env.libraryFile(), "<CabinetsManageToFile><CabinetData><Factory>M"));
+    const QString kept = QDir::toNativeSeparators(env.libraryFile() + QStringLiteral(".unreadable"));
+    AnswerEveryBox answers;
+    CabinetManageFrame manager;
+    AddCabinetForm form;
+    AddCabinetsDialog cabinets;
+    QWidget *views[] = {&manager, &form, &cabinets};
+    QWidget *shown = first == QLatin1String("manager") ? static_cast<QWidget *>(&manager)
+        : first == QLatin1String("add")                ? static_cast<QWidget *>(&form)
+                                                       : static_cast<QWidget *>(&cabinets);
+    QCOMPARE(answers.texts, QStringList());
+    shown->show();
+    QTRY_COMPARE(answers.texts.size(), 1);
+    QVERIFY2(answers.texts.first().contains(kept), qPrintable(answers.texts.first()));
+    QVERIFY2(answers.texts.first().contains(QStringLiteral("箱体库文件无法读取")), qPrintable(answers.texts.first()));
+    QVERIFY(answers.texts.first().contains(QStringLiteral("KivoManageCabinets.xml")));
+    QCOMPARE(answers.icons.first(), QStringLiteral("warning"));
+    for (QWidget *view : views) {
+        view->hide();
+        view->show();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(answers.texts.size(), 1);
 }
 
 void tst_CabinetDialogs::managerDeleteAndExport()
