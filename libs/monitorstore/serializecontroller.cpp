@@ -482,10 +482,14 @@ bool SerializeController::readMonitorConfigFile(const QString &path)
     if (json.size() > maxConfigFileSize)
         return false;
     QObject probe;
-    if (!loadTree(&probe, json, MonitorCreators::configFactory())) {
+    QString skipped;
+    if (!loadTree(&probe, json, MonitorCreators::configFactory(), nullptr, &skipped)) {
         qCWarning(lcMonitorStore) << "monitoring configuration" << path << "does not parse; not applied";
         return false;
     }
+    // A value that does not fit its field keeps the field's default; the rest applies.
+    if (!skipped.isEmpty())
+        qCWarning(lcMonitorStore).noquote() << "monitoring configuration" << path << "has values left at their defaults:" << skipped;
     deserializeConfigData(json);
     return true;
 }
