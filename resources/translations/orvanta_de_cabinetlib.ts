@@ -277,6 +277,12 @@ Um Ihre Typen zurückzuholen, schließen Sie das Programm, reparieren Sie diese 
 <context>
     <name>CabinetManageFrame</name>
     <message>
+        <source>箱体导出失败，以下箱体文件未能复制到所选目录：
+%1</source>
+        <translation>Nicht alle Gehäuse wurden exportiert; diese Gehäusedateien konnten nicht in den gewählten Ordner kopiert werden:
+%1</translation>
+    </message>
+    <message>
         <source>选择目录</source>
         <translation>Ordner wählen</translation>
     </message>

@@ -277,6 +277,12 @@ To get your types back, close the program, repair that file or use a backup, ren
 <context>
     <name>CabinetManageFrame</name>
     <message>
+        <source>箱体导出失败，以下箱体文件未能复制到所选目录：
+%1</source>
+        <translation>Not all cabinets were exported; these cabinet files could not be copied to the chosen folder:
+%1</translation>
+    </message>
+    <message>
         <source>选择目录</source>
         <translation>Choose Folder</translation>
     </message>

@@ -277,6 +277,12 @@ Para recuperar sus tipos, cierre el programa, repare ese archivo o use una copia
 <context>
     <name>CabinetManageFrame</name>
     <message>
+        <source>箱体导出失败，以下箱体文件未能复制到所选目录：
+%1</source>
+        <translation>No se exportaron todos los gabinetes; estos archivos de gabinete no se pudieron copiar a la carpeta elegida:
+%1</translation>
+    </message>
+    <message>
         <source>选择目录</source>
         <translation>Elegir carpeta</translation>
     </message>

@@ -277,6 +277,12 @@ Pour retrouver vos types, fermez le programme, réparez ce fichier ou prenez une
 <context>
     <name>CabinetManageFrame</name>
     <message>
+        <source>箱体导出失败，以下箱体文件未能复制到所选目录：
+%1</source>
+        <translation>Les caissons n'ont pas tous été exportés ; ces fichiers de caisson n'ont pas pu être copiés dans le dossier choisi :
+%1</translation>
+    </message>
+    <message>
         <source>选择目录</source>
         <translation>Choisir un dossier</translation>
     </message>

@@ -277,6 +277,12 @@
 <context>
     <name>CabinetManageFrame</name>
     <message>
+        <source>箱体导出失败，以下箱体文件未能复制到所选目录：
+%1</source>
+        <translation>Экспортированы не все кабинеты; эти файлы кабинетов не удалось скопировать в выбранную папку:
+%1</translation>
+    </message>
+    <message>
         <source>选择目录</source>
         <translation>Выбрать папку</translation>
     </message>

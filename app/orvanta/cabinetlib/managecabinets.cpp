@@ -572,13 +572,23 @@ bool ManageCabinets::saveCabinetList(const QList<CabinetData *> &records, const 
 {
     if (records.isEmpty())
         return false;
+    m_packageError.clear();
+    QStringList failed;
     for (const CabinetData *record : records) {
         const QString source = record->getFilePath();
         if (source.isEmpty() || !QFileInfo(source).isFile())
             continue;
         const QString target = folder + QLatin1Char('/') + getFileName(source);
-        if (!QFileInfo::exists(target))
-            copyPackage(source, target, nullptr);
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+            continue;
+        // Every package is tried; the ones that could not be copied are named.
+        QString reason;
+        if (!copyPackage(source, target, &reason)) {
+            qCWarning(lcCabinets).noquote() << "cannot export" << source << "to" << target << reason;
+            failed << reason;
+        }
     }
-    return true;
+    failed.removeDuplicates();
+    m_packageError = failed.join(QLatin1Char('\n'));
+    return failed.isEmpty();
 }

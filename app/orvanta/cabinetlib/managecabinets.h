@@ -96,6 +96,9 @@ public:
     bool appendRcfgxData(const QString &makerFolder, const QString &xmlPath,
                          const QString &packagePath = QString());
     bool removeNewRcfgxFile(const QString &folder);
+    // Copies the records' packages into folder (a file of that name there is
+    // kept); false when the list is empty or a copy failed, lastPackageError()
+    // then saying why for each package that could not be copied.
     bool saveCabinetList(const QList<CabinetData *> &records, const QString &folder);
 
     // Why the last package operation refused its package (for messages).

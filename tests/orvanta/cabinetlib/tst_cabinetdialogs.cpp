@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -116,6 +117,8 @@ private slots:
     void firstLibraryViewTellsOfADamagedLibrary();
     void managerDeleteAndExport();
     void managerAddAndDuplicate();
+    void managerExportTellsWhatCouldNotBeCopied_data();
+    void managerExportTellsWhatCouldNotBeCopied();
     void managerTellsAPackageItCannotPlace_data();
     void managerTellsAPackageItCannotPlace();
     void changeTellsALibraryItCannotSave_data();
@@ -586,6 +589,66 @@ void tst_CabinetDialogs::firstLibraryViewTellsOfADamagedLibrary()
         QCoreApplication::processEvents();
     }
     QCOMPARE(answers.texts.size(), 1);
+}
+
+void tst_CabinetDialogs::managerExportTellsWhatCouldNotBeCopied_data()
+{
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("full disk") << "full" << "磁盘空间不足";
+    QTest::newRow("read-only folder") << "read-only" << "只读";
+}
+
+// An export into a folder that takes no copy says which packages are missing
+// there and why; the packages that fit are still copied, and an export that
+// worked says nothing.
+void tst_CabinetDialogs::managerExportTellsWhatCouldNotBeCopied()
+{
+    QFETCH(QString, disk);
+    QFETCH(QString, said);
+    Environment env;
+    const QString small = env.path(QStringLiteral("own/S.rcfgx"));
+    const QString large = env.path(QStringLiteral("own/L.rcfgx"));
+    QVERIFY(writePackage(small, 64, 64));
+    // Card data that does not compress, larger than the disk below.
+    QByteArray noise(96 * 1024, Qt::Uninitialized);
+    QRandomGenerator seeded(7);
+    for (char &byte : noise)
+        byte = char(seeded.bounded(256));
+    QVERIFY(writeZip(large, {{QStringLiteral("L.bin"), noise},
+                             {QStringLiteral("L.xml"), pellXml(32, 32)}}));
+    fillLibrary({record(QStringLiteral("M"), QStringLiteral("S"), 64, 64, small),
+                 record(QStringLiteral("M"), QStringLiteral("L"), 32, 32, large)});
+    const QString folder = env.path(QStringLiteral("export"));
+    QVERIFY(QDir().mkpath(folder));
+    SaveFault::TinyDisk tiny;
+    QString why;
+    if (!tiny.mount(folder, 64 * 1024, &why))
+        QSKIP(qPrintable(QStringLiteral("no small disk of our own: %1").arg(why)));
+    if (disk == QLatin1String("read-only"))
+        QVERIFY(tiny.setReadOnly(true));
+    CabinetManageFrame manager;
+    manager.setFolderChooser([&folder](QWidget *) { return folder; });
+    AnswerEveryBox answers;
+    manager.exportAllButton()->click();
+    QCOMPARE(answers.texts.size(), 1);
+    const QString told = answers.texts.first();
+    QVERIFY2(told.startsWith(QStringLiteral("箱体导出失败")), qPrintable(told));
+    QVERIFY2(told.contains(QDir::toNativeSeparators(folder + QStringLiteral("/L.rcfgx"))), qPrintable(told));
+    QVERIFY2(told.contains(said), qPrintable(told));
+    QCOMPARE(answers.icons.first(), QStringLiteral("warning"));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/L.rcfgx")));
+    // The package that fits went (none on a read-only disk); nothing half-written stays.
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, disk == QLatin1String("full") ? QStringList{QStringLiteral("S.rcfgx")} : QStringList());
+    if (disk == QLatin1String("full"))
+        QCOMPARE(readFile(folder + QStringLiteral("/S.rcfgx")), readFile(small));
+
+    // Room again: the export completes without a word.
+    tiny.unmount();
+    manager.exportAllButton()->click();
+    QCOMPARE(answers.texts.size(), 1);
+    QCOMPARE(readFile(folder + QStringLiteral("/L.rcfgx")), readFile(large));
 }
 
 void tst_CabinetDialogs::managerDeleteAndExport()
