@@ -156,14 +156,11 @@ bool ManageCabinets::parseCabinetsFile(const QString &path)
 
 void ManageCabinets::keepDamagedFile(const QString &path)
 {
-    QString keep = path + QStringLiteral(".unreadable");
-    // An earlier damaged file kept aside stays: it may be the one with the types.
-    for (int n = 2; n < 1000 && (QFileInfo::exists(keep) || QFileInfo(keep).isSymLink()); ++n)
-        keep = path + QStringLiteral(".unreadable.%1").arg(n);
     m_damagedFile = path;
     m_damageToTell = true;
-    // A rename needs no room on the disk, so a full disk still keeps the file.
-    if (QFile::rename(path, keep)) {
+    // An earlier damaged file kept aside stays: it may be the one with the types.
+    const QString keep = SafeFile::moveAside(path);
+    if (!keep.isEmpty()) {
         m_damagedKeptAs = keep;
         qCWarning(lcCabinets) << "cabinet library unreadable, kept as" << keep;
         return;
