@@ -34,6 +34,8 @@
 #include "tablewidgetex.h"
 #include "toolbuttons.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -109,8 +111,15 @@ struct Page
     RecordingWriter writer;
     QTemporaryDir folder; // no colour files: the default model
 
-    Page()
+    // colourModel: the text of the program folder's colour temperature model file, if any.
+    explicit Page(const QByteArray &colourModel = QByteArray())
     {
+        if (!colourModel.isEmpty()) {
+            QDir().mkpath(folder.filePath(QStringLiteral("ColorTempData")));
+            QFile file(folder.filePath(QStringLiteral("ColorTempData/ColorData.txt")));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(colourModel);
+        }
         window.setStatusTimeoutMs(60000);
         editor.addScreen(1, QString(), QStringLiteral("屏幕 1"));
         tab.reset(new ColourTab(&window, &editor, [this] { return devices; }, &adapter, folder.path()));
@@ -135,6 +144,7 @@ class TestColourTab : public QObject
 private slots:
     void initTestCase();
     void panelsSitInTheSlots();
+    void colourModelThatDoesNotFitIsToldAndLeft();
     void pageHeightFollowsThePanels();
     void levelRowKeepsItsRoomWhenTheWindowGoesOnlineAgain();
     void oneEntryPerScreen();
@@ -180,6 +190,31 @@ void TestColourTab::panelsSitInTheSlots()
     release(page.tab->colourPanel()->colorTempSlider());
     QCOMPARE(page.writer.calls, QStringList{QStringLiteral("temp 4000 254 210 110")});
     QCOMPARE(page.tab->brightnessPanel()->spinBox(CustomAdjustBrightness::Green)->value(), 210);
+}
+
+// A colour temperature model file with a luminance no screen has: the window
+// says which file and value at once and with every temperature written, and
+// the temperature goes out as the default model gives it, without hanging.
+void TestColourTab::colourModelThatDoesNotFitIsToldAndLeft()
+{
+    Page page("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ColorTempData>\n  <RedCx>0.7</RedCx>\n"
+              "  <RedY>1e16</RedY>\n</ColorTempData>\n");
+    const QString file = QDir::toNativeSeparators(page.folder.filePath(QStringLiteral("ColorTempData/ColorData.txt")));
+    QVERIFY2(page.status().contains(file), qPrintable(page.status()));
+    QVERIFY2(page.status().contains(QStringLiteral("RedY = 1e+16")), qPrintable(page.status()));
+    QVERIFY(page.status().contains(QStringLiteral("色温模型文件")));
+    // The default primaries: 4000 K gives 254, 210, 110.
+    page.tab->colourPanel()->colorTempSlider()->setValue(4000);
+    release(page.tab->colourPanel()->colorTempSlider());
+    QCOMPARE(page.writer.calls, QStringList{QStringLiteral("temp 4000 254 210 110")});
+    page.window.setStatusBarMsg(QStringLiteral("-"));
+    auto *result = new ResultDataOfDevice;
+    result->colorTempRedWritten = result->colorTempVirtualRedWritten = true;
+    result->colorTempGreenWritten = result->colorTempBlueWritten = true;
+    result->setResultType(EResultType::ok);
+    emit page.adapter.signals_NotifyCompletedEvent(&page.adapter, result);
+    QVERIFY2(page.status().startsWith(QStringLiteral("设置色温-成功！")), qPrintable(page.status()));
+    QVERIFY2(page.status().contains(file), qPrintable(page.status()));
 }
 
 void TestColourTab::pageHeightFollowsThePanels()
