@@ -1223,6 +1223,7 @@ void TestLookOrvanta::seamShortcutTips()
             LookCheck::requireWholeTexts(true);
             problems << LookCheck::check(dialog, kAllowed);
             LookCheck::requireWholeTexts(false);
+            problems << headersFit(dialog);
         }
         dialog->reject();
     });
@@ -1258,20 +1259,18 @@ void TestLookOrvanta::commandDialogs()
         {QStringLiteral("region split"), [window] { return new SpliteCabinetFrame(window); }},
         {QStringLiteral("cabinet alignment"),
          [window] { return MainWindowAlignment::createDialog(window, [](int) {}); }},
-        // As the hot backup editor opens it: its texts set once shown.
-        {QStringLiteral("hot backup table"),
-         [window] {
-             auto *table = new HotBackUpDialog({}, {}, window);
-             table->updateLanguage();
-             return table;
-         }},
+        {QStringLiteral("hot backup table"), [window] { return new HotBackUpDialog({}, {}, window); }},
     };
     std::unique_ptr<QDialog> shown(make.value(dialog)());
     shown->show();
+    // As the hot backup editor opens it: its texts set once shown.
+    if (auto *table = qobject_cast<HotBackUpDialog *>(shown.get()))
+        table->updateLanguage();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     LookCheck::requireWholeTexts(true);
-    const QStringList problems = LookCheck::check(shown.get(), kAllowed);
+    QStringList problems = LookCheck::check(shown.get(), kAllowed);
     LookCheck::requireWholeTexts(false);
+    problems << headersFit(shown.get());
     shown->hide();
     LOOK_VERIFY(problems);
 }
@@ -1540,7 +1539,9 @@ void TestLookOrvanta::monitorPagesWithData()
     view.resize(1600, 900);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    LOOK_VERIFY(LookCheck::check(&view, kAllowed));
+    QStringList problems = LookCheck::check(&view, kAllowed);
+    problems << headersFit(&view);
+    LOOK_VERIFY(problems);
 }
 
 // One cabinet's page, as a double click on it in the real-time page opens
