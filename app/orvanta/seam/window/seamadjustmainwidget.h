@@ -341,7 +341,7 @@ private:
     QSet<QString> m_failedWorkingFiles;
     // Working files of an adjustment made on another wiring or size of the
     // screen's cabinets: neither loaded nor deleted, until this window
-    // writes that screen's file anew.
+    // writes one of that screen's files anew (then they go).
     QSet<QString> m_keptFiles;
     // The tabs of the screens whose files were kept, told once shown.
     QList<int> m_otherLayoutScreens;

@@ -448,8 +448,19 @@ void SeamAdjustMainWidget::saveHwDataModeToTempFile()
 bool SeamAdjustMainWidget::saveWorkingFile(const QByteArray &payload, const QString &path)
 {
     QString reason;
-    // Written anew, the file holds this window's adjustment of the screen.
-    m_keptFiles.remove(QDir::cleanPath(path));
+    // A screen's first file written anew starts its adjustment again: the
+    // files kept from the adjustment made on another layout go, so that none
+    // of them stands against resuming the new one.
+    const QString name = QFileInfo(path).fileName();
+    for (auto it = m_keptFiles.begin(); it != m_keptFiles.end();) {
+        if (QFileInfo(*it).fileName() != name) {
+            ++it;
+            continue;
+        }
+        if (*it != QDir::cleanPath(path) && SeamTempFolders::isRegularFile(*it))
+            QFile::remove(*it);
+        it = m_keptFiles.erase(it);
+    }
     if (SeamDataSerializer::saveQByteArrayToFile(payload, path, &reason)) {
         m_failedWorkingFiles.remove(path);
         return true;

@@ -13,6 +13,7 @@
 #include "comboboxex.h"
 #include "seam/data/seamdataserializer.h"
 
+#include "dialogprocessing.h"
 #include "elidingcontrols.h"
 
 #include <QGraphicsView>
@@ -89,13 +90,14 @@ private slots:
     void resumedAdjustmentOfAnotherLayout_data();
     void resumedAdjustmentOfAnotherLayout();
     void adjustmentOfAnotherLayoutIsKept();
+    void adjustmentStartedAgainResumes();
 
 private:
     QList<SimFrame> writesAt(quint32 address) const;
     // A window on `screen` whose seam gets `value` on the right side of the
-    // cabinet at connect index 1 of output 0, then gone without its close
-    // sequence, as when the program ends abruptly.
-    void leaveAdjustment(ScreenDataInEditZone &screen, double value);
+    // second cabinet from the left (fixed into the cards when `fix`), then
+    // gone without its close sequence, as when the program ends abruptly.
+    void leaveAdjustment(ScreenDataInEditZone &screen, double value, bool fix = false);
     std::unique_ptr<LinkRig> m_rig;
 };
 
@@ -878,7 +880,7 @@ quint16 recordFactor(const SimFrame &f)
 
 } // namespace
 
-void tst_SeamWindowE2E::leaveAdjustment(ScreenDataInEditZone &screen, double value)
+void tst_SeamWindowE2E::leaveAdjustment(ScreenDataInEditZone &screen, double value, bool fix)
 {
     QList<ScreenDataInEditZone *> screens{&screen};
     auto *window = new SeamAdjustMainWidget;
@@ -895,7 +897,17 @@ void tst_SeamWindowE2E::leaveAdjustment(ScreenDataInEditZone &screen, double val
     QVERIFY(QTest::qWaitFor([window, control] { return window->slider()->isEnabled() && !control->isBusy(); },
                             20000));
     const quint16 word = quint16(float(value) * 2048);
-    QVERIFY(m_rig->engine()->seamGains(0, 0, 1).values().contains(SeamGains::all(word)));
+    const CabinetInfo *cabinet = zone->getCabInfo();
+    QVERIFY(m_rig->engine()
+                ->seamGains(0, quint8(cabinet->getUnPortID()), cabinet->getUnConnectID())
+                .values()
+                .contains(SeamGains::all(word)));
+    if (fix) {
+        window->slot_Solid();
+        QVERIFY(QTest::qWaitFor([window, control] { return !window->processingDialog()->isVisible() && !control->isBusy(); },
+                                20000));
+        QVERIFY(QFile::exists(window->sendDir() + QLatin1Char('/') + screen.uuid.toString() + QStringLiteral(".saj")));
+    }
     window->hide();
     delete window;
     QTRY_COMPARE_WITH_TIMEOUT(SeamAdjustMainWidget::pendingWriteBacks(), 0, 20000);
@@ -1051,6 +1063,56 @@ void tst_SeamWindowE2E::adjustmentOfAnotherLayoutIsKept()
         QCOMPARE(recordFactor(f), quint16(0.92f * 2048));
     }
     QVERIFY(closeWindow(window.get()));
+}
+
+// An adjustment fixed and left on a screen since rewired, then started
+// again on the screen as it is and left once more: the next opening
+// resumes the new adjustment, nothing of the old one stands in its way.
+void tst_SeamWindowE2E::adjustmentStartedAgainResumes()
+{
+    SimEngine *sim = m_rig->engine();
+    sim->setMemory(1, 0, 0, 0, 0x05000000, table(12));
+    sim->setMemory(1, 0, 1, 0, 0x05000000, table(13));
+    WindowHooks hooks;
+    WindowScreen screen(0);
+    DeviceBaseInfo device(0x6101, m_rig->port(), 0, true, 4);
+    screen.data.devicePoints.clear();
+    screen.data.devicePoints.insert(&device, QPoint(0, 0));
+    layOut(screen.data, &device, QStringLiteral("same"));
+    leaveAdjustment(screen.data, 0.92, true);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Rewired: told, then adjusted again and left.
+    layOut(screen.data, &device, QStringLiteral("rewired"));
+    hooks.boxes.clear();
+    leaveAdjustment(screen.data, 1.1);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(hooks.boxes, (QStringList{QString::fromUtf8(ResumeQuestion), QString::fromUtf8(OtherLayout)}));
+
+    // Opened again on the screen as it is now: the new seam, on its cabinet.
+    hooks.boxes.clear();
+    hooks.answers.insert(QString::fromUtf8(FixQuestion), 0);
+    QList<ScreenDataInEditZone *> screens{&screen.data};
+    std::unique_ptr<SeamAdjustMainWidget> window(new SeamAdjustMainWidget);
+    window->setLinkProxy(m_rig->proxy());
+    window->initData(&screens);
+    SeamDataControl *control = window->currentControl();
+    QVERIFY(QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000));
+    QCOMPARE(hooks.boxes, QStringList{QString::fromUtf8(ResumeQuestion)});
+    QStringList lines;
+    for (const AdjustRectZone *zone : window->currentModel()->getAdjustRectZoneList())
+        for (const SeamAdjustDataInLine *line : zone->getAllAdjustList())
+            lines << QStringLiteral("%1/%2 %3 %4")
+                         .arg(zone->getCabInfo()->getUnPortID())
+                         .arg(zone->getCabInfo()->getUnConnectID())
+                         .arg(int(line->getType()))
+                         .arg(double(line->getAdjustValue()), 0, 'f', 2);
+    QCOMPARE(lines, QStringList{QStringLiteral("0/0 2 1.10")});
+    QPointer<SeamDataControl> guard(control);
+    QVERIFY(window->close());
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, 20000);
 }
 
 #include "tst_seamwindow_e2e.moc"
