@@ -372,10 +372,15 @@ public:
     void setIsAutoRefresh(bool value) { m_isAutoRefresh = value; }
     int getRefreshCycle() const { return m_refreshCycle; }
     void setRefreshCycle(const int &value) { m_refreshCycle = value; }
-    // The shortest automatic refresh period the settings page offers; a
-    // configuration file or payload with less (or none) gets this.
+    // The shortest and longest automatic refresh periods the settings page
+    // offers; a configuration file or payload with less (or none) gets the
+    // shortest, one with more the longest.
     static constexpr int MinRefreshCycleMs = 30000;
-    static int boundedRefreshCycle(int value) { return value < MinRefreshCycleMs ? MinRefreshCycleMs : value; }
+    static constexpr int MaxRefreshCycleMs = 10000 * 1000;
+    static int boundedRefreshCycle(int value)
+    {
+        return value < MinRefreshCycleMs ? MinRefreshCycleMs : value > MaxRefreshCycleMs ? MaxRefreshCycleMs : value;
+    }
     int getRetryTime() const { return m_retryTime; }
     void setRetryTime(const int &value) { m_retryTime = value; }
     bool getIsCollectHotbackupStatus() const { return m_collectHotBackup; }

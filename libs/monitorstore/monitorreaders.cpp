@@ -78,6 +78,7 @@ void fillSensorSet(MonitorDataModel *set, bool takeErrorRate)
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QtNumeric>
 
 #include <algorithm>
 
@@ -87,21 +88,29 @@ using MonitorRecords::freshCopy;
 
 namespace {
 
-// Whether a configuration record of the text names a refresh period that is
-// not a number; the loader keeps the default for such a value.
-bool hasUnreadablePeriod(const QJsonValue &node)
+// The refresh period a configuration record of the text names, in
+// milliseconds: NaN when it is not a number (the loader takes the shortest
+// period then), infinity when there is none.
+double periodOf(const QJsonValue &node)
 {
     const QJsonObject object = node.toObject();
     if (object.value(QStringLiteral("key")).toString() == QLatin1String(MONITOR_CONFIG_DATA_NAME)) {
         const QJsonValue period = object.value(QStringLiteral("properties")).toObject().value(QStringLiteral("RefreshCycle"));
-        bool number = period.isUndefined() || period.isDouble();
-        if (!number)
-            period.toVariant().toString().toInt(&number);
-        if (!number)
-            return true;
+        if (period.isDouble())
+            return period.toDouble();
+        if (!period.isUndefined()) {
+            bool number = false;
+            const double value = period.toVariant().toString().toDouble(&number);
+            return number ? value : qQNaN();
+        }
     }
     const QJsonArray children = object.value(QStringLiteral("children")).toArray();
-    return std::any_of(children.begin(), children.end(), [](const QJsonValue &child) { return hasUnreadablePeriod(child); });
+    for (const QJsonValue &child : children) {
+        const double period = periodOf(child);
+        if (!qIsInf(period))
+            return period;
+    }
+    return qInf();
 }
 
 } // namespace
@@ -148,7 +157,7 @@ bool readMonitorConfig(const QByteArray &json, MonitorConfigData *target)
     if (!loadTree(&root, json, MonitorCreators::configFactory()))
         return false;
     bool found = false;
-    const bool unreadablePeriod = hasUnreadablePeriod(QJsonDocument::fromJson(json).object());
+    const double period = periodOf(QJsonDocument::fromJson(json).object());
     for (MonitorConfigData *config : findRecords<MonitorConfigData>(&root, MONITOR_CONFIG_DATA_NAME)) {
         for (SignalSourceConfig *signal : findRecords<SignalSourceConfig>(config, SIGNALSOURCE_CONFIG_NAME)) {
             QList<SignalSourceTypeConfig *> inputs
@@ -179,8 +188,13 @@ bool readMonitorConfig(const QByteArray &json, MonitorConfigData *target)
         }
         config->setLsScreenConfigData(screens, false);
         *target = *config;
-        target->setRefreshCycle(MonitorConfigData::boundedRefreshCycle(
-            unreadablePeriod ? MonitorConfigData::MinRefreshCycleMs : target->getRefreshCycle()));
+        // A number too large for the record is beyond the page's bounds too.
+        if (qIsNaN(period) || (!qIsInf(period) && period < MonitorConfigData::MinRefreshCycleMs))
+            target->setRefreshCycle(MonitorConfigData::MinRefreshCycleMs);
+        else if (!qIsInf(period) && period > MonitorConfigData::MaxRefreshCycleMs)
+            target->setRefreshCycle(MonitorConfigData::MaxRefreshCycleMs);
+        else
+            target->setRefreshCycle(MonitorConfigData::boundedRefreshCycle(target->getRefreshCycle()));
         found = true;
     }
     return found;

@@ -95,8 +95,8 @@ private slots:
     void featureList();
     void descriptionFolder();
     void configurationFile();
-    void configuredPeriodHasAFloor_data();
-    void configuredPeriodHasAFloor();
+    void configuredPeriodHasTheSettingsPageBounds_data();
+    void configuredPeriodHasTheSettingsPageBounds();
     void versionRecordUpdate();
     void hostilePayloads_data();
     void hostilePayloads();
@@ -621,21 +621,28 @@ void TestMonitorPayloads::configurationFile()
     QVERIFY(!path.contains("/Datas/"));
 }
 
-void TestMonitorPayloads::configuredPeriodHasAFloor_data()
+void TestMonitorPayloads::configuredPeriodHasTheSettingsPageBounds_data()
 {
     QTest::addColumn<QByteArray>("written");
     QTest::addColumn<int>("taken");
     QTest::newRow("zero") << QByteArray("0") << 30000;
     QTest::newRow("negative") << QByteArray("-5000") << 30000;
+    QTest::newRow("far below a number of milliseconds") << QByteArray("-1e12") << 30000;
     QTest::newRow("just below") << QByteArray("29999") << 30000;
     QTest::newRow("not a number") << QByteArray("\"fast\"") << 30000;
     QTest::newRow("minimum") << QByteArray("30000") << 30000;
     QTest::newRow("above") << QByteArray("45000") << 45000;
+    // The page offers at most 10000 s: it shows that, and the server keeps to it.
+    QTest::newRow("maximum") << QByteArray("10000000") << 10000000;
+    QTest::newRow("just beyond") << QByteArray("10000001") << 10000000;
+    QTest::newRow("far beyond") << QByteArray("2000000000") << 10000000;
+    QTest::newRow("beyond a number of milliseconds") << QByteArray("1e12") << 10000000;
 }
 
-// A hand-edited or damaged file cannot make the refresh spin: the file and the
-// payload both go through the settings page's minimum.
-void TestMonitorPayloads::configuredPeriodHasAFloor()
+// A hand-edited or damaged file cannot make the refresh spin, nor wait longer
+// than the page says: the file and the payload both go through the settings
+// page's bounds.
+void TestMonitorPayloads::configuredPeriodHasTheSettingsPageBounds()
 {
     QFETCH(QByteArray, written);
     QFETCH(int, taken);

@@ -39,8 +39,8 @@ private slots:
     void failingRefreshRepliesOnce();
     void failedReadEndsWithItsOwnReply_data();
     void failedReadEndsWithItsOwnReply();
-    void refreshPeriodHasAFloor_data();
-    void refreshPeriodHasAFloor();
+    void refreshPeriodHasTheSettingsPageBounds_data();
+    void refreshPeriodHasTheSettingsPageBounds();
     void refreshRetriesTheChain();
     void retryCountHasTheSettingsPageBounds_data();
     void retryCountHasTheSettingsPageBounds();
@@ -402,7 +402,7 @@ void TestMonitorAccessor::reconnectAnsweredBeforeRebuild()
     QCOMPARE(commandsOf(*m_replies).count(CmdReconnectDevice), 1);
 }
 
-void TestMonitorAccessor::refreshPeriodHasAFloor_data()
+void TestMonitorAccessor::refreshPeriodHasTheSettingsPageBounds_data()
 {
     QTest::addColumn<int>("configured");
     QTest::addColumn<int>("interval");
@@ -411,10 +411,13 @@ void TestMonitorAccessor::refreshPeriodHasAFloor_data()
     QTest::newRow("below") << 1000 << 30000;
     QTest::newRow("minimum") << 30000 << 30000;
     QTest::newRow("above") << 90000 << 90000;
+    QTest::newRow("maximum") << 10000000 << 10000000;
+    QTest::newRow("beyond the page") << 20000000 << 10000000;
 }
 
-// A configuration with no pause would make the server refresh without end.
-void TestMonitorAccessor::refreshPeriodHasAFloor()
+// A configuration with no pause would make the server refresh without end;
+// one beyond the page would refresh less often than the page shows.
+void TestMonitorAccessor::refreshPeriodHasTheSettingsPageBounds()
 {
     QFETCH(int, configured);
     QFETCH(int, interval);
