@@ -48,6 +48,7 @@ private slots:
     void errorRatePasses();
     void failedErrorRateLeavesNothingForTheNext();
     void stopAndResume();
+    void pauseWrittenBeforeStartHolds();
     void deviceListFollowsTheControllerTable();
     void listFoundAgainKeepsTheModel();
     void reconnectAnsweredBeforeRebuild();
@@ -318,6 +319,27 @@ void TestMonitorAccessor::stopAndResume()
     QCOMPARE(commandsOf(*m_replies),
              (QList<int>{CmdMonitorStopped, CmdMonitorResumed, CmdSenderVersion, CmdUserConfigure, CmdRefreshResult,
                          CmdDeviceStatus, CmdRealTimeRefresh}));
+}
+
+// Started while the main program writes to the cards (its pause written
+// before this server watched): nothing is read until the resume.
+void TestMonitorAccessor::pauseWrittenBeforeStartHolds()
+{
+    QTemporaryDir home;
+    SignalFiles::setFolderForTesting(home.filePath(QStringLiteral("Config")));
+    const QString path = MonitorConfig::getMonitorConfigFilePath();
+    QVERIFY(MonitorConfig::writeMonitorConfig(path, QLatin1String(MonitorConfig::StopText)));
+    MonitorDaraAccessor accessor(m_proxy, path);
+    QSignalSpy replies(&accessor, &MonitorDaraAccessor::signal_readInfoResult);
+    accessor.appendCmd(CmdSenderVersion);
+    QTRY_VERIFY(accessor.isStopped());
+    QTRY_COMPARE(commandsOf(replies), QList<int>{CmdMonitorStopped});
+    QCOMPARE(accessor.queuedCommands(), QList<enum_socket_cmd_Type>{CmdSenderVersion});
+    QVERIFY(m_proxy->requests().isEmpty());
+
+    QVERIFY(MonitorConfig::writeMonitorConfig(path, QLatin1String(MonitorConfig::ResumeText)));
+    QTRY_COMPARE(commandsOf(replies), (QList<int>{CmdMonitorStopped, CmdMonitorResumed, CmdSenderVersion}));
+    SignalFiles::setFolderForTesting(QString());
 }
 
 void TestMonitorAccessor::deviceListFollowsTheControllerTable()
