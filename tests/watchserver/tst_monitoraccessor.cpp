@@ -52,6 +52,7 @@ private slots:
     void deviceListFollowsTheControllerTable();
     void listFoundAgainKeepsTheModel();
     void reconnectAnsweredBeforeRebuild();
+    void reconnectAnsweredBeforeItsTurn();
     void configurationCommandEchoes();
 
 private:
@@ -420,6 +421,27 @@ void TestMonitorAccessor::reconnectAnsweredBeforeRebuild()
     QTRY_VERIFY(commandsOf(*m_replies).contains(CmdRealTimeRefresh));
     QCOMPARE(m_accessor->model()->getSendCardModelData()->getMapModelSendCardPort().size(), 1);
     // Only once.
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+    QCOMPARE(commandsOf(*m_replies).count(CmdReconnectDevice), 1);
+}
+
+// The reconnection a client asks for is done when its request arrives; the
+// connect pass it starts may end before the worker takes the request (a
+// refresh running, the cards paused): the client is answered all the same,
+// once, or it waits for an answer that never comes.
+void TestMonitorAccessor::reconnectAnsweredBeforeItsTurn()
+{
+    setTable({{Com, Plain, 1, QString()}});
+    m_accessor->slot_isStopMonitor(true);
+    m_accessor->slot_cmdResult(CmdReconnectDevice, QByteArray());
+    QCOMPARE(m_accessor->queuedCommands(), QList<enum_socket_cmd_Type>{CmdReconnectDevice});
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+    QCOMPARE(commandsOf(*m_replies), (QList<int>{CmdMonitorStopped, CmdReconnectDevice}));
+
+    m_accessor->slot_isStopMonitor(false);
+    QTRY_VERIFY(commandsOf(*m_replies).contains(CmdRealTimeRefresh));
+    QTRY_VERIFY(!m_accessor->isBusy() && m_accessor->queuedCommands().isEmpty());
+    // Taking the request later asks for nothing more.
     m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
     QCOMPARE(commandsOf(*m_replies).count(CmdReconnectDevice), 1);
 }
