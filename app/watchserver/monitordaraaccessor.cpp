@@ -520,6 +520,10 @@ void MonitorDaraAccessor::startTimedRefresh()
 void MonitorDaraAccessor::timeoutRefresh()
 {
     qCDebug(lcWatchServer) << "timeoutRefresh::::::<<<<<<<<<<<<<<<<<<<";
+    // One waiting refresh reads the cards as they are when it runs: periods
+    // that pass while it waits (the cards paused, a long refresh) add none.
+    if (queuedCommands().contains(CmdRealTimeRefresh))
+        return;
     appendCmd(CmdRealTimeRefresh);
 }
 

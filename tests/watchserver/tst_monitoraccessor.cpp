@@ -48,6 +48,7 @@ private slots:
     void errorRatePasses();
     void failedErrorRateLeavesNothingForTheNext();
     void stopAndResume();
+    void timedRefreshesDueInAPauseRunOnce();
     void pauseWrittenBeforeStartHolds();
     void deviceListFollowsTheControllerTable();
     void listFoundAgainKeepsTheModel();
@@ -320,6 +321,25 @@ void TestMonitorAccessor::stopAndResume()
     QCOMPARE(commandsOf(*m_replies),
              (QList<int>{CmdMonitorStopped, CmdMonitorResumed, CmdSenderVersion, CmdUserConfigure, CmdRefreshResult,
                          CmdDeviceStatus, CmdRealTimeRefresh}));
+}
+
+// Timed refreshes that fall due while the cards are paused (a long send, a
+// hot-backup editor open) are one refresh after the resume, not one per
+// period, each reading every card again.
+void TestMonitorAccessor::timedRefreshesDueInAPauseRunOnce()
+{
+    m_accessor->slot_isStopMonitor(true);
+    for (int period = 0; period < 5; ++period)
+        m_accessor->timeoutRefresh();
+    m_accessor->appendCmd(CmdSenderVersion);
+    QCOMPARE(m_accessor->queuedCommands(), (QList<enum_socket_cmd_Type>{CmdRealTimeRefresh, CmdSenderVersion}));
+    m_accessor->slot_isStopMonitor(false);
+    QTRY_VERIFY(!m_accessor->isBusy() && m_accessor->queuedCommands().isEmpty());
+    QCOMPARE(commandsOf(*m_replies).count(CmdRealTimeRefresh), 1);
+    // A refresh the user asks for is still served as asked.
+    m_accessor->timeoutRefresh();
+    m_accessor->appendCmd(CmdRealTimeRefresh);
+    QTRY_COMPARE(commandsOf(*m_replies).count(CmdRealTimeRefresh), 3);
 }
 
 // Started while the main program writes to the cards (its pause written
