@@ -632,12 +632,14 @@ void TestMonitorPayloads::configuredPeriodHasAFloor_data()
     QTest::addColumn<bool>("told"); // the value is not the one taken
     QTest::newRow("zero") << QByteArray("0") << 30000 << true;
     QTest::newRow("negative") << QByteArray("-5000") << 30000 << true;
+    QTest::newRow("far below a number of milliseconds") << QByteArray("-1e12") << 30000 << true;
     QTest::newRow("just below") << QByteArray("29999") << 30000 << true;
     QTest::newRow("not a number") << QByteArray("\"fast\"") << 30000 << true;
     QTest::newRow("minimum") << QByteArray("30000") << 30000 << false;
     QTest::newRow("above") << QByteArray("45000") << 45000 << false;
     // The settings page's limits are 30 s and 10000 s.
     QTest::newRow("page maximum") << QByteArray("10000000") << 10000 * 1000 << false;
+    QTest::newRow("just beyond") << QByteArray("10000001") << 10000 * 1000 << true;
     QTest::newRow("above the page") << QByteArray("20000000") << 10000 * 1000 << true;
     QTest::newRow("beyond an int") << QByteArray("1e12") << 10000 * 1000 << true;
     QTest::newRow("fraction") << QByteArray("45000.5") << 45000 << true;
