@@ -3,6 +3,8 @@
 
 #include "hardwareinteractbase.h"
 
+#include "testwait.h"
+
 #include <QtTest>
 
 using namespace Tovel;
@@ -51,7 +53,7 @@ private:
 
 void TestSettingsQueue::init()
 {
-    HardwareInteractBase::setTimeScale(0.02);
+    HardwareInteractBase::setTimeScale(TestTime::programScale(0.02));
     m_proxy = new FakeLinkProxy;
     m_proxy->start();
     setTable(*m_proxy, "P", 4359, 3);
@@ -127,7 +129,7 @@ void TestSettingsQueue::targets()
     // A save with a picture read-back after every write.
     m_queue->append(setting(TagApply_Save, RollBack_Pip));
     m_queue->startExcuteCmd();
-    QTRY_COMPARE(m_ends.size(), 1);
+    WAIT_COMPARE(m_ends.size(), 1);
     QVERIFY(m_ends.first().ok);
     QList<int> destinations;
     for (const FakeRequest &r : m_proxy->requests())
@@ -153,7 +155,7 @@ void TestSettingsQueue::refreshAndTemplateLoadGoToTheCurrentDeviceAlone()
     m_queue->append(setting(TagApply_LoadTemplate, RollBack_ReadAll));
     m_queue->append(setting(TagApply_Refresh, RollBack_None));
     m_queue->startExcuteCmd();
-    QTRY_COMPARE(m_ends.size(), 2);
+    WAIT_COMPARE(m_ends.size(), 2);
     QCOMPARE(m_writeEnds.size(), 2);
     for (const Tovel::DeviceBase &address : qAsConst(m_writeEnds))
         QCOMPARE(int(address.senderIndex), 2);
@@ -165,7 +167,7 @@ void TestSettingsQueue::communicationEndsAtOnceAndFnKeysAreUnsupported()
     m_queue->append(setting(TagApply_Communication, RollBack_ReadAll));
     m_queue->append(setting(TagApply_FnKey, RollBack_None));
     m_queue->startExcuteCmd();
-    QTRY_COMPARE(m_ends.size(), 2);
+    WAIT_COMPARE(m_ends.size(), 2);
     QVERIFY(m_ends.at(0).ok);
     QVERIFY(!m_ends.at(1).ok);
     QCOMPARE(m_proxy->requestCount(), 0);
@@ -180,7 +182,7 @@ void TestSettingsQueue::refusedRequestFailsAtOnce()
     m_queue->append(setting(TagApply_Save, RollBack_None));
     m_queue->append(setting(TagApply_Communication, RollBack_None));
     m_queue->startExcuteCmd();
-    QTRY_COMPARE(m_ends.size(), 2);
+    WAIT_COMPARE(m_ends.size(), 2);
     QVERIFY(!m_ends.at(0).ok);
     // A failure ends only its own setting.
     QCOMPARE(m_ends.at(1).tag, TagApply_Communication);
@@ -194,7 +196,7 @@ void TestSettingsQueue::lostReplyTimesOut()
     m_queue->append(setting(TagApply_Save, RollBack_None));
     m_queue->startExcuteCmd();
     QCOMPARE(m_queue->timeOutMs(), 30000);
-    QTRY_COMPARE(m_ends.size(), 1);
+    WAIT_COMPARE(m_ends.size(), 1);
     QVERIFY(!m_ends.first().ok);
     const ST_OperationRes timeout = m_results.last();
     QCOMPARE(timeout.m_strMessage, QStringLiteral("超时"));
@@ -208,10 +210,10 @@ void TestSettingsQueue::lateCompletionIsIgnored()
     m_proxy->holdWhen(FakeLinkProxy::any(), 1);
     m_queue->append(setting(TagApply_Save, RollBack_None));
     m_queue->startExcuteCmd();
-    QTRY_COMPARE(m_ends.size(), 1);
+    WAIT_COMPARE(m_ends.size(), 1);
     m_queue->append(setting(TagApply_Save, RollBack_None));
     m_queue->startExcuteCmd();
-    QTRY_COMPARE(m_ends.size(), 2);
+    WAIT_COMPARE(m_ends.size(), 2);
     QVERIFY(m_ends.at(1).ok);
     // The first write's answer arrives after its setting ended.
     m_proxy->releaseHeld();
@@ -228,7 +230,7 @@ void TestSettingsQueue::settingsMadeWhileOneRunsWaitInOrder()
     m_queue->append(setting(TagApply_Communication, RollBack_None));
     m_queue->startExcuteCmd();
     QVERIFY(m_queue->isBusy());
-    QTRY_COMPARE(m_ends.size(), 2);
+    WAIT_COMPARE(m_ends.size(), 2);
     QCOMPARE(m_ends.at(0).tag, TagApply_Save);
     QCOMPARE(m_ends.at(1).tag, TagApply_Communication);
 }
@@ -247,7 +249,7 @@ void TestSettingsQueue::waitingSettingOfTheSameTagIsReplaced()
     m_queue->append(newer);
     QCOMPARE(m_queue->queuedCount(), 2);
     m_proxy->releaseHeld();
-    QTRY_COMPARE(m_ends.size(), 2);
+    WAIT_COMPARE(m_ends.size(), 2);
 }
 
 void TestSettingsQueue::endInsideTheHandOverStartsTheNextFromTheEventLoop()
@@ -264,7 +266,7 @@ void TestSettingsQueue::endInsideTheHandOverStartsTheNextFromTheEventLoop()
     // The first ended inside its hand-over; the second waits for the loop.
     QCOMPARE(m_ends.size(), 1);
     QCOMPARE(startsSeen, 1);
-    QTRY_COMPARE(m_ends.size(), 2);
+    WAIT_COMPARE(m_ends.size(), 2);
     QCOMPARE(startsSeen, 2);
 }
 
@@ -281,7 +283,7 @@ void TestSettingsQueue::factoryResetCarriesItsMarkAndWaits()
     m_queue->append(setting(TagApply_RestoreFactory, RollBack_None));
     m_queue->startExcuteCmd();
     QCOMPARE(m_queue->timeOutMs(), 30000 + 15000);
-    QTRY_COMPARE(m_proxy->requestCount(), 1);
+    WAIT_COMPARE(m_proxy->requestCount(), 1);
     const FakeRequest reset = m_proxy->requests().first();
     QCOMPARE(reset.address, 0x01000002u);
     QCOMPARE(reset.reserved2, 7);
@@ -291,7 +293,7 @@ void TestSettingsQueue::factoryResetCarriesItsMarkAndWaits()
     QCOMPARE(int(reset.card), 0xFFFF);
     // The end waits the reset's time after the reply (scaled here).
     QVERIFY(m_ends.isEmpty());
-    QTRY_COMPARE(m_ends.size(), 1);
+    WAIT_COMPARE(m_ends.size(), 1);
     QVERIFY(m_ends.first().ok);
 }
 
@@ -301,7 +303,7 @@ void TestSettingsQueue::failedReadBackFailsTheSetting()
     // A full read-back without a described device fails at once.
     m_queue->append(setting(TagApply_Save, RollBack_ReadAll));
     m_queue->startExcuteCmd();
-    QTRY_COMPARE(m_ends.size(), 1);
+    WAIT_COMPARE(m_ends.size(), 1);
     QVERIFY(!m_ends.first().ok);
     // Only the first associated device was written.
     QCOMPARE(m_proxy->requestCount(), 1);

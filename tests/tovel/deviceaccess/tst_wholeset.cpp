@@ -109,7 +109,7 @@ private:
 
 void TestWholeSet::init()
 {
-    HardwareInteractBase::setTimeScale(0.01);
+    HardwareInteractBase::setTimeScale(TestTime::programScale(0.01));
     SignalFiles::setFolderForTesting(m_home.path());
     m_owner = new QObject;
     m_proxy = new FakeLinkProxy;
@@ -172,7 +172,7 @@ DeviceSendCardParas *TestWholeSet::makeSet(DeviceCapability *capability)
 
 bool TestWholeSet::runUntilEnd()
 {
-    return QTest::qWaitFor([this] { return !m_ends.isEmpty(); }, 8000);
+    return TestTime::waitUntil([this] { return !m_ends.isEmpty(); }, 8000);
 }
 
 // The link's thread hands a reply over and waits until this thread has run
@@ -217,7 +217,7 @@ void TestWholeSet::nothingToWriteEndsAtOnce()
     makeSet(bareCapability(0));
     m_driver->setTovelData();
     QCOMPARE(m_host.applied, 0);
-    QTRY_COMPARE(m_host.applied, 1);
+    WAIT_COMPARE(m_host.applied, 1);
     QCOMPARE(m_host.list.size(), 1);
     QVERIFY(m_host.texts.isEmpty());
 }
@@ -684,12 +684,12 @@ void TestWholeSet::loadedSetsAnswerTheHostOnce()
     adapter->setofflineDeviceParasList(loadedSet(0));
     adapter->setofflineDeviceParasList(loadedSet(1));
     adapter->apply_tovelData();
-    QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 2, 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(ends.size(), 2, 10000);
     QCOMPARE(ends, (QList<int>{53, 53}));
     QCOMPARE(hostText(), QStringLiteral("ResumeOrvantaDataSend"));
     QVERIFY(adapter->getofflineSendCardParasList().isEmpty());
     // Each written set is freed.
-    QTRY_VERIFY(m_given.at(0).isNull() && m_given.at(1).isNull());
+    WAIT_VERIFY(m_given.at(0).isNull() && m_given.at(1).isNull());
     QList<quint8> destinations;
     for (const FakeRequest &r : m_proxy->requests())
         destinations.append(r.destination);
@@ -702,7 +702,7 @@ void TestWholeSet::loadedSetsAnswerTheHostOnce()
     adapter->setofflineDeviceParasList(loadedSet(0));
     m_proxy->failWhen(FakeLinkProxy::any(), CommResults::timeout, PackageResults::timeOut);
     adapter->apply_tovelData();
-    QTRY_COMPARE(ends.size(), 1);
+    WAIT_COMPARE(ends.size(), 1);
     QCOMPARE(hostText(), QStringLiteral("TovelSendFail"));
     QCOMPARE(adapter->getofflineSendCardParasList().size(), 1);
 
@@ -710,7 +710,7 @@ void TestWholeSet::loadedSetsAnswerTheHostOnce()
     adapter->clearDeviceParasList();
     adapter->apply_tovelData();
     QCOMPARE(hostText(), QStringLiteral("ResumeOrvantaDataSend"));
-    QTRY_VERIFY(m_given.at(2).isNull());
+    WAIT_VERIFY(m_given.at(2).isNull());
     // Refused (no controller): failure, told in the status line too; the
     // set goes with the adapter.
     adapter->setofflineDeviceParasList(loadedSet(0));
@@ -720,7 +720,7 @@ void TestWholeSet::loadedSetsAnswerTheHostOnce()
             [&told](const ST_OperationRes &r) { told.append(r); });
     adapter->apply_tovelData();
     QCOMPARE(hostText(), QStringLiteral("TovelSendFail"));
-    QTRY_COMPARE(told.size(), 1);
+    WAIT_COMPARE(told.size(), 1);
     QCOMPARE(told.first().m_eTag, TagApply_TovelData);
     QVERIFY(!told.first().m_bSuccess);
     QCOMPARE(told.first().m_strMessage,
@@ -783,13 +783,13 @@ void TestWholeSet::reconnectRetriesTwiceThenFails()
         results.clear();
         adapter->ReconnectDevice();
         for (int attempt = 1; attempt <= 3; ++attempt) {
-            QTRY_COMPARE(results.size(), attempt);
+            WAIT_COMPARE(results.size(), attempt);
             QVERIFY(results.last().m_bRunning);
             // Another operation's end leaves the wait alone.
             emit adapter->GetDeviceOper()->sig_compltedExcuteAdapter(TagApply_Color, true);
             emit m_proxy->CompleteConnectAllController(m_proxy, nullptr);
         }
-        QTRY_COMPARE(results.size(), 4);
+        WAIT_COMPARE(results.size(), 4);
         QCOMPARE(results.last().m_eTag, TagApply_Reconnect);
         QVERIFY(!results.last().m_bSuccess);
         QVERIFY(!results.last().m_bRunning);
@@ -813,7 +813,7 @@ void TestWholeSet::reconnectWithControllers()
     adapter->ReconnectDevice();
     QCOMPARE(results.size(), 1);
     emit m_proxy->CompleteConnectAllController(m_proxy, nullptr);
-    QTRY_COMPARE(updates, 1);
+    WAIT_COMPARE(updates, 1);
     QCOMPARE(results.size(), 2);
     QVERIFY(results.last().m_bSuccess && !results.last().m_bRunning);
     DeviceDataAdapterForTovel::deleteInstance();
@@ -822,14 +822,14 @@ void TestWholeSet::reconnectWithControllers()
 
 void TestWholeSet::reconnectGivesUpAfterTheHour()
 {
-    HardwareInteractBase::setTimeScale(0.0002); // one hour: 720 ms
+    HardwareInteractBase::setTimeScale(TestTime::programScale(0.0002)); // one hour: 720 ms
     DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
     adapter->initServerOn(m_proxy);
     QList<ST_OperationRes> results;
     connect(adapter, &IDeviceDataAdapter::signal_NotifyCompletedApply, this,
             [&results](const ST_OperationRes &r) { results.append(r); });
     adapter->ReconnectDevice();
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 5000);
+    WAIT_COMPARE_WITH_TIMEOUT(results.size(), 2, 5000);
     QVERIFY(!results.last().m_bSuccess && !results.last().m_bRunning);
     DeviceDataAdapterForTovel::deleteInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -879,7 +879,7 @@ void TestWholeSet::offsets()
     QVERIFY(adapter->setCurrentDeviceDVIOffsetX(-2));
     QVERIFY(adapter->setCurrentDeviceDVIOffsetY(300));
     QVERIFY(adapter->setCurrentDeviceOffset(&device, 70000, 5));
-    QTRY_COMPARE(m_proxy->requestCount(), 3);
+    WAIT_COMPARE(m_proxy->requestCount(), 3);
     const QList<FakeRequest> sent = m_proxy->requests();
     QCOMPARE(sent.at(0).address, 0x02000028u);
     QCOMPARE(sent.at(0).data.toHex(), QByteArray("feff"));
