@@ -1,11 +1,16 @@
 #include "adaptersettingthread.h"
 #include "tovelrig.h"
 
+#include "edidcodec.h"
 #include "hardwareinteractbase.h"
+#include "inputoutputparas.h"
+#include "sendcardaccessoredid.h"
 
 #include "testwait.h"
 
 #include <QtTest>
+
+#include <memory>
 
 using namespace Tovel;
 using namespace TovelTest;
@@ -32,6 +37,7 @@ private slots:
     void refusedRequestFailsAtOnce();
     void lostReplyTimesOut();
     void lateCompletionIsIgnored();
+    void inputWriteThatTimedOutWritesNoMore();
     void settingsMadeWhileOneRunsWaitInOrder();
     void waitingSettingOfTheSameTagIsReplaced();
     void endInsideTheHandOverStartsTheNextFromTheEventLoop();
@@ -41,6 +47,7 @@ private slots:
 private:
     void startQueue(const QList<DeviceBaseInfo> &devices, const DeviceBaseInfo &current);
     ST_AdapterSetting setting(enum_TagApply tag, enum_RollBack kind) const;
+    bool linkHandedOverAll();
 
     FakeLinkProxy *m_proxy = nullptr;
     SendCardforTovelAccessor *m_driver = nullptr;
@@ -220,6 +227,61 @@ void TestSettingsQueue::lateCompletionIsIgnored()
     QTest::qWait(100);
     QCOMPARE(m_ends.size(), 2);
     QVERIFY(!m_queue->isBusy());
+}
+
+// The link's thread hands a reply over and waits until this thread has run
+// it; an echo it posts afterwards therefore arrives after every reply it had
+// been given before.
+bool TestSettingsQueue::linkHandedOverAll()
+{
+    auto echoed = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        m_proxy, [this, echoed] { QMetaObject::invokeMethod(this, [echoed] { *echoed = true; }); },
+        Qt::QueuedConnection);
+    return TestTime::waitUntil([echoed] { return *echoed; }, 5000);
+}
+
+void TestSettingsQueue::inputWriteThatTimedOutWritesNoMore()
+{
+    // One DVI input whose EDID the card holds: select, read, select, write,
+    // data bits.
+    auto *set = new DeviceSendCardParas(DeviceBaseInfo(4359, "P", 0, true, 4), false);
+    set->setParent(this);
+    set->m_pCapability = makeCapability(set, 4359, 4.0, 4, true);
+    set->m_pCapability->m_videoSourceMap.insert(enumVideoSource(16), ST_DeviceUnit{QStringLiteral("DVI"), 1, 0, 1});
+    auto *param = new InputSourceParam;
+    param->setParent(set->m_pInputParas);
+    param->m_iDataBits = 120;
+    set->m_pInputParas->m_mapInputSource.insert(enumVideoSource(16), param);
+    QByteArray edid(256, '\0');
+    EdidTiming t;
+    t.pixelClock = 14850;
+    t.hActive = 1920;
+    t.hBlank = 280;
+    t.vActive = 1080;
+    t.vBlank = 45;
+    QVERIFY(encodeFirstTiming(edid, t));
+    m_proxy->memory().setBytes(SimulatedCardMemory::sender("P", 0), 0x08000000, edid);
+    m_driver->edidAccessor()->initDeviceParasData(set);
+    startQueue(devicesOn("P", 4359, 3), DeviceBaseInfo(4359, "P", 0, true, 4));
+    m_proxy->holdWhen([](const FakeRequest &r) { return !r.write && r.address == 0x08000000; }, 1);
+    ST_AdapterSetting input = setting(TagApply_SetInputParas, RollBack_None);
+    input.m_iValue = 16;
+    m_queue->append(input);
+    m_queue->startExcuteCmd();
+    WAIT_COMPARE_WITH_TIMEOUT(m_ends.size(), 1, 10000);
+    QVERIFY(!m_ends.first().ok);
+    QCOMPARE(m_results.last().m_strMessage, QStringLiteral("超时"));
+    QCOMPARE(m_proxy->heldCount(), 1);
+    const int sent = m_proxy->requestCount();
+    const int told = m_results.size();
+
+    // The EDID comes after all: nothing more is written or reported.
+    m_proxy->releaseHeld();
+    QVERIFY(linkHandedOverAll());
+    QCOMPARE(m_proxy->requestCount(), sent);
+    QCOMPARE(m_results.size(), told);
+    QCOMPARE(m_ends.size(), 1);
 }
 
 void TestSettingsQueue::settingsMadeWhileOneRunsWaitInOrder()
