@@ -60,6 +60,8 @@ private slots:
     void readReplacesAndKeepsOnFailure();
     void refusedStartsAreCounted();
     void destructorDeletesDeviceRecords();
+    void jobsUnderWayGoWithTheAccessor_data();
+    void jobsUnderWayGoWithTheAccessor();
 
 private:
     HWDeviceBkDataAccessor::DeviceMap links() const;
@@ -343,6 +345,54 @@ void tst_HWDeviceBkDataAccessor::destructorDeletesDeviceRecords()
     QVERIFY(a.isNull());
     QVERIFY(b.isNull());
     QCOMPARE(m_relations.size(), 2); // the relation map stays
+}
+
+void tst_HWDeviceBkDataAccessor::jobsUnderWayGoWithTheAccessor_data()
+{
+    QTest::addColumn<bool>("read");
+    QTest::newRow("backup areas read") << true;
+    QTest::newRow("redundancy and areas written") << false;
+}
+
+// An accessor that goes while its cards have not answered (the monitoring
+// rebuilt, the window closed): the late answers reach neither it, its freed
+// device records nor the relations it was given.
+void tst_HWDeviceBkDataAccessor::jobsUnderWayGoWithTheAccessor()
+{
+    QFETCH(bool, read);
+    OldSoftspaceOperBackUp builder(m_proxy);
+    QList<BackInfo *> stored{relation(ComA, 1, 2, 0, 3)};
+    HWDeviceBkDataAccessor::RelationMap storedMap{{ComA, &stored}};
+    QVERIFY(builder.cvertDataToBA(ComA, storedMap, true));
+    m_proxy->memory().setBytes(SimulatedCardMemory::sender(ComA, 0), AreaBase, builder.areaBytes());
+    qDeleteAll(stored);
+    m_proxy->holdWhen([](const FakeRequest &) { return true; });
+
+    auto *accessor = new HWDeviceBkDataAccessor(m_proxy, links(), &m_relations);
+    QSignalSpy spy(accessor, &HWAccessorResData::notifySendBkResult);
+    if (read)
+        accessor->readDeviceBkDataFromSoftwareSpace();
+    else
+        accessor->sendDeviceBkDataToHW();
+    QTRY_VERIFY(m_proxy->heldCount() > 0);
+    delete accessor;
+    m_proxy->releaseHeld(-1);
+    // A read started after the released answers ends after they arrived.
+    m_proxy->clearRules();
+    HWDeviceBkDataAccessor::RelationMap probed;
+    HWDeviceBkDataAccessor probe(m_proxy, links(), &probed);
+    QSignalSpy probeSpy(&probe, &HWAccessorResData::notifySendBkResult);
+    probe.readDeviceBkDataFromSoftwareSpace();
+    QVERIFY(waitOnce(probeSpy));
+    for (QList<BackInfo *> *list : qAsConst(probed)) {
+        qDeleteAll(*list);
+        delete list;
+    }
+    QCOMPARE(spy.size(), 0);
+    QCOMPARE(m_relations.value(ComA), &m_listA);
+    QCOMPARE(indexesOf(m_listA), (QList<QList<int>>{{0, 0, 1, 0}, {0, 1, 0, 2}}));
+    QCOMPARE(m_relations.value(ComB), &m_listB);
+    QCOMPARE(m_listB.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_HWDeviceBkDataAccessor)

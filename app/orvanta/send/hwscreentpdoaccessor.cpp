@@ -12,6 +12,12 @@ HWScreenTPDOAccessor::HWScreenTPDOAccessor(IOrvServerBaseProxy *proxy, QMap<int,
 {
 }
 
+HWScreenTPDOAccessor::~HWScreenTPDOAccessor()
+{
+    if (m_running)
+        m_running->forgetUser();
+}
+
 bool HWScreenTPDOAccessor::isRealTime(const DeviceBaseInfo *device) const
 {
     const DeviceCapability *cap = device ? m_capabilities.value(device->getDevModelID(), nullptr) : nullptr;
@@ -48,6 +54,7 @@ void HWScreenTPDOAccessor::sendDataToHwByDevice(bool fromFirst)
     ++m_position;
 
     auto *sender = new ScreenDataSender(m_proxy);
+    m_running = sender;
     sender->setMainProgramVariant(true);
     const QPoint offset = m_offsets ? m_offsets->value(device, QPoint(0, 0)) : QPoint(0, 0);
     // The real-time flag stands in the place of the rotation flag.

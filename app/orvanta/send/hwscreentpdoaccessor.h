@@ -6,11 +6,13 @@
 #include <QMap>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 
 class CabinetInfo;
 class DeviceBaseInfo;
 class DeviceCapability;
 class IOrvServerBaseProxy;
+class ScreenDataSender;
 
 // Sends the screen layout of several devices after an edit, one device after
 // the other, through the screen data sender's changed-data path (no software
@@ -25,6 +27,8 @@ public:
 
     HWScreenTPDOAccessor();
     HWScreenTPDOAccessor(IOrvServerBaseProxy *proxy, QMap<int, DeviceCapability *> capabilities);
+    // A sender still under way reports to no one after this.
+    ~HWScreenTPDOAccessor() override;
 
     // The maps stay the caller's; an empty cabinet map completes at once.
     void startSendScreenData(CabinetMap *cabinets, OffsetMap *offsets);
@@ -45,6 +49,7 @@ private:
     CabinetMap *m_cabinets = nullptr;
     OffsetMap *m_offsets = nullptr;
     CabinetMap::const_iterator m_position;
+    QPointer<ScreenDataSender> m_running;
 };
 
 void screenTPDOCallback(void *sender, HardwareOperResultEventArgs result, void *user);

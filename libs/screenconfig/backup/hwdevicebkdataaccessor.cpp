@@ -19,6 +19,9 @@ HWDeviceBkDataAccessor::HWDeviceBkDataAccessor(IOrvServerBaseProxy *proxy, Devic
 
 HWDeviceBkDataAccessor::~HWDeviceBkDataAccessor()
 {
+    for (const QPointer<QObject> &job : qAsConst(m_jobs))
+        delete job.data();
+    m_jobs.clear();
     qDeleteAll(m_devMap);
     m_devMap.clear();
     deleteSendFailureList();
@@ -50,7 +53,7 @@ void HWDeviceBkDataAccessor::sendDeviceBkDataToHW()
     // A copy: a link that reports from inside its start may end the phase.
     const DeviceMap links = m_devMap;
     for (auto it = links.cbegin(); it != links.cend(); ++it) {
-        auto *redu = new ReduConfigAccessor(m_proxy);
+        auto *redu = tracked(new ReduConfigAccessor(m_proxy));
         const int portCount = it.value() ? it.value()->getPortCount() : 0;
         if (!sendDeviceBkDataToHW(redu, it.key(), portCount, relationsOf(it.key()))) {
             redu->deleteLater();
@@ -68,7 +71,7 @@ bool HWDeviceBkDataAccessor::sendDeviceBkDataToHW(const QString &portName)
     deleteSendFailureList();
     m_currentDevice = portName;
     resetCounts(1);
-    auto *redu = new ReduConfigAccessor(m_proxy);
+    auto *redu = tracked(new ReduConfigAccessor(m_proxy));
     if (sendDeviceBkDataToHW(redu, portName, device->getPortCount(), relationsOf(portName)))
         return true;
     redu->deleteLater();
@@ -117,7 +120,7 @@ bool HWDeviceBkDataAccessor::startBackupWrite(const QString &portName, DeviceBas
 {
     if (!device || !m_backInfoMap)
         return false;
-    auto *oper = new OldSoftspaceOperBackUp(m_proxy);
+    auto *oper = tracked(new OldSoftspaceOperBackUp(m_proxy));
     oper->setDevice(device);
     if (oper->cvertDataToBA(portName, *m_backInfoMap, true)
         && oper->beginWriteSoftSpaceBackup(&writeSoftSpaceBkCallback, this))
@@ -170,7 +173,7 @@ void HWDeviceBkDataAccessor::readDeviceBkDataFromSoftwareSpace()
         return;
     const DeviceMap links = m_devMap;
     for (auto it = links.cbegin(); it != links.cend(); ++it) {
-        auto *oper = new OldSoftspaceOperBackUp(m_proxy);
+        auto *oper = tracked(new OldSoftspaceOperBackUp(m_proxy));
         oper->setDevice(it.value());
         if (!it.value() || !oper->beginReadSoftSpaceBackupHead(&readSoftSpaceBkCallback, this)) {
             delete oper;

@@ -6,6 +6,7 @@
 #include "screenconfig_export.h"
 
 #include <QList>
+#include <QPointer>
 #include <QMap>
 #include <QMutex>
 #include <QString>
@@ -60,8 +61,19 @@ private:
     // Starts the backup-area write of one link; false when it did not start.
     bool startBackupWrite(const QString &portName, DeviceBaseInfo *device);
     QList<BackInfo *> *relationsOf(const QString &portName) const;
+    // A job that calls back into this accessor and reads its device records.
+    template <typename Job>
+    Job *tracked(Job *job)
+    {
+        m_jobs.removeAll(QPointer<QObject>());
+        m_jobs.append(QPointer<QObject>(job));
+        return job;
+    }
 
     QMutex m_mutex;
+    // Jobs still running: an accessor that goes first takes them along, so
+    // that no late reply reaches it or its freed device records.
+    QList<QPointer<QObject>> m_jobs;
     QString m_currentDevice;
     DeviceMap m_devMap;
     RelationMap *m_backInfoMap = nullptr;

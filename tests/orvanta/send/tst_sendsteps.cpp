@@ -58,6 +58,7 @@ private slots:
     void montageKeepsItsFirstProxy();
     void realTimeRunStopsAtAFailingDevice();
     void realTimeEmptyRunCompletesAtOnce();
+    void realTimeRunThatGoesFirstHearsNothing();
 
 private:
     std::unique_ptr<FakeLinkProxy> m_proxy;
@@ -222,6 +223,62 @@ void TestSendSteps::realTimeEmptyRunCompletesAtOnce()
     QCOMPARE(done.size(), 1);
     QVERIFY(done.first().at(1).toBool());
     QCOMPARE(m_proxy->requestCount(), 0);
+}
+
+// The run is dropped while a card has not answered (the window closed): the
+// sender under way finishes its own lists and goes on to no other device.
+void TestSendSteps::realTimeRunThatGoesFirstHearsNothing()
+{
+    DeviceCapability cap;
+    cap.ModelID = quint16(Model);
+    cap.m_sendProperty->RealTime = true;
+    const QMap<int, DeviceCapability *> caps{{Model, &cap}};
+    const auto requestsTo = [this](int card) {
+        int n = 0;
+        for (const FakeRequest &r : m_proxy->requests())
+            n += r.destination == card ? 1 : 0;
+        return n;
+    };
+    // Nothing sent before: each device gets its whole lists.
+    ChangeCabinetManager::deleteInstace();
+    // What one device's lists take, from a whole run on the third device.
+    const auto runOnThird = [&](int count) {
+        HWScreenTPDOAccessor::CabinetMap cabinets{{m_devices.at(2), wiredCabinets(m_devices.at(2), count)}};
+        HWScreenTPDOAccessor::OffsetMap offsets{{m_devices.at(2), QPoint(40, 30)}};
+        HWScreenTPDOAccessor run(m_proxy.get(), caps);
+        QSignalSpy done(&run, &HWScreenTPDOAccessor::signal_sendScreenDataComplete);
+        run.startSendScreenData(&cabinets, &offsets);
+        const bool ended = !done.isEmpty() || done.wait(10000);
+        CommonFunction::deleteCabinetMap(cabinets);
+        return ended && done.size() == 1 && done.first().at(1).toBool();
+    };
+    QVERIFY(runOnThird(2));
+    const int perDevice = requestsTo(2);
+    QVERIFY(perDevice > 1);
+
+    HWScreenTPDOAccessor::CabinetMap cabinets;
+    HWScreenTPDOAccessor::OffsetMap offsets;
+    for (DeviceBaseInfo *device : m_devices.mid(0, 2)) {
+        cabinets.insert(device, wiredCabinets(device, 2));
+        offsets.insert(device, QPoint(40, 30));
+    }
+    const int first = cabinets.firstKey()->getDeviceID(), second = cabinets.lastKey()->getDeviceID();
+    m_proxy->holdWhen(FakeLinkProxy::any(), 1);
+    auto *accessor = new HWScreenTPDOAccessor(m_proxy.get(), caps);
+    QSignalSpy done(accessor, &HWScreenTPDOAccessor::signal_sendScreenDataComplete);
+    accessor->startSendScreenData(&cabinets, &offsets);
+    QTRY_COMPARE(m_proxy->heldCount(), 1);
+    delete accessor;
+    m_proxy->releaseHeld(-1);
+    QTRY_COMPARE(requestsTo(first), perDevice);
+    // A run started now (a changed screen, so that it sends) ends after the
+    // dropped sender's last answer came.
+    const int before = requestsTo(2);
+    QVERIFY(runOnThird(3));
+    QVERIFY(requestsTo(2) > before);
+    QCOMPARE(done.size(), 0);
+    QCOMPARE(requestsTo(second), 0);
+    CommonFunction::deleteCabinetMap(cabinets);
 }
 
 QTEST_MAIN(TestSendSteps)
