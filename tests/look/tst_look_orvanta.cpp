@@ -22,6 +22,7 @@
 #include "multibatch/views/multibatchadjustdialog.h"
 #include "multibatch/views/multibatchadjustmainwidget.h"
 #include "multibatch/views/batchitemwidget.h"
+#include "multibatch/views/balanceadjustdialog.h"
 #include "multibatch/views/multibatchinfolistwidget.h"
 #include "multibatch/views/multibatchscreenpreviewer.h"
 #include "multibatch/views/multibatchoriginalvaluewidget.h"
@@ -315,6 +316,7 @@ private slots:
     void onlineDeviceDrawer();
     void multiBatchWindows_data();
     void multiBatchWindows();
+    void balanceAdjustment();
     void hotBackupGuidePages();
     void graphicalHotBackup();
 
@@ -1733,6 +1735,43 @@ void TestLookOrvanta::multiBatchWindows()
     }
     adjustment.hide();
     problems.removeAll(QString());
+    problems.removeDuplicates();
+    LOOK_VERIFY(problems);
+}
+
+// The balance adjustment the coefficient panel opens: each of its three
+// steps, the balance step with its manual controls too, and the batch name
+// dialogs of the batch list.
+void TestLookOrvanta::balanceAdjustment()
+{
+    QStringList problems;
+    {
+        BalanceAdjustDialog balance(m_program.window());
+        balance.setBatchItemsNameList({QStringLiteral("Batch 1"), QStringLiteral("Batch 2")});
+        balance.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&balance));
+        problems << LookCheck::check(&balance, kAllowed);
+        balance.hsiRadioButton()->click();
+        problems << LookCheck::check(&balance, kAllowed);
+        QTest::mouseClick(balance.nextButton(), Qt::LeftButton);
+        QCOMPARE(balance.step(), 1);
+        problems << LookCheck::check(&balance, kAllowed);
+        QTest::mouseClick(balance.nextButton(), Qt::LeftButton);
+        QCOMPARE(balance.step(), 2);
+        problems << LookCheck::check(&balance, kAllowed);
+        balance.autoBalancedCheckBox()->click();
+        QVERIFY(balance.balanceWithdrawButton()->isVisible());
+        problems << LookCheck::check(&balance, kAllowed);
+        balance.hide();
+    }
+    AddBatchItemDialog add(m_program.window());
+    add.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&add));
+    problems << LookCheck::check(&add, kAllowed);
+    RenameBatchItemDialog rename(m_program.window());
+    rename.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rename));
+    problems << LookCheck::check(&rename, kAllowed);
     problems.removeDuplicates();
     LOOK_VERIFY(problems);
 }

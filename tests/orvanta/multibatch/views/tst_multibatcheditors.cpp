@@ -137,6 +137,25 @@ private slots:
         narrow.setMaximumWidth(110);
         narrow.setText(QStringLiteral("a"));
         QCOMPARE(narrow.width(), 74);
+
+        // A style sheet's padding takes room from the text: a text narrower
+        // than the button but wider than the room inside is elided and shown
+        // whole in the tool tip, never cut off without a sign.
+        QWidget styled;
+        styled.setStyleSheet(QStringLiteral("QPushButton { border: 1px solid gray; padding: 0 20px; }"));
+        MultiBatchPushButton padded(&styled);
+        padded.setFixedSize(70, 30);
+        const QFontMetrics metrics(padded.font());
+        QString text = QStringLiteral("W");
+        while (metrics.horizontalAdvance(text + QLatin1Char('W')) < 60)
+            text += QLatin1Char('W');
+        QVERIFY(metrics.horizontalAdvance(text) > 70 - 2 * 21);
+        padded.setText(text);
+        QCOMPARE(padded.width(), 70);
+        QCOMPARE(padded.toolTip(), text);
+        const QString shown = padded.QPushButton::text();
+        QVERIFY2(shown != text && shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY2(metrics.horizontalAdvance(shown) <= 70 - 2 * 21, qPrintable(shown));
     }
 
     void overlayBlocksItsWindow()
