@@ -1,5 +1,6 @@
 #include "multibatchutils.h"
 
+#include "controlsutil.h"
 #include "multibatchviewsupport.h"
 #include "uifont.h"
 
@@ -101,9 +102,10 @@ void MultiBatchPushButton::showFitted()
     if (!icon().isNull())
         room -= iconSize().width() + 4;
     room = qMax(0, qMin(room, width()));
-    const bool elided = m_wider || metrics.horizontalAdvance(m_text) > room;
-    setToolTip(elided ? m_text : QString());
-    const QString shown = metrics.elidedText(m_text, Qt::ElideRight, room);
+    // Cut by its rounded width, as the widths for texts are measured: a text
+    // that just fits shows whole, and a cut one always has its tool tip.
+    const QString shown = Controls::elidedToFit(metrics, m_text, room);
+    setToolTip(m_wider || shown != m_text ? m_text : QString());
     if (shown != QPushButton::text())
         QPushButton::setText(shown);
 }
