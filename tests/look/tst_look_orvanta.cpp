@@ -129,6 +129,44 @@ namespace {
 // Texts that are cut on purpose; each with why.
 const QList<LookCheck::Allowed> kAllowed = {};
 
+// The visible widgets the layouts of `window` place, down to those without
+// a layout of their own.
+void laidOutWidgets(QLayout *layout, QList<QWidget *> &widgets)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QLayout *inner = item->layout()) {
+            laidOutWidgets(inner, widgets);
+        } else if (QWidget *widget = item->widget()) {
+            if (!widget->isVisible())
+                continue;
+            if (widget->layout())
+                laidOutWidgets(widget->layout(), widgets);
+            else
+                widgets << widget;
+        }
+    }
+}
+
+// No two widgets that layouts place lie over each other: a layout that has
+// less room than the fixed sizes of its widgets lays them across one another.
+QStringList laidOutOverlaps(QWidget *window)
+{
+    QList<QWidget *> widgets;
+    laidOutWidgets(window->QWidget::layout(), widgets);
+    QStringList problems;
+    for (int i = 0; i < widgets.size(); ++i) {
+        const QRect one(widgets.at(i)->mapTo(window, QPoint()), widgets.at(i)->size());
+        for (int j = i + 1; j < widgets.size(); ++j) {
+            const QRect other(widgets.at(j)->mapTo(window, QPoint()), widgets.at(j)->size());
+            if (one.intersects(other))
+                problems << QStringLiteral("%1 and %2 lie over each other")
+                                .arg(LookCheck::pathOf(widgets.at(i)), LookCheck::pathOf(widgets.at(j)));
+        }
+    }
+    return problems;
+}
+
 // Every visible label under `part` shows its one line whole, and the
 // part's controls lie inside it. For a part
 // the window shows only online, looked at before the offline window hides
@@ -1741,7 +1779,7 @@ void TestLookOrvanta::multiBatchWindows()
 
 // The balance adjustment the coefficient panel opens: each of its three
 // steps, the balance step with its manual controls too, and the batch name
-// dialogs of the batch list.
+// dialogs of the batch list; their rows do not run into each other either.
 void TestLookOrvanta::balanceAdjustment()
 {
     QStringList problems;
@@ -1750,28 +1788,28 @@ void TestLookOrvanta::balanceAdjustment()
         balance.setBatchItemsNameList({QStringLiteral("Batch 1"), QStringLiteral("Batch 2")});
         balance.showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(&balance));
-        problems << LookCheck::check(&balance, kAllowed);
+        problems << LookCheck::check(&balance, kAllowed) << laidOutOverlaps(&balance);
         balance.hsiRadioButton()->click();
-        problems << LookCheck::check(&balance, kAllowed);
+        problems << LookCheck::check(&balance, kAllowed) << laidOutOverlaps(&balance);
         QTest::mouseClick(balance.nextButton(), Qt::LeftButton);
         QCOMPARE(balance.step(), 1);
-        problems << LookCheck::check(&balance, kAllowed);
+        problems << LookCheck::check(&balance, kAllowed) << laidOutOverlaps(&balance);
         QTest::mouseClick(balance.nextButton(), Qt::LeftButton);
         QCOMPARE(balance.step(), 2);
-        problems << LookCheck::check(&balance, kAllowed);
+        problems << LookCheck::check(&balance, kAllowed) << laidOutOverlaps(&balance);
         balance.autoBalancedCheckBox()->click();
         QVERIFY(balance.balanceWithdrawButton()->isVisible());
-        problems << LookCheck::check(&balance, kAllowed);
+        problems << LookCheck::check(&balance, kAllowed) << laidOutOverlaps(&balance);
         balance.hide();
     }
     AddBatchItemDialog add(m_program.window());
     add.show();
     QVERIFY(QTest::qWaitForWindowExposed(&add));
-    problems << LookCheck::check(&add, kAllowed);
+    problems << LookCheck::check(&add, kAllowed) << laidOutOverlaps(&add);
     RenameBatchItemDialog rename(m_program.window());
     rename.show();
     QVERIFY(QTest::qWaitForWindowExposed(&rename));
-    problems << LookCheck::check(&rename, kAllowed);
+    problems << LookCheck::check(&rename, kAllowed) << laidOutOverlaps(&rename);
     problems.removeDuplicates();
     LOOK_VERIFY(problems);
 }
