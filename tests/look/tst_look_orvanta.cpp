@@ -23,6 +23,7 @@
 #include "multibatch/views/multibatchadjustmainwidget.h"
 #include "multibatch/views/batchitemwidget.h"
 #include "multibatch/views/balanceadjustdialog.h"
+#include "multibatch/views/rgbcoefficientadjustwidget.h"
 #include "multibatch/views/multibatchinfolistwidget.h"
 #include "multibatch/views/multibatchscreenpreviewer.h"
 #include "multibatch/views/multibatchoriginalvaluewidget.h"
@@ -1791,6 +1792,15 @@ void TestLookOrvanta::balanceAdjustment()
         problems << LookCheck::check(&balance, kAllowed) << laidOutOverlaps(&balance);
         balance.hsiRadioButton()->click();
         problems << LookCheck::check(&balance, kAllowed) << laidOutOverlaps(&balance);
+        // The HSI editor in the RGB editor's place, as HSI mode shows it
+        // for a batch whose rows convert (none is selected here).
+        if (!balance.hsiEditor()->isVisible()) {
+            balance.rgbEditor()->hide();
+            balance.hsiEditor()->show();
+            problems << LookCheck::check(&balance, kAllowed) << laidOutOverlaps(&balance);
+            balance.hsiEditor()->hide();
+            balance.rgbEditor()->show();
+        }
         QTest::mouseClick(balance.nextButton(), Qt::LeftButton);
         QCOMPARE(balance.step(), 1);
         problems << LookCheck::check(&balance, kAllowed) << laidOutOverlaps(&balance);
