@@ -1812,14 +1812,17 @@ void TestLookOrvanta::balanceAdjustment()
         problems << LookCheck::check(&balance, kAllowed) << laidOutOverlaps(&balance);
         balance.hide();
     }
-    AddBatchItemDialog add(m_program.window());
-    add.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&add));
-    problems << LookCheck::check(&add, kAllowed) << laidOutOverlaps(&add);
-    RenameBatchItemDialog rename(m_program.window());
-    rename.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&rename));
-    problems << LookCheck::check(&rename, kAllowed) << laidOutOverlaps(&rename);
+    // The name dialogs with the batch list and its row as parents, whose
+    // style sheet they take.
+    MultiBatchInfoListWidget list;
+    QVERIFY(!list.batchItems().isEmpty());
+    for (QDialog *dialog : std::initializer_list<QDialog *>{list.addBatchItemDialog(),
+                                                            list.batchItems().first()->renameDialog()}) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        problems << LookCheck::check(dialog, kAllowed) << laidOutOverlaps(dialog);
+        dialog->hide();
+    }
     problems.removeDuplicates();
     LOOK_VERIFY(problems);
 }
