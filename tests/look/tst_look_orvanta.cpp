@@ -22,6 +22,8 @@
 #include "multibatch/views/multibatchadjustdialog.h"
 #include "multibatch/views/multibatchadjustmainwidget.h"
 #include "multibatch/views/batchitemwidget.h"
+#include "multibatch/views/balanceadjustdialog.h"
+#include "multibatch/views/rgbcoefficientadjustwidget.h"
 #include "multibatch/views/multibatchinfolistwidget.h"
 #include "multibatch/views/multibatchscreenpreviewer.h"
 #include "multibatch/views/multibatchoriginalvaluewidget.h"
@@ -127,6 +129,44 @@ namespace {
 
 // Texts that are cut on purpose; each with why.
 const QList<LookCheck::Allowed> kAllowed = {};
+
+// The visible widgets the layouts of `window` place, down to those without
+// a layout of their own.
+void laidOutWidgets(QLayout *layout, QList<QWidget *> &widgets)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QLayout *inner = item->layout()) {
+            laidOutWidgets(inner, widgets);
+        } else if (QWidget *widget = item->widget()) {
+            if (!widget->isVisible())
+                continue;
+            if (widget->layout())
+                laidOutWidgets(widget->layout(), widgets);
+            else
+                widgets << widget;
+        }
+    }
+}
+
+// No two widgets that layouts place lie over each other: a layout that has
+// less room than the fixed sizes of its widgets lays them across one another.
+QStringList laidOutOverlaps(QWidget *window)
+{
+    QList<QWidget *> widgets;
+    laidOutWidgets(window->QWidget::layout(), widgets);
+    QStringList problems;
+    for (int i = 0; i < widgets.size(); ++i) {
+        const QRect one(widgets.at(i)->mapTo(window, QPoint()), widgets.at(i)->size());
+        for (int j = i + 1; j < widgets.size(); ++j) {
+            const QRect other(widgets.at(j)->mapTo(window, QPoint()), widgets.at(j)->size());
+            if (one.intersects(other))
+                problems << QStringLiteral("%1 and %2 lie over each other")
+                                .arg(LookCheck::pathOf(widgets.at(i)), LookCheck::pathOf(widgets.at(j)));
+        }
+    }
+    return problems;
+}
 
 // Every visible label under `part` shows its one line whole, and the
 // part's controls lie inside it. For a part
@@ -315,6 +355,7 @@ private slots:
     void onlineDeviceDrawer();
     void multiBatchWindows_data();
     void multiBatchWindows();
+    void balanceAdjustment();
     void hotBackupGuidePages();
     void graphicalHotBackup();
 
@@ -1733,6 +1774,55 @@ void TestLookOrvanta::multiBatchWindows()
     }
     adjustment.hide();
     problems.removeAll(QString());
+    problems.removeDuplicates();
+    LOOK_VERIFY(problems);
+}
+
+// The balance adjustment the coefficient panel opens: each of its three
+// steps, the balance step with its manual controls too, and the batch name
+// dialogs of the batch list; their rows do not run into each other either.
+void TestLookOrvanta::balanceAdjustment()
+{
+    QStringList problems;
+    {
+        BalanceAdjustDialog balance(m_program.window());
+        balance.setBatchItemsNameList({QStringLiteral("Batch 1"), QStringLiteral("Batch 2")});
+        balance.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&balance));
+        problems << LookCheck::check(&balance, kAllowed) << laidOutOverlaps(&balance);
+        balance.hsiRadioButton()->click();
+        problems << LookCheck::check(&balance, kAllowed) << laidOutOverlaps(&balance);
+        // The HSI editor in the RGB editor's place, as HSI mode shows it
+        // for a batch whose rows convert (none is selected here).
+        if (!balance.hsiEditor()->isVisible()) {
+            balance.rgbEditor()->hide();
+            balance.hsiEditor()->show();
+            problems << LookCheck::check(&balance, kAllowed) << laidOutOverlaps(&balance);
+            balance.hsiEditor()->hide();
+            balance.rgbEditor()->show();
+        }
+        QTest::mouseClick(balance.nextButton(), Qt::LeftButton);
+        QCOMPARE(balance.step(), 1);
+        problems << LookCheck::check(&balance, kAllowed) << laidOutOverlaps(&balance);
+        QTest::mouseClick(balance.nextButton(), Qt::LeftButton);
+        QCOMPARE(balance.step(), 2);
+        problems << LookCheck::check(&balance, kAllowed) << laidOutOverlaps(&balance);
+        balance.autoBalancedCheckBox()->click();
+        QVERIFY(balance.balanceWithdrawButton()->isVisible());
+        problems << LookCheck::check(&balance, kAllowed) << laidOutOverlaps(&balance);
+        balance.hide();
+    }
+    // The name dialogs with the batch list and its row as parents, whose
+    // style sheet they take.
+    MultiBatchInfoListWidget list;
+    QVERIFY(!list.batchItems().isEmpty());
+    for (QDialog *dialog : std::initializer_list<QDialog *>{list.addBatchItemDialog(),
+                                                            list.batchItems().first()->renameDialog()}) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        problems << LookCheck::check(dialog, kAllowed) << laidOutOverlaps(dialog);
+        dialog->hide();
+    }
     problems.removeDuplicates();
     LOOK_VERIFY(problems);
 }

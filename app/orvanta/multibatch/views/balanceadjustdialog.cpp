@@ -3,6 +3,7 @@
 #include "batchadjustscreen.h"
 #include "batchmodelmanager.h"
 #include "coefadjuestcmd.h"
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "multibatchcontroller.h"
 #include "multibatchutils.h"
@@ -31,7 +32,9 @@ BalanceAdjustDialog::Uploader &uploaderRef()
     return uploader;
 }
 
-constexpr int EditorWidth = 410 - 27 - 30 - 2 * 5;
+constexpr int DialogWidth = 410;
+constexpr int DialogHeight = 452;
+constexpr int EditorWidth = DialogWidth - 27 - 30 - 2 * 5;
 
 Coefficient plain(const BatchCoefficient &c)
 {
@@ -83,14 +86,60 @@ QComboBox *batchCombo(QWidget *parent, int width)
     return combo;
 }
 
-MultiBatchPushButton *stepButton(QWidget *parent, const char *cls, int minWidth)
+MultiBatchPushButton *stepButton(QWidget *parent, const char *cls, int minWidth, const QString &text)
 {
     auto *button = new MultiBatchPushButton(parent);
     button->setProperty("class", QLatin1String(cls));
     button->setFixedHeight(30);
-    button->setMinimumWidth(minWidth);
-    button->setMaximumWidth(110);
+    // The least and most widths grow to what the language's text needs
+    // inside the style's padding, so that the text takes the least width.
+    const int needed = Controls::buttonWidthFor(button, text, minWidth);
+    button->setMinimumWidth(needed);
+    button->setMaximumWidth(qMax(110, needed));
+    button->setText(text);
     return button;
+}
+
+// The least size of the window's layout with its widgets as they show now:
+// the layouts keep what they measured before until they are next laid out.
+QSize freshMinimumSize(QWidget *window)
+{
+    for (QLayout *layout : window->findChildren<QLayout *>())
+        layout->invalidate();
+    for (QWidget *widget : window->findChildren<QWidget *>())
+        widget->updateGeometry();
+    return window->minimumSizeHint();
+}
+
+QList<QLabel *> captionsOf(const RGBCoefficientAdjustWidget *editor)
+{
+    return {editor->getRedRLabel(),   editor->getRedGLabel(),   editor->getRedBLabel(),
+            editor->getGreenRLabel(), editor->getGreenGLabel(), editor->getGreenBLabel(),
+            editor->getBlueRLabel(),  editor->getBlueGLabel(),  editor->getBlueBLabel()};
+}
+
+// Gives the editors' nine row captions (texts[e] for editors[e]) one column
+// as wide as the widest whole text needs, the editors' own caption width at
+// least, and widens the editors by what the column grew: the sliders keep
+// their room.
+void setCaptions(const QList<RGBCoefficientAdjustWidget *> &editors, const QList<QStringList> &texts)
+{
+    QList<QWidget *> column;
+    for (int e = 0; e < editors.size(); ++e) {
+        const QList<QLabel *> labels = captionsOf(editors[e]);
+        for (int i = 0; i < labels.size(); ++i) {
+            labels[i]->setText(texts[e][i]); // whole, to be measured
+            column << labels[i];
+        }
+    }
+    const int own = column.first()->width();
+    const int width = Controls::fitTextColumn(column, own);
+    for (int e = 0; e < editors.size(); ++e) {
+        editors[e]->setWidgetWidth(EditorWidth + width - own);
+        const QList<QLabel *> labels = captionsOf(editors[e]);
+        for (int i = 0; i < labels.size(); ++i)
+            editors[e]->setLabelText(labels[i], texts[e][i]);
+    }
 }
 
 QHBoxLayout *rightAligned(QWidget *widget, int rightMargin)
@@ -108,7 +157,7 @@ BalanceAdjustDialog::BalanceAdjustDialog(QWidget *parent)
 {
     MultiBatchViews::initResources();
     setAttribute(Qt::WA_ShowModal, true);
-    setFixedSize(410, 452);
+    setFixedSize(DialogWidth, DialogHeight);
     setWindowTitle(tr("平衡调整"));
     setObjectName(QStringLiteral("BalanceAdjustDialog"));
     okButton()->hide();
@@ -124,21 +173,28 @@ BalanceAdjustDialog::BalanceAdjustDialog(QWidget *parent)
         titleBar()->setTitleButtonVisible(0, false);
         disconnect(titleBar(), nullptr, this, nullptr);
     }
+    // Before the widgets: their widths are measured in the sheet's look.
+    setStyleSheet(MultiBatchViews::styleSheetText(
+        QStringLiteral(":/multibatchresource/style/multibatchcoefficientadjustwidget.css")));
     if (m_buttonLayout) {
         m_buttonLayout->setSpacing(20);
         m_buttonLayout->setContentsMargins(20, 10, 20, 10);
+        // 70 pixels wide, or what the language's texts need: Next Step
+        // takes the wider of its two texts once.
         m_previousBtn = new MultiBatchPushButton(this);
-        m_previousBtn->setFixedSize(70, 30);
         m_previousBtn->setProperty("class", QStringLiteral("Active"));
+        m_previousBtn->setFixedSize(Controls::buttonWidthFor(m_previousBtn, tr("上一步"), 70), 30);
         m_previousBtn->setText(tr("上一步"));
         m_previousBtn->hide();
         m_nextBtn = new MultiBatchPushButton(this);
-        m_nextBtn->setFixedSize(70, 30);
         m_nextBtn->setProperty("class", QStringLiteral("Active"));
+        m_nextBtn->setFixedSize(qMax(Controls::buttonWidthFor(m_nextBtn, tr("下一步"), 70),
+                                     Controls::buttonWidthFor(m_nextBtn, tr("确定"), 70)),
+                                30);
         m_nextBtn->setText(tr("下一步"));
         m_cancelBtn = new QPushButton(tr("取消"), this);
-        m_cancelBtn->setFixedSize(70, 30);
         m_cancelBtn->setProperty("class", QStringLiteral("NoActive"));
+        m_cancelBtn->setFixedSize(Controls::buttonWidthFor(m_cancelBtn, m_cancelBtn->text(), 70), 30);
         m_buttonLayout->addWidget(m_previousBtn);
         m_buttonLayout->addWidget(m_nextBtn);
         m_buttonLayout->addWidget(m_cancelBtn);
@@ -146,9 +202,8 @@ BalanceAdjustDialog::BalanceAdjustDialog(QWidget *parent)
     connect(m_previousBtn, &QPushButton::clicked, this, &BalanceAdjustDialog::slot_previousStepBtnClicked);
     connect(m_nextBtn, &QPushButton::clicked, this, &BalanceAdjustDialog::slot_nextStepBtnClicked);
     connect(m_cancelBtn, &QPushButton::clicked, this, &BalanceAdjustDialog::slot_cancelBtnClicked);
-    setStyleSheet(MultiBatchViews::styleSheetText(
-        QStringLiteral(":/multibatchresource/style/multibatchcoefficientadjustwidget.css")));
     buildUI();
+    fitSize();
     connect(MultiBatchController::instance(), &MultiBatchController::signal_completeUpdateAdjust, this,
             &BalanceAdjustDialog::slot_completeUpdateAdjust);
     m_processing = new ProcessingWidget(this);
@@ -227,6 +282,7 @@ QFrame *BalanceAdjustDialog::buildRgbFrame()
     modeRow->addWidget(m_hsiRadio);
     modeRow->addStretch();
     rows->addLayout(modeRow);
+    Controls::fitTextColumn({refer, mode}, 72);
     rows->addWidget(splitLine(frame, 1, "DialogContentSplitLabel"));
 
     m_rgbEditor = new RGBCoefficientAdjustWidget(frame);
@@ -235,23 +291,22 @@ QFrame *BalanceAdjustDialog::buildRgbFrame()
                                   tr("红分量"),  tr("绿亮度"), tr("蓝分量"),
                                   tr("红分量"),  tr("绿分量"), tr("蓝亮度")};
     const QString hsiLabels[3] = {tr("色调"), tr("饱和度"), tr("亮度")};
-    for (RGBCoefficientAdjustWidget *editor : {m_rgbEditor, m_hsiEditor}) {
-        editor->setWidgetWidth(EditorWidth);
-        editor->setHsAdjustType(BalanceDialogAdjust);
-        const QList<QLabel *> labels{editor->getRedRLabel(),   editor->getRedGLabel(),   editor->getRedBLabel(),
-                                     editor->getGreenRLabel(), editor->getGreenGLabel(), editor->getGreenBLabel(),
-                                     editor->getBlueRLabel(),  editor->getBlueGLabel(),  editor->getBlueBLabel()};
-        for (int i = 0; i < 9; ++i)
-            editor->setLabelText(labels[i], editor == m_rgbEditor ? rgbLabels[i] : hsiLabels[i % 3]);
+    QStringList rgbCaptions;
+    QStringList hsiCaptions;
+    for (int i = 0; i < 9; ++i) {
+        rgbCaptions << rgbLabels[i];
+        hsiCaptions << hsiLabels[i % 3];
     }
+    for (RGBCoefficientAdjustWidget *editor : {m_rgbEditor, m_hsiEditor})
+        editor->setHsAdjustType(BalanceDialogAdjust);
+    setCaptions({m_rgbEditor, m_hsiEditor}, {rgbCaptions, hsiCaptions});
     m_hsiEditor->hide();
     auto *editors = new QHBoxLayout;
     editors->setContentsMargins(0, 0, 0, 0);
     editors->addWidget(m_rgbEditor);
     editors->addWidget(m_hsiEditor);
     rows->addLayout(editors);
-    m_rgbWithdrawBtn = stepButton(frame, "NoActive", 74);
-    m_rgbWithdrawBtn->setText(tr("撤回"));
+    m_rgbWithdrawBtn = stepButton(frame, "NoActive", 74, tr("撤回"));
     rows->addLayout(rightAligned(m_rgbWithdrawBtn, 0));
     rows->addStretch();
 
@@ -291,8 +346,9 @@ QFrame *BalanceAdjustDialog::buildWhiteFrame()
     rows->addLayout(referRow);
     m_whiteEditor = new WhiteCoefficientAdjustWidget(frame);
     rows->addWidget(m_whiteEditor);
-    m_whiteWithdrawBtn = stepButton(frame, "NoActive", 74);
-    m_whiteWithdrawBtn->setText(tr("撤回"));
+    // The reference caption and the editor's share one column.
+    Controls::fitTextColumn({refer, m_whiteEditor->label(0), m_whiteEditor->label(1), m_whiteEditor->label(2)}, 112);
+    m_whiteWithdrawBtn = stepButton(frame, "NoActive", 74, tr("撤回"));
     rows->addLayout(rightAligned(m_whiteWithdrawBtn, 0));
     rows->addStretch();
     connect(m_whiteEditor, &WhiteCoefficientAdjustWidget::signal_valueChanged, this,
@@ -326,15 +382,11 @@ QFrame *BalanceAdjustDialog::buildBalanceFrame()
     manual->setContentsMargins(27, 0, 30, 0);
     manual->addWidget(splitLine(m_manualPanel, 1, "DialogContentSplitLabel"));
     m_balanceEditor = new RGBCoefficientAdjustWidget(m_manualPanel);
-    m_balanceEditor->setWidgetWidth(EditorWidth);
     const QString names[3] = {tr("红分量"), tr("绿分量"), tr("蓝分量")};
-    const QList<QLabel *> labels{m_balanceEditor->getRedRLabel(),   m_balanceEditor->getRedGLabel(),
-                                 m_balanceEditor->getRedBLabel(),   m_balanceEditor->getGreenRLabel(),
-                                 m_balanceEditor->getGreenGLabel(), m_balanceEditor->getGreenBLabel(),
-                                 m_balanceEditor->getBlueRLabel(),  m_balanceEditor->getBlueGLabel(),
-                                 m_balanceEditor->getBlueBLabel()};
+    QStringList captions;
     for (int i = 0; i < 9; ++i)
-        m_balanceEditor->setLabelText(labels[i], names[i % 3]);
+        captions << names[i % 3];
+    setCaptions({m_balanceEditor}, {captions});
     manual->addWidget(m_balanceEditor);
     manual->addWidget(new QLabel(tr("分量差异"), m_manualPanel));
     auto *diffRow = new QHBoxLayout;
@@ -348,15 +400,13 @@ QFrame *BalanceAdjustDialog::buildBalanceFrame()
             diffRow->addStretch();
     }
     manual->addLayout(diffRow);
-    m_balanceWithdrawBtn = stepButton(m_manualPanel, "NoActive", 97);
-    m_balanceWithdrawBtn->setText(tr("撤回"));
+    m_balanceWithdrawBtn = stepButton(m_manualPanel, "NoActive", 97, tr("撤回"));
     manual->addLayout(rightAligned(m_balanceWithdrawBtn, 0));
 
     m_autoPanel = new QFrame(frame);
     auto *automatic = new QVBoxLayout(m_autoPanel);
     automatic->setContentsMargins(0, 0, 35, 0);
-    m_enableBalancedBtn = stepButton(m_autoPanel, "NoActive", 97);
-    m_enableBalancedBtn->setText(tr("开始平衡"));
+    m_enableBalancedBtn = stepButton(m_autoPanel, "NoActive", 97, tr("开始平衡"));
     automatic->addLayout(rightAligned(m_enableBalancedBtn, 0));
     automatic->addStretch();
 
@@ -376,6 +426,26 @@ QFrame *BalanceAdjustDialog::buildBalanceFrame()
     connect(m_enableBalancedBtn, &QPushButton::clicked, this, &BalanceAdjustDialog::slot_startBalanceBtnClicked);
     connect(m_balanceWithdrawBtn, &QPushButton::clicked, this, &BalanceAdjustDialog::slot_undoAdjustBalanceBtnClicked);
     return frame;
+}
+
+// 410 by 452 is the least: the dialog takes the size its fullest step
+// needs, with the language's texts and the fonts' line heights, and keeps it
+// from step to step.
+void BalanceAdjustDialog::fitSize()
+{
+    QSize needed(DialogWidth, DialogHeight);
+    for (int step = 0; step < 3; ++step) {
+        showStep(step);
+        for (const bool manual : {false, true}) {
+            m_manualPanel->setVisible(manual);
+            m_autoPanel->setVisible(!manual);
+            needed = needed.expandedTo(freshMinimumSize(this));
+        }
+    }
+    m_manualPanel->setVisible(!m_autoCheck->isChecked());
+    m_autoPanel->setVisible(m_autoCheck->isChecked());
+    showStep(0);
+    setFixedSize(needed);
 }
 
 void BalanceAdjustDialog::showStep(int step)

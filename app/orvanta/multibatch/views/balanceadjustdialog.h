@@ -114,6 +114,7 @@ private:
     QFrame *buildRgbFrame();
     QFrame *buildWhiteFrame();
     QFrame *buildBalanceFrame();
+    void fitSize();
     void showStep(int step);
     SingleBatchData *batch() const;
     BatchCoefficient *workingSet(WorkingSet which) const;

@@ -1,5 +1,6 @@
 #include "batchitemwidget.h"
 
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "multibatchviewsupport.h"
 #include "titlebar.h"
@@ -295,16 +296,17 @@ BatchNameDialogBase::BatchNameDialogBase(QWidget *parent, const QString &title, 
 
     m_buttonLayout->setSpacing(20);
     m_buttonLayout->setContentsMargins(20, 10, 20, 10);
+    // 70 by 30, or as wide as the language's text needs in the style.
     m_confirmBtn = new QPushButton(tr("确定"), this);
-    m_confirmBtn->setFixedSize(70, 30);
     m_confirmBtn->setProperty("class", QStringLiteral("Active"));
+    m_confirmBtn->setFixedSize(Controls::buttonWidthFor(m_confirmBtn, m_confirmBtn->text(), 70), 30);
     // Return confirms through keyPressEvent only, never a second time through
     // a default button.
     m_confirmBtn->setAutoDefault(false);
     connect(m_confirmBtn, &QPushButton::clicked, this, &BatchNameDialogBase::slot_confirmBtnClicked);
     m_cancelBtn = new QPushButton(tr("取消"), this);
-    m_cancelBtn->setFixedSize(70, 30);
     m_cancelBtn->setProperty("class", QStringLiteral("NoActive"));
+    m_cancelBtn->setFixedSize(Controls::buttonWidthFor(m_cancelBtn, m_cancelBtn->text(), 70), 30);
     m_cancelBtn->setAutoDefault(false);
     connect(m_cancelBtn, &QPushButton::clicked, this, &BatchNameDialogBase::reject);
     m_buttonLayout->addWidget(m_confirmBtn);
@@ -317,9 +319,12 @@ BatchNameDialogBase::BatchNameDialogBase(QWidget *parent, const QString &title, 
     bottomLine->setProperty("class", QStringLiteral("DialogSpiltLine"));
     bottomLine->setFixedHeight(2);
     m_nameLabel = new LabelEx(this);
-    m_nameLabel->setFixedSize(100, 20);
     m_nameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_nameLabel->setFixedHeight(Controls::textHeightFor(m_nameLabel, label, 20));
     m_nameLabel->setText(label);
+    // 100 pixels, or what the language's caption needs: the dialog grows
+    // by as much.
+    const int captionWidth = Controls::fitTextColumn({m_nameLabel}, 100);
     m_nameLineEdit = new QLineEdit(this);
     m_nameLineEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_nameLineEdit->setFixedWidth(205);
@@ -339,6 +344,7 @@ BatchNameDialogBase::BatchNameDialogBase(QWidget *parent, const QString &title, 
     body->addLayout(nameRow);
     body->addWidget(bottomLine);
     setLayout(body);
+    setFixedSize(390 + captionWidth - 100, 220);
 }
 
 QString BatchNameDialogBase::defaultBatchName(int number)

@@ -391,8 +391,11 @@ void MultiBatchCoefficientAdjustWidget::buildParamAdjustWidgetUI()
     m_tempUndoBtn = new MultiBatchPushButton(m_temperatureContentFrame);
     m_tempUndoBtn->setProperty("class", QStringLiteral("NoActive"));
     m_tempUndoBtn->setFixedHeight(30);
-    m_tempUndoBtn->setMinimumWidth(74);
-    m_tempUndoBtn->setMaximumWidth(110);
+    // From 74 to 110 pixels, or what the language's text needs inside the
+    // style's padding.
+    const int undoWidth = Controls::buttonWidthFor(m_tempUndoBtn, tr("撤回"), 74);
+    m_tempUndoBtn->setMinimumWidth(undoWidth);
+    m_tempUndoBtn->setMaximumWidth(qMax(110, undoWidth));
     m_tempUndoBtn->setText(tr("撤回"));
     undoRow->addStretch();
     undoRow->addWidget(m_tempUndoBtn);

@@ -1,11 +1,15 @@
 #include "multibatchutils.h"
 
+#include "controlsutil.h"
 #include "multibatchviewsupport.h"
 #include "uifont.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMovie>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 namespace Orvanta {
@@ -73,16 +77,50 @@ void MultiBatchPushButton::setText(const QString &text)
     const QFontMetrics metrics(font());
     const int w = metrics.horizontalAdvance(text);
     int d = 0;
-    if (w > m_maxWidth) {
-        setToolTip(text);
+    m_wider = w > m_maxWidth;
+    if (m_wider)
         d = m_maxWidth;
-    } else {
-        setToolTip(QString());
+    else
         d = w < m_minWidth ? m_minWidth : w + 4;
-    }
     // The width is settled once: later texts are measured against it.
     setFixedWidth(d);
-    QPushButton::setText(metrics.elidedText(text, Qt::ElideRight, d));
+    showFitted();
+}
+
+// The text has the room the style leaves inside the border and padding, not
+// the whole width: wider than that room it is elided and shown whole in the
+// tool tip rather than cut off at both ends. The room is known only once the
+// style sheets of the windows around the button apply, so it is measured
+// again whenever the style, the font or the size changes.
+void MultiBatchPushButton::showFitted()
+{
+    const QFontMetrics metrics(font());
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = m_text;
+    int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
+    if (!icon().isNull())
+        room -= iconSize().width() + 4;
+    room = qMax(0, qMin(room, width()));
+    // Cut by its rounded width, as the widths for texts are measured: a text
+    // that just fits shows whole, and a cut one always has its tool tip.
+    const QString shown = Controls::elidedToFit(metrics, m_text, room);
+    setToolTip(m_wider || shown != m_text ? m_text : QString());
+    if (shown != QPushButton::text())
+        QPushButton::setText(shown);
+}
+
+void MultiBatchPushButton::changeEvent(QEvent *event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        showFitted();
+}
+
+void MultiBatchPushButton::resizeEvent(QResizeEvent *event)
+{
+    QPushButton::resizeEvent(event);
+    showFitted();
 }
 
 ProcessingWidget::ProcessingWidget(QWidget *parent)

@@ -33,8 +33,15 @@ public:
     int recordedFixedWidth() const { return m_fixedWidth; }
     int recordedFixedHeight() const { return m_fixedHeight; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void showFitted();
+
     QString m_text;
+    bool m_wider = false; // the text is wider than the recorded maximum
     int m_minWidth = 0;
     int m_maxWidth = 0;
     int m_fixedWidth = 0;

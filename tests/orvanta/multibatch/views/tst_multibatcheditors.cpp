@@ -137,6 +137,63 @@ private slots:
         narrow.setMaximumWidth(110);
         narrow.setText(QStringLiteral("a"));
         QCOMPARE(narrow.width(), 74);
+
+        // A style sheet's padding takes room from the text: a text narrower
+        // than the button but wider than the room inside is elided and shown
+        // whole in the tool tip, never cut off without a sign.
+        QWidget styled;
+        styled.setStyleSheet(QStringLiteral("QPushButton { border: 1px solid gray; padding: 0 20px; }"));
+        MultiBatchPushButton padded(&styled);
+        padded.setFixedSize(70, 30);
+        const QFontMetrics metrics(padded.font());
+        QString text = QStringLiteral("W");
+        while (metrics.horizontalAdvance(text + QLatin1Char('W')) < 60)
+            text += QLatin1Char('W');
+        QVERIFY(metrics.horizontalAdvance(text) > 70 - 2 * 21);
+        padded.setText(text);
+        QCOMPARE(padded.width(), 70);
+        QCOMPARE(padded.toolTip(), text);
+        const QString shown = padded.QPushButton::text();
+        QVERIFY2(shown != text && shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY2(metrics.horizontalAdvance(shown) <= 70 - 2 * 21, qPrintable(shown));
+    }
+
+    // A text exactly as wide as the room inside border and padding shows
+    // whole without a tool tip; a pixel less room cuts it, and then the tool
+    // tip has it whole. Widths are whole pixels, the advances of the letters
+    // are not: the texts are such that some overshoot their rounded width.
+    void pushButtonTextInStyledRoom_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lacking"); // pixels the room lacks
+        for (const char *text : {"Withdraw", "Next Step", "Previous Step", "Start Balancing", "Cancel", "Zurück",
+                                 "Étape suivante", "Начать балансировку", "Отозвать"}) {
+            QTest::addRow("%s fits", text) << QString::fromUtf8(text) << 0;
+            QTest::addRow("%s a pixel short", text) << QString::fromUtf8(text) << 1;
+        }
+    }
+
+    void pushButtonTextInStyledRoom()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lacking);
+        QWidget styled;
+        styled.setStyleSheet(QStringLiteral("QPushButton { border: 1px solid gray; padding: 0 12px; }"));
+        MultiBatchPushButton button(&styled);
+        button.ensurePolished();
+        const QFontMetrics metrics(button.font());
+        const int room = metrics.horizontalAdvance(text) - lacking;
+        button.setFixedSize(room + 2 * 13, 30);
+        button.setText(text);
+        const QString shown = button.QPushButton::text();
+        if (lacking == 0) {
+            QCOMPARE(shown, text);
+            QVERIFY(button.toolTip().isEmpty());
+        } else {
+            QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+            QVERIFY2(metrics.horizontalAdvance(shown) <= room, qPrintable(shown));
+            QCOMPARE(button.toolTip(), text);
+        }
     }
 
     void overlayBlocksItsWindow()
