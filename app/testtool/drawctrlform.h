@@ -73,6 +73,7 @@ private:
     void initWindowPosition();
     void saveWindowBaseInfo();
     void watchScreen(class QScreen *screen);
+    void keepOnAScreen(const QRect &place);
 
     Ui_DrawCtrlForm *ui = nullptr;
     QWidget *drawWidget = nullptr;
