@@ -3,6 +3,8 @@
 #include "quietdebug.h"
 #include "orvantaversion.h"
 
+#include <QTimer>
+
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -20,5 +22,7 @@ int main(int argc, char *argv[])
     Application::ensureBackgroundFolder();
     app.mainWindow()->show();
     app.mainWindow()->updateLanguage();
+    // From the event loop: a quit asked for while the box is open ends it.
+    QTimer::singleShot(0, app.mainWindow(), &MainWindow::tellSettingsProblem);
     return app.exec();
 }

@@ -39,6 +39,8 @@ private slots:
     void settingsThatAreNoRegularFile();
     void settingsKeptWhenTheirSaveFails();
     void settingsKeptWhenTheyCannotBeRead();
+    void settingsProblemToldAtTheStart_data();
+    void settingsProblemToldAtTheStart();
 
 private:
     std::unique_ptr<MainWindow> make();
@@ -405,6 +407,64 @@ void TestMainWindow::settingsKeptWhenTheyCannotBeRead()
     QCOMPARE(file.size(), qint64(before.size()));
     QVERIFY(file.readAll() == before);
     file.close();
+}
+
+void TestMainWindow::settingsProblemToldAtTheStart_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("tabAfter");
+    QByteArray tooLarge = QByteArrayLiteral("[setting]\ncurrentTabIndex=2\nnote=");
+    tooLarge.append(QByteArray(2 * 1024 * 1024, 'x'));
+    tooLarge.append('\n');
+    // Not read: told, and the file stays as it was (tab 2).
+    QTest::newRow("too large to be ours") << tooLarge << QStringLiteral("设置无法读取：") << 2;
+    // Read in part: told, and saved whole at the end (tab 3).
+    QTest::newRow("damaged") << QByteArrayLiteral("[setting]\ncurrentTabIndex=2\n\x01\xfe\n[[[\n") << QStringLiteral("设置文件 ")
+                             << 3;
+    QTest::newRow("sound") << QByteArrayLiteral("[setting]\ncurrentTabIndex=2\n") << QString() << 3;
+    QTest::newRow("none yet") << QByteArray() << QString() << 3;
+}
+
+// A settings file the tool cannot use whole is told at the start, with the
+// file and what becomes of this run's changes; a sound one is not.
+void TestMainWindow::settingsProblemToldAtTheStart()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, told);
+    QFETCH(int, tabAfter);
+    const QString path = ToolEnv::configFilePath();
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), qint64(content.size()));
+    }
+    auto w = make();
+    w->show();
+    QStringList texts;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&texts] {
+        auto *box = qobject_cast<KV::Widgets::FramelessMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        texts << box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(10);
+    // As at the start: asked for as soon as the window is shown, told once
+    // it is on the screen.
+    w->tellSettingsProblem();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTRY_COMPARE(texts.size(), told.isEmpty() ? 0 : 1);
+    answer.stop();
+    if (!told.isEmpty()) {
+        QVERIFY2(texts.first().startsWith(told), qPrintable(texts.first()));
+        QVERIFY2(texts.first().contains(path), qPrintable(texts.first()));
+    }
+    w->tabWidget()->setCurrentIndex(3);
+    w.reset();
+    auto settings = m_fixture->settings();
+    QCOMPARE(settings->value(QStringLiteral("/setting/currentTabIndex")).toInt(), tabAfter);
 }
 
 QTEST_MAIN(TestMainWindow)
