@@ -238,6 +238,10 @@
         <translation>¡La herramienta de patrón de prueba no existe!</translation>
     </message>
     <message>
+        <source>测试工具无法启动：%1</source>
+        <translation>No se puede iniciar la herramienta de patrón de prueba: %1</translation>
+    </message>
+    <message>
         <source>打开帮助文档失败!</source>
         <translation>¡Error al abrir la ayuda!</translation>
     </message>
