@@ -436,6 +436,13 @@ void MainWindow::tellSettingsProblem()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // What the pages would write as they go belongs to what is saved and
+    // told about here.
+    m_drawCtrlForm->saveWindowBaseInfo();
+    m_purityCtrlDialog->saveOrvPurityInfo();
+    m_gradualChangeCtrlWidget->saveGradualChangeInfo();
+    m_gridCtrlDialog->saveGridBaseInfo();
+    m_kivoTool->saveKivoBaseInfo();
     QString reason;
     if (m_iniLoaded && !m_ini->save(&reason)) {
         qCWarning(lcTestTool).noquote() << reason;

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
+#include "drawctrlform.h"
 #include <QTabWidget>
 
 class TestMainWindow : public QObject
@@ -40,6 +42,8 @@ private slots:
     void settingsKeptWhenTheirSaveFails();
     void settingsKeptWhenTheyCannotBeRead();
     void settingsProblemToldAtTheStart_data();
+    void settingsOfThePagesToldWhenTheyCannotBeSaved_data();
+    void settingsOfThePagesToldWhenTheyCannotBeSaved();
     void settingsProblemToldAtTheStart();
 
 private:
@@ -465,6 +469,58 @@ void TestMainWindow::settingsProblemToldAtTheStart()
     w.reset();
     auto settings = m_fixture->settings();
     QCOMPARE(settings->value(QStringLiteral("/setting/currentTabIndex")).toInt(), tabAfter);
+}
+
+void TestMainWindow::settingsOfThePagesToldWhenTheyCannotBeSaved_data()
+{
+    QTest::addColumn<bool>("closing");
+    QTest::newRow("window closed") << true;
+    // Ended as by a signal or a quit request: nobody to tell, but the file
+    // is kept whole all the same instead of being cut at the limit.
+    QTest::newRow("ended without closing") << false;
+}
+
+// The pages' own values (the window page's size here) are part of what
+// closing the window saves and tells about: a disk that takes the settings
+// without them but not with them is told, and keeps the file the user had.
+void TestMainWindow::settingsOfThePagesToldWhenTheyCannotBeSaved()
+{
+    QFETCH(bool, closing);
+    const QString path = ToolEnv::configFilePath();
+    const QByteArray before = QByteArrayLiteral("[setting]\ncurrentTabIndex=2\n");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), qint64(before.size()));
+    }
+    auto w = make();
+    w->windowPage()->form()->hScrollBarWidth->setValue(640);
+    // What the settings hold before the pages add theirs.
+    w->settings()->sync();
+    const qint64 without = QFileInfo(w->settings()->fileName()).size();
+    QVERIFY(without > before.size());
+    QString told;
+    {
+        SaveFault::FileSizeLimit limit(rlim_t(without + 64));
+        QVERIFY(limit.isActive());
+        QTimer::singleShot(0, [&told] {
+            auto *box = qobject_cast<KV::Widgets::FramelessMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            told = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        if (closing) {
+            w->show();
+            QVERIFY(w->close());
+        }
+        w.reset();
+    }
+    if (closing)
+        QVERIFY2(told.startsWith(QStringLiteral("设置无法保存：")), qPrintable(told));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 QTEST_MAIN(TestMainWindow)
