@@ -16,6 +16,8 @@ int main(int argc, char *argv[])
         if (app.startError().isEmpty())
             return 0;
         std::fprintf(stderr, "KivoTestTool: %s\n", qPrintable(app.startError()));
+        app.installTranslation();
+        Application::tellRefusedStart(app.startError());
         return 2;
     }
     app.installTranslation();
