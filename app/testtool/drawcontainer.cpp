@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
 
@@ -130,10 +131,20 @@ void DrawContainer::slot_hideWindow()
 
 void DrawContainer::slot_keyShiftFPressed()
 {
-    if (windowState() == Qt::WindowFullScreen)
+    // A window manager may keep a tool window from going full screen (or
+    // back): the frameless window then covers its screen, and gets its
+    // place back, by its own geometry.
+    if (windowState() == Qt::WindowFullScreen) {
         showNormal();
-    else
-        showFullScreen();
+        if (m_normalGeometry.isValid())
+            setGeometry(m_normalGeometry);
+        return;
+    }
+    m_normalGeometry = geometry();
+    // Before the state: a geometry set after it would end full screen.
+    if (QScreen *on = screen())
+        setGeometry(on->geometry());
+    showFullScreen();
 }
 
 void DrawContainer::slot_keyShiftHPressed()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 class CommonHelper;
@@ -82,6 +83,8 @@ private:
     QPoint m_dragPosition;
     QString m_helpText;
     QTimer *m_refreshTimer = nullptr;
+    // The place before full screen, given back after it.
+    QRect m_normalGeometry;
     bool m_showMousePos = false;
     bool m_showHelpText = false;
     int m_edgeMargin = 4;
