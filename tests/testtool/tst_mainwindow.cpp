@@ -469,6 +469,18 @@ void TestMainWindow::settingsProblemToldAtTheStart()
     w.reset();
     auto settings = m_fixture->settings();
     QCOMPARE(settings->value(QStringLiteral("/setting/currentTabIndex")).toInt(), tabAfter);
+    if (tabAfter != 3)
+        return;
+    // What the tool saved itself reads back sound at the next start.
+    texts.clear();
+    w = make();
+    w->show();
+    answer.start(10);
+    w->tellSettingsProblem();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCoreApplication::processEvents();
+    answer.stop();
+    QCOMPARE(texts, QStringList());
 }
 
 void TestMainWindow::settingsOfThePagesToldWhenTheyCannotBeSaved_data()
