@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QCloseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
@@ -365,6 +366,14 @@ void DrawContainer::mouseDoubleClickEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
     slot_keyShiftFPressed();
+}
+
+void DrawContainer::closeEvent(QCloseEvent *event)
+{
+    // Alt+F4 and the like: told as a hide, so that the window page offers
+    // Show to bring it back (a plain close would leave Show switched off).
+    event->ignore();
+    slot_hideWindow();
 }
 
 void DrawContainer::keyPressEvent(QKeyEvent *event)

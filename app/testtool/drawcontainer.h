@@ -61,6 +61,8 @@ signals:
     void signal_drawWidgetPositionChange(int x, int y);
 
 protected:
+    // A close by the window manager hides the window as its own menu does.
+    void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

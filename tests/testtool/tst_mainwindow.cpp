@@ -42,6 +42,7 @@ private slots:
     void settingsKeptWhenTheirSaveFails();
     void settingsKeptWhenTheyCannotBeRead();
     void settingsProblemToldAtTheStart_data();
+    void testWindowClosedByTheWindowManager();
     void settingsOfThePagesToldWhenTheyCannotBeSaved_data();
     void settingsOfThePagesToldWhenTheyCannotBeSaved();
     void settingsProblemToldAtTheStart();
@@ -481,6 +482,29 @@ void TestMainWindow::settingsProblemToldAtTheStart()
     QCoreApplication::processEvents();
     answer.stop();
     QCOMPARE(texts, QStringList());
+}
+
+// The window manager closes the test window (Alt+F4): it is hidden as by
+// its own menu, and the window page offers Show to bring it back.
+void TestMainWindow::testWindowClosedByTheWindowManager()
+{
+    auto w = make();
+    w->show();
+    DrawContainer *window = w->drawContainer();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    Ui_DrawCtrlForm *page = w->windowPage()->form();
+    QVERIFY(!page->pushButtonShow->isEnabled());
+    // Hidden instead of closed.
+    window->close();
+    QVERIFY(!window->isVisible());
+    QVERIFY(page->pushButtonShow->isEnabled());
+    QVERIFY(!page->pushButtonHide->isEnabled());
+    page->pushButtonShow->click();
+    QVERIFY(window->isVisible());
+    w.reset();
+    // Shown again when the tool ends, so it starts shown next time.
+    auto settings = m_fixture->settings();
+    QCOMPARE(settings->value(QStringLiteral("/setting/testWindowVisible")).toBool(), false);
 }
 
 void TestMainWindow::settingsOfThePagesToldWhenTheyCannotBeSaved_data()
