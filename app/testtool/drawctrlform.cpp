@@ -322,7 +322,10 @@ void DrawCtrlForm::keepOnAScreen(const QRect &place)
     const auto screens = ToolEnv::screenGeometries();
     if (screens.isEmpty())
         return;
-    const QRect asked(place.topLeft(), place.size().expandedTo(QSize(1, 1)));
+    // Far beyond any desktop is as good as far: no corner of it overflows.
+    const int far = 1 << 24;
+    const QRect asked(QPoint(qBound(-far, place.x(), far), qBound(-far, place.y(), far)),
+                      place.size().expandedTo(QSize(1, 1)));
     for (const QRect &screen : screens) {
         if (screen.intersects(asked))
             return;

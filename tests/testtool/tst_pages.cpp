@@ -138,6 +138,8 @@ void TestPages::windowPageKeepsTheTestWindowOnAScreen_data()
     QTest::newRow("gone while shown") << true << QPoint(2500, 100) << QPoint(0, 0);
     // Below both screens (the ranges sum the heights): no screen shows it.
     QTest::newRow("below the screens") << false << QPoint(100, 1500) << QPoint(0, 0);
+    // A number no desktop has (a damaged settings file).
+    QTest::newRow("largest number") << false << QPoint(2147483647, 2147483647) << QPoint(0, 0);
     // Partly on the screen that stays: the user's place is kept.
     QTest::newRow("partly shown at the start") << false << QPoint(1800, 1000) << QPoint(1800, 1000);
     QTest::newRow("partly shown while shown") << true << QPoint(1800, 1000) << QPoint(1800, 1000);
