@@ -132,6 +132,7 @@ void DrawContainer::slot_hideWindow()
 
 void DrawContainer::slot_keyShiftFPressed()
 {
+    const bool wasHidden = !isVisible();
     // A window manager may keep a tool window from going full screen (or
     // back): the frameless window then covers its screen, and gets its
     // place back, by its own geometry.
@@ -139,13 +140,17 @@ void DrawContainer::slot_keyShiftFPressed()
         showNormal();
         if (m_normalGeometry.isValid())
             setGeometry(m_normalGeometry);
-        return;
+    } else {
+        m_normalGeometry = geometry();
+        // Before the state: a geometry set after it would end full screen.
+        if (QScreen *on = screen())
+            setGeometry(on->geometry());
+        showFullScreen();
     }
-    m_normalGeometry = geometry();
-    // Before the state: a geometry set after it would end full screen.
-    if (QScreen *on = screen())
-        setGeometry(on->geometry());
-    showFullScreen();
+    // Shown by it: told as Shift+H tells it, so that the window page offers
+    // Hide and keeps the window shown for the next start.
+    if (wasHidden)
+        emit signal_containerWidgetShow();
 }
 
 void DrawContainer::slot_keyShiftHPressed()

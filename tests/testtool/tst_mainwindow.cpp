@@ -43,6 +43,7 @@ private slots:
     void settingsKeptWhenTheyCannotBeRead();
     void settingsProblemToldAtTheStart_data();
     void testWindowClosedByTheWindowManager();
+    void fullScreenShowsAHiddenTestWindow();
     void settingsOfThePagesToldWhenTheyCannotBeSaved_data();
     void settingsOfThePagesToldWhenTheyCannotBeSaved();
     void settingsProblemToldAtTheStart();
@@ -503,6 +504,34 @@ void TestMainWindow::testWindowClosedByTheWindowManager()
     QVERIFY(window->isVisible());
     w.reset();
     // Shown again when the tool ends, so it starts shown next time.
+    auto settings = m_fixture->settings();
+    QCOMPARE(settings->value(QStringLiteral("/setting/testWindowVisible")).toBool(), false);
+}
+
+// Shift+F on a hidden test window shows it full screen: the window page
+// follows (Hide offered), and the next start shows it as well.
+void TestMainWindow::fullScreenShowsAHiddenTestWindow()
+{
+    auto w = make();
+    w->show();
+    DrawContainer *window = w->drawContainer();
+    Ui_DrawCtrlForm *page = w->windowPage()->form();
+    page->pushButtonHide->click();
+    QVERIFY(!window->isVisible());
+    QKeyEvent shiftF(QEvent::KeyPress, Qt::Key_F, Qt::ShiftModifier);
+    w->slot_keyPressed(&shiftF);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowState(), Qt::WindowFullScreen);
+    QVERIFY(page->pushButtonHide->isEnabled());
+    QVERIFY(!page->pushButtonShow->isEnabled());
+    // Hidden while full screen, Shift+F shows it at its own size again.
+    page->pushButtonHide->click();
+    w->slot_keyPressed(&shiftF);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowState(), Qt::WindowNoState);
+    QVERIFY(page->pushButtonHide->isEnabled());
+    QVERIFY(!page->pushButtonShow->isEnabled());
+    w.reset();
     auto settings = m_fixture->settings();
     QCOMPARE(settings->value(QStringLiteral("/setting/testWindowVisible")).toBool(), false);
 }
