@@ -747,8 +747,9 @@ void MainWindow::slot_updateSerialDriverAction()
     const QStringList arguments{QStringLiteral("--language"), m_systemConfig->getLangType()};
     if (m_startProgram)
         m_startProgram(script, arguments);
-    else
-        QProcess::startDetached(script, arguments);
+    else if (!QProcess::startDetached(script, arguments))
+        CustomMegBox::waringMessageBox(this, tr("提示"),
+                                       tr("驱动更新脚本无法启动：%1").arg(QDir::toNativeSeparators(script)), tr("确定"));
 }
 
 void MainWindow::slot_toolKivoTestAction()

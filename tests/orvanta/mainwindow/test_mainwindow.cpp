@@ -736,10 +736,20 @@ private slots:
     }
 
     // A program file that cannot be run is told, not passed over in silence.
-    void testToolThatCannotStartIsReported()
+    void programThatCannotStartIsReported_data()
     {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("test tool") << "KivoTestTool" << "测试工具无法启动";
+        QTest::newRow("driver script") << "scripts/UpdateSerialDriver" << "驱动更新脚本无法启动";
+    }
+    void programThatCannotStartIsReported()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, told);
         QTemporaryDir folder;
-        QFile tool(folder.filePath(QStringLiteral("KivoTestTool")));
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("scripts")));
+        QFile tool(folder.filePath(file));
         QVERIFY(tool.open(QIODevice::WriteOnly));
         tool.write(QByteArray(64, '\x7f'));
         tool.close();
@@ -748,9 +758,12 @@ private slots:
         w->setProgramFolder(folder.path());
         MessageBoxAnswer answer;
         answer.answerNext(MessageBoxAnswer::Action::Ok);
-        w->slot_toolKivoTestAction();
+        if (file == QLatin1String("KivoTestTool"))
+            w->slot_toolKivoTestAction();
+        else
+            w->slot_updateSerialDriverAction();
         QCOMPARE(answer.texts.size(), 1);
-        QVERIFY2(answer.texts.first().startsWith(QStringLiteral("测试工具无法启动")), qPrintable(answer.texts.first()));
+        QVERIFY2(answer.texts.first().startsWith(told), qPrintable(answer.texts.first()));
         QVERIFY2(answer.texts.first().contains(tool.fileName()), qPrintable(answer.texts.first()));
     }
 
