@@ -1,6 +1,8 @@
 #include "application.h"
 #include "installpaths.h"
 
+#include "commonhelper.h"
+#include "framelessmessagebox.h"
 #include "mainwindow.h"
 #include "qttranslation.h"
 #include "quitsignals.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTranslator>
 
 Application::Application(int &argc, char **argv, bool singleInstance, const std::function<void()> &beforeWindow)
@@ -62,6 +65,10 @@ bool Application::keyNumberPress(QKeyEvent *event)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    // Without a main window (a start that is refused) nobody takes the keys:
+    // the box that says why answers them itself.
+    if (!m_mainWindow)
+        return QApplication::notify(receiver, event);
     switch (event->type()) {
     case QEvent::KeyRelease:
         return true;
@@ -113,4 +120,22 @@ void Application::ensureBackgroundFolder()
     const QString folder = ToolEnv::backgroundFolder();
     if (!QDir(folder).exists())
         QDir().mkpath(folder);
+}
+
+void Application::tellRefusedStart(const QString &reason)
+{
+    // The box does not wrap: the reason's parts on lines of their own.
+    QString lines = reason;
+    lines.replace(QStringLiteral(" is refused: "), QStringLiteral(" is refused:\n"))
+        .replace(QStringLiteral("; "), QStringLiteral(";\n"));
+    KV::Widgets::FramelessMessageBox box(QMessageBox::Critical, tr("提示"),
+                                         tr("程序无法启动：%1").arg(QLatin1Char('\n') + lines), QMessageBox::Ok,
+                                         nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.setStyleSheet(CommonHelper::setStyle(QStringLiteral(":/qss/global_style.css")));
+    if (QPushButton *ok = box.button(QMessageBox::Ok)) {
+        ok->setText(tr("确定"));
+        ok->setMinimumWidth(70);
+        ok->setObjectName(QStringLiteral("DialogPushBtn"));
+    }
+    box.exec();
 }

@@ -39,6 +39,9 @@ public:
     bool installTranslation();
     // Creates the background picture folder when it is missing.
     static void ensureBackgroundFolder();
+    // Tells the user why the tool cannot start (the instance lock could not
+    // be taken): started from the main program, no terminal shows it.
+    static void tellRefusedStart(const QString &reason);
 
     static constexpr const char *InstanceKey = "THISISKIVOTESTTOOL";
 

@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QCloseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
 
@@ -130,10 +132,25 @@ void DrawContainer::slot_hideWindow()
 
 void DrawContainer::slot_keyShiftFPressed()
 {
-    if (windowState() == Qt::WindowFullScreen)
+    const bool wasHidden = !isVisible();
+    // A window manager may keep a tool window from going full screen (or
+    // back): the frameless window then covers its screen, and gets its
+    // place back, by its own geometry.
+    if (windowState() == Qt::WindowFullScreen) {
         showNormal();
-    else
+        if (m_normalGeometry.isValid())
+            setGeometry(m_normalGeometry);
+    } else {
+        m_normalGeometry = geometry();
+        // Before the state: a geometry set after it would end full screen.
+        if (QScreen *on = screen())
+            setGeometry(on->geometry());
         showFullScreen();
+    }
+    // Shown by it: told as Shift+H tells it, so that the window page offers
+    // Hide and keeps the window shown for the next start.
+    if (wasHidden)
+        emit signal_containerWidgetShow();
 }
 
 void DrawContainer::slot_keyShiftHPressed()
@@ -354,6 +371,14 @@ void DrawContainer::mouseDoubleClickEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
     slot_keyShiftFPressed();
+}
+
+void DrawContainer::closeEvent(QCloseEvent *event)
+{
+    // Alt+F4 and the like: told as a hide, so that the window page offers
+    // Show to bring it back (a plain close would leave Show switched off).
+    event->ignore();
+    slot_hideWindow();
 }
 
 void DrawContainer::keyPressEvent(QKeyEvent *event)

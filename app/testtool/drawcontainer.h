@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 class CommonHelper;
@@ -60,6 +61,8 @@ signals:
     void signal_drawWidgetPositionChange(int x, int y);
 
 protected:
+    // A close by the window manager hides the window as its own menu does.
+    void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -82,6 +85,8 @@ private:
     QPoint m_dragPosition;
     QString m_helpText;
     QTimer *m_refreshTimer = nullptr;
+    // The place before full screen, given back after it.
+    QRect m_normalGeometry;
     bool m_showMousePos = false;
     bool m_showHelpText = false;
     int m_edgeMargin = 4;

@@ -144,7 +144,7 @@ void DrawCtrlForm::initCtrls()
             slot_dealScreenChange(0);
         });
         connect(app, &QGuiApplication::screenRemoved, this, [this] { slot_dealScreenChange(0); });
-        connect(app, &QGuiApplication::primaryScreenChanged, this, &DrawCtrlForm::getScreenSize);
+        connect(app, &QGuiApplication::primaryScreenChanged, this, [this] { slot_dealScreenChange(0); });
         const auto screens = QGuiApplication::screens();
         for (QScreen *screen : screens)
             watchScreen(screen);
@@ -198,6 +198,7 @@ void DrawCtrlForm::initWindowPosition()
     ui->hScrollBarX->setValue(x);
     ui->hScrollBarY->setValue(-9999);
     ui->hScrollBarY->setValue(y);
+    keepOnAScreen(QRect(x, y, ui->hScrollBarWidth->value(), ui->hScrollBarHeight->value()));
     if (hidden)
         slot_HidePushed();
     else
@@ -307,7 +308,30 @@ void DrawCtrlForm::slot_drawWidgetPositionChange(int x, int y)
 
 void DrawCtrlForm::slot_dealScreenChange(int)
 {
+    const QRect place(ui->hScrollBarX->value(), ui->hScrollBarY->value(), ui->hScrollBarWidth->value(),
+                      ui->hScrollBarHeight->value());
     getScreenSize();
+    keepOnAScreen(place);
+}
+
+void DrawCtrlForm::keepOnAScreen(const QRect &place)
+{
+    // A place that no screen shows (kept from a screen that has gone, or
+    // one that went while the tool ran) would leave the frameless test
+    // window out of sight: it goes to the top left of the first screen.
+    const auto screens = ToolEnv::screenGeometries();
+    if (screens.isEmpty())
+        return;
+    // Far beyond any desktop is as good as far: no corner of it overflows.
+    const int far = 1 << 24;
+    const QRect asked(QPoint(qBound(-far, place.x(), far), qBound(-far, place.y(), far)),
+                      place.size().expandedTo(QSize(1, 1)));
+    for (const QRect &screen : screens) {
+        if (screen.intersects(asked))
+            return;
+    }
+    ui->hScrollBarX->setValue(screens.first().x());
+    ui->hScrollBarY->setValue(screens.first().y());
 }
 
 void DrawCtrlForm::slot_keyShiftUpPressed()

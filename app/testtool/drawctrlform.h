@@ -38,6 +38,8 @@ class DrawCtrlForm : public QWidget
 public:
     DrawCtrlForm(QWidget *drawWidget, QSettings *settings, QWidget *parent = nullptr);
     ~DrawCtrlForm() override;
+    // Writes the page's values into the settings (also done on destruction).
+    void saveWindowBaseInfo();
 
     void updateLanguage();
     Ui_DrawCtrlForm *form() const { return ui; }
@@ -71,8 +73,8 @@ private:
     void initSlots();
     void initCtrls();
     void initWindowPosition();
-    void saveWindowBaseInfo();
     void watchScreen(class QScreen *screen);
+    void keepOnAScreen(const QRect &place);
 
     Ui_DrawCtrlForm *ui = nullptr;
     QWidget *drawWidget = nullptr;

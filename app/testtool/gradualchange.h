@@ -43,6 +43,8 @@ class GradualChangeCtrlWidget : public QWidget, public ControlBase
 public:
     GradualChangeCtrlWidget(QWidget *drawWidget, QSettings *settings, QWidget *parent = nullptr);
     ~GradualChangeCtrlWidget() override;
+    // Writes the page's values into the settings (also done on destruction).
+    void saveGradualChangeInfo();
 
     DrawerBase *getDrawer() override;
     void updateLanguage();
@@ -78,7 +80,6 @@ signals:
 private:
     void initConnection();
     void initGradualChangeStatus();
-    void saveGradualChangeInfo();
     void levelChosen(short level, const char *text);
     void colorChosen(int index);
 

@@ -52,6 +52,8 @@ class KivoTool : public QDialog, public ControlBase
 public:
     KivoTool(QWidget *drawWidget, QSettings *settings, QWidget *parent = nullptr);
     ~KivoTool() override;
+    // Writes the page's values into the settings (also done on destruction).
+    void saveKivoBaseInfo();
 
     DrawerBase *getDrawer() override;
     void updateLanguage();
@@ -93,7 +95,6 @@ private:
     void uiInit();
     void ControlInit();
     void initKivoStatus();
-    void saveKivoBaseInfo();
     void connectByName();
     void touchDrawer();
     void chooseLineColor(QPushButton *button, const QString &colorKey, const QString &styleKey,

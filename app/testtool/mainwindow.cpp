@@ -16,12 +16,17 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 // A few dozen keys of the pages; far more is no settings file of ours.
@@ -78,6 +83,7 @@ MainWindow::MainWindow(QWidget *parent)
     if (!m_iniLoaded)
         qCWarning(lcTestTool).noquote() << reason;
     m_settings = m_ini->settings();
+    m_iniDamaged = m_iniLoaded && m_settings->status() == QSettings::FormatError;
     initCtrls();
     initTitleBar();
     initSlots();
@@ -358,24 +364,89 @@ void MainWindow::slot_keyPressed(QKeyEvent *keyEvent)
     m_commonHelper->dealKeyPressEvent(keyEvent);
 }
 
+void MainWindow::warn(const QString &text)
+{
+    KV::Widgets::FramelessMessageBox box(QMessageBox::Warning, tr("提示"), text, QMessageBox::Ok, this,
+                                         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    if (QPushButton *ok = box.button(QMessageBox::Ok)) {
+        ok->setText(tr("确定"));
+        ok->setMinimumWidth(70);
+        ok->setObjectName(QStringLiteral("DialogPushBtn"));
+    }
+    box.ensurePolished();
+    const int width = qMax(box.minimumWidth(), 440);
+    const int height = box.heightForWidth(width);
+    box.resize(width, height > 0 ? height : box.sizeHint().height());
+    box.exec();
+}
+
+namespace {
+// Runs once when a window is first exposed: the window manager has placed
+// it then, and a box centred on it is not left in a corner.
+class OnceExposed : public QObject
+{
+public:
+    OnceExposed(QWindow *native, QObject *receiver, std::function<void()> run)
+        : QObject(native), m_receiver(receiver), m_run(std::move(run))
+    {
+        native->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *native = static_cast<QWindow *>(watched);
+        if (event->type() == QEvent::Expose && native->isExposed()) {
+            native->removeEventFilter(this);
+            // After the exposure has been handled.
+            QTimer::singleShot(0, m_receiver, m_run);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QObject *m_receiver;
+    std::function<void()> m_run;
+};
+} // namespace
+
+void MainWindow::tellSettingsProblem()
+{
+    if (m_iniLoaded && !m_iniDamaged)
+        return;
+    QWindow *native = windowHandle();
+    if (isVisible() && native && !native->isExposed()) {
+        new OnceExposed(native, this, [this] { tellSettingsProblem(); });
+        return;
+    }
+    const QString path = ToolEnv::configFilePath();
+    if (!m_iniLoaded) {
+        // Read once more for the reason in the language now installed.
+        QString reason;
+        SafeFile::IniFile again(path, MaxSettingsBytes, "UTF-8");
+        if (again.load(&reason) || reason.isEmpty())
+            reason = QDir::toNativeSeparators(path);
+        warn(tr("设置无法读取：%1\n本次使用默认设置，结束时不保存更改，该文件保持原样。\n"
+                "修复或移走该文件后重新启动，设置才会保存。")
+                 .arg(reason));
+    } else if (m_iniDamaged) {
+        warn(tr("设置文件 %1 有损坏的内容：能读出的设置已使用，其余为默认值。\n结束时将保存为新的设置文件。")
+                 .arg(QDir::toNativeSeparators(path)));
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // What the pages would write as they go belongs to what is saved and
+    // told about here.
+    m_drawCtrlForm->saveWindowBaseInfo();
+    m_purityCtrlDialog->saveOrvPurityInfo();
+    m_gradualChangeCtrlWidget->saveGradualChangeInfo();
+    m_gridCtrlDialog->saveGridBaseInfo();
+    m_kivoTool->saveKivoBaseInfo();
     QString reason;
     if (m_iniLoaded && !m_ini->save(&reason)) {
         qCWarning(lcTestTool).noquote() << reason;
-        KV::Widgets::FramelessMessageBox box(QMessageBox::Warning, tr("提示"),
-                                             tr("设置无法保存：%1\n下次启动时将使用上次保存的设置。").arg(reason),
-                                             QMessageBox::Ok, this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-        if (QPushButton *ok = box.button(QMessageBox::Ok)) {
-            ok->setText(tr("确定"));
-            ok->setMinimumWidth(70);
-            ok->setObjectName(QStringLiteral("DialogPushBtn"));
-        }
-        box.ensurePolished();
-        const int width = qMax(box.minimumWidth(), 440);
-        const int height = box.heightForWidth(width);
-        box.resize(width, height > 0 ? height : box.sizeHint().height());
-        box.exec();
+        warn(tr("设置无法保存：%1\n下次启动时将使用上次保存的设置。").arg(reason));
     }
     KV::Utils::AppMainWindow::closeEvent(event);
 }

@@ -41,6 +41,9 @@ public:
     ~MainWindow() override;
 
     void updateLanguage();
+    // Tells the user of a settings file that could not be read or was
+    // damaged at the start; nothing when it was sound. Runs a modal box.
+    void tellSettingsProblem();
 
     void slot_SwitchWindow(int index);
     void grayScaleChange(int index);
@@ -100,6 +103,7 @@ private:
     void routeArrows(int target);
     void routeColor(int source);
     void setCurrentTab(int index);
+    void warn(const QString &text);
 
     Ui_MainWindow *m_ui = nullptr;
     DrawContainer m_drawContainer;
@@ -117,6 +121,8 @@ private:
     SafeFile::IniFile *m_ini = nullptr;
     // False when a settings file exists but could not be read.
     bool m_iniLoaded = false;
+    // Read, but with lines that make no sense as settings.
+    bool m_iniDamaged = false;
     QSettings *m_settings = nullptr;
     int m_currentTabIndex = 0;
 

@@ -71,6 +71,8 @@ class OrvPurityCtrlDialog : public QWidget, public ControlBase
 public:
     OrvPurityCtrlDialog(QWidget *drawWidget, QSettings *settings, QWidget *parent = nullptr);
     ~OrvPurityCtrlDialog() override;
+    // Writes the page's values into the settings (also done on destruction).
+    void saveOrvPurityInfo();
 
     DrawerBase *getDrawer() override;
     void updateLanguage();
@@ -116,7 +118,6 @@ private:
     void initSlots();
     void initCtrls();
     void initPurityStatus();
-    void saveOrvPurityInfo();
     void colorButtonHandler(int index, bool checked);
     void stepUp();
     void stepDown();

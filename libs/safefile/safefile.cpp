@@ -434,6 +434,22 @@ bool IniFile::save(QString *reason)
     // Nothing set yet leaves no copy: an empty file then.
     if (QFileInfo::exists(m_settings->fileName()) && !readFile(m_settings->fileName(), &bytes, reason))
         return false;
+    // A copy cut short by a full disk or a size limit can pass QSettings
+    // unnoticed: whole, it ends its last line and gives every key back.
+    if (!bytes.isEmpty()) {
+        QSettings written(m_settings->fileName(), QSettings::IniFormat);
+        if (m_codec)
+            written.setIniCodec(m_codec);
+        if (!bytes.endsWith('\n') || written.allKeys() != m_settings->allKeys()) {
+            if (reason) {
+                if (error == ENOSPC || error == EDQUOT || error == EFBIG || error == EROFS)
+                    *reason = writeFailure(m_path, error);
+                else
+                    *reason = saveFailure(m_path, QStringLiteral("the settings were not written whole"));
+            }
+            return false;
+        }
+    }
     return writeFile(m_path, bytes, reason);
 }
 

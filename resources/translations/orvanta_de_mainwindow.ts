@@ -238,6 +238,14 @@
         <translation>Das Testbild-Werkzeug existiert nicht!</translation>
     </message>
     <message>
+        <source>测试工具无法启动：%1</source>
+        <translation>Das Testbild-Werkzeug kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>驱动更新脚本无法启动：%1</source>
+        <translation>Das Skript zur Treiberaktualisierung kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
         <source>打开帮助文档失败!</source>
         <translation>Öffnen der Hilfe fehlgeschlagen!</translation>
     </message>

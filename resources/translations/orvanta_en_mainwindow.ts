@@ -238,6 +238,14 @@
         <translation>The test-pattern tool program does not exist!</translation>
     </message>
     <message>
+        <source>测试工具无法启动：%1</source>
+        <translation>The test-pattern tool cannot be started: %1</translation>
+    </message>
+    <message>
+        <source>驱动更新脚本无法启动：%1</source>
+        <translation>The driver update script cannot be started: %1</translation>
+    </message>
+    <message>
         <source>打开帮助文档失败!</source>
         <translation>Opening the help document failed!</translation>
     </message>

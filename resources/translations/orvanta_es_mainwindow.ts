@@ -238,6 +238,14 @@
         <translation>¡La herramienta de patrón de prueba no existe!</translation>
     </message>
     <message>
+        <source>测试工具无法启动：%1</source>
+        <translation>No se puede iniciar la herramienta de patrón de prueba: %1</translation>
+    </message>
+    <message>
+        <source>驱动更新脚本无法启动：%1</source>
+        <translation>No se puede iniciar el script de actualización del controlador: %1</translation>
+    </message>
+    <message>
         <source>打开帮助文档失败!</source>
         <translation>¡Error al abrir la ayuda!</translation>
     </message>

@@ -238,6 +238,14 @@
         <translation>L'outil de mire n'existe pas !</translation>
     </message>
     <message>
+        <source>测试工具无法启动：%1</source>
+        <translation>L'outil de mire ne peut pas être démarré : %1</translation>
+    </message>
+    <message>
+        <source>驱动更新脚本无法启动：%1</source>
+        <translation>Le script de mise à jour du pilote ne peut pas être démarré : %1</translation>
+    </message>
+    <message>
         <source>打开帮助文档失败!</source>
         <translation>Échec de l'ouverture de l'aide !</translation>
     </message>

@@ -238,6 +238,14 @@
         <translation>Программа тестового изображения не найдена!</translation>
     </message>
     <message>
+        <source>测试工具无法启动：%1</source>
+        <translation>Не удаётся запустить программу тестового изображения: %1</translation>
+    </message>
+    <message>
+        <source>驱动更新脚本无法启动：%1</source>
+        <translation>Не удаётся запустить сценарий обновления драйвера: %1</translation>
+    </message>
+    <message>
         <source>打开帮助文档失败!</source>
         <translation>Не удалось открыть справку!</translation>
     </message>

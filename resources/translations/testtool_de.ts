@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Application</name>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>程序无法启动：%1</source>
+        <translation>Das Programm kann nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSetup</name>
     <message>
         <source>高级设置</source>
@@ -355,6 +370,20 @@
 下次启动时将使用上次保存的设置。</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden: %1
 Beim nächsten Start gelten die zuvor gespeicherten Einstellungen.</translation>
+    </message>
+    <message>
+        <source>设置无法读取：%1
+本次使用默认设置，结束时不保存更改，该文件保持原样。
+修复或移走该文件后重新启动，设置才会保存。</source>
+        <translation>Die Einstellungen konnten nicht gelesen werden: %1
+Dieser Lauf verwendet die Standardeinstellungen und speichert beim Beenden keine Änderungen; die Datei bleibt, wie sie ist.
+Reparieren Sie die Datei oder verschieben Sie sie und starten Sie erneut, damit Einstellungen gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 有损坏的内容：能读出的设置已使用，其余为默认值。
+结束时将保存为新的设置文件。</source>
+        <translation>Die Einstellungsdatei %1 enthält beschädigten Inhalt: Die lesbaren Einstellungen werden verwendet, die übrigen sind Standardwerte.
+Beim Beenden wird eine neue Einstellungsdatei gespeichert.</translation>
     </message>
     <message>
         <source>确定</source>

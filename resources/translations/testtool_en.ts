@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Application</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>程序无法启动：%1</source>
+        <translation>The program cannot start: %1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSetup</name>
     <message>
         <source>高级设置</source>
@@ -355,6 +370,20 @@
 下次启动时将使用上次保存的设置。</source>
         <translation>The settings could not be saved: %1
 The next start uses the settings saved before.</translation>
+    </message>
+    <message>
+        <source>设置无法读取：%1
+本次使用默认设置，结束时不保存更改，该文件保持原样。
+修复或移走该文件后重新启动，设置才会保存。</source>
+        <translation>The settings could not be read: %1
+This run uses the default settings and saves no changes when it ends; the file is left as it is.
+Repair the file or move it away and start again to have the settings saved.</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 有损坏的内容：能读出的设置已使用，其余为默认值。
+结束时将保存为新的设置文件。</source>
+        <translation>The settings file %1 holds damaged content: the settings that could be read are used, the others are the defaults.
+A new settings file is saved when the tool ends.</translation>
     </message>
     <message>
         <source>确定</source>

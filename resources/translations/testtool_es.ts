@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Application</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>程序无法启动：%1</source>
+        <translation>El programa no puede iniciarse: %1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSetup</name>
     <message>
         <source>高级设置</source>
@@ -355,6 +370,20 @@
 下次启动时将使用上次保存的设置。</source>
         <translation>No se pudo guardar la configuración: %1
 El próximo inicio usará la configuración guardada antes.</translation>
+    </message>
+    <message>
+        <source>设置无法读取：%1
+本次使用默认设置，结束时不保存更改，该文件保持原样。
+修复或移走该文件后重新启动，设置才会保存。</source>
+        <translation>No se pudo leer la configuración: %1
+Esta ejecución usa la configuración predeterminada y no guarda cambios al terminar; el archivo queda como está.
+Repare el archivo o muévalo y vuelva a iniciar para que se guarde la configuración.</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 有损坏的内容：能读出的设置已使用，其余为默认值。
+结束时将保存为新的设置文件。</source>
+        <translation>El archivo de configuración %1 tiene contenido dañado: se usan los ajustes que se pudieron leer y los demás son los predeterminados.
+Al terminar se guarda un archivo de configuración nuevo.</translation>
     </message>
     <message>
         <source>确定</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Application</name>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>程序无法启动：%1</source>
+        <translation>Le programme ne peut pas démarrer : %1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSetup</name>
     <message>
         <source>高级设置</source>
@@ -355,6 +370,20 @@
 下次启动时将使用上次保存的设置。</source>
         <translation>Les paramètres n'ont pas pu être enregistrés : %1
 Au prochain démarrage, les paramètres enregistrés auparavant s'appliquent.</translation>
+    </message>
+    <message>
+        <source>设置无法读取：%1
+本次使用默认设置，结束时不保存更改，该文件保持原样。
+修复或移走该文件后重新启动，设置才会保存。</source>
+        <translation>Les paramètres n'ont pas pu être lus : %1
+Cette exécution utilise les paramètres par défaut et n'enregistre aucune modification à la fin ; le fichier reste tel quel.
+Réparez le fichier ou déplacez-le, puis redémarrez pour que les paramètres soient enregistrés.</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 有损坏的内容：能读出的设置已使用，其余为默认值。
+结束时将保存为新的设置文件。</source>
+        <translation>Le fichier de paramètres %1 contient des données endommagées : les paramètres lisibles sont utilisés, les autres prennent leur valeur par défaut.
+Un nouveau fichier de paramètres est enregistré à la fin.</translation>
     </message>
     <message>
         <source>确定</source>

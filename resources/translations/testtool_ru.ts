@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Application</name>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>程序无法启动：%1</source>
+        <translation>Программа не может запуститься: %1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSetup</name>
     <message>
         <source>高级设置</source>
@@ -355,6 +370,20 @@
 下次启动时将使用上次保存的设置。</source>
         <translation>Не удалось сохранить настройки: %1
 При следующем запуске будут использованы ранее сохранённые настройки.</translation>
+    </message>
+    <message>
+        <source>设置无法读取：%1
+本次使用默认设置，结束时不保存更改，该文件保持原样。
+修复或移走该文件后重新启动，设置才会保存。</source>
+        <translation>Не удалось прочитать настройки: %1
+Этот запуск использует настройки по умолчанию и не сохраняет изменения при завершении; файл остаётся без изменений.
+Исправьте файл или переместите его и запустите снова, чтобы настройки сохранялись.</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 有损坏的内容：能读出的设置已使用，其余为默认值。
+结束时将保存为新的设置文件。</source>
+        <translation>Файл настроек %1 содержит повреждённые данные: используются настройки, которые удалось прочитать, остальные — по умолчанию.
+При завершении будет сохранён новый файл настроек.</translation>
     </message>
     <message>
         <source>确定</source>

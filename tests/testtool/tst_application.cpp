@@ -5,6 +5,7 @@
 
 #include "application.h"
 #include "drawctrlform.h"
+#include "framelessmessagebox.h"
 #include "mainwindow.h"
 #include "orvgridctrldialog.h"
 #include "safefile.h"
@@ -37,6 +38,7 @@ private slots:
     void oneInstance();
     void englishLeavesNoChineseText();
     void englishTellsWhyAFileWasNotSaved();
+    void refusedStartIsTold();
 };
 
 void TestApplication::languageLetters_data()
@@ -232,6 +234,32 @@ void TestApplication::englishTellsWhyAFileWasNotSaved()
         QVERIFY2(reason.contains(path), qPrintable(reason));
         QVERIFY2(!hasChinese(reason), qPrintable(reason));
     }
+}
+
+// The lock that keeps one copy running cannot be taken (a runtime folder
+// that others may enter, here): the user is told why in a box, in the
+// tool's language, not only on a terminal they do not see.
+void TestApplication::refusedStartIsTold()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/ts/KivoTestTool_en.qm"))));
+    qApp->installTranslator(&translator);
+    const QString reason = QStringLiteral("the folder of the local sockets /run/user/0 is refused: other users may "
+                                          "enter it (mode 777); remove it, or set XDG_RUNTIME_DIR to a folder of "
+                                          "your own with mode 0700");
+    QString told;
+    QTimer::singleShot(0, [&told] {
+        auto *box = qobject_cast<KV::Widgets::FramelessMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        told = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    Application::tellRefusedStart(reason);
+    qApp->removeTranslator(&translator);
+    QVERIFY2(told.startsWith(QStringLiteral("The program cannot start:")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("is refused:\nother users may enter it")), qPrintable(told));
+    QVERIFY2(!hasChinese(told), qPrintable(told));
 }
 
 int main(int argc, char *argv[])

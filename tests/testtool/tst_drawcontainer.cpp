@@ -5,6 +5,8 @@
 #include "commonhelper.h"
 #include "orvpurity.h"
 
+#include <QScreen>
+
 class TestDrawContainer : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,7 @@ private slots:
     void dragMovesAndReports();
     void hideShowAndFullScreen();
     void colourNames();
+    void fullScreenCoversTheScreen();
 
 private:
     ToolFixture m_fixture;
@@ -194,6 +197,26 @@ void TestDrawContainer::colourNames()
     QCOMPARE(m_window->colorName(), QStringLiteral("紫"));
     m_window->slot_changeSelectedDrawColor(QColor(255, 128, 0));
     QCOMPARE(m_window->colorName(), QString());
+}
+
+// Full screen covers the screen the test window is on and gives back its
+// place after, also under a window manager that keeps tool windows from
+// going full screen (run framed by one as well).
+void TestDrawContainer::fullScreenCoversTheScreen()
+{
+    m_window->hide();
+    m_window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    m_window->setGeometry(100, 100, 200, 150);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_COMPARE(m_window->geometry(), QRect(100, 100, 200, 150));
+    const QRect screen = m_window->screen()->geometry();
+    m_window->slot_keyShiftFPressed();
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->geometry(), screen, 5000);
+    QCOMPARE(m_window->windowState(), Qt::WindowFullScreen);
+    m_window->slot_keyShiftFPressed();
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->geometry(), QRect(100, 100, 200, 150), 5000);
+    QCOMPARE(m_window->windowState(), Qt::WindowNoState);
 }
 
 QTEST_MAIN(TestDrawContainer)

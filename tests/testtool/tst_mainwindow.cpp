@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
+#include "drawctrlform.h"
 #include <QTabWidget>
 
 class TestMainWindow : public QObject
@@ -39,6 +41,12 @@ private slots:
     void settingsThatAreNoRegularFile();
     void settingsKeptWhenTheirSaveFails();
     void settingsKeptWhenTheyCannotBeRead();
+    void settingsProblemToldAtTheStart_data();
+    void testWindowClosedByTheWindowManager();
+    void fullScreenShowsAHiddenTestWindow();
+    void settingsOfThePagesToldWhenTheyCannotBeSaved_data();
+    void settingsOfThePagesToldWhenTheyCannotBeSaved();
+    void settingsProblemToldAtTheStart();
 
 private:
     std::unique_ptr<MainWindow> make();
@@ -405,6 +413,179 @@ void TestMainWindow::settingsKeptWhenTheyCannotBeRead()
     QCOMPARE(file.size(), qint64(before.size()));
     QVERIFY(file.readAll() == before);
     file.close();
+}
+
+void TestMainWindow::settingsProblemToldAtTheStart_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("tabAfter");
+    QByteArray tooLarge = QByteArrayLiteral("[setting]\ncurrentTabIndex=2\nnote=");
+    tooLarge.append(QByteArray(2 * 1024 * 1024, 'x'));
+    tooLarge.append('\n');
+    // Not read: told, and the file stays as it was (tab 2).
+    QTest::newRow("too large to be ours") << tooLarge << QStringLiteral("设置无法读取：") << 2;
+    // Read in part: told, and saved whole at the end (tab 3).
+    QTest::newRow("damaged") << QByteArrayLiteral("[setting]\ncurrentTabIndex=2\n\x01\xfe\n[[[\n") << QStringLiteral("设置文件 ")
+                             << 3;
+    QTest::newRow("sound") << QByteArrayLiteral("[setting]\ncurrentTabIndex=2\n") << QString() << 3;
+    QTest::newRow("none yet") << QByteArray() << QString() << 3;
+}
+
+// A settings file the tool cannot use whole is told at the start, with the
+// file and what becomes of this run's changes; a sound one is not.
+void TestMainWindow::settingsProblemToldAtTheStart()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, told);
+    QFETCH(int, tabAfter);
+    const QString path = ToolEnv::configFilePath();
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), qint64(content.size()));
+    }
+    auto w = make();
+    w->show();
+    QStringList texts;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&texts] {
+        auto *box = qobject_cast<KV::Widgets::FramelessMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        texts << box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(10);
+    // As at the start: asked for as soon as the window is shown, told once
+    // it is on the screen.
+    w->tellSettingsProblem();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTRY_COMPARE(texts.size(), told.isEmpty() ? 0 : 1);
+    answer.stop();
+    if (!told.isEmpty()) {
+        QVERIFY2(texts.first().startsWith(told), qPrintable(texts.first()));
+        QVERIFY2(texts.first().contains(path), qPrintable(texts.first()));
+    }
+    w->tabWidget()->setCurrentIndex(3);
+    w.reset();
+    auto settings = m_fixture->settings();
+    QCOMPARE(settings->value(QStringLiteral("/setting/currentTabIndex")).toInt(), tabAfter);
+    if (tabAfter != 3)
+        return;
+    // What the tool saved itself reads back sound at the next start.
+    texts.clear();
+    w = make();
+    w->show();
+    answer.start(10);
+    w->tellSettingsProblem();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCoreApplication::processEvents();
+    answer.stop();
+    QCOMPARE(texts, QStringList());
+}
+
+// The window manager closes the test window (Alt+F4): it is hidden as by
+// its own menu, and the window page offers Show to bring it back.
+void TestMainWindow::testWindowClosedByTheWindowManager()
+{
+    auto w = make();
+    w->show();
+    DrawContainer *window = w->drawContainer();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    Ui_DrawCtrlForm *page = w->windowPage()->form();
+    QVERIFY(!page->pushButtonShow->isEnabled());
+    // Hidden instead of closed.
+    window->close();
+    QVERIFY(!window->isVisible());
+    QVERIFY(page->pushButtonShow->isEnabled());
+    QVERIFY(!page->pushButtonHide->isEnabled());
+    page->pushButtonShow->click();
+    QVERIFY(window->isVisible());
+    w.reset();
+    // Shown again when the tool ends, so it starts shown next time.
+    auto settings = m_fixture->settings();
+    QCOMPARE(settings->value(QStringLiteral("/setting/testWindowVisible")).toBool(), false);
+}
+
+// Shift+F on a hidden test window shows it full screen: the window page
+// follows (Hide offered), and the next start shows it as well.
+void TestMainWindow::fullScreenShowsAHiddenTestWindow()
+{
+    auto w = make();
+    w->show();
+    DrawContainer *window = w->drawContainer();
+    Ui_DrawCtrlForm *page = w->windowPage()->form();
+    page->pushButtonHide->click();
+    QVERIFY(!window->isVisible());
+    QKeyEvent shiftF(QEvent::KeyPress, Qt::Key_F, Qt::ShiftModifier);
+    w->slot_keyPressed(&shiftF);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowState(), Qt::WindowFullScreen);
+    QVERIFY(page->pushButtonHide->isEnabled());
+    QVERIFY(!page->pushButtonShow->isEnabled());
+    // Hidden while full screen, Shift+F shows it at its own size again.
+    page->pushButtonHide->click();
+    w->slot_keyPressed(&shiftF);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowState(), Qt::WindowNoState);
+    QVERIFY(page->pushButtonHide->isEnabled());
+    QVERIFY(!page->pushButtonShow->isEnabled());
+    w.reset();
+    auto settings = m_fixture->settings();
+    QCOMPARE(settings->value(QStringLiteral("/setting/testWindowVisible")).toBool(), false);
+}
+
+void TestMainWindow::settingsOfThePagesToldWhenTheyCannotBeSaved_data()
+{
+    QTest::addColumn<bool>("closing");
+    QTest::newRow("window closed") << true;
+    // Ended as by a signal or a quit request: nobody to tell, but the file
+    // is kept whole all the same instead of being cut at the limit.
+    QTest::newRow("ended without closing") << false;
+}
+
+// The pages' own values (the window page's size here) are part of what
+// closing the window saves and tells about: a disk that takes the settings
+// without them but not with them is told, and keeps the file the user had.
+void TestMainWindow::settingsOfThePagesToldWhenTheyCannotBeSaved()
+{
+    QFETCH(bool, closing);
+    const QString path = ToolEnv::configFilePath();
+    const QByteArray before = QByteArrayLiteral("[setting]\ncurrentTabIndex=2\n");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), qint64(before.size()));
+    }
+    auto w = make();
+    w->windowPage()->form()->hScrollBarWidth->setValue(640);
+    // What the settings hold before the pages add theirs.
+    w->settings()->sync();
+    const qint64 without = QFileInfo(w->settings()->fileName()).size();
+    QVERIFY(without > before.size());
+    QString told;
+    {
+        SaveFault::FileSizeLimit limit(rlim_t(without + 64));
+        QVERIFY(limit.isActive());
+        QTimer::singleShot(0, [&told] {
+            auto *box = qobject_cast<KV::Widgets::FramelessMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            told = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        if (closing) {
+            w->show();
+            QVERIFY(w->close());
+        }
+        w.reset();
+    }
+    if (closing)
+        QVERIFY2(told.startsWith(QStringLiteral("设置无法保存：")), qPrintable(told));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -22,6 +22,8 @@ private slots:
     void windowPageRangesFromScreens();
     void windowPageRestoresAndSaves_data();
     void windowPageRestoresAndSaves();
+    void windowPageKeepsTheTestWindowOnAScreen_data();
+    void windowPageKeepsTheTestWindowOnAScreen();
     void windowPageKeysStopAtRangeEnds();
     void windowPageFollowsTheTestWindow();
 
@@ -87,8 +89,9 @@ void TestPages::windowPageRestoresAndSaves_data()
     QTest::newRow("missing") << QVariant() << QVariant() << QVariant() << QSize(256, 256) << QPoint(0, 0);
     QTest::newRow("zero-width") << QVariant(0) << QVariant(0) << QVariant(false) << QSize(256, 256) << QPoint(0, 0);
     QTest::newRow("stored") << QVariant(640) << QVariant(-20) << QVariant(true) << QSize(640, 256) << QPoint(-20, 0);
+    // Beyond every screen: the window comes to the first screen's corner.
     QTest::newRow("too-wide") << QVariant(99999) << QVariant(5000) << QVariant(false) << QSize(3840, 256)
-                              << QPoint(3839, 0);
+                              << QPoint(0, 0);
 }
 
 void TestPages::windowPageRestoresAndSaves()
@@ -123,6 +126,52 @@ void TestPages::windowPageRestoresAndSaves()
     DrawCtrlForm again(m_window.get(), m_settings.get());
     QVERIFY(!m_window->isVisible());
     QVERIFY(again.form()->pushButtonShow->isEnabled());
+}
+
+void TestPages::windowPageKeepsTheTestWindowOnAScreen_data()
+{
+    QTest::addColumn<bool>("whileRunning");
+    QTest::addColumn<QPoint>("kept");
+    QTest::addColumn<QPoint>("pos");
+    // Kept on the right-hand screen, which is gone now.
+    QTest::newRow("gone at the start") << false << QPoint(2500, 100) << QPoint(0, 0);
+    QTest::newRow("gone while shown") << true << QPoint(2500, 100) << QPoint(0, 0);
+    // Below both screens (the ranges sum the heights): no screen shows it.
+    QTest::newRow("below the screens") << false << QPoint(100, 1500) << QPoint(0, 0);
+    // A number no desktop has (a damaged settings file).
+    QTest::newRow("largest number") << false << QPoint(2147483647, 2147483647) << QPoint(0, 0);
+    // Partly on the screen that stays: the user's place is kept.
+    QTest::newRow("partly shown at the start") << false << QPoint(1800, 1000) << QPoint(1800, 1000);
+    QTest::newRow("partly shown while shown") << true << QPoint(1800, 1000) << QPoint(1800, 1000);
+}
+
+// The frameless test window is never left where no screen shows it: a kept
+// place on a screen that has gone, or a screen that goes while it is shown.
+void TestPages::windowPageKeepsTheTestWindowOnAScreen()
+{
+    QFETCH(bool, whileRunning);
+    QFETCH(QPoint, kept);
+    QFETCH(QPoint, pos);
+    const QRect left(0, 0, 1920, 1080);
+    const auto leftOnly = [left] { return QList<QRect>{left}; };
+    m_settings->setValue(QStringLiteral("/setting/testWindowPointX"), kept.x());
+    m_settings->setValue(QStringLiteral("/setting/testWindowPointY"), kept.y());
+    m_settings->setValue(QStringLiteral("/setting/testWindowWidth"), 400);
+    m_settings->setValue(QStringLiteral("/setting/testWindowHeight"), 300);
+    const bool below = kept.y() >= 1080;
+    if (!whileRunning && !below)
+        ToolEnv::setScreenGeometriesForTests(leftOnly);
+    DrawCtrlForm page(m_window.get(), m_settings.get());
+    if (whileRunning) {
+        QCOMPARE(m_window->pos(), kept);
+        ToolEnv::setScreenGeometriesForTests(leftOnly);
+        page.slot_dealScreenChange(1);
+    }
+    QCOMPARE(m_window->pos(), pos);
+    QCOMPARE(m_window->size(), QSize(400, 300));
+    QVERIFY(left.intersects(m_window->geometry()));
+    QCOMPARE(page.form()->spinBoxX->value(), pos.x());
+    QCOMPARE(page.form()->spinBoxY->value(), pos.y());
 }
 
 void TestPages::windowPageKeysStopAtRangeEnds()

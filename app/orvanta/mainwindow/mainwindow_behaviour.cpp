@@ -747,8 +747,9 @@ void MainWindow::slot_updateSerialDriverAction()
     const QStringList arguments{QStringLiteral("--language"), m_systemConfig->getLangType()};
     if (m_startProgram)
         m_startProgram(script, arguments);
-    else
-        QProcess::startDetached(script, arguments);
+    else if (!QProcess::startDetached(script, arguments))
+        CustomMegBox::waringMessageBox(this, tr("提示"),
+                                       tr("驱动更新脚本无法启动：%1").arg(QDir::toNativeSeparators(script)), tr("确定"));
 }
 
 void MainWindow::slot_toolKivoTestAction()
@@ -765,9 +766,11 @@ void MainWindow::slot_toolKivoTestAction()
         m_startProgram(tool, {letter});
         return;
     }
-    auto *process = new QProcess(this);
-    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process, &QObject::deleteLater);
-    process->start(tool, {letter}, QIODevice::ReadWrite);
+    // A program of its own: it goes on when this window closes and ends,
+    // saving its settings, when its user closes it.
+    if (!QProcess::startDetached(tool, {letter}))
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("测试工具无法启动：%1").arg(QDir::toNativeSeparators(tool)),
+                                       tr("确定"));
 }
 
 void MainWindow::slot_helpUserGuideAction()

@@ -39,6 +39,9 @@
 
 #include <memory>
 
+#include <signal.h>
+#include <sys/types.h>
+
 // The program's style sheet lives in the start-up area's resources.
 static void initStartupResources()
 {
@@ -703,6 +706,65 @@ private slots:
         });
         w->slot_toolKivoTestAction();
         QCOMPARE(started, (QStringList{folder.path() + QStringLiteral("/KivoTestTool"), letter}));
+    }
+
+    // The test tool is a program of its own: closing the main program
+    // leaves it running, so that it ends (and keeps its settings) when its
+    // user closes it.
+    void testToolOutlivesTheMainWindow()
+    {
+        QTemporaryDir folder;
+        const QString pidFile = folder.filePath(QStringLiteral("pid"));
+        const QString tool = folder.filePath(QStringLiteral("KivoTestTool"));
+        QFile script(tool);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho $$ > \"$(dirname \"$0\")/pid.part\"\n"
+                     "mv \"$(dirname \"$0\")/pid.part\" \"$(dirname \"$0\")/pid\"\nexec sleep 60\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        MainWindow *w = makeWindow();
+        w->setProgramFolder(folder.path());
+        w->slot_toolKivoTestAction();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pidFile), 10000);
+        QFile file(pidFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const pid_t pid = pid_t(file.readAll().trimmed().toLongLong());
+        QVERIFY(pid > 0);
+        const auto stop = qScopeGuard([pid] { ::kill(pid, SIGTERM); });
+        m_window.reset();
+        QCOMPARE(::kill(pid, 0), 0);
+    }
+
+    // A program file that cannot be run is told, not passed over in silence.
+    void programThatCannotStartIsReported_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("test tool") << "KivoTestTool" << "测试工具无法启动";
+        QTest::newRow("driver script") << "scripts/UpdateSerialDriver" << "驱动更新脚本无法启动";
+    }
+    void programThatCannotStartIsReported()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, told);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("scripts")));
+        QFile tool(folder.filePath(file));
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write(QByteArray(64, '\x7f'));
+        tool.close();
+        tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        MainWindow *w = makeWindow();
+        w->setProgramFolder(folder.path());
+        MessageBoxAnswer answer;
+        answer.answerNext(MessageBoxAnswer::Action::Ok);
+        if (file == QLatin1String("KivoTestTool"))
+            w->slot_toolKivoTestAction();
+        else
+            w->slot_updateSerialDriverAction();
+        QCOMPARE(answer.texts.size(), 1);
+        QVERIFY2(answer.texts.first().startsWith(told), qPrintable(answer.texts.first()));
+        QVERIFY2(answer.texts.first().contains(tool.fileName()), qPrintable(answer.texts.first()));
     }
 
     void missingProgramsAreReported()

@@ -220,6 +220,8 @@ private slots:
     void cleanupTestCase();
     void saveBeyondTheFileSizeLimit_data();
     void saveBeyondTheFileSizeLimit();
+    void iniCutShortByTheLimit_data();
+    void iniCutShortByTheLimit();
     void saveOnAFullDisk_data();
     void saveOnAFullDisk();
     void saveOnAReadOnlyDisk_data();
@@ -367,6 +369,43 @@ void TestSaveFailures::saveBeyondTheFileSizeLimit()
     // With room again the same save succeeds, so the row did test the save.
     QVERIFY(save(path));
     QVERIFY(fileBytes(path) != kOld);
+}
+
+void TestSaveFailures::iniCutShortByTheLimit_data()
+{
+    QTest::addColumn<bool>("settingsObject");
+    QTest::newRow("shared ini") << false;
+    QTest::newRow("test-pattern settings") << true;
+}
+
+// A limit that lets the settings start but not end: the ini copy that
+// QSettings writes is cut at the limit without QSettings noticing, and the
+// save must not hand that cut text on as the user's file.
+void TestSaveFailures::iniCutShortByTheLimit()
+{
+    QFETCH(bool, settingsObject);
+    const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/settings.ini");
+    QVERIFY(putFile(path, kOld));
+    const QString longValue(4000, QLatin1Char('v'));
+    bool saved = false;
+    QString reason;
+    {
+        SaveFault::FileSizeLimit limit(1024);
+        QVERIFY(limit.isActive());
+        if (settingsObject) {
+            SafeFile::IniFile settings(path, 1024 * 1024, "UTF-8");
+            settings.settings()->setValue(QStringLiteral("/setting/a"), 1);
+            settings.settings()->setValue(QStringLiteral("/setting/z"), longValue);
+            saved = settings.save(&reason);
+        } else {
+            saved = SafeFile::writeIni(path, {{QStringLiteral("a"), 1}, {QStringLiteral("z"), longValue}}, &reason);
+        }
+    }
+    QVERIFY2(!saved, "the save reported success");
+    QVERIFY2(reason.contains(path), qPrintable(reason));
+    QCOMPARE(fileBytes(path), kOld);
 }
 
 void TestSaveFailures::saveOnAFullDisk_data()
