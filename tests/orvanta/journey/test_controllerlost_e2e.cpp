@@ -22,6 +22,8 @@
 #include "simreceivercard.h"
 #include "devicebaseinfo.h"
 #include "dialogprocessing.h"
+#include "comboboxex.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
 #include "singleinstance.h"
 
 #include <QtTest>
@@ -52,6 +54,7 @@ private slots:
     void programReadBackEndsAndWorksAgain();
     void solidifyEndsAndWorksAgain_data();
     void solidifyEndsAndWorksAgain();
+    void testPatternSaysItFailed();
     void factoryResetEndsAndWorksAgain();
     // Last: the server goes.
     void serverGoneEndsTheUpgrade();
@@ -292,6 +295,34 @@ void TestControllerLostE2E::solidifyEndsAndWorksAgain()
     TestTime::waitUntil([&] { return !answer.texts.isEmpty(); }, 60000);
     QCOMPARE(answer.texts, QStringList{QStringLiteral("固化成功！")});
     QVERIFY(!m_window->progressDialog()->isVisible());
+}
+
+// The device page's test pattern on a card that does not answer: the
+// status line says it failed; answered again, it says it worked.
+void TestControllerLostE2E::testPatternSaysItFailed()
+{
+    auto pick = [this](int row) {
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+        DeviceToolWidget *page = m_window->toolTabs()->devicePage();
+        QTest::mouseClick(page->testDisplayTileButton(), Qt::LeftButton);
+        ComboBoxEx *box = page->getTestDisplayComboBox();
+        auto *shown = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(box->getWidgetItemList().value(row)));
+        QVERIFY(shown);
+        QTest::mouseClick(shown, Qt::LeftButton);
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    };
+    sim()->setPersistentFault(SimFault{SimFault::Silent, 0});
+    m_window->setStatusBarMsg(QString());
+    pick(1);
+    WAIT_VERIFY_WITH_TIMEOUT(!m_window->statusLabel()->text().isEmpty(), 60000);
+    QVERIFY2(m_window->statusLabel()->text().endsWith(QStringLiteral("失败！")), qPrintable(m_window->statusLabel()->text()));
+
+    sim()->clearFaults();
+    m_window->setStatusBarMsg(QString());
+    pick(0);
+    WAIT_VERIFY_WITH_TIMEOUT(!m_window->statusLabel()->text().isEmpty(), 60000);
+    QVERIFY2(m_window->statusLabel()->text().endsWith(QStringLiteral("成功！")), qPrintable(m_window->statusLabel()->text()));
 }
 
 void TestControllerLostE2E::factoryResetEndsAndWorksAgain()
