@@ -12,12 +12,42 @@
 #include "sendcardaccessor.h"
 #include "tgprotocolparser.h"
 
+#include <QEvent>
 #include <QMetaMethod>
+#include <QPointer>
 
 #include <cmath>
 #include <utility>
 
 namespace {
+
+// Every receiver of a result releases it (deleteLater), and one of them may
+// run a nested event loop (a message box, a wait for the next write) before
+// the others have looked at it: the result is kept until all have.
+class ResultHold : public QObject
+{
+public:
+    explicit ResultHold(QObject *result) : m_result(result) { result->installEventFilter(this); }
+    ~ResultHold() override
+    {
+        if (!m_result)
+            return;
+        m_result->removeEventFilter(this);
+        if (m_released)
+            m_result->deleteLater();
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::DeferredDelete)
+            return false;
+        m_released = true;
+        return true;
+    }
+
+private:
+    QPointer<QObject> m_result;
+    bool m_released = false;
+};
 
 const QString CoaxialTag = QStringLiteral("ReadCoaxialportState");
 constexpr int CoaxialTimeoutMs = 3000;
@@ -97,9 +127,10 @@ void DeviceDataAdapter::forwardResult(ResultDataOfDevice *result)
 {
     // The receiver deletes the result; without one nobody would.
     static const QMetaMethod signal = QMetaMethod::fromSignal(&DeviceDataAdapter::signals_NotifyCompletedEvent);
-    if (isSignalConnected(signal))
+    if (isSignalConnected(signal)) {
+        const ResultHold hold(result);
         emit signals_NotifyCompletedEvent(this, result);
-    else
+    } else
         result->deleteLater();
 }
 
