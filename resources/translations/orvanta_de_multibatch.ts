@@ -437,6 +437,10 @@
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。</source>
+        <translation>Der Abgleich läuft, daher kann nichts importiert werden: Beenden Sie ihn zuerst, indem Sie „Abgleich beginnen“ abwählen (die ursprünglichen Koeffizienten werden in die Empfangskarten zurückgeschrieben), und importieren Sie dann.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

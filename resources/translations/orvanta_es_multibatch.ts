@@ -437,6 +437,10 @@
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。</source>
+        <translation>El ajuste está en curso, por lo que no se puede importar nada: termínelo primero desmarcando «Iniciar ajuste» (los coeficientes originales se vuelven a escribir en las tarjetas receptoras) y después importe.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

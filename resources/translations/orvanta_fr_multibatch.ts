@@ -437,6 +437,10 @@
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。</source>
+        <translation>L’ajustement est en cours, rien ne peut être importé : terminez-le d’abord en décochant « Lancer l’ajustement » (les coefficients d’origine sont réécrits dans les cartes réceptrices), puis importez.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

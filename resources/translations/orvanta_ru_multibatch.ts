@@ -437,6 +437,10 @@
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。</source>
+        <translation>Идёт настройка, поэтому импорт невозможен: сначала завершите её, сняв флажок «Начать настройку» (исходные коэффициенты будут записаны обратно в приёмные карты), затем выполните импорт.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

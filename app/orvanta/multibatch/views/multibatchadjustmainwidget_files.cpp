@@ -165,6 +165,15 @@ bool MultiBatchAdjustMainWidget::checkImportRegions(const BatchModelManager &mod
 
 void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
 {
+    // The running adjustment's originals are what its end writes back to the
+    // cards; a new session would drop them and leave the cards adjusted.
+    if (BatchModelManager::instance()->getIsStartAdjust()) {
+        MultiBatchViews::warningBox(
+            this, tr("提示"),
+            tr("调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。"),
+            tr("确定"));
+        return;
+    }
     const QString path = chooseFile(false, tr("打开文件"), tr("XML文件") + QStringLiteral(" (*.xml)"));
     if (path.isEmpty())
         return;

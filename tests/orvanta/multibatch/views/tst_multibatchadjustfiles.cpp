@@ -6,6 +6,9 @@
 #include "multibatchadjustdialog.h"
 #include "batchitemwidget.h"
 #include "multibatchadjustmainwidget.h"
+#include "multibatchcoefficientadjustwidget.h"
+#include "multibatchcontroller.h"
+#include "elidingcontrols.h"
 #include "multibatchinfolistwidget.h"
 #include "multibatchoriginalvaluewidget.h"
 #include "multibatchviewwidget.h"
@@ -413,6 +416,51 @@ private slots:
         QCOMPARE(m_kinds, QList<int>{MultiBatchViews::WarningBox}); // a refusal
         QCOMPARE(batches(), live);
         QCOMPARE(names(), before);
+    }
+
+    // While the adjustment runs the cards carry its steps and only the
+    // session knows their original coefficients: an import then would drop
+    // those and leave the cards adjusted with nothing to restore them. It is
+    // refused, saying how to end the adjustment first; the running session
+    // and its originals stay.
+    void importRefusedWhileTheAdjustmentRuns()
+    {
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        window.setAdjustMode(true);
+        fillSession(s);
+        m_path = m_dir.filePath(QStringLiteral("running.xml"));
+        window.slot_exportToolBtnClicked();
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/保存成功！")});
+        m_boxes.clear();
+        m_kinds.clear();
+
+        MultiBatchCoefficientAdjustWidget::ControllerCalls calls;
+        calls.start = [] { return true; };
+        MultiBatchCoefficientAdjustWidget::setControllerCalls(calls);
+        MultiBatchCoefficientAdjustWidget *panel = window.coefAdjustWidget();
+        panel->startAdjustCheckBox()->click();
+        emit MultiBatchController::instance()->signal_readOriginalCoefResult(true);
+        MultiBatchCoefficientAdjustWidget::setControllerCalls({});
+        QVERIFY(panel->startAdjustCheckBox()->isChecked());
+        QVERIFY(BatchModelManager::instance()->getIsStartAdjust());
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
+        // What the cards had before the adjustment, as the start read it.
+        for (SingleBatchData *batch : batches())
+            batch->getOriginalCoef()->redGCoef = 77;
+
+        const QList<SingleBatchData *> live = batches();
+        window.slot_importToolBtnClicked();
+        QCOMPARE(m_boxes, QStringList{QStringLiteral(
+                              "提示/调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。")});
+        QCOMPARE(m_kinds, QList<int>{MultiBatchViews::WarningBox});
+        QCOMPARE(batches(), live);
+        for (SingleBatchData *batch : batches())
+            QCOMPARE(batch->getOriginalCoef()->redGCoef, 77);
+        QVERIFY(panel->startAdjustCheckBox()->isChecked());
+        QVERIFY(BatchModelManager::instance()->getIsStartAdjust());
+        BatchModelManager::instance()->setIsStartAdjust(false);
     }
 
     // A rectangle is sent to its card as 16-bit corners: one reaching
