@@ -310,6 +310,10 @@
         <source>批次名“%1”超过%2个字符，无法使用。</source>
         <translation>Der Chargenname „%1“ ist länger als %2 Zeichen und kann nicht verwendet werden.</translation>
     </message>
+    <message>
+        <source>此文件中批次“%1”没有可用的调整结果系数（缺失或不可逆）。请选择多批次调节保存的完整色域文件。</source>
+        <translation>Charge „%1“ in dieser Datei hat keine brauchbaren Ergebniskoeffizienten (fehlend oder nicht invertierbar). Bitte wählen Sie eine vollständige, vom Mehrchargen-Abgleich gespeicherte Farbraumdatei.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>
@@ -440,6 +444,10 @@
     <message>
         <source>调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。</source>
         <translation>Der Abgleich läuft, daher kann nichts importiert werden: Beenden Sie ihn zuerst, indem Sie „Abgleich beginnen“ abwählen (die ursprünglichen Koeffizienten werden in die Empfangskarten zurückgeschrieben), und importieren Sie dann.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
+        <translation>Die Ergebniskoeffizienten der Charge „%1“ sind nicht invertierbar und können nicht gespeichert werden: Passen Sie die Koeffizienten dieser Charge an und speichern Sie erneut.</translation>
     </message>
 </context>
 <context>

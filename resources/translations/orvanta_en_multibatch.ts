@@ -310,6 +310,10 @@
         <source>批次名“%1”超过%2个字符，无法使用。</source>
         <translation>The batch name “%1” is longer than %2 characters and cannot be used.</translation>
     </message>
+    <message>
+        <source>此文件中批次“%1”没有可用的调整结果系数（缺失或不可逆）。请选择多批次调节保存的完整色域文件。</source>
+        <translation>Batch “%1” in this file has no usable result coefficients (missing or not invertible). Please choose a complete gamut file saved by the multi-batch adjustment.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>
@@ -440,6 +444,10 @@
     <message>
         <source>调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。</source>
         <translation>The adjustment is running, so nothing can be imported: end it first by clearing “Start Adjustment” (the original coefficients are written back to the receiving cards), then import.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
+        <translation>The result coefficients of batch “%1” are not invertible and cannot be saved: adjust that batch’s coefficients, then save again.</translation>
     </message>
 </context>
 <context>

@@ -310,6 +310,10 @@
         <source>批次名“%1”超过%2个字符，无法使用。</source>
         <translation>El nombre de lote «%1» tiene más de %2 caracteres y no se puede usar.</translation>
     </message>
+    <message>
+        <source>此文件中批次“%1”没有可用的调整结果系数（缺失或不可逆）。请选择多批次调节保存的完整色域文件。</source>
+        <translation>El lote «%1» de este archivo no tiene coeficientes de resultado utilizables (faltan o no son invertibles). Elija un archivo de gama completo guardado por el ajuste multilote.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>
@@ -440,6 +444,10 @@
     <message>
         <source>调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。</source>
         <translation>El ajuste está en curso, por lo que no se puede importar nada: termínelo primero desmarcando «Iniciar ajuste» (los coeficientes originales se vuelven a escribir en las tarjetas receptoras) y después importe.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
+        <translation>Los coeficientes de resultado del lote «%1» no son invertibles y no se pueden guardar: ajuste los coeficientes de ese lote y vuelva a guardar.</translation>
     </message>
 </context>
 <context>

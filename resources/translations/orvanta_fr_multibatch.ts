@@ -310,6 +310,10 @@
         <source>批次名“%1”超过%2个字符，无法使用。</source>
         <translation>Le nom de lot « %1 » dépasse %2 caractères et ne peut pas être utilisé.</translation>
     </message>
+    <message>
+        <source>此文件中批次“%1”没有可用的调整结果系数（缺失或不可逆）。请选择多批次调节保存的完整色域文件。</source>
+        <translation>Le lot « %1 » de ce fichier n’a pas de coefficients de résultat utilisables (absents ou non inversibles). Choisissez un fichier de gamut complet enregistré par l’ajustement multi-lots.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>
@@ -440,6 +444,10 @@
     <message>
         <source>调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。</source>
         <translation>L’ajustement est en cours, rien ne peut être importé : terminez-le d’abord en décochant « Lancer l’ajustement » (les coefficients d’origine sont réécrits dans les cartes réceptrices), puis importez.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
+        <translation>Les coefficients de résultat du lot « %1 » ne sont pas inversibles et ne peuvent pas être enregistrés : ajustez les coefficients de ce lot, puis enregistrez à nouveau.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "batchmodelmanager.h"
 #include "cabinetinfo.h"
 #include "colorgamutinfofile.h"
+#include "colourcoefficient.h"
 #include "colourtemperature.h"
 #include "controlsutil.h"
 #include "multibatchcoefficientadjustwidget.h"
@@ -386,6 +387,14 @@ bool MultiBatchAdjustMainWidget::computeExportDataAndExport()
             return false;
         Coefficient c;
         MultiBatchController::convertToCoefficient(*batch->getResultBatchCoef(), c);
+        // An adjustment from this file could not apply such a result.
+        if (!isCoefficientInvertible(c)) {
+            MultiBatchViews::warningBox(this, tr("提示"),
+                                        tr("批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。")
+                                            .arg(batch->getBatchName()),
+                                        tr("确定"));
+            return false;
+        }
         if (!batchCoefs.contains(batch->getBatchIndex()))
             batchCoefs.insert(batch->getBatchIndex(), c);
     }

@@ -526,6 +526,35 @@ private slots:
         QVERIFY(!QFile::exists(m_path));
     }
 
+    // A result without an inverse would be written relative to what the
+    // apply cards hold as zeros; the entry dialog refuses such a file, so
+    // Save does not write one: it names the batch and writes nothing.
+    void saveRefusesAResultWithoutInverse()
+    {
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        fillSession(s);
+        SingleBatchData *flat = nullptr;
+        for (SingleBatchData *batch : batches()) {
+            BatchCoefficient c;
+            c.redRCoef = c.greenGCoef = c.blueBCoef = 2047;
+            *batch->getOriginalCoef() = c;
+            if (batch->getBatchIndex() == 1) {
+                c.redRCoef = 0; // red shows nothing at all
+                flat = batch;
+            }
+            *batch->getResultAdjustBatchCoef() = c;
+        }
+        QVERIFY(flat);
+        m_path = m_dir.filePath(QStringLiteral("flat.lxy"));
+        window.slot_saveToolBtnClicked();
+        QCOMPARE(m_boxes, (QStringList{QStringLiteral("提示/批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。")
+                                           .arg(flat->getBatchName()),
+                                       QStringLiteral("信息/无法保存调整数据！")}));
+        QVERIFY(!QFile::exists(m_path));
+    }
+
     void savedGamutFileReadByTheEntryDialog()
     {
         TwoScreens s;
