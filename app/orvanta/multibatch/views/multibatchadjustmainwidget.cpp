@@ -80,9 +80,12 @@ MultiBatchAdjustMainWidget::MultiBatchAdjustMainWidget(QWidget *parent, IOrvServ
 {
     MultiBatchViews::initResources();
     BatchModelManager *model = BatchModelManager::instance();
-    if (model->getOpreType() != OpreType_FromFile)
+    if (model->getOpreType() != OpreType_FromFile) {
         for (const QString &key : model->getBatchKeys())
             model->removeSingleBatchData(key);
+        // A window closed while adjusting left the flag set; this one runs nothing yet.
+        model->setIsStartAdjust(false);
+    }
     resize(1366, 765);
     // Lower than its opening height: with its title bar it stays whole on a
     // screen 768 pixels high (the coefficients scroll).

@@ -9,6 +9,7 @@
 #include "colourcoefficient.h"
 #include "colourtemperature.h"
 #include "controlsutil.h"
+#include "elidingcontrols.h"
 #include "multibatchcoefficientadjustwidget.h"
 #include "multibatchcontroller.h"
 #include "multibatchdata.h"
@@ -168,7 +169,7 @@ void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
 {
     // The running adjustment's originals are what its end writes back to the
     // cards; a new session would drop them and leave the cards adjusted.
-    if (BatchModelManager::instance()->getIsStartAdjust()) {
+    if (m_coefAdjustWidget->startAdjustCheckBox()->isChecked()) {
         MultiBatchViews::warningBox(
             this, tr("提示"),
             tr("调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。"),

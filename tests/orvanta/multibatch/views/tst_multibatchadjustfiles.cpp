@@ -14,6 +14,7 @@
 #include "multibatchviewwidget.h"
 #include "multibatchutils.h"
 #include "viewfixture.h"
+#include "savefault.h"
 
 #include <QComboBox>
 #include <QTableWidget>
@@ -426,12 +427,12 @@ private slots:
     void importRefusedWhileTheAdjustmentRuns()
     {
         TwoScreens s;
-        MultiBatchAdjustMainWidget window(nullptr, &m_link);
-        window.initData(&s.list);
-        window.setAdjustMode(true);
+        auto window = std::make_unique<MultiBatchAdjustMainWidget>(nullptr, &m_link);
+        window->initData(&s.list);
+        window->setAdjustMode(true);
         fillSession(s);
         m_path = m_dir.filePath(QStringLiteral("running.xml"));
-        window.slot_exportToolBtnClicked();
+        window->slot_exportToolBtnClicked();
         QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/保存成功！")});
         m_boxes.clear();
         m_kinds.clear();
@@ -439,7 +440,7 @@ private slots:
         MultiBatchCoefficientAdjustWidget::ControllerCalls calls;
         calls.start = [] { return true; };
         MultiBatchCoefficientAdjustWidget::setControllerCalls(calls);
-        MultiBatchCoefficientAdjustWidget *panel = window.coefAdjustWidget();
+        MultiBatchCoefficientAdjustWidget *panel = window->coefAdjustWidget();
         panel->startAdjustCheckBox()->click();
         emit MultiBatchController::instance()->signal_readOriginalCoefResult(true);
         MultiBatchCoefficientAdjustWidget::setControllerCalls({});
@@ -451,7 +452,7 @@ private slots:
             batch->getOriginalCoef()->redGCoef = 77;
 
         const QList<SingleBatchData *> live = batches();
-        window.slot_importToolBtnClicked();
+        window->slot_importToolBtnClicked();
         QCOMPARE(m_boxes, QStringList{QStringLiteral(
                               "提示/调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。")});
         QCOMPARE(m_kinds, QList<int>{MultiBatchViews::WarningBox});
@@ -460,7 +461,19 @@ private slots:
             QCOMPARE(batch->getOriginalCoef()->redGCoef, 77);
         QVERIFY(panel->startAdjustCheckBox()->isChecked());
         QVERIFY(BatchModelManager::instance()->getIsStartAdjust());
-        BatchModelManager::instance()->setIsStartAdjust(false);
+
+        // The window closed while adjusting is gone with the next adjustment;
+        // the next window runs nothing, and its import is taken.
+        window.reset();
+        window = std::make_unique<MultiBatchAdjustMainWidget>(nullptr, &m_link);
+        window->initData(&s.list);
+        window->setAdjustMode(true);
+        m_boxes.clear();
+        m_kinds.clear();
+        window->slot_importToolBtnClicked();
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
+        QCOMPARE(names(), (QStringList{QStringLiteral("Lot 0"), QStringLiteral("Lot 1")}));
+        QVERIFY(!BatchModelManager::instance()->getIsStartAdjust());
     }
 
     // A rectangle is sent to its card as 16-bit corners: one reaching
@@ -553,6 +566,56 @@ private slots:
                                            .arg(flat->getBatchName()),
                                        QStringLiteral("信息/无法保存调整数据！")}));
         QVERIFY(!QFile::exists(m_path));
+    }
+
+    // A full disk refuses the session file and the gamut file alike: the
+    // user is told, the file there before stays whole, and the session
+    // still counts as unsaved.
+    void fullDiskKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<bool>("gamut");
+        QTest::newRow("session export") << false;
+        QTest::newRow("gamut file save") << true;
+    }
+    void fullDiskKeepsTheEarlierFile()
+    {
+        QFETCH(bool, gamut);
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        window.setAdjustMode(true);
+        fillSession(s);
+        for (SingleBatchData *batch : batches()) {
+            BatchCoefficient c;
+            c.redRCoef = c.greenGCoef = c.blueBCoef = 2047;
+            *batch->getOriginalCoef() = c;
+            *batch->getResultAdjustBatchCoef() = c;
+        }
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        m_path = dir.filePath(gamut ? QStringLiteral("full.lxy") : QStringLiteral("full.xml"));
+        const QByteArray earlier("the earlier file");
+        QVERIFY(SaveFault::putFile(m_path, earlier));
+        m_questionAnswer = 1; // replace it
+        QVERIFY(window.hasUnsavedSession());
+        {
+            SaveFault::FileSizeLimit full;
+            QVERIFY(full.isActive());
+            if (gamut)
+                window.slot_saveToolBtnClicked();
+            else
+                window.slot_exportToolBtnClicked();
+        }
+        QVERIFY2(!m_boxes.isEmpty(), "nothing said");
+        const QString last = m_boxes.last();
+        QVERIFY2(last.startsWith(gamut ? QStringLiteral("提示/保存失败：") : QStringLiteral("提示/导出失败：")),
+                 qPrintable(m_boxes.join(QLatin1Char(';'))));
+        QVERIFY(!m_boxes.join(QLatin1Char(';')).contains(QStringLiteral("成功")));
+        QCOMPARE(SaveFault::fileBytes(m_path), earlier);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(m_path).fileName()});
+        if (!gamut)
+            QVERIFY(window.hasUnsavedSession());
     }
 
     void savedGamutFileReadByTheEntryDialog()
