@@ -348,8 +348,22 @@ void MultiBatchController::slot_completeUpdateAdjust(bool res, update_type type)
         startRecoveryApply();
         return;
     case Update_Start:
-        if (!res)
+        if (m_restoringFailedStart) {
+            m_restoringFailedStart = false;
+            reportStart(false);
+            return;
+        }
+        if (!res) {
             refuseStart(StartProblem::WriteFailed);
+            // The cards written before the one that failed get their own
+            // sets back: a failed start leaves no card changed.
+            m_restoringFailedStart = true;
+            for (SingleBatchData *batch : batchesInOrder())
+                if (batch && !batch->getBatchSData().isEmpty())
+                    batch->setSendToScanner(*batch->getOriginalCoef());
+            m_writer->UpdateCoefficientAllData(Update_Start, 0, false, false);
+            return;
+        }
         reportStart(res);
         return;
     case Update_Recovery:

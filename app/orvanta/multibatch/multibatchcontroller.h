@@ -114,5 +114,6 @@ private:
     bool m_running = false;
     // Result of the first half of a restore, kept for its one report.
     bool m_recoverySampleOk = true;
+    bool m_restoringFailedStart = false; // writing the originals back after a failed start
     StartFailure m_startFailure;
 };

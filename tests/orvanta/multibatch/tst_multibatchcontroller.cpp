@@ -43,6 +43,7 @@ private slots:
     void failedReadStopsTheStart();
     void singularOriginalFailsTheStart();
     void failedComputationWritesNothing();
+    void failedStartWriteRestoresTheWrittenCards();
     void wantedEqualToOriginalWritesIdentity();
     void applyAndUndoKinds();
     void applyRefusals();
@@ -340,6 +341,41 @@ void tst_MultibatchController::failedComputationWritesNothing()
     QCOMPARE(updated.size(), 0);
     QCOMPARE(writes().size(), 0);
     QCOMPARE(coefText(*noBlue->getResultBatchSettingCoef()), before);
+    QVERIFY(!m_controller->isRunning());
+}
+
+// A card gone while the starting sets are written ends the start false;
+// the cards that had already taken theirs get their own coefficients back,
+// so a failed start leaves no card changed.
+void tst_MultibatchController::failedStartWriteRestoresTheWrittenCards()
+{
+    const BatchCoefficient first = coefficient({2000, 10, 20, 30, 1990, 40, 50, 60, 1980});
+    const BatchCoefficient second = coefficient({1900, 0, 0, 0, 1950, 0, 0, 0, 2047});
+    twoBatches(first, second);
+    const QList<SingleBatchData *> batches = batchesInKeyOrder();
+    const quint16 written = batches.at(0)->getListAreaInfo().first()->getScanBoardInfo()->ConnectIndex;
+    const quint16 gone = batches.at(1)->getListAreaInfo().first()->getScanBoardInfo()->ConnectIndex;
+    const BatchCoefficient own = written == 1 ? first : second;
+    m_proxy->failWhen(
+        [gone](const FakeRequest &r) {
+            return r.write && r.address == CardDecoder::AreaRegister && !r.data.isEmpty() && r.data.at(0) == 1 && r.card == gone;
+        },
+        CommResults::timeout);
+    QSignalSpy started(m_controller.get(), &MultiBatchController::signal_readOriginalCoefResult);
+    QSignalSpy updated(m_controller.get(), &MultiBatchController::signal_completeUpdateAdjust);
+    QVERIFY(m_controller->sendStartBatchInfo());
+    QVERIFY(started.wait(5000));
+    QCoreApplication::processEvents();
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.first().first().toBool(), false);
+    QCOMPARE(updated.size(), 0);
+    QVERIFY(m_controller->lastStartFailure().problem == MultiBatchController::StartProblem::WriteFailed);
+    // The starting set, then the card's own set again.
+    const QList<FakeRequest> toWritten = writesTo(written);
+    QCOMPARE(toWritten.size(), 2);
+    QCOMPARE(toWritten.at(0).data.mid(9), block(*batches.at(0)->getResultBatchSettingCoef()));
+    QCOMPARE(toWritten.at(1).data.mid(9), block(own));
+    QCOMPARE(m_proxy->memory().bytes(receiver(written), CardDecoder::AreaRegister, 41).mid(9), block(own));
     QVERIFY(!m_controller->isRunning());
 }
 
