@@ -371,6 +371,24 @@ void MultiBatchController::slot_completeUpdateAdjust(bool res, update_type type)
         reportUpdate(res && m_recoverySampleOk, type);
         m_recoverySampleOk = true;
         return;
+    case Update_Apply:
+        if (m_restoringFailedApply) {
+            m_restoringFailedApply = false;
+            reportUpdate(false, type);
+            return;
+        }
+        if (!res && m_applyMode && !m_undoMode) {
+            // The apply cards written before the one that failed get back
+            // what they held before the apply.
+            if (SingleBatchData *batch = BatchModelManager::instance()->getSingleBatchDataToStr(m_applyBatch)) {
+                m_restoringFailedApply = true;
+                batch->setSendToScanner(*batch->getOriginalCoefToApply());
+                m_writer->UpdateCoefficientAllData(Update_Apply, batch->getBatchIndex(), true, true);
+                return;
+            }
+        }
+        reportUpdate(res, type);
+        return;
     default:
         reportUpdate(res, type);
         return;

@@ -115,5 +115,6 @@ private:
     // Result of the first half of a restore, kept for its one report.
     bool m_recoverySampleOk = true;
     bool m_restoringFailedStart = false; // writing the originals back after a failed start
+    bool m_restoringFailedApply = false; // the same after a failed apply
     StartFailure m_startFailure;
 };

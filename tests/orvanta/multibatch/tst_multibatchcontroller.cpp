@@ -47,6 +47,7 @@ private slots:
     void wantedEqualToOriginalWritesIdentity();
     void applyAndUndoKinds();
     void applyRefusals();
+    void failedApplyRestoresTheWrittenCards();
     void restoreWithoutAppliedBatches();
     void restoreReportsFirstHalfFailure();
     void oneOperationAtATime();
@@ -450,6 +451,40 @@ void tst_MultibatchController::applyAndUndoKinds()
     QCOMPARE(updated.last().at(0).toBool(), false);
     QCOMPARE(updated.last().at(1).value<update_type>(), Update_Apply);
     QCOMPARE(updated.size(), 4);
+}
+
+// An apply card gone half way ends the apply false; the apply cards that
+// had already taken the result get what they held before it back.
+void tst_MultibatchController::failedApplyRestoresTheWrittenCards()
+{
+    twoBatches(identity(), identity());
+    SingleBatchData *batch = batchesInKeyOrder().at(0);
+    batch->getListApplyAreaInfo() << area(Com, 0, 0, 6, corners(0, 0, 31, 31))
+                                  << area(Com, 0, 0, 7, corners(0, 0, 31, 31));
+    const BatchCoefficient onCards = coefficient({1800, 0, 0, 0, 1800, 0, 0, 0, 1800});
+    for (quint16 card : {quint16(6), quint16(7)})
+        m_proxy->memory().setBytes(receiver(card), CardDecoder::AverageMatrix, block(onCards));
+    *batch->getResultAdjustBatchCoef() = coefficient({1700, 0, 0, 0, 1800, 0, 0, 0, 1800});
+    m_proxy->failWhen(
+        [](const FakeRequest &r) {
+            return r.write && r.address == CardDecoder::AreaRegister && !r.data.isEmpty() && r.data.at(0) == 1
+                && r.card == 7;
+        },
+        CommResults::timeout);
+
+    QSignalSpy updated(m_controller.get(), &MultiBatchController::signal_completeUpdateAdjust);
+    QVERIFY(m_controller->applyBatchCoef(batch->getUUID(), false));
+    QVERIFY(updated.wait(5000));
+    QCoreApplication::processEvents();
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated.last().at(0).toBool(), false);
+    QCOMPARE(updated.last().at(1).value<update_type>(), Update_Apply);
+    const QList<FakeRequest> first = writesTo(6);
+    QCOMPARE(first.size(), 2);
+    QVERIFY(first.at(0).data.mid(9) != block(onCards)); // the result relative to the card's set
+    QCOMPARE(first.at(1).data.mid(9), block(onCards));
+    QCOMPARE(m_proxy->memory().bytes(receiver(6), CardDecoder::AreaRegister, 41).mid(9), block(onCards));
+    QVERIFY(!m_controller->isRunning());
 }
 
 void tst_MultibatchController::applyRefusals()
