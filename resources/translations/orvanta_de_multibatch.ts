@@ -616,6 +616,10 @@
         <source>没有应用区域，请添加应用区域。调整中无法添加时，请先结束调整。</source>
         <translation>Kein Anwendungsbereich, bitte einen hinzufügen. Lässt er sich während des Abgleichs nicht hinzufügen, zuerst den Abgleich beenden.</translation>
     </message>
+    <message>
+        <source>未能把原始系数写回全部接收卡，调整仍在进行：请检查接收卡的连接，然后再次取消勾选“开始调整”。</source>
+        <translation>Die ursprünglichen Koeffizienten konnten nicht in alle Empfangskarten zurückgeschrieben werden, der Abgleich läuft daher weiter: Prüfen Sie die Verbindungen der Empfangskarten und wählen Sie „Abgleich beginnen“ erneut ab.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>

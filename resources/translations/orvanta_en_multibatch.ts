@@ -616,6 +616,10 @@
         <source>没有应用区域，请添加应用区域。调整中无法添加时，请先结束调整。</source>
         <translation>No application area, please add the application area. If it cannot be added during the adjustment, end the adjustment first.</translation>
     </message>
+    <message>
+        <source>未能把原始系数写回全部接收卡，调整仍在进行：请检查接收卡的连接，然后再次取消勾选“开始调整”。</source>
+        <translation>The original coefficients could not be written back to every receiving card, so the adjustment is still running: check the receiving cards’ connections, then clear “Start Adjustment” again.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>

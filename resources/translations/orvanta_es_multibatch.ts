@@ -616,6 +616,10 @@
         <source>没有应用区域，请添加应用区域。调整中无法添加时，请先结束调整。</source>
         <translation>No hay zona de aplicación, añada una. Si no puede añadirse durante el ajuste, termine primero el ajuste.</translation>
     </message>
+    <message>
+        <source>未能把原始系数写回全部接收卡，调整仍在进行：请检查接收卡的连接，然后再次取消勾选“开始调整”。</source>
+        <translation>No se pudieron volver a escribir los coeficientes originales en todas las tarjetas receptoras, por lo que el ajuste sigue en curso: compruebe las conexiones de las tarjetas receptoras y vuelva a desmarcar «Iniciar ajuste».</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>

@@ -616,6 +616,10 @@
         <source>没有应用区域，请添加应用区域。调整中无法添加时，请先结束调整。</source>
         <translation>Aucune zone d'application, ajoutez-en une. Si l'ajout est impossible pendant l'ajustement, terminez d'abord l'ajustement.</translation>
     </message>
+    <message>
+        <source>未能把原始系数写回全部接收卡，调整仍在进行：请检查接收卡的连接，然后再次取消勾选“开始调整”。</source>
+        <translation>Les coefficients d’origine n’ont pas pu être réécrits dans toutes les cartes réceptrices, l’ajustement continue donc : vérifiez les connexions des cartes réceptrices, puis décochez à nouveau « Lancer l’ajustement ».</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>

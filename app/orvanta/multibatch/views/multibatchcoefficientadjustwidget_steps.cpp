@@ -213,14 +213,31 @@ void MultiBatchCoefficientAdjustWidget::slot_startAdjustCheckBoxClicked()
             disconnect(m_completionConnection);
             hideBusy();
             emit signal_setStatusBarMsg(tr("上传校正系数失败。"), false);
+            endingFailed();
         }
         return;
     }
-    model->setIsStartAdjust(true);
+    keepAdjusting();
+}
+
+void MultiBatchCoefficientAdjustWidget::keepAdjusting()
+{
+    BatchModelManager::instance()->setIsStartAdjust(true);
     emit signal_startAdjustment(true);
     setStartChecked(true);
     setStepControlsEnabled(true);
     emit signal_batchAndOriginalWidgetIsDisabeld(true);
+}
+
+void MultiBatchCoefficientAdjustWidget::endingFailed()
+{
+    // The cards still hold adjusted sets: ended now, a new start would read
+    // them as the originals, and those read at this start would be lost.
+    keepAdjusting();
+    updateParamAndApplyWidget();
+    MultiBatchViews::warningBox(
+        window(), tr("提示"),
+        tr("未能把原始系数写回全部接收卡，调整仍在进行：请检查接收卡的连接，然后再次取消勾选“开始调整”。"), tr("确定"));
 }
 
 void MultiBatchCoefficientAdjustWidget::slot_readOriginalCoefResult(bool res)
@@ -490,6 +507,8 @@ void MultiBatchCoefficientAdjustWidget::slot_completeUpdateAdjust(bool ok, updat
         emit signal_setStatusBarMsg(tr("上传校正系数失败。"), false);
         if (type == Update_Apply || type == Update_Withdraw)
             restoreMarks();
+        if (type == Update_Recovery)
+            endingFailed();
         return;
     }
     m_markBackup = MarkBackup();

@@ -321,6 +321,62 @@ private slots:
         }
     }
 
+    // An end whose write-back the controller refuses, or that a card does
+    // not take, keeps the adjustment running: the originals stay the ones
+    // read at the start (a new start would read the adjusted cards as
+    // originals), the user is told, and ending again writes them back again.
+    void failedEndingKeepsTheAdjustment_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("refused") << true;
+        QTest::newRow("a card did not take it") << false;
+    }
+    void failedEndingKeepsTheAdjustment()
+    {
+        QFETCH(bool, refused);
+        TwoScreens s;
+        for (const QUuid &id : m_ids) {
+            batchOf(id)->IsAdjustApplied = true;
+            batchOf(id)->ListApplyAreaInfo << areaOn(s.grid.at(2), QRect(0, 0, 8, 8));
+            batchOf(id)->ListApplyAreaInfo.last()->IsAdjusted = true;
+        }
+        MultiBatchCoefficientAdjustWidget panel;
+        panel.show();
+        startOk(panel);
+        QSignalSpy lists(&panel, &MultiBatchCoefficientAdjustWidget::signal_batchAndOriginalWidgetIsDisabeld);
+        m_boxes.clear();
+        m_refuse = refused;
+        QTest::mouseClick(panel.startAdjustCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        QCOMPARE(m_calls.last().what, QStringLiteral("recovery"));
+        if (!refused)
+            controllerSays(false, Update_Recovery);
+        m_refuse = false;
+        QVERIFY(!panel.processingWidget()->isVisible());
+        QVERIFY(panel.startAdjustCheckBox()->isChecked());
+        QVERIFY(BatchModelManager::instance()->getIsStartAdjust());
+        // The selected batch is still applied: as before the end, only
+        // "Withdraw All" of its controls is offered.
+        QVERIFY(!panel.rgbAdjustWidget()->isEnabled());
+        QVERIFY(!panel.applyAdjustButton()->isEnabled());
+        QVERIFY(panel.redoAllAdjustButton()->isEnabled());
+        QCOMPARE(lists.last().at(0).toBool(), true);
+        QCOMPARE(m_boxes, (QStringList{QStringLiteral("提示/关闭将取消所有调整数据，是否继续？"),
+                                       QStringLiteral("提示/未能把原始系数写回全部接收卡，调整仍在进行：请检查接收卡的连接，然后再次取消勾选“开始调整”。")}));
+        for (const QUuid &id : m_ids)
+            QVERIFY(batchOf(id)->getIsAdjustApplied());
+
+        // Ending again writes the originals back again; no new start.
+        const int calls = m_calls.size();
+        QTest::mouseClick(panel.startAdjustCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        QCOMPARE(m_calls.size(), calls + 1);
+        QCOMPARE(m_calls.last().what, QStringLiteral("recovery"));
+        controllerSays(true, Update_Recovery);
+        QVERIFY(!panel.startAdjustCheckBox()->isChecked());
+        QVERIFY(!BatchModelManager::instance()->getIsStartAdjust());
+        for (const QUuid &id : m_ids)
+            QVERIFY(!batchOf(id)->getIsAdjustApplied());
+    }
+
     void hsiFallsBack()
     {
         MultiBatchCoefficientAdjustWidget panel;
