@@ -449,6 +449,10 @@
         <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
         <translation>Die Ergebniskoeffizienten der Charge „%1“ sind nicht invertierbar und können nicht gespeichert werden: Passen Sie die Koeffizienten dieser Charge an und speichern Sie erneut.</translation>
     </message>
+    <message>
+        <source>正在与接收卡通信：请等这一步结束后再关闭窗口。</source>
+        <translation>Die Empfangskarten werden gerade angesprochen: Bitte warten Sie, bis dieser Schritt beendet ist, und schließen Sie dann das Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

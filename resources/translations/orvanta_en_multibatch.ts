@@ -449,6 +449,10 @@
         <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
         <translation>The result coefficients of batch “%1” are not invertible and cannot be saved: adjust that batch’s coefficients, then save again.</translation>
     </message>
+    <message>
+        <source>正在与接收卡通信：请等这一步结束后再关闭窗口。</source>
+        <translation>Talking to the receiving cards: please wait until this step has ended, then close the window.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

@@ -449,6 +449,10 @@
         <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
         <translation>Les coefficients de résultat du lot « %1 » ne sont pas inversibles et ne peuvent pas être enregistrés : ajustez les coefficients de ce lot, puis enregistrez à nouveau.</translation>
     </message>
+    <message>
+        <source>正在与接收卡通信：请等这一步结束后再关闭窗口。</source>
+        <translation>Communication avec les cartes réceptrices en cours : attendez la fin de cette étape, puis fermez la fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

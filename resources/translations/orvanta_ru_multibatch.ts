@@ -449,6 +449,10 @@
         <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
         <translation>Итоговые коэффициенты партии «%1» необратимы, сохранить их нельзя: настройте коэффициенты этой партии и сохраните снова.</translation>
     </message>
+    <message>
+        <source>正在与接收卡通信：请等这一步结束后再关闭窗口。</source>
+        <translation>Идёт обмен данными с приёмными картами: дождитесь окончания этого шага, затем закройте окно.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

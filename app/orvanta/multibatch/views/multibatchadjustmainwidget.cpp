@@ -5,6 +5,7 @@
 #include "batchadjustscreen.h"
 #include "batchmodelmanager.h"
 #include "coefadjuestcmd.h"
+#include "balanceadjustdialog.h"
 #include "multibatchcoefficientadjustwidget.h"
 #include "multibatchdata.h"
 #include "multibatchinfolistwidget.h"
@@ -676,6 +677,14 @@ bool MultiBatchAdjustMainWidget::mayClose()
 
 void MultiBatchAdjustMainWidget::closeEvent(QCloseEvent *event)
 {
+    // A step under way goes on writing the cards after a close, when the
+    // adjustment was left and the cards were given their state back.
+    if (m_processingWidget->isVisible() || m_coefAdjustWidget->processingWidget()->isVisible()
+        || m_coefAdjustWidget->balanceAdjustDialog()->processingWidget()->isVisible()) {
+        MultiBatchViews::warningBox(this, tr("提示"), tr("正在与接收卡通信：请等这一步结束后再关闭窗口。"), tr("确定"));
+        event->ignore();
+        return;
+    }
     if (!mayClose()) {
         event->ignore();
         return;
