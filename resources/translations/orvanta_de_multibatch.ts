@@ -442,16 +442,16 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <source>正在与接收卡通信：请等这一步结束后再关闭窗口。</source>
+        <translation>Die Empfangskarten werden gerade angesprochen: Bitte warten Sie, bis dieser Schritt beendet ist, und schließen Sie dann das Fenster.</translation>
+    </message>
+    <message>
         <source>调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。</source>
         <translation>Der Abgleich läuft, daher kann nichts importiert werden: Beenden Sie ihn zuerst, indem Sie „Abgleich beginnen“ abwählen (die ursprünglichen Koeffizienten werden in die Empfangskarten zurückgeschrieben), und importieren Sie dann.</translation>
     </message>
     <message>
         <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
         <translation>Die Ergebniskoeffizienten der Charge „%1“ sind nicht invertierbar und können nicht gespeichert werden: Passen Sie die Koeffizienten dieser Charge an und speichern Sie erneut.</translation>
-    </message>
-    <message>
-        <source>正在与接收卡通信：请等这一步结束后再关闭窗口。</source>
-        <translation>Die Empfangskarten werden gerade angesprochen: Bitte warten Sie, bis dieser Schritt beendet ist, und schließen Sie dann das Fenster.</translation>
     </message>
 </context>
 <context>

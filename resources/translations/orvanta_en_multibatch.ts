@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Note</translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>上传校正系数失败。</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Note</translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>确定</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Note</translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>文件路径为空，请重新选择。</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>固化</source>
-        <translation>Fix</translation>
+        <translation>Save to Cards</translation>
     </message>
     <message>
         <source>屏幕显示</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>校正类型</source>
-        <translation>Correction type</translation>
+        <translation>Correction Type</translation>
     </message>
     <message>
         <source>正在固化...</source>
@@ -355,11 +355,11 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Note</translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>固化成功！</source>
-        <translation>Fixed!</translation>
+        <translation>The coefficients were saved to the cards.</translation>
     </message>
     <message>
         <source>固化失败！</source>
@@ -435,11 +435,15 @@
     </message>
     <message>
         <source>不保存</source>
-        <translation>Don't Save</translation>
+        <translation>Don&apos;t Save</translation>
     </message>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正在与接收卡通信：请等这一步结束后再关闭窗口。</source>
+        <translation>Talking to the receiving cards: please wait until this step has ended, then close the window.</translation>
     </message>
     <message>
         <source>调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。</source>
@@ -448,10 +452,6 @@
     <message>
         <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
         <translation>The result coefficients of batch “%1” are not invertible and cannot be saved: adjust that batch’s coefficients, then save again.</translation>
-    </message>
-    <message>
-        <source>正在与接收卡通信：请等这一步结束后再关闭窗口。</source>
-        <translation>Talking to the receiving cards: please wait until this step has ended, then close the window.</translation>
     </message>
 </context>
 <context>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>自动切换</source>
-        <translation>Automatic switching</translation>
+        <translation>Auto switch</translation>
     </message>
     <message>
         <source>循环</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Note</translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>无法开始调整。</source>
@@ -586,31 +586,31 @@
     </message>
     <message>
         <source>批次“%1”没有样本区域：请在批次列表中选中它，在屏幕视图中选择箱体，然后点击“添加到样本区域”。</source>
-        <translation>Batch "%1" has no sample area: select it in the batch list, choose cabinets in the screen view, then click "Add to Sample".</translation>
+        <translation>Batch &quot;%1&quot; has no sample area: select it in the batch list, choose cabinets in the screen view, then click &quot;Add to Sample&quot;.</translation>
     </message>
     <message>
         <source>批次“%1”的%2色测量值为 0：请在“原始值设置”中输入它的亮度、Cx 和 Cy。</source>
-        <translation>The %2 measurement of batch "%1" is 0: enter its luminance, Cx and Cy under "Original Value Setting".</translation>
+        <translation>The %2 measurement of batch &quot;%1&quot; is 0: enter its luminance, Cx and Cy under &quot;Original Value Setting&quot;.</translation>
     </message>
     <message>
         <source>多批次调节至少需要两个批次：请用批次列表的“添加”按钮新建批次，并为每个批次添加样本区域。</source>
-        <translation>A multi-batch adjustment needs at least two batches: create a batch with the batch list's "Add" button and give every batch a sample area.</translation>
+        <translation>A multi-batch adjustment needs at least two batches: create a batch with the batch list&apos;s &quot;Add&quot; button and give every batch a sample area.</translation>
     </message>
     <message>
         <source>批次“%1”的%2色坐标不在%2色范围内：请检查“原始值设置”中的 Cx 和 Cy。</source>
-        <translation>The %2 chromaticity of batch "%1" lies outside the %2 range: check Cx and Cy under "Original Value Setting".</translation>
+        <translation>The %2 chromaticity of batch &quot;%1&quot; lies outside the %2 range: check Cx and Cy under &quot;Original Value Setting&quot;.</translation>
     </message>
     <message>
         <source>批次“%1”样本区域的接收卡没有返回校正系数：请检查该接收卡的连接后再试。</source>
-        <translation>The receiving card of batch "%1"'s sample area did not report its coefficients: check that card's connection and try again.</translation>
+        <translation>The receiving card of batch &quot;%1&quot;&apos;s sample area did not report its coefficients: check that card&apos;s connection and try again.</translation>
     </message>
     <message>
         <source>批次“%1”样本区域的接收卡中的校正系数无法使用：请先恢复该接收卡的校正系数后再试。</source>
-        <translation>The coefficients in the receiving card of batch "%1"'s sample area cannot be used: restore that card's coefficients first, then try again.</translation>
+        <translation>The coefficients in the receiving card of batch &quot;%1&quot;&apos;s sample area cannot be used: restore that card&apos;s coefficients first, then try again.</translation>
     </message>
     <message>
         <source>无法由各批次的测量值算出起始系数：请检查“原始值设置”中的亮度、Cx 和 Cy。</source>
-        <translation>No starting coefficients follow from the batches' measurements: check the luminance, Cx and Cy under "Original Value Setting".</translation>
+        <translation>No starting coefficients follow from the batches&apos; measurements: check the luminance, Cx and Cy under &quot;Original Value Setting&quot;.</translation>
     </message>
     <message>
         <source>接收卡没有接受起始系数：请检查接收卡的连接后再试。</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Note</translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>不能删除。</source>

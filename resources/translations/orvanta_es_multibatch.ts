@@ -442,16 +442,16 @@
         <translation>Cancelar</translation>
     </message>
     <message>
+        <source>正在与接收卡通信：请等这一步结束后再关闭窗口。</source>
+        <translation>Comunicando con las tarjetas receptoras: espere a que termine este paso y después cierre la ventana.</translation>
+    </message>
+    <message>
         <source>调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。</source>
         <translation>El ajuste está en curso, por lo que no se puede importar nada: termínelo primero desmarcando «Iniciar ajuste» (los coeficientes originales se vuelven a escribir en las tarjetas receptoras) y después importe.</translation>
     </message>
     <message>
         <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
         <translation>Los coeficientes de resultado del lote «%1» no son invertibles y no se pueden guardar: ajuste los coeficientes de ese lote y vuelva a guardar.</translation>
-    </message>
-    <message>
-        <source>正在与接收卡通信：请等这一步结束后再关闭窗口。</source>
-        <translation>Comunicando con las tarjetas receptoras: espere a que termine este paso y después cierre la ventana.</translation>
     </message>
 </context>
 <context>

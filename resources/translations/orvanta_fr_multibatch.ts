@@ -442,16 +442,16 @@
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>正在与接收卡通信：请等这一步结束后再关闭窗口。</source>
+        <translation>Communication avec les cartes réceptrices en cours : attendez la fin de cette étape, puis fermez la fenêtre.</translation>
+    </message>
+    <message>
         <source>调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。</source>
         <translation>L’ajustement est en cours, rien ne peut être importé : terminez-le d’abord en décochant « Lancer l’ajustement » (les coefficients d’origine sont réécrits dans les cartes réceptrices), puis importez.</translation>
     </message>
     <message>
         <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
         <translation>Les coefficients de résultat du lot « %1 » ne sont pas inversibles et ne peuvent pas être enregistrés : ajustez les coefficients de ce lot, puis enregistrez à nouveau.</translation>
-    </message>
-    <message>
-        <source>正在与接收卡通信：请等这一步结束后再关闭窗口。</source>
-        <translation>Communication avec les cartes réceptrices en cours : attendez la fin de cette étape, puis fermez la fenêtre.</translation>
     </message>
 </context>
 <context>
