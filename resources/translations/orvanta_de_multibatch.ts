@@ -624,6 +624,10 @@
         <source>未能把原始系数写回全部接收卡，调整仍在进行：请检查接收卡的连接，然后再次取消勾选“开始调整”。</source>
         <translation>Die ursprünglichen Koeffizienten konnten nicht in alle Empfangskarten zurückgeschrieben werden, der Abgleich läuft daher weiter: Prüfen Sie die Verbindungen der Empfangskarten und wählen Sie „Abgleich beginnen“ erneut ab.</translation>
     </message>
+    <message>
+        <source>批次“%1”的%2色没有测量值：请在“原始值设置”中输入它的亮度、Cx 和 Cy。</source>
+        <translation>Für %2 der Charge „%1“ gibt es keinen Messwert: unter „Ausgangswerte“ Helligkeit, Cx und Cy eingeben.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>

@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>取消未能把平衡调整前的系数写回接收卡，接收卡上仍是本次调整的系数。请检查设备连接后重新打开平衡调整，打开时会再次写入调整前的系数。</source>
-        <translation>Cancel could not write the coefficients from before the balance adjustment back to the receiving cards; the receiving cards still hold this adjustment's coefficients. Check the device connection, then open the balance adjustment again: opening it writes the earlier coefficients once more.</translation>
+        <translation>Cancel could not write the coefficients from before the balance adjustment back to the receiving cards; the receiving cards still hold this adjustment&apos;s coefficients. Check the device connection, then open the balance adjustment again: opening it writes the earlier coefficients once more.</translation>
     </message>
     <message>
         <source>调整模式转换失败。</source>
@@ -623,6 +623,10 @@
     <message>
         <source>未能把原始系数写回全部接收卡，调整仍在进行：请检查接收卡的连接，然后再次取消勾选“开始调整”。</source>
         <translation>The original coefficients could not be written back to every receiving card, so the adjustment is still running: check the receiving cards’ connections, then clear “Start Adjustment” again.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的%2色没有测量值：请在“原始值设置”中输入它的亮度、Cx 和 Cy。</source>
+        <translation>Batch “%1” has no %2 measurement: enter its luminance, Cx and Cy under “Original Value Setting”.</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,10 @@
         <source>未能把原始系数写回全部接收卡，调整仍在进行：请检查接收卡的连接，然后再次取消勾选“开始调整”。</source>
         <translation>No se pudieron volver a escribir los coeficientes originales en todas las tarjetas receptoras, por lo que el ajuste sigue en curso: compruebe las conexiones de las tarjetas receptoras y vuelva a desmarcar «Iniciar ajuste».</translation>
     </message>
+    <message>
+        <source>批次“%1”的%2色没有测量值：请在“原始值设置”中输入它的亮度、Cx 和 Cy。</source>
+        <translation>El lote «%1» no tiene medida %2: introduzca su brillo, Cx y Cy en «Valores originales».</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>

@@ -624,6 +624,10 @@
         <source>未能把原始系数写回全部接收卡，调整仍在进行：请检查接收卡的连接，然后再次取消勾选“开始调整”。</source>
         <translation>Les coefficients d’origine n’ont pas pu être réécrits dans toutes les cartes réceptrices, l’ajustement continue donc : vérifiez les connexions des cartes réceptrices, puis décochez à nouveau « Lancer l’ajustement ».</translation>
     </message>
+    <message>
+        <source>批次“%1”的%2色没有测量值：请在“原始值设置”中输入它的亮度、Cx 和 Cy。</source>
+        <translation>Le lot « %1 » n’a pas de mesure %2 : saisissez sa luminosité, Cx et Cy dans « Valeurs d’origine ».</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>

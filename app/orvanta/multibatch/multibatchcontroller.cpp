@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QMap>
 
+#include <algorithm>
 #include <cmath>
 
 MultiBatchController *MultiBatchController::m_controlManager = nullptr;
@@ -37,6 +38,12 @@ QList<SingleBatchData *> batchesInOrder()
 bool isFromFile()
 {
     return BatchModelManager::instance()->getOpreType() == OpreType_FromFile;
+}
+
+bool isMeasuredMode()
+{
+    const BatchAdjust_OpreType type = BatchModelManager::instance()->getOpreType();
+    return type != OpreType_Manual && type != OpreType_FromFile;
 }
 
 // The set the cards carry on top of `original` to show `wanted`. Each value
@@ -229,6 +236,16 @@ bool MultiBatchController::sendStartBatchInfo()
         for (const GunMeasurementPrecision *entry : batch->getBatchGunCfg())
             if (!isNonZero(entry->Lum) || !isNonZero(entry->Cx) || !isNonZero(entry->Cy))
                 return refuseStart(StartProblem::NoMeasurement, batch, entry->GMPColor);
+        // A colour not measured would be taken from what an earlier start
+        // left in the batch's gamut.
+        if (isMeasuredMode()) {
+            for (int colour : {int(Gun_Red), int(Gun_Green), int(Gun_Blue)}) {
+                const QList<GunMeasurementPrecision *> &entries = batch->getBatchGunCfg();
+                if (std::none_of(entries.cbegin(), entries.cend(),
+                                 [colour](const GunMeasurementPrecision *e) { return e && e->GMPColor == colour; }))
+                    return refuseStart(StartProblem::Unmeasured, batch, colour);
+            }
+        }
         if (batch->getListAreaInfo().isEmpty())
             return refuseStart(StartProblem::NoSampleArea, batch);
     }

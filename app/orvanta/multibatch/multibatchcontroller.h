@@ -47,6 +47,7 @@ public:
         Busy,            // another operation runs
         NoSampleArea,    // batch has no sample area
         NoMeasurement,   // batch has a colour measured as 0 (colour)
+        Unmeasured,      // batch has no measurement of a colour (colour)
         TooFewBatches,   // fewer than two batches
         OutsideZone,     // batch's measured colour lies outside its zone (colour)
         CardUnread,      // batch's sample card did not report its coefficients

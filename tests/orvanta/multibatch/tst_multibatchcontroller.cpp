@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using namespace CoefFixture;
@@ -167,7 +168,8 @@ void tst_MultibatchController::startRefused_data()
 {
     QTest::addColumn<QString>("fault");
     for (const char *fault : {"lum 0", "cx 0", "no state record", "no sample area", "one batch in type 3",
-                              "one batch in type 0", "red point in the green zone"})
+                              "one batch in type 0", "red point in the green zone",
+                              "blue not measured"})
         QTest::newRow(fault) << QString::fromLatin1(fault);
 }
 
@@ -189,6 +191,19 @@ void tst_MultibatchController::startRefused()
         if (fault.endsWith(QLatin1String("0")))
             BatchModelManager::instance()->setOpreType(OpreType_Manual);
         BatchModelManager::instance()->removeSingleBatchData(second->getUUID());
+    } else if (fault == QLatin1String("blue not measured")) {
+        // Its blue entry gone (a colorimeter chosen again empties them, and
+        // only red and green were typed again); the gamut still holds the
+        // blue an earlier start took.
+        for (GunMeasurementPrecision *g : second->getBatchGunCfg())
+            if (g->GMPColor == Gun_Blue) {
+                second->getBatchGunCfg().removeOne(g);
+                delete g;
+                break;
+            }
+        second->getBatchAdjustColorGamut()->BlueLum = 300;
+        second->getBatchAdjustColorGamut()->BlueCx = 0.13;
+        second->getBatchAdjustColorGamut()->BlueCy = 0.08;
     } else
         setGun(second, Gun_Red, 901.005f, 0.17f, 0.74f);
 
@@ -199,6 +214,12 @@ void tst_MultibatchController::startRefused()
     QCOMPARE(m_proxy->requestCount(), 0);
     QCOMPARE(started.size() + updated.size(), 0);
     QVERIFY(!m_controller->isRunning());
+    if (fault == QLatin1String("blue not measured")) {
+        const MultiBatchController::StartFailure failure = m_controller->lastStartFailure();
+        QVERIFY(failure.problem == MultiBatchController::StartProblem::Unmeasured);
+        QCOMPARE(failure.batchName, second->getBatchName());
+        QCOMPARE(failure.colour, int(Gun_Blue));
+    }
     if (fault == QLatin1String("red point in the green zone")) {
         // The values of that entry are stored all the same.
         const BatchAdjustColorGamut *g = second->getBatchAdjustColorGamut();
@@ -316,8 +337,10 @@ void tst_MultibatchController::singularOriginalFailsTheStart()
 
 void tst_MultibatchController::failedComputationWritesNothing()
 {
-    // The second batch was measured without its blue entry: it passes the
-    // start checks, but no target can be computed from it.
+    // The second batch's blue luminance is not a number: it passes the
+    // start checks (no value is 0 and every point lies in its zone), but no
+    // target can be computed from it. (A colour without an entry is refused
+    // by the start checks, see startRefused.)
     BatchModelManager *model = BatchModelManager::instance();
     model->setOpreType(OpreType_Colorimeter);
     addBatch({area(Com, 0, 0, 1, corners(0, 0, 63, 31))});
@@ -327,6 +350,7 @@ void tst_MultibatchController::failedComputationWritesNothing()
     noBlue->getBatchSData().append(new BatchStateData);
     setGun(noBlue, Gun_Red, 900, 0.69f, 0.30f);
     setGun(noBlue, Gun_Green, 1800, 0.17f, 0.74f);
+    setGun(noBlue, Gun_Blue, std::numeric_limits<float>::quiet_NaN(), 0.13f, 0.08f);
     noBlue->getListAreaInfo().append(area(Com, 0, 0, 2, corners(0, 0, 63, 31)));
     m_proxy->memory().setBytes(receiver(1), CardDecoder::AverageMatrix, block(identity()));
     m_proxy->memory().setBytes(receiver(2), CardDecoder::AverageMatrix, block(identity()));

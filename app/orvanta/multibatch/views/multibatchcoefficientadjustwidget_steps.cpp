@@ -144,6 +144,9 @@ QString MultiBatchCoefficientAdjustWidget::startFailureText() const
     case Problem::NoMeasurement:
         why = tr("批次“%1”的%2色测量值为 0：请在“原始值设置”中输入它的亮度、Cx 和 Cy。").arg(batch, colour);
         break;
+    case Problem::Unmeasured:
+        why = tr("批次“%1”的%2色没有测量值：请在“原始值设置”中输入它的亮度、Cx 和 Cy。").arg(batch, colour);
+        break;
     case Problem::TooFewBatches:
         why = tr("多批次调节至少需要两个批次：请用批次列表的“添加”按钮新建批次，并为每个批次添加样本区域。");
         break;
