@@ -195,6 +195,9 @@ bool MultiBatchController::setMeasureCG(std::map<int, CGamut> &gamuts, bool chec
         if (!batch || batch->getBatchGunCfg().isEmpty())
             continue;
         BatchAdjustColorGamut *gamut = batch->getBatchAdjustColorGamut();
+        // A colour without a measurement enters as zeros, not as what an
+        // earlier start left.
+        *gamut = BatchAdjustColorGamut();
         for (const GunMeasurementPrecision *entry : batch->getBatchGunCfg()) {
             double *lum = nullptr;
             double *x = nullptr;

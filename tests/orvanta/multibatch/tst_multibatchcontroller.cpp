@@ -219,6 +219,15 @@ void tst_MultibatchController::startRefused()
         QVERIFY(failure.problem == MultiBatchController::StartProblem::Unmeasured);
         QCOMPARE(failure.batchName, second->getBatchName());
         QCOMPARE(failure.colour, int(Gun_Blue));
+        // The measured gamuts take no colour from an earlier start either.
+        std::map<int, CGamut> gamuts;
+        QVERIFY(m_controller->setMeasureCG(gamuts, false));
+        const CGamut &g = gamuts.at(second->getBatchIndex());
+        QCOMPARE(g.blueLum, 0.0);
+        QCOMPARE(g.blueY, 0.0);
+        for (const GunMeasurementPrecision *e : second->getBatchGunCfg())
+            if (e->GMPColor == Gun_Green)
+                QCOMPARE(g.greenLum, double(e->Lum)); // 1800, or 2160 for the brighter batch
     }
     if (fault == QLatin1String("red point in the green zone")) {
         // The values of that entry are stored all the same.
