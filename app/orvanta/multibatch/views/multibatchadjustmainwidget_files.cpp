@@ -200,6 +200,16 @@ void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
                 tips(tr("导入失败！"));
             return;
         }
+        // An adjustment from a file is entered through the entry dialog only;
+        // this window's start and import would stay locked by it.
+        if (staging.getOpreType() == OpreType_FromFile) {
+            fault.field = PropertyName_OpreType;
+            fault.value = QString::number(int(OpreType_FromFile));
+            fault.lowest = QString::number(int(OpreType_Manual));
+            fault.highest = QString::number(int(OpreType_Colorimeter));
+            tellRange();
+            return;
+        }
         if (!checkImportRegions(staging, &fault)) {
             if (!fault.field.isEmpty())
                 tellRange();

@@ -363,6 +363,11 @@ private slots:
         // field, the value and the range are named.
         QTest::newRow("precision outside its range")
             << 4 << QStringLiteral("提示/导入失败：文件%1中ColorMiterPrecision的值-1超出0至1的范围。当前会话未改变，请检查该文件！");
+        // An adjustment from a file comes from the entry dialog, never from
+        // a session: taken in, it would leave the start box checked with
+        // nothing started and every later import refused.
+        QTest::newRow("a session of an adjustment from a file")
+            << 5 << QStringLiteral("提示/导入失败：文件%1中OpreType的值1000超出0至3的范围。当前会话未改变，请检查该文件！");
     }
     void refusedImports()
     {
@@ -396,14 +401,16 @@ private slots:
             m_boxes.clear();
             m_kinds.clear();
             fillSession(s); // nothing more
-            if (kind == 4) {
+            if (kind == 4 || kind == 5) {
                 QFile file(m_path);
                 QVERIFY(file.open(QIODevice::ReadOnly));
                 QString text = QString::fromUtf8(file.readAll());
                 file.close();
-                const QRegularExpression precision(QStringLiteral("<ColorMiterPrecision>[^<]*</ColorMiterPrecision>"));
+                const QRegularExpression precision(kind == 4 ? QStringLiteral("<ColorMiterPrecision>[^<]*</ColorMiterPrecision>")
+                                                             : QStringLiteral("<OpreType>[^<]*</OpreType>"));
                 QVERIFY(text.contains(precision));
-                text.replace(precision, QStringLiteral("<ColorMiterPrecision>-1</ColorMiterPrecision>"));
+                text.replace(precision, kind == 4 ? QStringLiteral("<ColorMiterPrecision>-1</ColorMiterPrecision>")
+                                                  : QStringLiteral("<OpreType>1000</OpreType>"));
                 QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
                 file.write(text.toUtf8());
                 file.close();
@@ -417,6 +424,7 @@ private slots:
         QCOMPARE(m_kinds, QList<int>{MultiBatchViews::WarningBox}); // a refusal
         QCOMPARE(batches(), live);
         QCOMPARE(names(), before);
+        QCOMPARE(BatchModelManager::instance()->getOpreType(), OpreType_Manual);
     }
 
     // While the adjustment runs the cards carry its steps and only the
