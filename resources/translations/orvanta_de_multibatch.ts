@@ -453,6 +453,22 @@
         <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
         <translation>Die Ergebniskoeffizienten der Charge „%1“ sind nicht invertierbar und können nicht gespeichert werden: Passen Sie die Koeffizienten dieser Charge an und speichern Sie erneut.</translation>
     </message>
+    <message>
+        <source>%1，C-%2，P-%3，RV-%4</source>
+        <translation>%1, C-%2, P-%3, RV-%4</translation>
+    </message>
+    <message>
+        <source>批次“%1”有一个区域不含矩形。</source>
+        <translation>Ein Bereich der Charge „%1“ enthält kein Rechteck.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的区域所在的接收卡（%2）不在当前调整的屏幕中。</source>
+        <translation>Die Empfangskarte eines Bereichs der Charge „%1“ (%2) gehört zu keinem der abgeglichenen Bildschirme.</translation>
+    </message>
+    <message>
+        <source>批次“%1”在接收卡（%2）上的区域超出该箱体的%3×%4像素。</source>
+        <translation>Die Bereiche der Charge „%1“ auf der Empfangskarte %2 überschreiten die %3×%4 Pixel ihres Gehäuses.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

@@ -453,6 +453,22 @@
         <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
         <translation>The result coefficients of batch “%1” are not invertible and cannot be saved: adjust that batch’s coefficients, then save again.</translation>
     </message>
+    <message>
+        <source>%1，C-%2，P-%3，RV-%4</source>
+        <translation>%1, C-%2, P-%3, RV-%4</translation>
+    </message>
+    <message>
+        <source>批次“%1”有一个区域不含矩形。</source>
+        <translation>An area of batch “%1” holds no rectangle.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的区域所在的接收卡（%2）不在当前调整的屏幕中。</source>
+        <translation>The receiving card of an area of batch “%1” (%2) is not on the screens being adjusted.</translation>
+    </message>
+    <message>
+        <source>批次“%1”在接收卡（%2）上的区域超出该箱体的%3×%4像素。</source>
+        <translation>The areas of batch “%1” on receiving card %2 exceed its cabinet’s %3×%4 pixels.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

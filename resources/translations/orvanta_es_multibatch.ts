@@ -453,6 +453,22 @@
         <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
         <translation>Los coeficientes de resultado del lote «%1» no son invertibles y no se pueden guardar: ajuste los coeficientes de ese lote y vuelva a guardar.</translation>
     </message>
+    <message>
+        <source>%1，C-%2，P-%3，RV-%4</source>
+        <translation>%1, C-%2, P-%3, RV-%4</translation>
+    </message>
+    <message>
+        <source>批次“%1”有一个区域不含矩形。</source>
+        <translation>Un área del lote «%1» no contiene ningún rectángulo.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的区域所在的接收卡（%2）不在当前调整的屏幕中。</source>
+        <translation>La tarjeta receptora de un área del lote «%1» (%2) no está en las pantallas que se ajustan.</translation>
+    </message>
+    <message>
+        <source>批次“%1”在接收卡（%2）上的区域超出该箱体的%3×%4像素。</source>
+        <translation>Las áreas del lote «%1» en la tarjeta receptora %2 superan los %3×%4 píxeles de su gabinete.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

@@ -453,6 +453,22 @@
         <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
         <translation>Les coefficients de résultat du lot « %1 » ne sont pas inversibles et ne peuvent pas être enregistrés : ajustez les coefficients de ce lot, puis enregistrez à nouveau.</translation>
     </message>
+    <message>
+        <source>%1，C-%2，P-%3，RV-%4</source>
+        <translation>%1, C-%2, P-%3, RV-%4</translation>
+    </message>
+    <message>
+        <source>批次“%1”有一个区域不含矩形。</source>
+        <translation>Une zone du lot « %1 » ne contient aucun rectangle.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的区域所在的接收卡（%2）不在当前调整的屏幕中。</source>
+        <translation>La carte réceptrice d’une zone du lot « %1 » (%2) ne fait pas partie des écrans ajustés.</translation>
+    </message>
+    <message>
+        <source>批次“%1”在接收卡（%2）上的区域超出该箱体的%3×%4像素。</source>
+        <translation>Les zones du lot « %1 » sur la carte réceptrice %2 dépassent les %3×%4 pixels de son caisson.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

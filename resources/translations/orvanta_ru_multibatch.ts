@@ -453,6 +453,22 @@
         <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
         <translation>Итоговые коэффициенты партии «%1» необратимы, сохранить их нельзя: настройте коэффициенты этой партии и сохраните снова.</translation>
     </message>
+    <message>
+        <source>%1，C-%2，P-%3，RV-%4</source>
+        <translation>%1, C-%2, P-%3, RV-%4</translation>
+    </message>
+    <message>
+        <source>批次“%1”有一个区域不含矩形。</source>
+        <translation>Одна из областей партии «%1» не содержит прямоугольника.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的区域所在的接收卡（%2）不在当前调整的屏幕中。</source>
+        <translation>Приёмная карта области партии «%1» (%2) не входит в настраиваемые экраны.</translation>
+    </message>
+    <message>
+        <source>批次“%1”在接收卡（%2）上的区域超出该箱体的%3×%4像素。</source>
+        <translation>Области партии «%1» на приёмной карте %2 превышают %3×%4 пикселей её кабинета.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

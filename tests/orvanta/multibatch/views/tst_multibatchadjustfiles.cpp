@@ -354,11 +354,16 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
         QTest::newRow("not a session") << 0 << QStringLiteral("提示/导入失败：不是批次会话文件！");
-        QTest::newRow("a pixel over") << 1 << QStringLiteral("提示/区域数据不正确，请重新设置！");
+        // The second line says which batch and card do not fit, as a screen
+        // rewired or resized since leaves them.
+        QTest::newRow("a pixel over")
+            << 1
+            << QStringLiteral("提示/区域数据不正确，请重新设置！\n批次“Lot 0”在接收卡（COM1，C-1，P-1，RV-1）上的区域超出该箱体的128×128像素。");
         QTest::newRow("foreign port in an apply area")
-            << 2 << QStringLiteral("提示/区域数据不正确，请重新设置！");
+            << 2
+            << QStringLiteral("提示/区域数据不正确，请重新设置！\n批次“Lot 0”的区域所在的接收卡（COM9，C-1，P-1，RV-2）不在当前调整的屏幕中。");
         QTest::newRow("area without rectangle")
-            << 3 << QStringLiteral("提示/区域数据不正确，请重新设置！");
+            << 3 << QStringLiteral("提示/区域数据不正确，请重新设置！\n批次“Lot 0”有一个区域不含矩形。");
         // A value that reads but that no screen can have: the file, the
         // field, the value and the range are named.
         QTest::newRow("precision outside its range")
