@@ -473,6 +473,14 @@ void MultiBatchController::slot_completeReadApplyAreaResult(bool res)
         return;
     }
     if (m_undoMode) {
+        // Before any apply nothing was read from the apply cards: the empty
+        // set written back would blacken them, and there is nothing to undo.
+        Coefficient before;
+        convertToCoefficient(*batch->getOriginalCoefToApply(), before);
+        if (!isCoefficientInvertible(before)) {
+            reportUpdate(true, kind);
+            return;
+        }
         batch->setSendToScanner(*batch->getOriginalCoefToApply());
     } else {
         BatchCoefficient send = relativeSetFor(*batch->getOriginalCoefToApply(), *batch->getResultBatchCoef());

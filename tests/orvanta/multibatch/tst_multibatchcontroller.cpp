@@ -49,6 +49,7 @@ private slots:
     void applyAndUndoKinds();
     void applyRefusals();
     void failedApplyRestoresTheWrittenCards();
+    void withdrawBeforeAnyApplyWritesNothing();
     void restoreWithoutAppliedBatches();
     void restoreReportsFirstHalfFailure();
     void oneOperationAtATime();
@@ -517,6 +518,26 @@ void tst_MultibatchController::failedApplyRestoresTheWrittenCards()
     QVERIFY(first.at(0).data.mid(9) != block(onCards)); // the result relative to the card's set
     QCOMPARE(first.at(1).data.mid(9), block(onCards));
     QCOMPARE(m_proxy->memory().bytes(receiver(6), CardDecoder::AreaRegister, 41).mid(9), block(onCards));
+    QVERIFY(!m_controller->isRunning());
+}
+
+// "Withdraw All" is offered from the start on: before any apply no
+// apply-area coefficients were read, and writing the empty set back would
+// blacken the apply cards. Nothing is written; nothing was to withdraw.
+void tst_MultibatchController::withdrawBeforeAnyApplyWritesNothing()
+{
+    twoBatches(identity(), identity());
+    SingleBatchData *batch = batchesInKeyOrder().at(0);
+    batch->getListApplyAreaInfo() << area(Com, 0, 0, 6, corners(0, 0, 31, 31));
+    m_proxy->memory().setBytes(receiver(6), CardDecoder::AverageMatrix, block(identity()));
+    QSignalSpy updated(m_controller.get(), &MultiBatchController::signal_completeUpdateAdjust);
+    QVERIFY(m_controller->applyBatchCoef(batch->getUUID(), true));
+    QVERIFY(!updated.isEmpty() || updated.wait(5000));
+    QCoreApplication::processEvents();
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated.last().at(0).toBool(), true);
+    QCOMPARE(updated.last().at(1).value<update_type>(), Update_Withdraw);
+    QCOMPARE(writesTo(6).size(), 0);
     QVERIFY(!m_controller->isRunning());
 }
 
