@@ -469,6 +469,14 @@
         <source>批次“%1”在接收卡（%2）上的区域超出该箱体的%3×%4像素。</source>
         <translation>Die Bereiche der Charge „%1“ auf der Empfangskarte %2 überschreiten die %3×%4 Pixel ihres Gehäuses.</translation>
     </message>
+    <message>
+        <source>所调整的屏幕中没有连接到发送卡的箱体，没有可固化的接收卡。</source>
+        <translation>Kein Gehäuse der abgeglichenen Bildschirme ist mit einer Sendekarte verbunden; es gibt keine Empfangskarte zum Speichern.</translation>
+    </message>
+    <message>
+        <source>有接收卡没有确认把系数保存到闪存：请检查接收卡的连接后再点击“固化”。</source>
+        <translation>Eine Empfangskarte hat das Speichern der Koeffizienten im Flash nicht bestätigt: Prüfen Sie die Verbindungen der Empfangskarten und klicken Sie dann erneut auf „Auf Karten speichern“.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

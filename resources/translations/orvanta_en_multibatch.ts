@@ -469,6 +469,14 @@
         <source>批次“%1”在接收卡（%2）上的区域超出该箱体的%3×%4像素。</source>
         <translation>The areas of batch “%1” on receiving card %2 exceed its cabinet’s %3×%4 pixels.</translation>
     </message>
+    <message>
+        <source>所调整的屏幕中没有连接到发送卡的箱体，没有可固化的接收卡。</source>
+        <translation>No cabinet of the screens being adjusted is wired to a sending card, so there is no receiving card to save to.</translation>
+    </message>
+    <message>
+        <source>有接收卡没有确认把系数保存到闪存：请检查接收卡的连接后再点击“固化”。</source>
+        <translation>A receiving card did not confirm saving the coefficients to its flash: check the receiving cards’ connections, then click “Save to Cards” again.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

@@ -469,6 +469,14 @@
         <source>批次“%1”在接收卡（%2）上的区域超出该箱体的%3×%4像素。</source>
         <translation>Las áreas del lote «%1» en la tarjeta receptora %2 superan los %3×%4 píxeles de su gabinete.</translation>
     </message>
+    <message>
+        <source>所调整的屏幕中没有连接到发送卡的箱体，没有可固化的接收卡。</source>
+        <translation>Ningún gabinete de las pantallas que se ajustan está conectado a una tarjeta emisora, así que no hay tarjeta receptora en la que guardar.</translation>
+    </message>
+    <message>
+        <source>有接收卡没有确认把系数保存到闪存：请检查接收卡的连接后再点击“固化”。</source>
+        <translation>Una tarjeta receptora no confirmó que guardó los coeficientes en su memoria flash: compruebe las conexiones de las tarjetas receptoras y vuelva a pulsar «Guardar en tarjetas».</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

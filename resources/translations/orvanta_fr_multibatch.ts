@@ -469,6 +469,14 @@
         <source>批次“%1”在接收卡（%2）上的区域超出该箱体的%3×%4像素。</source>
         <translation>Les zones du lot « %1 » sur la carte réceptrice %2 dépassent les %3×%4 pixels de son caisson.</translation>
     </message>
+    <message>
+        <source>所调整的屏幕中没有连接到发送卡的箱体，没有可固化的接收卡。</source>
+        <translation>Aucun caisson des écrans ajustés n’est relié à une carte émettrice : il n’y a aucune carte réceptrice où enregistrer.</translation>
+    </message>
+    <message>
+        <source>有接收卡没有确认把系数保存到闪存：请检查接收卡的连接后再点击“固化”。</source>
+        <translation>Une carte réceptrice n’a pas confirmé l’enregistrement des coefficients dans sa mémoire flash : vérifiez les connexions des cartes réceptrices, puis cliquez à nouveau sur « Écrire aux cartes ».</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

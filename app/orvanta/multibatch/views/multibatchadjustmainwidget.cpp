@@ -435,7 +435,13 @@ void MultiBatchAdjustMainWidget::slot_completedSaveScanBoardParameters(void *, b
     if (res)
         MultiBatchViews::informationBox(this, tr("提示"), tr("固化成功！"), tr("确定"));
     else
-        MultiBatchViews::warningBox(this, tr("提示"), tr("固化失败！"), tr("确定"));
+        MultiBatchViews::warningBox(
+            this, tr("提示"),
+            tr("固化失败！") + QLatin1Char('\n')
+                + (m_solidController->deviceList().isEmpty()
+                       ? tr("所调整的屏幕中没有连接到发送卡的箱体，没有可固化的接收卡。")
+                       : tr("有接收卡没有确认把系数保存到闪存：请检查接收卡的连接后再点击“固化”。")),
+            tr("确定"));
 }
 
 // ---- forwarding ----
