@@ -310,6 +310,10 @@
         <source>批次名“%1”超过%2个字符，无法使用。</source>
         <translation>Der Chargenname „%1“ ist länger als %2 Zeichen und kann nicht verwendet werden.</translation>
     </message>
+    <message>
+        <source>此文件中批次“%1”没有可用的调整结果系数（缺失或不可逆）。请选择多批次调节保存的完整色域文件。</source>
+        <translation>Charge „%1“ in dieser Datei hat keine brauchbaren Ergebniskoeffizienten (fehlend oder nicht invertierbar). Bitte wählen Sie eine vollständige, vom Mehrchargen-Abgleich gespeicherte Farbraumdatei.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>
@@ -436,6 +440,42 @@
     <message>
         <source>取消</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>正在与接收卡通信：请等这一步结束后再关闭窗口。</source>
+        <translation>Die Empfangskarten werden gerade angesprochen: Bitte warten Sie, bis dieser Schritt beendet ist, und schließen Sie dann das Fenster.</translation>
+    </message>
+    <message>
+        <source>调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。</source>
+        <translation>Der Abgleich läuft, daher kann nichts importiert werden: Beenden Sie ihn zuerst, indem Sie „Abgleich beginnen“ abwählen (die ursprünglichen Koeffizienten werden in die Empfangskarten zurückgeschrieben), und importieren Sie dann.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
+        <translation>Die Ergebniskoeffizienten der Charge „%1“ sind nicht invertierbar und können nicht gespeichert werden: Passen Sie die Koeffizienten dieser Charge an und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>%1，C-%2，P-%3，RV-%4</source>
+        <translation>%1, C-%2, P-%3, RV-%4</translation>
+    </message>
+    <message>
+        <source>批次“%1”有一个区域不含矩形。</source>
+        <translation>Ein Bereich der Charge „%1“ enthält kein Rechteck.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的区域所在的接收卡（%2）不在当前调整的屏幕中。</source>
+        <translation>Die Empfangskarte eines Bereichs der Charge „%1“ (%2) gehört zu keinem der abgeglichenen Bildschirme.</translation>
+    </message>
+    <message>
+        <source>批次“%1”在接收卡（%2）上的区域超出该箱体的%3×%4像素。</source>
+        <translation>Die Bereiche der Charge „%1“ auf der Empfangskarte %2 überschreiten die %3×%4 Pixel ihres Gehäuses.</translation>
+    </message>
+    <message>
+        <source>所调整的屏幕中没有连接到发送卡的箱体，没有可固化的接收卡。</source>
+        <translation>Kein Gehäuse der abgeglichenen Bildschirme ist mit einer Sendekarte verbunden; es gibt keine Empfangskarte zum Speichern.</translation>
+    </message>
+    <message>
+        <source>有接收卡没有确认把系数保存到闪存：请检查接收卡的连接后再点击“固化”。</source>
+        <translation>Eine Empfangskarte hat das Speichern der Koeffizienten im Flash nicht bestätigt: Prüfen Sie die Verbindungen der Empfangskarten und klicken Sie dann erneut auf „Auf Karten speichern“.</translation>
     </message>
 </context>
 <context>
@@ -603,6 +643,14 @@
     <message>
         <source>没有应用区域，请添加应用区域。调整中无法添加时，请先结束调整。</source>
         <translation>Kein Anwendungsbereich, bitte einen hinzufügen. Lässt er sich während des Abgleichs nicht hinzufügen, zuerst den Abgleich beenden.</translation>
+    </message>
+    <message>
+        <source>未能把原始系数写回全部接收卡，调整仍在进行：请检查接收卡的连接，然后再次取消勾选“开始调整”。</source>
+        <translation>Die ursprünglichen Koeffizienten konnten nicht in alle Empfangskarten zurückgeschrieben werden, der Abgleich läuft daher weiter: Prüfen Sie die Verbindungen der Empfangskarten und wählen Sie „Abgleich beginnen“ erneut ab.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的%2色没有测量值：请在“原始值设置”中输入它的亮度、Cx 和 Cy。</source>
+        <translation>Für %2 der Charge „%1“ gibt es keinen Messwert: unter „Ausgangswerte“ Helligkeit, Cx und Cy eingeben.</translation>
     </message>
 </context>
 <context>

@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>取消未能把平衡调整前的系数写回接收卡，接收卡上仍是本次调整的系数。请检查设备连接后重新打开平衡调整，打开时会再次写入调整前的系数。</source>
-        <translation>Cancel could not write the coefficients from before the balance adjustment back to the receiving cards; the receiving cards still hold this adjustment's coefficients. Check the device connection, then open the balance adjustment again: opening it writes the earlier coefficients once more.</translation>
+        <translation>Cancel could not write the coefficients from before the balance adjustment back to the receiving cards; the receiving cards still hold this adjustment&apos;s coefficients. Check the device connection, then open the balance adjustment again: opening it writes the earlier coefficients once more.</translation>
     </message>
     <message>
         <source>调整模式转换失败。</source>
@@ -310,6 +310,10 @@
         <source>批次名“%1”超过%2个字符，无法使用。</source>
         <translation>The batch name “%1” is longer than %2 characters and cannot be used.</translation>
     </message>
+    <message>
+        <source>此文件中批次“%1”没有可用的调整结果系数（缺失或不可逆）。请选择多批次调节保存的完整色域文件。</source>
+        <translation>Batch “%1” in this file has no usable result coefficients (missing or not invertible). Please choose a complete gamut file saved by the multi-batch adjustment.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>
@@ -436,6 +440,42 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正在与接收卡通信：请等这一步结束后再关闭窗口。</source>
+        <translation>Talking to the receiving cards: please wait until this step has ended, then close the window.</translation>
+    </message>
+    <message>
+        <source>调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。</source>
+        <translation>The adjustment is running, so nothing can be imported: end it first by clearing “Start Adjustment” (the original coefficients are written back to the receiving cards), then import.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
+        <translation>The result coefficients of batch “%1” are not invertible and cannot be saved: adjust that batch’s coefficients, then save again.</translation>
+    </message>
+    <message>
+        <source>%1，C-%2，P-%3，RV-%4</source>
+        <translation>%1, C-%2, P-%3, RV-%4</translation>
+    </message>
+    <message>
+        <source>批次“%1”有一个区域不含矩形。</source>
+        <translation>An area of batch “%1” holds no rectangle.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的区域所在的接收卡（%2）不在当前调整的屏幕中。</source>
+        <translation>The receiving card of an area of batch “%1” (%2) is not on the screens being adjusted.</translation>
+    </message>
+    <message>
+        <source>批次“%1”在接收卡（%2）上的区域超出该箱体的%3×%4像素。</source>
+        <translation>The areas of batch “%1” on receiving card %2 exceed its cabinet’s %3×%4 pixels.</translation>
+    </message>
+    <message>
+        <source>所调整的屏幕中没有连接到发送卡的箱体，没有可固化的接收卡。</source>
+        <translation>No cabinet of the screens being adjusted is wired to a sending card, so there is no receiving card to save to.</translation>
+    </message>
+    <message>
+        <source>有接收卡没有确认把系数保存到闪存：请检查接收卡的连接后再点击“固化”。</source>
+        <translation>A receiving card did not confirm saving the coefficients to its flash: check the receiving cards’ connections, then click “Save to Cards” again.</translation>
     </message>
 </context>
 <context>
@@ -603,6 +643,14 @@
     <message>
         <source>没有应用区域，请添加应用区域。调整中无法添加时，请先结束调整。</source>
         <translation>No application area, please add the application area. If it cannot be added during the adjustment, end the adjustment first.</translation>
+    </message>
+    <message>
+        <source>未能把原始系数写回全部接收卡，调整仍在进行：请检查接收卡的连接，然后再次取消勾选“开始调整”。</source>
+        <translation>The original coefficients could not be written back to every receiving card, so the adjustment is still running: check the receiving cards’ connections, then clear “Start Adjustment” again.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的%2色没有测量值：请在“原始值设置”中输入它的亮度、Cx 和 Cy。</source>
+        <translation>Batch “%1” has no %2 measurement: enter its luminance, Cx and Cy under “Original Value Setting”.</translation>
     </message>
 </context>
 <context>

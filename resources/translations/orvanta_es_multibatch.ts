@@ -310,6 +310,10 @@
         <source>批次名“%1”超过%2个字符，无法使用。</source>
         <translation>El nombre de lote «%1» tiene más de %2 caracteres y no se puede usar.</translation>
     </message>
+    <message>
+        <source>此文件中批次“%1”没有可用的调整结果系数（缺失或不可逆）。请选择多批次调节保存的完整色域文件。</source>
+        <translation>El lote «%1» de este archivo no tiene coeficientes de resultado utilizables (faltan o no son invertibles). Elija un archivo de gama completo guardado por el ajuste multilote.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>
@@ -436,6 +440,42 @@
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>正在与接收卡通信：请等这一步结束后再关闭窗口。</source>
+        <translation>Comunicando con las tarjetas receptoras: espere a que termine este paso y después cierre la ventana.</translation>
+    </message>
+    <message>
+        <source>调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。</source>
+        <translation>El ajuste está en curso, por lo que no se puede importar nada: termínelo primero desmarcando «Iniciar ajuste» (los coeficientes originales se vuelven a escribir en las tarjetas receptoras) y después importe.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
+        <translation>Los coeficientes de resultado del lote «%1» no son invertibles y no se pueden guardar: ajuste los coeficientes de ese lote y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>%1，C-%2，P-%3，RV-%4</source>
+        <translation>%1, C-%2, P-%3, RV-%4</translation>
+    </message>
+    <message>
+        <source>批次“%1”有一个区域不含矩形。</source>
+        <translation>Un área del lote «%1» no contiene ningún rectángulo.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的区域所在的接收卡（%2）不在当前调整的屏幕中。</source>
+        <translation>La tarjeta receptora de un área del lote «%1» (%2) no está en las pantallas que se ajustan.</translation>
+    </message>
+    <message>
+        <source>批次“%1”在接收卡（%2）上的区域超出该箱体的%3×%4像素。</source>
+        <translation>Las áreas del lote «%1» en la tarjeta receptora %2 superan los %3×%4 píxeles de su gabinete.</translation>
+    </message>
+    <message>
+        <source>所调整的屏幕中没有连接到发送卡的箱体，没有可固化的接收卡。</source>
+        <translation>Ningún gabinete de las pantallas que se ajustan está conectado a una tarjeta emisora, así que no hay tarjeta receptora en la que guardar.</translation>
+    </message>
+    <message>
+        <source>有接收卡没有确认把系数保存到闪存：请检查接收卡的连接后再点击“固化”。</source>
+        <translation>Una tarjeta receptora no confirmó que guardó los coeficientes en su memoria flash: compruebe las conexiones de las tarjetas receptoras y vuelva a pulsar «Guardar en tarjetas».</translation>
     </message>
 </context>
 <context>
@@ -603,6 +643,14 @@
     <message>
         <source>没有应用区域，请添加应用区域。调整中无法添加时，请先结束调整。</source>
         <translation>No hay zona de aplicación, añada una. Si no puede añadirse durante el ajuste, termine primero el ajuste.</translation>
+    </message>
+    <message>
+        <source>未能把原始系数写回全部接收卡，调整仍在进行：请检查接收卡的连接，然后再次取消勾选“开始调整”。</source>
+        <translation>No se pudieron volver a escribir los coeficientes originales en todas las tarjetas receptoras, por lo que el ajuste sigue en curso: compruebe las conexiones de las tarjetas receptoras y vuelva a desmarcar «Iniciar ajuste».</translation>
+    </message>
+    <message>
+        <source>批次“%1”的%2色没有测量值：请在“原始值设置”中输入它的亮度、Cx 和 Cy。</source>
+        <translation>El lote «%1» no tiene medida %2: introduzca su brillo, Cx y Cy en «Valores originales».</translation>
     </message>
 </context>
 <context>

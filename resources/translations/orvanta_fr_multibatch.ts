@@ -310,6 +310,10 @@
         <source>批次名“%1”超过%2个字符，无法使用。</source>
         <translation>Le nom de lot « %1 » dépasse %2 caractères et ne peut pas être utilisé.</translation>
     </message>
+    <message>
+        <source>此文件中批次“%1”没有可用的调整结果系数（缺失或不可逆）。请选择多批次调节保存的完整色域文件。</source>
+        <translation>Le lot « %1 » de ce fichier n’a pas de coefficients de résultat utilisables (absents ou non inversibles). Choisissez un fichier de gamut complet enregistré par l’ajustement multi-lots.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>
@@ -436,6 +440,42 @@
     <message>
         <source>取消</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>正在与接收卡通信：请等这一步结束后再关闭窗口。</source>
+        <translation>Communication avec les cartes réceptrices en cours : attendez la fin de cette étape, puis fermez la fenêtre.</translation>
+    </message>
+    <message>
+        <source>调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。</source>
+        <translation>L’ajustement est en cours, rien ne peut être importé : terminez-le d’abord en décochant « Lancer l’ajustement » (les coefficients d’origine sont réécrits dans les cartes réceptrices), puis importez.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。</source>
+        <translation>Les coefficients de résultat du lot « %1 » ne sont pas inversibles et ne peuvent pas être enregistrés : ajustez les coefficients de ce lot, puis enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1，C-%2，P-%3，RV-%4</source>
+        <translation>%1, C-%2, P-%3, RV-%4</translation>
+    </message>
+    <message>
+        <source>批次“%1”有一个区域不含矩形。</source>
+        <translation>Une zone du lot « %1 » ne contient aucun rectangle.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的区域所在的接收卡（%2）不在当前调整的屏幕中。</source>
+        <translation>La carte réceptrice d’une zone du lot « %1 » (%2) ne fait pas partie des écrans ajustés.</translation>
+    </message>
+    <message>
+        <source>批次“%1”在接收卡（%2）上的区域超出该箱体的%3×%4像素。</source>
+        <translation>Les zones du lot « %1 » sur la carte réceptrice %2 dépassent les %3×%4 pixels de son caisson.</translation>
+    </message>
+    <message>
+        <source>所调整的屏幕中没有连接到发送卡的箱体，没有可固化的接收卡。</source>
+        <translation>Aucun caisson des écrans ajustés n’est relié à une carte émettrice : il n’y a aucune carte réceptrice où enregistrer.</translation>
+    </message>
+    <message>
+        <source>有接收卡没有确认把系数保存到闪存：请检查接收卡的连接后再点击“固化”。</source>
+        <translation>Une carte réceptrice n’a pas confirmé l’enregistrement des coefficients dans sa mémoire flash : vérifiez les connexions des cartes réceptrices, puis cliquez à nouveau sur « Écrire aux cartes ».</translation>
     </message>
 </context>
 <context>
@@ -603,6 +643,14 @@
     <message>
         <source>没有应用区域，请添加应用区域。调整中无法添加时，请先结束调整。</source>
         <translation>Aucune zone d'application, ajoutez-en une. Si l'ajout est impossible pendant l'ajustement, terminez d'abord l'ajustement.</translation>
+    </message>
+    <message>
+        <source>未能把原始系数写回全部接收卡，调整仍在进行：请检查接收卡的连接，然后再次取消勾选“开始调整”。</source>
+        <translation>Les coefficients d’origine n’ont pas pu être réécrits dans toutes les cartes réceptrices, l’ajustement continue donc : vérifiez les connexions des cartes réceptrices, puis décochez à nouveau « Lancer l’ajustement ».</translation>
+    </message>
+    <message>
+        <source>批次“%1”的%2色没有测量值：请在“原始值设置”中输入它的亮度、Cx 和 Cy。</source>
+        <translation>Le lot « %1 » n’a pas de mesure %2 : saisissez sa luminosité, Cx et Cy dans « Valeurs d’origine ».</translation>
     </message>
 </context>
 <context>

@@ -35,7 +35,8 @@ QList<PortInfo *> BatchAdjustScreen::distinctOutputPorts(const QList<CabinetInfo
     QList<PortInfo *> ports;
     for (const CabinetInfo *cabinet : cabinets) {
         const DeviceBaseInfo *device = cabinet ? cabinet->getDeviceInfo() : nullptr;
-        if (!device)
+        // A cabinet wired to no sending card is on no port.
+        if (!device || !cabinet->isBelongDevice() || device->getCommPortName().isEmpty())
             continue;
         const QString name = device->getCommPortName();
         const quint8 id = quint8(device->getDeviceID());

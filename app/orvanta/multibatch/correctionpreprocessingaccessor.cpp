@@ -158,7 +158,8 @@ void CorrectionPreprocessingAccessor::ReadAllBackupInfo()
         for (const CabinetInfo &cabinet : it.value()) {
             record.cabinets.append(new CabinetInfo(cabinet));
             const DeviceBaseInfo *device = cabinet.getDeviceInfo();
-            if (!device)
+            // A cabinet wired to no sending card is on no port and no card.
+            if (!device || !cabinet.isBelongDevice() || device->getCommPortName().isEmpty())
                 continue;
             const QString name = device->getCommPortName();
             const quint8 id = quint8(device->getDeviceID());

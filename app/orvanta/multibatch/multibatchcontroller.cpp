@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QMap>
 
+#include <algorithm>
 #include <cmath>
 
 MultiBatchController *MultiBatchController::m_controlManager = nullptr;
@@ -37,6 +38,12 @@ QList<SingleBatchData *> batchesInOrder()
 bool isFromFile()
 {
     return BatchModelManager::instance()->getOpreType() == OpreType_FromFile;
+}
+
+bool isMeasuredMode()
+{
+    const BatchAdjust_OpreType type = BatchModelManager::instance()->getOpreType();
+    return type != OpreType_Manual && type != OpreType_FromFile;
 }
 
 // The set the cards carry on top of `original` to show `wanted`. Each value
@@ -188,6 +195,9 @@ bool MultiBatchController::setMeasureCG(std::map<int, CGamut> &gamuts, bool chec
         if (!batch || batch->getBatchGunCfg().isEmpty())
             continue;
         BatchAdjustColorGamut *gamut = batch->getBatchAdjustColorGamut();
+        // A colour without a measurement enters as zeros, not as what an
+        // earlier start left.
+        *gamut = BatchAdjustColorGamut();
         for (const GunMeasurementPrecision *entry : batch->getBatchGunCfg()) {
             double *lum = nullptr;
             double *x = nullptr;
@@ -229,6 +239,16 @@ bool MultiBatchController::sendStartBatchInfo()
         for (const GunMeasurementPrecision *entry : batch->getBatchGunCfg())
             if (!isNonZero(entry->Lum) || !isNonZero(entry->Cx) || !isNonZero(entry->Cy))
                 return refuseStart(StartProblem::NoMeasurement, batch, entry->GMPColor);
+        // A colour not measured would be taken from what an earlier start
+        // left in the batch's gamut.
+        if (isMeasuredMode()) {
+            for (int colour : {int(Gun_Red), int(Gun_Green), int(Gun_Blue)}) {
+                const QList<GunMeasurementPrecision *> &entries = batch->getBatchGunCfg();
+                if (std::none_of(entries.cbegin(), entries.cend(),
+                                 [colour](const GunMeasurementPrecision *e) { return e && e->GMPColor == colour; }))
+                    return refuseStart(StartProblem::Unmeasured, batch, colour);
+            }
+        }
         if (batch->getListAreaInfo().isEmpty())
             return refuseStart(StartProblem::NoSampleArea, batch);
     }
@@ -348,14 +368,46 @@ void MultiBatchController::slot_completeUpdateAdjust(bool res, update_type type)
         startRecoveryApply();
         return;
     case Update_Start:
-        if (!res)
+        if (m_restoringFailedStart) {
+            m_restoringFailedStart = false;
+            reportStart(false);
+            return;
+        }
+        if (!res) {
             refuseStart(StartProblem::WriteFailed);
+            // The cards written before the one that failed get their own
+            // sets back: a failed start leaves no card changed.
+            m_restoringFailedStart = true;
+            for (SingleBatchData *batch : batchesInOrder())
+                if (batch && !batch->getBatchSData().isEmpty())
+                    batch->setSendToScanner(*batch->getOriginalCoef());
+            m_writer->UpdateCoefficientAllData(Update_Start, 0, false, false);
+            return;
+        }
         reportStart(res);
         return;
     case Update_Recovery:
         // The restore fails when either half failed.
         reportUpdate(res && m_recoverySampleOk, type);
         m_recoverySampleOk = true;
+        return;
+    case Update_Apply:
+        if (m_restoringFailedApply) {
+            m_restoringFailedApply = false;
+            reportUpdate(false, type);
+            return;
+        }
+        if (!res && m_applyMode && !m_undoMode) {
+            // The apply cards written before the one that failed get back
+            // what they held before the apply.
+            if (SingleBatchData *batch = BatchModelManager::instance()->getSingleBatchDataToStr(m_applyBatch)) {
+                m_restoringFailedApply = true;
+                batch->setSendToScanner(*batch->getOriginalCoefToApply());
+                m_writer->UpdateCoefficientAllData(Update_Apply, batch->getBatchIndex(), true, true);
+                return;
+            }
+        }
+        reportUpdate(res, type);
         return;
     default:
         reportUpdate(res, type);
@@ -421,6 +473,14 @@ void MultiBatchController::slot_completeReadApplyAreaResult(bool res)
         return;
     }
     if (m_undoMode) {
+        // Before any apply nothing was read from the apply cards: the empty
+        // set written back would blacken them, and there is nothing to undo.
+        Coefficient before;
+        convertToCoefficient(*batch->getOriginalCoefToApply(), before);
+        if (!isCoefficientInvertible(before)) {
+            reportUpdate(true, kind);
+            return;
+        }
         batch->setSendToScanner(*batch->getOriginalCoefToApply());
     } else {
         BatchCoefficient send = relativeSetFor(*batch->getOriginalCoefToApply(), *batch->getResultBatchCoef());

@@ -47,6 +47,7 @@ public:
         Busy,            // another operation runs
         NoSampleArea,    // batch has no sample area
         NoMeasurement,   // batch has a colour measured as 0 (colour)
+        Unmeasured,      // batch has no measurement of a colour (colour)
         TooFewBatches,   // fewer than two batches
         OutsideZone,     // batch's measured colour lies outside its zone (colour)
         CardUnread,      // batch's sample card did not report its coefficients
@@ -114,5 +115,7 @@ private:
     bool m_running = false;
     // Result of the first half of a restore, kept for its one report.
     bool m_recoverySampleOk = true;
+    bool m_restoringFailedStart = false; // writing the originals back after a failed start
+    bool m_restoringFailedApply = false; // the same after a failed apply
     StartFailure m_startFailure;
 };

@@ -17,7 +17,8 @@ void Multibatchsolidcontroller::setListDeviceBase(const QList<CabinetInfo *> &ca
     m_deviceList.clear();
     for (const CabinetInfo *cabinet : cabinets) {
         const DeviceBaseInfo *device = cabinet ? cabinet->getDeviceInfo() : nullptr;
-        if (!device)
+        // A cabinet wired to no sending card has no port to save on.
+        if (!device || !cabinet->isBelongDevice() || device->getCommPortName().isEmpty())
             continue;
         DeviceBase record;
         record.senderIndex = 0xFF;

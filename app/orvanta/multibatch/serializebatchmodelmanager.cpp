@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <limits>
 
 #include <safefile.h>
 
@@ -99,6 +100,10 @@ const QList<SerializeBatchModelManager::ValueRange> kValueRanges{
     {"ScanBoardRegionInfo", "Height", 1, 0xFFFF},
     {"ScanBoardRegionInfo", "PortIndex", 0, 0xFF},
     {"ScanBoardRegionInfo", "SenderIndex", 0, 0xFF},
+    // A measurement is a single-precision number no colorimeter gives below 0.
+    {"GunMeasurementPrecision", "Lum", 0, double(std::numeric_limits<float>::max())},
+    {"GunMeasurementPrecision", "Cx", 0, double(std::numeric_limits<float>::max())},
+    {"GunMeasurementPrecision", "Cy", 0, double(std::numeric_limits<float>::max())},
 };
 
 QString shortest(double value)

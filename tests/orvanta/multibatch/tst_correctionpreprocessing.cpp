@@ -62,6 +62,7 @@ private slots:
 
     void entryAndExitPerPortAndCard();
     void incompleteBackupLeavesPortAlone();
+    void unwiredCabinetIsOnNoPort();
     void threeDOnlyWithCapability();
     void unparsableHdKeepsFive();
     void noScreensAndEmptyScreens();
@@ -252,6 +253,23 @@ void tst_CorrectionPreprocessing::entryAndExitPerPortAndCard()
     QCOMPARE(writes(0x02000001).at(2).data, QByteArray(1, char(100)));
     QCOMPARE(writes(0x03100109).at(1).data, QByteArray(1, char(3)));
     QCOMPARE(m_proxy->requestCount(), 13);
+}
+
+// A screen may hold a cabinet wired to no sending card: it is on no port
+// and no card, so nothing is read or written for it, and the screen enters.
+void tst_CorrectionPreprocessing::unwiredCabinetIsOnNoPort()
+{
+    Screens screens;
+    CabinetInfo unwired;
+    QVERIFY(!unwired.isBelongDevice());
+    screens.insert(QStringLiteral("A"), {makeCabinet(0, 1, 4), unwired});
+    preloadPort(0, 1, 4, 22, 200, 1);
+    preloadCard(0, false, 2);
+    CorrectionPreprocessingAccessor accessor(screens, m_proxy.get());
+    QCOMPARE(run(accessor, true), (Results{{QStringLiteral("A"), true}}));
+    for (const FakeRequest &r : m_proxy->requests())
+        QVERIFY2(r.comName == Com, qPrintable(QStringLiteral("a request to \"%1\"").arg(r.comName)));
+    QCOMPARE(run(accessor, false), (Results{{QStringLiteral("A"), true}}));
 }
 
 void tst_CorrectionPreprocessing::incompleteBackupLeavesPortAlone()

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using namespace CoefFixture;
@@ -43,9 +44,12 @@ private slots:
     void failedReadStopsTheStart();
     void singularOriginalFailsTheStart();
     void failedComputationWritesNothing();
+    void failedStartWriteRestoresTheWrittenCards();
     void wantedEqualToOriginalWritesIdentity();
     void applyAndUndoKinds();
     void applyRefusals();
+    void failedApplyRestoresTheWrittenCards();
+    void withdrawBeforeAnyApplyWritesNothing();
     void restoreWithoutAppliedBatches();
     void restoreReportsFirstHalfFailure();
     void oneOperationAtATime();
@@ -165,7 +169,8 @@ void tst_MultibatchController::startRefused_data()
 {
     QTest::addColumn<QString>("fault");
     for (const char *fault : {"lum 0", "cx 0", "no state record", "no sample area", "one batch in type 3",
-                              "one batch in type 0", "red point in the green zone"})
+                              "one batch in type 0", "red point in the green zone",
+                              "blue not measured"})
         QTest::newRow(fault) << QString::fromLatin1(fault);
 }
 
@@ -187,6 +192,19 @@ void tst_MultibatchController::startRefused()
         if (fault.endsWith(QLatin1String("0")))
             BatchModelManager::instance()->setOpreType(OpreType_Manual);
         BatchModelManager::instance()->removeSingleBatchData(second->getUUID());
+    } else if (fault == QLatin1String("blue not measured")) {
+        // Its blue entry gone (a colorimeter chosen again empties them, and
+        // only red and green were typed again); the gamut still holds the
+        // blue an earlier start took.
+        for (GunMeasurementPrecision *g : second->getBatchGunCfg())
+            if (g->GMPColor == Gun_Blue) {
+                second->getBatchGunCfg().removeOne(g);
+                delete g;
+                break;
+            }
+        second->getBatchAdjustColorGamut()->BlueLum = 300;
+        second->getBatchAdjustColorGamut()->BlueCx = 0.13;
+        second->getBatchAdjustColorGamut()->BlueCy = 0.08;
     } else
         setGun(second, Gun_Red, 901.005f, 0.17f, 0.74f);
 
@@ -197,6 +215,21 @@ void tst_MultibatchController::startRefused()
     QCOMPARE(m_proxy->requestCount(), 0);
     QCOMPARE(started.size() + updated.size(), 0);
     QVERIFY(!m_controller->isRunning());
+    if (fault == QLatin1String("blue not measured")) {
+        const MultiBatchController::StartFailure failure = m_controller->lastStartFailure();
+        QVERIFY(failure.problem == MultiBatchController::StartProblem::Unmeasured);
+        QCOMPARE(failure.batchName, second->getBatchName());
+        QCOMPARE(failure.colour, int(Gun_Blue));
+        // The measured gamuts take no colour from an earlier start either.
+        std::map<int, CGamut> gamuts;
+        QVERIFY(m_controller->setMeasureCG(gamuts, false));
+        const CGamut &g = gamuts.at(second->getBatchIndex());
+        QCOMPARE(g.blueLum, 0.0);
+        QCOMPARE(g.blueY, 0.0);
+        for (const GunMeasurementPrecision *e : second->getBatchGunCfg())
+            if (e->GMPColor == Gun_Green)
+                QCOMPARE(g.greenLum, double(e->Lum)); // 1800, or 2160 for the brighter batch
+    }
     if (fault == QLatin1String("red point in the green zone")) {
         // The values of that entry are stored all the same.
         const BatchAdjustColorGamut *g = second->getBatchAdjustColorGamut();
@@ -314,8 +347,10 @@ void tst_MultibatchController::singularOriginalFailsTheStart()
 
 void tst_MultibatchController::failedComputationWritesNothing()
 {
-    // The second batch was measured without its blue entry: it passes the
-    // start checks, but no target can be computed from it.
+    // The second batch's blue luminance is not a number: it passes the
+    // start checks (no value is 0 and every point lies in its zone), but no
+    // target can be computed from it. (A colour without an entry is refused
+    // by the start checks, see startRefused.)
     BatchModelManager *model = BatchModelManager::instance();
     model->setOpreType(OpreType_Colorimeter);
     addBatch({area(Com, 0, 0, 1, corners(0, 0, 63, 31))});
@@ -325,6 +360,7 @@ void tst_MultibatchController::failedComputationWritesNothing()
     noBlue->getBatchSData().append(new BatchStateData);
     setGun(noBlue, Gun_Red, 900, 0.69f, 0.30f);
     setGun(noBlue, Gun_Green, 1800, 0.17f, 0.74f);
+    setGun(noBlue, Gun_Blue, std::numeric_limits<float>::quiet_NaN(), 0.13f, 0.08f);
     noBlue->getListAreaInfo().append(area(Com, 0, 0, 2, corners(0, 0, 63, 31)));
     m_proxy->memory().setBytes(receiver(1), CardDecoder::AverageMatrix, block(identity()));
     m_proxy->memory().setBytes(receiver(2), CardDecoder::AverageMatrix, block(identity()));
@@ -340,6 +376,41 @@ void tst_MultibatchController::failedComputationWritesNothing()
     QCOMPARE(updated.size(), 0);
     QCOMPARE(writes().size(), 0);
     QCOMPARE(coefText(*noBlue->getResultBatchSettingCoef()), before);
+    QVERIFY(!m_controller->isRunning());
+}
+
+// A card gone while the starting sets are written ends the start false;
+// the cards that had already taken theirs get their own coefficients back,
+// so a failed start leaves no card changed.
+void tst_MultibatchController::failedStartWriteRestoresTheWrittenCards()
+{
+    const BatchCoefficient first = coefficient({2000, 10, 20, 30, 1990, 40, 50, 60, 1980});
+    const BatchCoefficient second = coefficient({1900, 0, 0, 0, 1950, 0, 0, 0, 2047});
+    twoBatches(first, second);
+    const QList<SingleBatchData *> batches = batchesInKeyOrder();
+    const quint16 written = batches.at(0)->getListAreaInfo().first()->getScanBoardInfo()->ConnectIndex;
+    const quint16 gone = batches.at(1)->getListAreaInfo().first()->getScanBoardInfo()->ConnectIndex;
+    const BatchCoefficient own = written == 1 ? first : second;
+    m_proxy->failWhen(
+        [gone](const FakeRequest &r) {
+            return r.write && r.address == CardDecoder::AreaRegister && !r.data.isEmpty() && r.data.at(0) == 1 && r.card == gone;
+        },
+        CommResults::timeout);
+    QSignalSpy started(m_controller.get(), &MultiBatchController::signal_readOriginalCoefResult);
+    QSignalSpy updated(m_controller.get(), &MultiBatchController::signal_completeUpdateAdjust);
+    QVERIFY(m_controller->sendStartBatchInfo());
+    QVERIFY(started.wait(5000));
+    QCoreApplication::processEvents();
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.first().first().toBool(), false);
+    QCOMPARE(updated.size(), 0);
+    QVERIFY(m_controller->lastStartFailure().problem == MultiBatchController::StartProblem::WriteFailed);
+    // The starting set, then the card's own set again.
+    const QList<FakeRequest> toWritten = writesTo(written);
+    QCOMPARE(toWritten.size(), 2);
+    QCOMPARE(toWritten.at(0).data.mid(9), block(*batches.at(0)->getResultBatchSettingCoef()));
+    QCOMPARE(toWritten.at(1).data.mid(9), block(own));
+    QCOMPARE(m_proxy->memory().bytes(receiver(written), CardDecoder::AreaRegister, 41).mid(9), block(own));
     QVERIFY(!m_controller->isRunning());
 }
 
@@ -414,6 +485,60 @@ void tst_MultibatchController::applyAndUndoKinds()
     QCOMPARE(updated.last().at(0).toBool(), false);
     QCOMPARE(updated.last().at(1).value<update_type>(), Update_Apply);
     QCOMPARE(updated.size(), 4);
+}
+
+// An apply card gone half way ends the apply false; the apply cards that
+// had already taken the result get what they held before it back.
+void tst_MultibatchController::failedApplyRestoresTheWrittenCards()
+{
+    twoBatches(identity(), identity());
+    SingleBatchData *batch = batchesInKeyOrder().at(0);
+    batch->getListApplyAreaInfo() << area(Com, 0, 0, 6, corners(0, 0, 31, 31))
+                                  << area(Com, 0, 0, 7, corners(0, 0, 31, 31));
+    const BatchCoefficient onCards = coefficient({1800, 0, 0, 0, 1800, 0, 0, 0, 1800});
+    for (quint16 card : {quint16(6), quint16(7)})
+        m_proxy->memory().setBytes(receiver(card), CardDecoder::AverageMatrix, block(onCards));
+    *batch->getResultAdjustBatchCoef() = coefficient({1700, 0, 0, 0, 1800, 0, 0, 0, 1800});
+    m_proxy->failWhen(
+        [](const FakeRequest &r) {
+            return r.write && r.address == CardDecoder::AreaRegister && !r.data.isEmpty() && r.data.at(0) == 1
+                && r.card == 7;
+        },
+        CommResults::timeout);
+
+    QSignalSpy updated(m_controller.get(), &MultiBatchController::signal_completeUpdateAdjust);
+    QVERIFY(m_controller->applyBatchCoef(batch->getUUID(), false));
+    QVERIFY(updated.wait(5000));
+    QCoreApplication::processEvents();
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated.last().at(0).toBool(), false);
+    QCOMPARE(updated.last().at(1).value<update_type>(), Update_Apply);
+    const QList<FakeRequest> first = writesTo(6);
+    QCOMPARE(first.size(), 2);
+    QVERIFY(first.at(0).data.mid(9) != block(onCards)); // the result relative to the card's set
+    QCOMPARE(first.at(1).data.mid(9), block(onCards));
+    QCOMPARE(m_proxy->memory().bytes(receiver(6), CardDecoder::AreaRegister, 41).mid(9), block(onCards));
+    QVERIFY(!m_controller->isRunning());
+}
+
+// "Withdraw All" is offered from the start on: before any apply no
+// apply-area coefficients were read, and writing the empty set back would
+// blacken the apply cards. Nothing is written; nothing was to withdraw.
+void tst_MultibatchController::withdrawBeforeAnyApplyWritesNothing()
+{
+    twoBatches(identity(), identity());
+    SingleBatchData *batch = batchesInKeyOrder().at(0);
+    batch->getListApplyAreaInfo() << area(Com, 0, 0, 6, corners(0, 0, 31, 31));
+    m_proxy->memory().setBytes(receiver(6), CardDecoder::AverageMatrix, block(identity()));
+    QSignalSpy updated(m_controller.get(), &MultiBatchController::signal_completeUpdateAdjust);
+    QVERIFY(m_controller->applyBatchCoef(batch->getUUID(), true));
+    QVERIFY(!updated.isEmpty() || updated.wait(5000));
+    QCoreApplication::processEvents();
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated.last().at(0).toBool(), true);
+    QCOMPARE(updated.last().at(1).value<update_type>(), Update_Withdraw);
+    QCOMPARE(writesTo(6).size(), 0);
+    QVERIFY(!m_controller->isRunning());
 }
 
 void tst_MultibatchController::applyRefusals()

@@ -245,6 +245,12 @@ void tst_MultibatchPortCommands::distinctPortsInFirstAppearanceOrder()
     // The same port on another link, or on another card, is another port.
     two.cabinets << cabinet(ComB, 0, 1, 0) << cabinet(ComA, 1, 1, 0);
     QCOMPARE(adjust->getAllScreenPortInfo().size(), 4);
+    // A cabinet wired to no sending card is on no port.
+    auto *unwired = new CabinetInfo;
+    m_cabinets << unwired;
+    two.cabinets << unwired;
+    QCOMPARE(adjust->getAllScreenPortInfo().size(), 4);
+    adjust->setScreenlist(nullptr);
 }
 
 void tst_MultibatchPortCommands::cabinetsAndPoints()
@@ -278,7 +284,12 @@ void tst_MultibatchPortCommands::solidOneRequestPerCommunicationPort()
 {
     Multibatchsolidcontroller solid(m_proxy.get());
     CabinetInfo *a = cabinet(ComA, 0, 1, 0);
-    solid.setListDeviceBase({a, cabinet(ComB, 2, 1, 0), cabinet(ComA, 3, 2, 5), a});
+    // A cabinet wired to no sending card (a screen may hold some) has no
+    // port to save on: a request to none would fail every Solid.
+    auto *unwired = new CabinetInfo;
+    m_cabinets << unwired;
+    QVERIFY(!unwired->isBelongDevice());
+    solid.setListDeviceBase({a, unwired, cabinet(ComB, 2, 1, 0), cabinet(ComA, 3, 2, 5), a});
     QCOMPARE(solid.deviceList().size(), 2);
     QSignalSpy result(&solid, &Multibatchsolidcontroller::signal_completedSaveScanBoardParameters);
     solid.saveParasToHW();

@@ -437,7 +437,18 @@ void tst_SerializeBatchModelManager::valueRanges_data()
     QTest::newRow("precision nan") << one("<ColorMiterPrecision>0.005</ColorMiterPrecision>",
                                           "<ColorMiterPrecision>nan</ColorMiterPrecision>")
                                    << QStringLiteral("ColorMiterPrecision nan");
-    // The ends of the ranges open.
+    // A measured value no colorimeter gives: it would reach the computation
+    // of the coefficients written to the cards.
+    QTest::newRow("measured x -0.6875") << one("<Cx>0.6875</Cx>", "<Cx>-0.6875</Cx>")
+                                        << QStringLiteral("Cx -0.6875");
+    QTest::newRow("measured luminance nan") << one("<Lum>100.5</Lum>", "<Lum>nan</Lum>") << QStringLiteral("Lum nan");
+    QTest::newRow("measured luminance -inf") << one("<Lum>100.5</Lum>", "<Lum>-inf</Lum>")
+                                             << QStringLiteral("Lum -inf");
+    QTest::newRow("measured y inf") << one("<Cy>0.3</Cy>", "<Cy>inf</Cy>") << QStringLiteral("Cy inf");
+    // The ends of the ranges open: a typed x of 5 lies outside red's zone,
+    // which the start says, but it is what the user typed.
+    QTest::newRow("measured x 5 and y 0") << QList<QByteArray>{"<Cx>0.6875</Cx>", "<Cx>5</Cx>", "<Cy>0.3</Cy>", "<Cy>0</Cy>"}
+                                          << QString();
     QTest::newRow("precision 1") << one("<ColorMiterPrecision>0.005</ColorMiterPrecision>",
                                         "<ColorMiterPrecision>1</ColorMiterPrecision>")
                                  << QString();

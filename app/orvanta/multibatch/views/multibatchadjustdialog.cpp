@@ -6,7 +6,9 @@
 #include "coefadjuestcmd.h"
 #include "colorgamutinfofile.h"
 #include "correctionpreprocessingaccessor.h"
+#include "multibatchcontroller.h"
 #include "multibatchdata.h"
+#include "colourcoefficient.h"
 #include "multibatchutils.h"
 #include "multibatchviewsupport.h"
 #include "screendataconvertor.h"
@@ -390,6 +392,17 @@ bool MultiBatchAdjustDialog::loadAdjustFile(const QString &path, QString *reason
     for (const QString &name : qAsConst(info->DicBatchName)) {
         if (refusal.isEmpty() && name.size() > MaxBatchNameLength)
             refusal = tr("批次名“%1”超过%2个字符，无法使用。").arg(name.left(MaxBatchNameLength) + QStringLiteral("…")).arg(MaxBatchNameLength);
+    }
+    // Apply writes a batch's result relative to what its cards hold: a
+    // missing (all-zero) or singular result would blacken them.
+    for (auto it = info->BatchSData.cbegin(); refusal.isEmpty() && it != info->BatchSData.cend(); ++it) {
+        const BatchCoefficient *result = info->ExtendCoefResult.value(it.key());
+        Coefficient c;
+        if (result)
+            MultiBatchController::convertToCoefficient(*result, c);
+        if (!result || !isCoefficientInvertible(c))
+            refusal = tr("此文件中批次“%1”没有可用的调整结果系数（缺失或不可逆）。请选择多批次调节保存的完整色域文件。")
+                          .arg(info->DicBatchName.value(it.key()).left(MaxBatchNameLength));
     }
     if (!refusal.isEmpty()) {
         if (reason)

@@ -5,6 +5,7 @@
 #include "batchadjustscreen.h"
 #include "batchmodelmanager.h"
 #include "coefadjuestcmd.h"
+#include "balanceadjustdialog.h"
 #include "multibatchcoefficientadjustwidget.h"
 #include "multibatchdata.h"
 #include "multibatchinfolistwidget.h"
@@ -80,9 +81,12 @@ MultiBatchAdjustMainWidget::MultiBatchAdjustMainWidget(QWidget *parent, IOrvServ
 {
     MultiBatchViews::initResources();
     BatchModelManager *model = BatchModelManager::instance();
-    if (model->getOpreType() != OpreType_FromFile)
+    if (model->getOpreType() != OpreType_FromFile) {
         for (const QString &key : model->getBatchKeys())
             model->removeSingleBatchData(key);
+        // A window closed while adjusting left the flag set; this one runs nothing yet.
+        model->setIsStartAdjust(false);
+    }
     resize(1366, 765);
     // Lower than its opening height: with its title bar it stays whole on a
     // screen 768 pixels high (the coefficients scroll).
@@ -431,7 +435,13 @@ void MultiBatchAdjustMainWidget::slot_completedSaveScanBoardParameters(void *, b
     if (res)
         MultiBatchViews::informationBox(this, tr("提示"), tr("固化成功！"), tr("确定"));
     else
-        MultiBatchViews::warningBox(this, tr("提示"), tr("固化失败！"), tr("确定"));
+        MultiBatchViews::warningBox(
+            this, tr("提示"),
+            tr("固化失败！") + QLatin1Char('\n')
+                + (m_solidController->deviceList().isEmpty()
+                       ? tr("所调整的屏幕中没有连接到发送卡的箱体，没有可固化的接收卡。")
+                       : tr("有接收卡没有确认把系数保存到闪存：请检查接收卡的连接后再点击“固化”。")),
+            tr("确定"));
 }
 
 // ---- forwarding ----
@@ -673,6 +683,14 @@ bool MultiBatchAdjustMainWidget::mayClose()
 
 void MultiBatchAdjustMainWidget::closeEvent(QCloseEvent *event)
 {
+    // A step under way goes on writing the cards after a close, when the
+    // adjustment was left and the cards were given their state back.
+    if (m_processingWidget->isVisible() || m_coefAdjustWidget->processingWidget()->isVisible()
+        || m_coefAdjustWidget->balanceAdjustDialog()->processingWidget()->isVisible()) {
+        MultiBatchViews::warningBox(this, tr("提示"), tr("正在与接收卡通信：请等这一步结束后再关闭窗口。"), tr("确定"));
+        event->ignore();
+        return;
+    }
     if (!mayClose()) {
         event->ignore();
         return;

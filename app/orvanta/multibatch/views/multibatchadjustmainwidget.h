@@ -65,9 +65,10 @@ public:
     static double curRound(double value, int digits);
     // Every sample and apply area on a card of the adjusted screens, its
     // rectangles inside the card, the areas of one card within its pixels.
-    // fault names a rectangle's value outside the card.
+    // fault names a rectangle's value outside the card; why, the batch and
+    // card of any other misfit.
     static bool checkImportRegions(const BatchModelManager &model,
-                                   SerializeBatchModelManager::ValueFault *fault = nullptr);
+                                   SerializeBatchModelManager::ValueFault *fault = nullptr, QString *why = nullptr);
     static constexpr qint64 MaxImportFileSize = 16 * 1024 * 1024;
     // Seam: the file dialogs (save or open, caption, folder, filter) -> path.
     using FileChooser =

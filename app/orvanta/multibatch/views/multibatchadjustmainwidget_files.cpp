@@ -6,8 +6,10 @@
 #include "batchmodelmanager.h"
 #include "cabinetinfo.h"
 #include "colorgamutinfofile.h"
+#include "colourcoefficient.h"
 #include "colourtemperature.h"
 #include "controlsutil.h"
+#include "elidingcontrols.h"
 #include "multibatchcoefficientadjustwidget.h"
 #include "multibatchcontroller.h"
 #include "multibatchdata.h"
@@ -99,23 +101,47 @@ bool rectOutsideCard(const QRect &rect, const CabinetInfo *cabinet, SerializeBat
 // Every area on a card found among the adjusted screens, each of its
 // rectangles inside the card, the areas of one card of one list within the
 // card's pixels; an area without a rectangle fails.
-bool areasFit(const QList<ScanBoardSelectedAreaInfo *> &areas, SerializeBatchModelManager::ValueFault *fault)
+// The card of an area as the screen view names it.
+QString cardText(const ScanBoardRegionInfo *region)
+{
+    return MultiBatchAdjustMainWidget::tr("%1，C-%2，P-%3，RV-%4")
+        .arg(region->PortName)
+        .arg(int(quint8(region->SenderIndex)) + 1)
+        .arg(int(quint8(region->PortIndex)) + 1)
+        .arg(int(region->ConnectIndex) + 1);
+}
+
+bool areasFit(const QList<ScanBoardSelectedAreaInfo *> &areas, SerializeBatchModelManager::ValueFault *fault,
+              const QString &batchName, QString *why)
 {
     QHash<const CabinetInfo *, qint64> pixels;
+    QHash<const CabinetInfo *, const ScanBoardRegionInfo *> regions;
     for (const ScanBoardSelectedAreaInfo *area : areas) {
-        if (!area || !area->ScanBoardInfo || area->SelectedRectInSB.isEmpty())
+        if (!area || !area->ScanBoardInfo || area->SelectedRectInSB.isEmpty()) {
+            *why = MultiBatchAdjustMainWidget::tr("批次“%1”有一个区域不含矩形。").arg(batchName);
             return false;
+        }
         const CabinetInfo *cabinet = cabinetOf(area);
-        if (!cabinet)
+        if (!cabinet) {
+            *why = MultiBatchAdjustMainWidget::tr("批次“%1”的区域所在的接收卡（%2）不在当前调整的屏幕中。")
+                       .arg(batchName, cardText(area->ScanBoardInfo));
             return false;
+        }
         for (const QRect &rect : area->SelectedRectInSB)
             if (rectOutsideCard(rect, cabinet, fault))
                 return false;
         pixels[cabinet] += MultiBatchViews::firstRectPixelArea(area);
+        regions.insert(cabinet, area->ScanBoardInfo);
     }
-    for (auto it = pixels.cbegin(); it != pixels.cend(); ++it)
-        if (quint64(it.key()->getWidth()) * quint64(it.key()->getHeight()) < quint64(it.value()))
+    for (auto it = pixels.cbegin(); it != pixels.cend(); ++it) {
+        if (quint64(it.key()->getWidth()) * quint64(it.key()->getHeight()) < quint64(it.value())) {
+            *why = MultiBatchAdjustMainWidget::tr("批次“%1”在接收卡（%2）上的区域超出该箱体的%3×%4像素。")
+                       .arg(batchName, cardText(regions.value(it.key())))
+                       .arg(it.key()->getWidth())
+                       .arg(it.key()->getHeight());
             return false;
+        }
+    }
     return true;
 }
 } // namespace
@@ -154,17 +180,31 @@ bool MultiBatchAdjustMainWidget::mayReplace(const QString &chosen, const QString
 }
 
 bool MultiBatchAdjustMainWidget::checkImportRegions(const BatchModelManager &model,
-                                                    SerializeBatchModelManager::ValueFault *fault)
+                                                    SerializeBatchModelManager::ValueFault *fault, QString *why)
 {
+    QString reason;
     for (SingleBatchData *batch : batchesOf(model)) {
-        if (!batch || !areasFit(batch->getListAreaInfo(), fault) || !areasFit(batch->getListApplyAreaInfo(), fault))
+        if (!batch || !areasFit(batch->getListAreaInfo(), fault, batch->getBatchName(), &reason)
+            || !areasFit(batch->getListApplyAreaInfo(), fault, batch->getBatchName(), &reason)) {
+            if (why)
+                *why = reason;
             return false;
+        }
     }
     return true;
 }
 
 void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
 {
+    // The running adjustment's originals are what its end writes back to the
+    // cards; a new session would drop them and leave the cards adjusted.
+    if (m_coefAdjustWidget->startAdjustCheckBox()->isChecked()) {
+        MultiBatchViews::warningBox(
+            this, tr("提示"),
+            tr("调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。"),
+            tr("确定"));
+        return;
+    }
     const QString path = chooseFile(false, tr("打开文件"), tr("XML文件") + QStringLiteral(" (*.xml)"));
     if (path.isEmpty())
         return;
@@ -189,11 +229,24 @@ void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
                 tips(tr("导入失败！"));
             return;
         }
-        if (!checkImportRegions(staging, &fault)) {
+        // An adjustment from a file is entered through the entry dialog only;
+        // this window's start and import would stay locked by it.
+        if (staging.getOpreType() == OpreType_FromFile) {
+            fault.field = PropertyName_OpreType;
+            fault.value = QString::number(int(OpreType_FromFile));
+            fault.lowest = QString::number(int(OpreType_Manual));
+            fault.highest = QString::number(int(OpreType_Colorimeter));
+            tellRange();
+            return;
+        }
+        QString why;
+        if (!checkImportRegions(staging, &fault, &why)) {
             if (!fault.field.isEmpty())
                 tellRange();
-            else
+            else if (why.isEmpty())
                 tips(tr("区域数据不正确，请重新设置！"));
+            else
+                tips(tr("区域数据不正确，请重新设置！") + QLatin1Char('\n') + why);
             return;
         }
         BatchModelManager *live = BatchModelManager::instance();
@@ -377,6 +430,14 @@ bool MultiBatchAdjustMainWidget::computeExportDataAndExport()
             return false;
         Coefficient c;
         MultiBatchController::convertToCoefficient(*batch->getResultBatchCoef(), c);
+        // An adjustment from this file could not apply such a result.
+        if (!isCoefficientInvertible(c)) {
+            MultiBatchViews::warningBox(this, tr("提示"),
+                                        tr("批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。")
+                                            .arg(batch->getBatchName()),
+                                        tr("确定"));
+            return false;
+        }
         if (!batchCoefs.contains(batch->getBatchIndex()))
             batchCoefs.insert(batch->getBatchIndex(), c);
     }

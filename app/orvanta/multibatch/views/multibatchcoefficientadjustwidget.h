@@ -165,6 +165,8 @@ private:
     void connectCompletion(bool single);
     void switchCorrectionOn();
     void setStartChecked(bool checked);
+    void keepAdjusting();
+    void endingFailed();
     void setStepControlsEnabled(bool enabled);
     // "Unable to start", with what stopped it and how to get on.
     QString startFailureText() const;

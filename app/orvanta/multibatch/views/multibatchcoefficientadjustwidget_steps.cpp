@@ -144,6 +144,9 @@ QString MultiBatchCoefficientAdjustWidget::startFailureText() const
     case Problem::NoMeasurement:
         why = tr("批次“%1”的%2色测量值为 0：请在“原始值设置”中输入它的亮度、Cx 和 Cy。").arg(batch, colour);
         break;
+    case Problem::Unmeasured:
+        why = tr("批次“%1”的%2色没有测量值：请在“原始值设置”中输入它的亮度、Cx 和 Cy。").arg(batch, colour);
+        break;
     case Problem::TooFewBatches:
         why = tr("多批次调节至少需要两个批次：请用批次列表的“添加”按钮新建批次，并为每个批次添加样本区域。");
         break;
@@ -213,14 +216,31 @@ void MultiBatchCoefficientAdjustWidget::slot_startAdjustCheckBoxClicked()
             disconnect(m_completionConnection);
             hideBusy();
             emit signal_setStatusBarMsg(tr("上传校正系数失败。"), false);
+            endingFailed();
         }
         return;
     }
-    model->setIsStartAdjust(true);
+    keepAdjusting();
+}
+
+void MultiBatchCoefficientAdjustWidget::keepAdjusting()
+{
+    BatchModelManager::instance()->setIsStartAdjust(true);
     emit signal_startAdjustment(true);
     setStartChecked(true);
     setStepControlsEnabled(true);
     emit signal_batchAndOriginalWidgetIsDisabeld(true);
+}
+
+void MultiBatchCoefficientAdjustWidget::endingFailed()
+{
+    // The cards still hold adjusted sets: ended now, a new start would read
+    // them as the originals, and those read at this start would be lost.
+    keepAdjusting();
+    updateParamAndApplyWidget();
+    MultiBatchViews::warningBox(
+        window(), tr("提示"),
+        tr("未能把原始系数写回全部接收卡，调整仍在进行：请检查接收卡的连接，然后再次取消勾选“开始调整”。"), tr("确定"));
 }
 
 void MultiBatchCoefficientAdjustWidget::slot_readOriginalCoefResult(bool res)
@@ -490,6 +510,8 @@ void MultiBatchCoefficientAdjustWidget::slot_completeUpdateAdjust(bool ok, updat
         emit signal_setStatusBarMsg(tr("上传校正系数失败。"), false);
         if (type == Update_Apply || type == Update_Withdraw)
             restoreMarks();
+        if (type == Update_Recovery)
+            endingFailed();
         return;
     }
     m_markBackup = MarkBackup();

@@ -568,8 +568,20 @@ void MultiBatchOriginalValueWidget::slot_tableWidgetItemChanged(QTableWidgetItem
     const QString b = m_measuredValueTable->item(row, 1)->text();
     const QString x = m_measuredValueTable->item(row, 2)->text();
     const QString y = m_measuredValueTable->item(row, 3)->text();
-    if (!b.isEmpty() && !x.isEmpty() && !y.isEmpty())
+    if (!b.isEmpty() && !x.isEmpty() && !y.isEmpty()) {
         addGunColorValue(b.toDouble(), x.toDouble(), y.toDouble(), baseCommon::LEDColorType(row));
+        return;
+    }
+    // A refused text emptied its cell: the colour's earlier value, no longer
+    // shown, must not be used either.
+    BatchModelManager *model = BatchModelManager::instance();
+    if (SingleBatchData *batch = model->getSingleBatchData(model->getSelectedBatch())) {
+        QList<GunMeasurementPrecision *> &entries = batch->getBatchGunCfg();
+        for (int i = entries.size() - 1; i >= 0; --i) {
+            if (entries.at(i) && entries.at(i)->GMPColor == row)
+                delete entries.takeAt(i);
+        }
+    }
 }
 
 void MultiBatchOriginalValueWidget::tableItemValueStateSetting(QTableWidgetItem *item)

@@ -42,7 +42,11 @@ class TestMultiBatchAdjustDialog : public QObject
     FakeLinkProxy m_link;
 
     // A gamut file with batches 9, 2 and 5 (out of order on purpose).
-    QString writeGamutFile(const QString &folder, const QString &longName = QString())
+    // Batch 5's result coefficients: as saved, missing, or all zero (no
+    // inverse).
+    enum class Batch5Result { Saved, Missing, Singular };
+    QString writeGamutFile(const QString &folder, const QString &longName = QString(),
+                           Batch5Result result = Batch5Result::Saved)
     {
         ColorGamutInfo info;
         for (int n : {9, 2, 5}) {
@@ -50,7 +54,12 @@ class TestMultiBatchAdjustDialog : public QObject
             c->redRCoef = 2000 + n;
             c->greenGCoef = 2047;
             c->blueBCoef = 2047;
-            info.ExtendCoefResult.insert(n, c);
+            if (n == 5 && result == Batch5Result::Singular)
+                *c = BatchCoefficient();
+            if (n == 5 && result == Batch5Result::Missing)
+                delete c;
+            else
+                info.ExtendCoefResult.insert(n, c);
             info.DicBatchName.insert(n, n == 5 && !longName.isEmpty() ? longName : QStringLiteral("Batch %1").arg(n));
             auto *state = new BatchStateData;
             state->GunMeasurementPrecisionList.append(GunMeasurementPrecision::getDefaultGunMeasurementPrecision(Gun_Red));
@@ -271,6 +280,12 @@ private slots:
         // A session the window exported: why, and where it is taken.
         QTest::newRow("a saved session with areas")
             << 3 << QStringLiteral("此文件是批次会话文件，不含已调整的批次。请选择手动调整，在其中导入此文件。");
+        // Applying such a batch would write zeros (a black screen) to its
+        // apply areas' cards.
+        const QString noResult =
+            QStringLiteral("此文件中批次“Batch 5”没有可用的调整结果系数（缺失或不可逆）。请选择多批次调节保存的完整色域文件。");
+        QTest::newRow("a batch without result coefficients") << 4 << noResult;
+        QTest::newRow("a batch whose result has no inverse") << 5 << noResult;
     }
     void unreadableFiles()
     {
@@ -280,6 +295,8 @@ private slots:
         QString path = dir.path() + QStringLiteral("/none.lxy");
         if (kind == 1)
             path = writeGamutFile(dir.path(), QString(33, QLatin1Char('n')));
+        if (kind == 4 || kind == 5)
+            path = writeGamutFile(dir.path(), QString(), kind == 4 ? Batch5Result::Missing : Batch5Result::Singular);
         if (kind == 2) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -292,7 +309,7 @@ private slots:
             path = dir.path() + QStringLiteral("/session.xml");
             QVERIFY(SerializeBatchModelManager::serializeToXml(path, BatchModelManager::instance()));
         }
-        if (kind != 1)
+        if (kind != 1 && kind != 4 && kind != 5)
             told.replace(QStringLiteral("%1"), QDir::toNativeSeparators(path));
         const QList<QUuid> before = batchIds();
         QVERIFY(!MultiBatchAdjustDialog::loadAdjustFile(path));

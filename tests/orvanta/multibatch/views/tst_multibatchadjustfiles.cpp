@@ -6,11 +6,15 @@
 #include "multibatchadjustdialog.h"
 #include "batchitemwidget.h"
 #include "multibatchadjustmainwidget.h"
+#include "multibatchcoefficientadjustwidget.h"
+#include "multibatchcontroller.h"
+#include "elidingcontrols.h"
 #include "multibatchinfolistwidget.h"
 #include "multibatchoriginalvaluewidget.h"
 #include "multibatchviewwidget.h"
 #include "multibatchutils.h"
 #include "viewfixture.h"
+#include "savefault.h"
 
 #include <QComboBox>
 #include <QTableWidget>
@@ -350,15 +354,25 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
         QTest::newRow("not a session") << 0 << QStringLiteral("提示/导入失败：不是批次会话文件！");
-        QTest::newRow("a pixel over") << 1 << QStringLiteral("提示/区域数据不正确，请重新设置！");
+        // The second line says which batch and card do not fit, as a screen
+        // rewired or resized since leaves them.
+        QTest::newRow("a pixel over")
+            << 1
+            << QStringLiteral("提示/区域数据不正确，请重新设置！\n批次“Lot 0”在接收卡（COM1，C-1，P-1，RV-1）上的区域超出该箱体的128×128像素。");
         QTest::newRow("foreign port in an apply area")
-            << 2 << QStringLiteral("提示/区域数据不正确，请重新设置！");
+            << 2
+            << QStringLiteral("提示/区域数据不正确，请重新设置！\n批次“Lot 0”的区域所在的接收卡（COM9，C-1，P-1，RV-2）不在当前调整的屏幕中。");
         QTest::newRow("area without rectangle")
-            << 3 << QStringLiteral("提示/区域数据不正确，请重新设置！");
+            << 3 << QStringLiteral("提示/区域数据不正确，请重新设置！\n批次“Lot 0”有一个区域不含矩形。");
         // A value that reads but that no screen can have: the file, the
         // field, the value and the range are named.
         QTest::newRow("precision outside its range")
             << 4 << QStringLiteral("提示/导入失败：文件%1中ColorMiterPrecision的值-1超出0至1的范围。当前会话未改变，请检查该文件！");
+        // An adjustment from a file comes from the entry dialog, never from
+        // a session: taken in, it would leave the start box checked with
+        // nothing started and every later import refused.
+        QTest::newRow("a session of an adjustment from a file")
+            << 5 << QStringLiteral("提示/导入失败：文件%1中OpreType的值1000超出0至3的范围。当前会话未改变，请检查该文件！");
     }
     void refusedImports()
     {
@@ -392,14 +406,16 @@ private slots:
             m_boxes.clear();
             m_kinds.clear();
             fillSession(s); // nothing more
-            if (kind == 4) {
+            if (kind == 4 || kind == 5) {
                 QFile file(m_path);
                 QVERIFY(file.open(QIODevice::ReadOnly));
                 QString text = QString::fromUtf8(file.readAll());
                 file.close();
-                const QRegularExpression precision(QStringLiteral("<ColorMiterPrecision>[^<]*</ColorMiterPrecision>"));
+                const QRegularExpression precision(kind == 4 ? QStringLiteral("<ColorMiterPrecision>[^<]*</ColorMiterPrecision>")
+                                                             : QStringLiteral("<OpreType>[^<]*</OpreType>"));
                 QVERIFY(text.contains(precision));
-                text.replace(precision, QStringLiteral("<ColorMiterPrecision>-1</ColorMiterPrecision>"));
+                text.replace(precision, kind == 4 ? QStringLiteral("<ColorMiterPrecision>-1</ColorMiterPrecision>")
+                                                  : QStringLiteral("<OpreType>1000</OpreType>"));
                 QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
                 file.write(text.toUtf8());
                 file.close();
@@ -413,6 +429,64 @@ private slots:
         QCOMPARE(m_kinds, QList<int>{MultiBatchViews::WarningBox}); // a refusal
         QCOMPARE(batches(), live);
         QCOMPARE(names(), before);
+        QCOMPARE(BatchModelManager::instance()->getOpreType(), OpreType_Manual);
+    }
+
+    // While the adjustment runs the cards carry its steps and only the
+    // session knows their original coefficients: an import then would drop
+    // those and leave the cards adjusted with nothing to restore them. It is
+    // refused, saying how to end the adjustment first; the running session
+    // and its originals stay.
+    void importRefusedWhileTheAdjustmentRuns()
+    {
+        TwoScreens s;
+        auto window = std::make_unique<MultiBatchAdjustMainWidget>(nullptr, &m_link);
+        window->initData(&s.list);
+        window->setAdjustMode(true);
+        fillSession(s);
+        m_path = m_dir.filePath(QStringLiteral("running.xml"));
+        window->slot_exportToolBtnClicked();
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/保存成功！")});
+        m_boxes.clear();
+        m_kinds.clear();
+
+        MultiBatchCoefficientAdjustWidget::ControllerCalls calls;
+        calls.start = [] { return true; };
+        MultiBatchCoefficientAdjustWidget::setControllerCalls(calls);
+        MultiBatchCoefficientAdjustWidget *panel = window->coefAdjustWidget();
+        panel->startAdjustCheckBox()->click();
+        emit MultiBatchController::instance()->signal_readOriginalCoefResult(true);
+        MultiBatchCoefficientAdjustWidget::setControllerCalls({});
+        QVERIFY(panel->startAdjustCheckBox()->isChecked());
+        QVERIFY(BatchModelManager::instance()->getIsStartAdjust());
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
+        // What the cards had before the adjustment, as the start read it.
+        for (SingleBatchData *batch : batches())
+            batch->getOriginalCoef()->redGCoef = 77;
+
+        const QList<SingleBatchData *> live = batches();
+        window->slot_importToolBtnClicked();
+        QCOMPARE(m_boxes, QStringList{QStringLiteral(
+                              "提示/调整进行中，无法导入：请先取消勾选“开始调整”以结束调整（原始系数将写回接收卡），再导入。")});
+        QCOMPARE(m_kinds, QList<int>{MultiBatchViews::WarningBox});
+        QCOMPARE(batches(), live);
+        for (SingleBatchData *batch : batches())
+            QCOMPARE(batch->getOriginalCoef()->redGCoef, 77);
+        QVERIFY(panel->startAdjustCheckBox()->isChecked());
+        QVERIFY(BatchModelManager::instance()->getIsStartAdjust());
+
+        // The window closed while adjusting is gone with the next adjustment;
+        // the next window runs nothing, and its import is taken.
+        window.reset();
+        window = std::make_unique<MultiBatchAdjustMainWidget>(nullptr, &m_link);
+        window->initData(&s.list);
+        window->setAdjustMode(true);
+        m_boxes.clear();
+        m_kinds.clear();
+        window->slot_importToolBtnClicked();
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
+        QCOMPARE(names(), (QStringList{QStringLiteral("Lot 0"), QStringLiteral("Lot 1")}));
+        QVERIFY(!BatchModelManager::instance()->getIsStartAdjust());
     }
 
     // A rectangle is sent to its card as 16-bit corners: one reaching
@@ -476,6 +550,85 @@ private slots:
         window.slot_saveToolBtnClicked();
         QCOMPARE(m_boxes, QStringList{QStringLiteral("信息/无法保存调整数据！")});
         QVERIFY(!QFile::exists(m_path));
+    }
+
+    // A result without an inverse would be written relative to what the
+    // apply cards hold as zeros; the entry dialog refuses such a file, so
+    // Save does not write one: it names the batch and writes nothing.
+    void saveRefusesAResultWithoutInverse()
+    {
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        fillSession(s);
+        SingleBatchData *flat = nullptr;
+        for (SingleBatchData *batch : batches()) {
+            BatchCoefficient c;
+            c.redRCoef = c.greenGCoef = c.blueBCoef = 2047;
+            *batch->getOriginalCoef() = c;
+            if (batch->getBatchIndex() == 1) {
+                c.redRCoef = 0; // red shows nothing at all
+                flat = batch;
+            }
+            *batch->getResultAdjustBatchCoef() = c;
+        }
+        QVERIFY(flat);
+        m_path = m_dir.filePath(QStringLiteral("flat.lxy"));
+        window.slot_saveToolBtnClicked();
+        QCOMPARE(m_boxes, (QStringList{QStringLiteral("提示/批次“%1”的调整结果系数不可逆，无法保存：请调整该批次的系数后再保存。")
+                                           .arg(flat->getBatchName()),
+                                       QStringLiteral("信息/无法保存调整数据！")}));
+        QVERIFY(!QFile::exists(m_path));
+    }
+
+    // A full disk refuses the session file and the gamut file alike: the
+    // user is told, the file there before stays whole, and the session
+    // still counts as unsaved.
+    void fullDiskKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<bool>("gamut");
+        QTest::newRow("session export") << false;
+        QTest::newRow("gamut file save") << true;
+    }
+    void fullDiskKeepsTheEarlierFile()
+    {
+        QFETCH(bool, gamut);
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        window.setAdjustMode(true);
+        fillSession(s);
+        for (SingleBatchData *batch : batches()) {
+            BatchCoefficient c;
+            c.redRCoef = c.greenGCoef = c.blueBCoef = 2047;
+            *batch->getOriginalCoef() = c;
+            *batch->getResultAdjustBatchCoef() = c;
+        }
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        m_path = dir.filePath(gamut ? QStringLiteral("full.lxy") : QStringLiteral("full.xml"));
+        const QByteArray earlier("the earlier file");
+        QVERIFY(SaveFault::putFile(m_path, earlier));
+        m_questionAnswer = 1; // replace it
+        QVERIFY(window.hasUnsavedSession());
+        {
+            SaveFault::FileSizeLimit full;
+            QVERIFY(full.isActive());
+            if (gamut)
+                window.slot_saveToolBtnClicked();
+            else
+                window.slot_exportToolBtnClicked();
+        }
+        QVERIFY2(!m_boxes.isEmpty(), "nothing said");
+        const QString last = m_boxes.last();
+        QVERIFY2(last.startsWith(gamut ? QStringLiteral("提示/保存失败：") : QStringLiteral("提示/导出失败：")),
+                 qPrintable(m_boxes.join(QLatin1Char(';'))));
+        QVERIFY(!m_boxes.join(QLatin1Char(';')).contains(QStringLiteral("成功")));
+        QCOMPARE(SaveFault::fileBytes(m_path), earlier);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(m_path).fileName()});
+        if (!gamut)
+            QVERIFY(window.hasUnsavedSession());
     }
 
     void savedGamutFileReadByTheEntryDialog()

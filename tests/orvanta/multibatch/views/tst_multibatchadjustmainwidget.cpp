@@ -167,17 +167,38 @@ private slots:
     }
 
     // Solid's busy box goes away on every end.
+    // A failed Solid says why and what to do: cards that did not confirm
+    // the save, or no card to save at all.
+    void solidEnds_data()
+    {
+        QTest::addColumn<bool>("wired");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("cards did not confirm")
+            << true << QStringLiteral("提示/固化失败！\n有接收卡没有确认把系数保存到闪存：请检查接收卡的连接后再点击“固化”。");
+        QTest::newRow("no card to save")
+            << false << QStringLiteral("提示/固化失败！\n所调整的屏幕中没有连接到发送卡的箱体，没有可固化的接收卡。");
+    }
     void solidEnds()
     {
+        QFETCH(bool, wired);
+        QFETCH(QString, told);
         TwoScreens s;
+        EditedScreens bare;
+        QList<ScreenDataInEditZone *> unwired;
+        if (!wired) {
+            ScreenDataInEditZone *screen = bare.addScreen(QStringLiteral("U"));
+            bare.addCabinet(screen, nullptr, -1, 65535, 0, 0, 64, 64);
+            unwired = bare.screens();
+        }
         m_link.refuseWhen(FakeLinkProxy::any());
         MultiBatchAdjustMainWidget window(nullptr, &m_link);
-        window.initData(&s.list);
+        window.initData(wired ? &s.list : &unwired);
         window.show();
         QTest::mouseClick(window.solidButton(), Qt::LeftButton);
         QTRY_VERIFY(!m_boxes.isEmpty());
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/固化失败！")});
+        QCOMPARE(m_boxes, QStringList{told});
         QVERIFY(!window.processingWidget()->isVisible());
+        BatchAdjustScreen::instance()->setScreenlist(nullptr);
     }
 
     // Where the window opens: once it is on the screen its whole frame is

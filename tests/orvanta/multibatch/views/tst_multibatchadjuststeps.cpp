@@ -79,8 +79,8 @@ class TestMultiBatchAdjustSteps : public QObject
         emit MultiBatchController::instance()->signal_readOriginalCoefResult(true);
     }
 
-private slots:
-    void initTestCase()
+    // The controller calls are recorded and answered by the test.
+    void installRecordingCalls()
     {
         MultiBatchCoefficientAdjustWidget::ControllerCalls calls;
         calls.start = [this] {
@@ -104,6 +104,12 @@ private slots:
             return !m_refuse;
         };
         MultiBatchCoefficientAdjustWidget::setControllerCalls(calls);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        installRecordingCalls();
         BalanceAdjustDialog::setUploader([](const QString &, const BatchCoefficient &, update_type) { return true; });
         MultiBatchViews::setMessageBoxHook([this](QWidget *, int kind, const QString &title, const QString &text) {
             m_boxes << title + QLatin1Char('/') + text;
@@ -146,6 +152,51 @@ private slots:
         QVERIFY(!panel.processingWidget()->isVisible());
         QVERIFY(!panel.applyAdjustButton()->isEnabled());
         QVERIFY(!panel.rgbAdjustWidget()->isEnabled());
+    }
+
+    // A colorimeter adjustment in which a batch's blue was never typed:
+    // the start says which batch and colour to enter, and starts nothing.
+    void startNamesTheColourNotMeasured()
+    {
+        TwoScreens s;
+        BatchModelManager *model = BatchModelManager::instance();
+        model->setOpreType(OpreType_Colorimeter);
+        for (int i = 0; i < m_ids.size(); ++i) {
+            SingleBatchData *batch = batchOf(m_ids.at(i));
+            batch->BatchName = QStringLiteral("Lot %1").arg(i);
+            batch->ListAreaInfo << areaOn(s.grid.at(i), QRect(0, 0, 128, 128));
+            batch->BatchSData << new BatchStateData;
+            batch->deleteBatchGunCfg();
+            const float lums[3] = {900, 1800, 300};
+            const float xs[3] = {0.69f, 0.17f, 0.13f};
+            const float ys[3] = {0.30f, 0.74f, 0.08f};
+            for (int colour = 0; colour < (i == 1 ? 2 : 3); ++colour) {
+                auto *entry = new GunMeasurementPrecision;
+                entry->GMPColor = colour;
+                entry->Lum = lums[colour];
+                entry->Cx = xs[colour];
+                entry->Cy = ys[colour];
+                batch->addGunColor(entry);
+            }
+        }
+        // A controller of this test's own: what it refused goes with it.
+        MultiBatchController::createInstance(nullptr);
+        struct Drop
+        {
+            ~Drop() { MultiBatchController::deleteInstance(); }
+        } drop;
+        MultiBatchCoefficientAdjustWidget::ControllerCalls real;
+        real.start = [] { return MultiBatchController::instance()->sendStartBatchInfo(); };
+        MultiBatchCoefficientAdjustWidget::setControllerCalls(real);
+        MultiBatchCoefficientAdjustWidget panel;
+        panel.show();
+        QTest::mouseClick(panel.startAdjustCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        installRecordingCalls();
+        model->setOpreType(OpreType_Manual);
+        QVERIFY(!panel.startAdjustCheckBox()->isChecked());
+        QCOMPARE(m_boxes, QStringList{QStringLiteral(
+                              "提示/无法开始调整。\n批次“Lot 1”的蓝色没有测量值：请在“原始值设置”中输入它的亮度、Cx 和 Cy。")});
+        QVERIFY(!MultiBatchController::instance()->isRunning());
     }
 
     void failedStartOutcome()
@@ -319,6 +370,62 @@ private slots:
             QVERIFY(!batchOf(id)->getIsAdjustApplied());
             QVERIFY(!batchOf(id)->ListApplyAreaInfo.at(0)->IsAdjusted);
         }
+    }
+
+    // An end whose write-back the controller refuses, or that a card does
+    // not take, keeps the adjustment running: the originals stay the ones
+    // read at the start (a new start would read the adjusted cards as
+    // originals), the user is told, and ending again writes them back again.
+    void failedEndingKeepsTheAdjustment_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("refused") << true;
+        QTest::newRow("a card did not take it") << false;
+    }
+    void failedEndingKeepsTheAdjustment()
+    {
+        QFETCH(bool, refused);
+        TwoScreens s;
+        for (const QUuid &id : m_ids) {
+            batchOf(id)->IsAdjustApplied = true;
+            batchOf(id)->ListApplyAreaInfo << areaOn(s.grid.at(2), QRect(0, 0, 8, 8));
+            batchOf(id)->ListApplyAreaInfo.last()->IsAdjusted = true;
+        }
+        MultiBatchCoefficientAdjustWidget panel;
+        panel.show();
+        startOk(panel);
+        QSignalSpy lists(&panel, &MultiBatchCoefficientAdjustWidget::signal_batchAndOriginalWidgetIsDisabeld);
+        m_boxes.clear();
+        m_refuse = refused;
+        QTest::mouseClick(panel.startAdjustCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        QCOMPARE(m_calls.last().what, QStringLiteral("recovery"));
+        if (!refused)
+            controllerSays(false, Update_Recovery);
+        m_refuse = false;
+        QVERIFY(!panel.processingWidget()->isVisible());
+        QVERIFY(panel.startAdjustCheckBox()->isChecked());
+        QVERIFY(BatchModelManager::instance()->getIsStartAdjust());
+        // The selected batch is still applied: as before the end, only
+        // "Withdraw All" of its controls is offered.
+        QVERIFY(!panel.rgbAdjustWidget()->isEnabled());
+        QVERIFY(!panel.applyAdjustButton()->isEnabled());
+        QVERIFY(panel.redoAllAdjustButton()->isEnabled());
+        QCOMPARE(lists.last().at(0).toBool(), true);
+        QCOMPARE(m_boxes, (QStringList{QStringLiteral("提示/关闭将取消所有调整数据，是否继续？"),
+                                       QStringLiteral("提示/未能把原始系数写回全部接收卡，调整仍在进行：请检查接收卡的连接，然后再次取消勾选“开始调整”。")}));
+        for (const QUuid &id : m_ids)
+            QVERIFY(batchOf(id)->getIsAdjustApplied());
+
+        // Ending again writes the originals back again; no new start.
+        const int calls = m_calls.size();
+        QTest::mouseClick(panel.startAdjustCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        QCOMPARE(m_calls.size(), calls + 1);
+        QCOMPARE(m_calls.last().what, QStringLiteral("recovery"));
+        controllerSays(true, Update_Recovery);
+        QVERIFY(!panel.startAdjustCheckBox()->isChecked());
+        QVERIFY(!BatchModelManager::instance()->getIsStartAdjust());
+        for (const QUuid &id : m_ids)
+            QVERIFY(!batchOf(id)->getIsAdjustApplied());
     }
 
     void hsiFallsBack()

@@ -482,7 +482,10 @@ private slots:
         QTest::newRow("save") << true << false << "save" << true << true;
         QTest::newRow("return saves") << true << false << "return" << true << true;
         QTest::newRow("save, file chooser cancelled") << true << false << "save-nofile" << false << false;
+        // While the start reads the cards it would go on writing them after
+        // the close: the window stays, saying why, whatever the answer.
         QTest::newRow("cancel while the start reads the cards") << true << true << "cancel" << false << false;
+        QTest::newRow("do not save while the start reads the cards") << true << true << "discard" << false << false;
     }
     void closingAsksAboutTheUnsavedSession()
     {
@@ -557,7 +560,8 @@ private slots:
         installHook();
         MultiBatchAdjustMainWidget::setFileChooser({});
 
-        const QString question = QStringLiteral("批次会话尚未保存，是否保存？");
+        const QString question = running ? QStringLiteral("正在与接收卡通信：请等这一步结束后再关闭窗口。")
+                                         : QStringLiteral("批次会话尚未保存，是否保存？");
         if (work)
             QCOMPARE(asked.value(0), question);
         else

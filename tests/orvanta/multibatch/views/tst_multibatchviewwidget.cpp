@@ -262,6 +262,41 @@ private slots:
         QCOMPARE(rowTexts(table, 0), (QStringList{"900.000", "0.690", "0.300"}));
     }
 
+    // A text the table refuses empties its cell; the batch then holds no
+    // value for that colour either, or the start would take the earlier one
+    // that the table no longer shows (it now names the colour to enter).
+    void refusedTextLeavesNoHiddenValue_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("luminance -5") << 1 << QStringLiteral("-5");
+        QTest::newRow("x .5") << 2 << QStringLiteral(".5");
+        QTest::newRow("y 1e3") << 3 << QStringLiteral("1e3");
+    }
+    void refusedTextLeavesNoHiddenValue()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        const QList<QUuid> ids = freshSession();
+        MultiBatchOriginalValueWidget panel;
+        panel.show();
+        panel.colorimeterComboBox()->setCurrentText(QStringLiteral("其他色度计"));
+        QTableWidget *table = panel.measuredValueTable();
+        typeInto(table, 2, 1, QStringLiteral("300"));
+        typeInto(table, 2, 2, QStringLiteral("0.13"));
+        typeInto(table, 2, 3, QStringLiteral("0.08"));
+        QCOMPARE(batchOf(ids[0])->BatchGunCfg.size(), 1);
+        typeInto(table, 2, column, typed);
+        QCOMPARE(table->item(2, column)->text(), QString());
+        for (const GunMeasurementPrecision *entry : qAsConst(batchOf(ids[0])->BatchGunCfg))
+            QVERIFY2(entry->GMPColor != Gun_Blue, "a blue value the table does not show");
+        // Typed again, the row is taken again.
+        typeInto(table, 2, column, column == 1 ? QStringLiteral("310") : column == 2 ? QStringLiteral("0.13")
+                                                                                      : QStringLiteral("0.08"));
+        QCOMPARE(batchOf(ids[0])->BatchGunCfg.size(), 1);
+        QCOMPARE(batchOf(ids[0])->BatchGunCfg.first()->GMPColor, int(Gun_Blue));
+    }
+
     void previewButtons()
     {
         MultiBatchOriginalValueWidget panel;
