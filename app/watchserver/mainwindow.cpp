@@ -43,8 +43,15 @@ MainWindow::MainWindow(QWidget *parent)
 
     DeviceRoster *roster = DeviceRoster::getInstance();
     roster->closeProcess(QStringLiteral("KivoMonitorManager.exe"));
-    if (!roster->initProcess())
+    m_accessor->setRegistering(true);
+    const bool registered = roster->initProcess();
+    m_accessor->setRegistering(false);
+    if (!registered) {
+        // Tried again on the next request: a device server that comes up
+        // later is then found.
         qCWarning(lcWatchServer) << "the device server did not register this client";
+        m_accessor->slot_notifyRegisterErrEvent(nullptr, nullptr);
+    }
 }
 
 MainWindow::~MainWindow()
@@ -70,6 +77,13 @@ void MainWindow::slot_reconnectDev(enum_socket_cmd_Type type)
 {
     if (type != CmdReconnectDevice)
         return;
-    DeviceRoster::getInstance()->reconnectdev();
+    if (m_accessor)
+        m_accessor->setRegistering(true);
+    const bool registered = DeviceRoster::getInstance()->reconnectdev();
+    if (m_accessor) {
+        m_accessor->setRegistering(false);
+        if (!registered)
+            m_accessor->slot_notifyRegisterErrEvent(nullptr, nullptr);
+    }
     qCDebug(lcWatchServer) << "rec - ------";
 }

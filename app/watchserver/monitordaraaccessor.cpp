@@ -54,6 +54,11 @@ MonitorDaraAccessor::MonitorDaraAccessor(IOrvServerBaseProxy *proxy, const QStri
                 &MonitorDaraAccessor::slot_completeChangeDevice);
         connect(m_proxy, &IOrvServerBaseProxy::NotifyRegisterErrEvent, this,
                 &MonitorDaraAccessor::slot_notifyRegisterErrEvent);
+        // A device server that goes away sends no registration error: the
+        // link only stops being registered.
+        if (auto *real = qobject_cast<OrvServerMessageProxy *>(m_proxy))
+            connect(real, &OrvServerMessageProxy::registeredChanged, this, &MonitorDaraAccessor::onRegisteredChanged,
+                    Qt::QueuedConnection);
     }
     connect(&m_watcher, &MonitorWatcher::siganl_stopMonitor, this, &MonitorDaraAccessor::slot_isStopMonitor);
 
@@ -145,14 +150,45 @@ QList<enum_socket_cmd_Type> MonitorDaraAccessor::queuedCommands() const
 
 void MonitorDaraAccessor::slot_cmdResult(enum_socket_cmd_Type type, const QByteArray &json)
 {
-    if (m_registerError) {
-        m_registerError = false;
-        if (!m_reRegister || !m_reRegister())
-            m_registerError = true;
-        // The request itself is still served (it used to be lost here).
-    }
+    // The request itself is still served (it used to be lost here).
+    reRegisterAfterError();
     m_serializer->deserializeServerMonitorData(json, type);
     appendCmd(type);
+}
+
+bool MonitorDaraAccessor::reRegisterAfterError()
+{
+    if (!m_registerError)
+        return true;
+    m_registerError = false;
+    setRegistering(true);
+    const bool registered = m_reRegister && m_reRegister();
+    setRegistering(false);
+    if (!registered) {
+        m_registerError = true;
+        qCWarning(lcWatchServer) << "the device server does not register the monitoring server; the next request tries again";
+        return false;
+    }
+    qCInfo(lcWatchServer) << "registered with the device server again";
+    // A device server started afresh may not know its controllers yet (or
+    // not their models): it is asked to connect them, as at this server's
+    // own start, and the end of that pass rebuilds the device list, which
+    // queues the refresh that reads the cards again.
+    if (m_proxy)
+        m_proxy->ConnectController();
+    creatDeviceList();
+    return true;
+}
+
+void MonitorDaraAccessor::onRegisteredChanged(bool registered)
+{
+    // Only the state at delivery counts: a registration of our own passes
+    // through "not registered" and ends registered.
+    const auto *real = qobject_cast<const OrvServerMessageProxy *>(m_proxy);
+    if (registered || m_registering > 0 || m_registerError || !real || real->isRegisted())
+        return;
+    qCWarning(lcWatchServer) << "the device server is gone; the next request registers again";
+    slot_notifyRegisterErrEvent(nullptr, nullptr);
 }
 
 void MonitorDaraAccessor::appendCmd(enum_socket_cmd_Type type)
@@ -524,6 +560,9 @@ void MonitorDaraAccessor::timeoutRefresh()
     // that pass while it waits (the cards paused, a long refresh) add none.
     if (queuedCommands().contains(CmdRealTimeRefresh))
         return;
+    // A page that only waits for timed refreshes asks nothing itself: the
+    // timer is what finds the device server back.
+    reRegisterAfterError();
     appendCmd(CmdRealTimeRefresh);
 }
 

@@ -60,6 +60,14 @@ public:
     // Asks the device server to register this client again (the roster's
     // reRegister in the program).
     void setReRegister(std::function<bool()> reRegister) { m_reRegister = std::move(reRegister); }
+    // The window's own registration passes (start, reconnection) go
+    // through "not registered" too: while one runs that is no loss.
+    void setRegistering(bool registering) { m_registering += registering ? 1 : -1; }
+    // After a registration error or a lost device server: registers again
+    // and rebuilds the device list from what the device server now holds.
+    // True when registered (or nothing was wrong).
+    bool reRegisterAfterError();
+    bool hasRegisterError() const { return m_registerError; }
 
     MonitorStoreController *model() const { return m_model; }
     HWDataControllerBase *collector(en_dev_Factory_Type type) const { return m_collectors.value(type); }
@@ -96,6 +104,7 @@ private:
     void dropProgress();
     void wake();
     bool anyCollectorReading() const;
+    void onRegisteredChanged(bool registered);
 
     IOrvServerBaseProxy *m_proxy = nullptr;
     MonitorStoreController *m_model = nullptr;
@@ -124,5 +133,6 @@ private:
     bool m_deviceListChanged = false;
     bool m_reconnectPending = false;
     bool m_registerError = false;
+    int m_registering = 0;
     std::function<bool()> m_reRegister;
 };
