@@ -465,22 +465,35 @@ int MonitorDaraAccessor::getErrorRateNum() const
 
 void MonitorDaraAccessor::finishErrorRate()
 {
+    const auto *collector = qobject_cast<const ScannerBoardErrorRate *>(m_collectors.value(FactoryErrorRate));
+    const QList<void (ErrorRateModelData::*)(int)> setters{
+        &ErrorRateModelData::setFirstErrorCount, &ErrorRateModelData::setSecondErrorCount,
+        &ErrorRateModelData::setThirdErrorCount, &ErrorRateModelData::setFourthErrorCount,
+        &ErrorRateModelData::setFifthErrorCount};
     for (ScreenUnitModelData *screen : m_model->getScreenModeData()->getListScreenUnitModelData()) {
         if (!screen)
             continue;
+        const bool checked = !collector || collector->screenChosen(screen);
         for (CabinetInScreenModelData *cabinet : screen->getListModelScanCardUnion()) {
             ErrorRateModelData *record = cabinet->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData();
             const QList<int> counts = record->getErrorRateList();
-            const QList<void (ErrorRateModelData::*)(int)> setters{
-                &ErrorRateModelData::setFirstErrorCount, &ErrorRateModelData::setSecondErrorCount,
-                &ErrorRateModelData::setThirdErrorCount, &ErrorRateModelData::setFourthErrorCount,
-                &ErrorRateModelData::setFifthErrorCount};
+            record->setErrorRateList({});
+            if (!checked)
+                continue;
+            // A card that missed a pass has no counts of this check: neither
+            // an earlier check's counts nor a later pass's in the first
+            // place are shown as this check's.
+            if (counts.size() < m_errorRatePass) {
+                for (const auto setter : setters)
+                    (record->*setter)(ErrorRateModelData().getFirstErrorCount());
+                record->setIsValid(false);
+                continue;
+            }
             // A check of more than five passes keeps its fifth count too.
             for (int i = 0; i < setters.size() && i < counts.size(); ++i) {
                 (record->*setters.at(i))(counts.at(i));
                 record->setIsValid(true);
             }
-            record->setErrorRateList({});
         }
     }
     dropServedErrorRateRequest();

@@ -47,6 +47,8 @@ private slots:
     void errorRatePasses_data();
     void errorRatePasses();
     void failedErrorRateLeavesNothingForTheNext();
+    void countsOfACardThatMissedAPassAreNotShown_data();
+    void countsOfACardThatMissedAPassAreNotShown();
     void stopAndResume();
     void timedRefreshesDueInAPauseRunOnce();
     void pauseWrittenBeforeStartHolds();
@@ -302,6 +304,66 @@ void TestMonitorAccessor::failedErrorRateLeavesNothingForTheNext()
                                       ->getErrorRateModelData();
     QVERIFY(a->getErrorRateList().isEmpty());
     QVERIFY(model->getAppointRefreshList().isEmpty());
+}
+
+// A card that does not answer every pass of a check has no counts of that
+// check: it must not show the counts of an earlier check, nor a later pass's
+// count as the first, as if they were this check's.
+void TestMonitorAccessor::countsOfACardThatMissedAPassAreNotShown_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::newRow("silent in the whole check") << -1;
+    QTest::newRow("silent in the first pass") << 1;
+}
+
+void TestMonitorAccessor::countsOfACardThatMissedAPassAreNotShown()
+{
+    QFETCH(int, failures);
+    MonitorStoreController *model = m_accessor->model();
+    const CabinetSpec onA{Com, 0, 0, 0};
+    const CabinetSpec onB{Com, 0, 1, 0};
+    addScreen(model, QStringLiteral("A"), {onA, onB});
+    m_proxy->memory().setBytes(receiverKey(onA), 0x0200014B, QByteArray::fromHex("0900"));
+    m_proxy->memory().setBytes(receiverKey(onB), 0x0200014B, QByteArray::fromHex("0500"));
+    const auto recordOf = [model](int port) {
+        return cabinetAt(*model, 0, port, 0)->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData();
+    };
+
+    // A first check of two passes where both cards answer.
+    m_accessor->appendCmd(CmdErrorRate);
+    QTRY_VERIFY(commandsOf(*m_replies).contains(CmdErrorRate));
+    QVERIFY(recordOf(1)->getIsValid());
+    QCOMPARE(recordOf(1)->getFirstErrorCount(), 5);
+    QTRY_VERIFY(!m_accessor->isBusy());
+    m_replies->clear();
+
+    // The next check: B now counts 7, but misses passes.
+    m_proxy->memory().setBytes(receiverKey(onB), 0x0200014B, QByteArray::fromHex("0700"));
+    m_proxy->failWhen(FakeLinkProxy::cardIs(receiverKey(onB)), CommResults::timeout, PackageResults::timeOut, 0,
+                      failures);
+    m_accessor->appendCmd(CmdErrorRate);
+    QTRY_VERIFY(commandsOf(*m_replies).contains(CmdErrorRate));
+    // The check is reported as not whole.
+    QVERIFY(commandsOf(*m_replies).contains(CmdRefreshResult));
+    QVERIFY(!model->getRefreshResult()->refreshSuccessfull());
+    QVERIFY(recordOf(0)->getIsValid());
+    QCOMPARE(recordOf(0)->getFirstErrorCount(), 9);
+    QCOMPARE(recordOf(0)->getSecondErrorCount(), 9);
+    const ErrorRateModelData *b = recordOf(1);
+    QVERIFY2(!b->getIsValid(), qPrintable(QStringLiteral("counts %1, %2 shown as this check's")
+                                              .arg(b->getFirstErrorCount())
+                                              .arg(b->getSecondErrorCount())));
+    QVERIFY(b->getErrorRateList().isEmpty());
+
+    // What the page receives says the same.
+    MonitorStoreController client;
+    SerializeController reader;
+    reader.setModelController(&client);
+    reader.monitorClientDeserializeJsonData(CmdErrorRate, m_replies->last().at(1).toByteArray());
+    QCOMPARE(client.getScreenModeData()->getListScreenUnitModelData().size(), 1);
+    const CabinetInScreenModelData *shown = cabinetAt(client, 0, 1, 0);
+    QVERIFY(shown);
+    QVERIFY(!shown->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData()->getIsValid());
 }
 
 void TestMonitorAccessor::stopAndResume()
