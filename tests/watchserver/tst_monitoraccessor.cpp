@@ -7,6 +7,7 @@
 #include "serializecontroller.h"
 #include "sensorrecords.h"
 #include "signalfiles.h"
+#include "capabilityfolder.h"
 
 #include <QtTest>
 
@@ -54,6 +55,7 @@ private slots:
     void pauseWrittenBeforeStartHolds();
     void deviceListFollowsTheControllerTable();
     void listFoundAgainKeepsTheModel();
+    void undescribedControllerIsNamed();
     void reconnectAnsweredBeforeRebuild();
     void reconnectAnsweredBeforeItsTurn();
     void configurationCommandEchoes();
@@ -489,6 +491,24 @@ void TestMonitorAccessor::listFoundAgainKeepsTheModel()
     QTRY_VERIFY(commandsOf(*m_replies).contains(CmdRealTimeRefresh));
     QCOMPARE(ports().keys(), QStringList{Com});
     QCOMPARE(ports().value(Com)->getListModelSendCardUnit().size(), 2);
+}
+
+// A controller whose model no description names is left out of the list,
+// so its cards are never read: the log says which and where a description
+// goes, instead of refreshes that fail without a reason.
+void TestMonitorAccessor::undescribedControllerIsNamed()
+{
+    m_accessor->slot_isStopMonitor(true);
+    setTable({{QStringLiteral("COM7"), 0x7A7A, 1, QStringLiteral("SN7")}, {Com, Plain, 1, QStringLiteral("SN1")}});
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("COM7.*0x7a7a.*")
+                                                              + QRegularExpression::escape(userCapabilityFolder())));
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+    QCOMPARE(m_accessor->model()->getSendCardModelData()->getMapModelSendCardPort().size(), 0);
+    QCoreApplication::processEvents();
+    m_accessor->sendReadCmdThread();
+    // Applied when the worker runs again; the described port only.
+    m_accessor->slot_isStopMonitor(false);
+    QTRY_COMPARE(m_accessor->model()->getSendCardModelData()->getMapModelSendCardPort().keys(), QStringList{Com});
 }
 
 void TestMonitorAccessor::reconnectAnsweredBeforeRebuild()
