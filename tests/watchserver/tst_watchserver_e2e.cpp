@@ -55,6 +55,7 @@ private slots:
     void refreshBringsTheSimulatedValues();
     void refreshWritesNoDebugLines();
     void silentCardEndsTheRefreshOnce();
+    void controllerGoneAndBack();
     void deviceServerGoingAwayIsReportedOnce();
     void deviceServerBackServesAgain();
     void secondStartEndsAtOnce();
@@ -301,6 +302,44 @@ void TestWatchServerE2E::silentCardEndsTheRefreshOnce()
     for (const CabinetInScreenModelData *cabinet : cabinets)
         QVERIFY(!cabinet->getIsOnline());
     m_sim->engine()->clearFaults();
+}
+
+void TestWatchServerE2E::controllerGoneAndBack()
+{
+    const auto refreshed = [this]() {
+        m_replies.clear();
+        m_client.write(message(CmdRealTimeRefresh));
+        if (!waitForReply(CmdRealTimeRefresh, 40000))
+            return QList<bool>{};
+        QList<bool> online;
+        MonitorStoreController model;
+        SerializeController serializer;
+        serializer.setModelController(&model);
+        for (const auto &reply : qAsConst(m_replies))
+            serializer.monitorClientDeserializeJsonData(enum_socket_cmd_Type(reply.first), reply.second);
+        online << !model.getRefreshResult()->refreshing() << model.getRefreshResult()->refreshSuccessfull();
+        for (const ScreenUnitModelData *screen : model.getScreenModeData()->getListScreenUnitModelData()) {
+            for (const CabinetInScreenModelData *cabinet : screen->getListModelScanCardUnion())
+                online << cabinet->getIsOnline();
+        }
+        return online;
+    };
+    // The controller is switched off: the refresh fails and shows nothing
+    // of what it read before as read now.
+    m_sim->stop();
+    const QList<bool> gone = refreshed();
+    QVERIFY(!gone.isEmpty());
+    QVERIFY2(!gone.mid(1).contains(true), qPrintable(QStringLiteral("%1 values").arg(gone.size())));
+    // Switched on again: the next refreshes read it.
+    SimOptions options;
+    options.udp = true;
+    QVERIFY2(m_sim->start(options), qPrintable(m_sim->errorString()));
+    bool back = false;
+    for (int round = 0; round < 3 && !back; ++round) {
+        const QList<bool> again = refreshed();
+        back = again.size() == 5 && !again.mid(2).contains(false);
+    }
+    QVERIFY(back);
 }
 
 void TestWatchServerE2E::deviceServerGoingAwayIsReportedOnce()
