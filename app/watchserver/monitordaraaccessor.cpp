@@ -394,7 +394,15 @@ void MonitorDaraAccessor::slot_resultForRead(bool success, en_dev_Factory_Type t
     case FactoryErrorRate:
         if (m_errorRatePass < getErrorRateNum()) {
             ++m_errorRatePass;
-            readData(FactoryErrorRate);
+            // From the event loop: a pass that reads no card ends inside its
+            // own start, and passes must not nest one in the other.
+            QMetaObject::invokeMethod(
+                this,
+                [this]() {
+                    if (m_busy && m_currentCmd == CmdErrorRate)
+                        readData(FactoryErrorRate);
+                },
+                Qt::QueuedConnection);
         } else {
             finishErrorRate();
         }

@@ -48,6 +48,8 @@ private slots:
     void errorRatePasses_data();
     void errorRatePasses();
     void failedErrorRateLeavesNothingForTheNext();
+    void errorRateCheckThatReadsNoCardEnds_data();
+    void errorRateCheckThatReadsNoCardEnds();
     void countsOfACardThatMissedAPassAreNotShown_data();
     void countsOfACardThatMissedAPassAreNotShown();
     void stopAndResume();
@@ -306,6 +308,37 @@ void TestMonitorAccessor::failedErrorRateLeavesNothingForTheNext()
                                       ->getErrorRateModelData();
     QVERIFY(a->getErrorRateList().isEmpty());
     QVERIFY(model->getAppointRefreshList().isEmpty());
+}
+
+// A check whose passes read no card (the asked screen is not there, or has
+// no cabinet) ends each pass inside its own start; many passes asked for
+// must not pile up on the stack and end the server.
+void TestMonitorAccessor::errorRateCheckThatReadsNoCardEnds_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("screen not there") << QStringLiteral("gone");
+    QTest::newRow("screen without cabinets") << QStringLiteral("empty");
+}
+
+void TestMonitorAccessor::errorRateCheckThatReadsNoCardEnds()
+{
+    QFETCH(QString, screen);
+    MonitorStoreController *model = m_accessor->model();
+    addScreen(model, QStringLiteral("A"), {{Com, 0, 0, 0}});
+    addScreen(model, QStringLiteral("empty"), {});
+    QList<ScreenMonitorConfig *> screens{new ScreenMonitorConfig};
+    model->getMonitorConfigData()->setLsScreenConfigData(screens, false);
+    auto *request = new AppointRefreshModel;
+    request->setScreenName(screen);
+    request->setCheckErrorRateNum(100000);
+    model->setAppointRefreshList({request});
+    m_accessor->appendCmd(CmdErrorRate);
+    QTRY_VERIFY_WITH_TIMEOUT(commandsOf(*m_replies).contains(CmdErrorRate), 30000);
+    QCOMPARE(m_proxy->requestCount(), 0);
+    QTRY_VERIFY(!m_accessor->isBusy());
+    // The server goes on serving.
+    m_accessor->appendCmd(CmdUserConfigure);
+    QTRY_VERIFY(commandsOf(*m_replies).contains(CmdUserConfigure));
 }
 
 // A card that does not answer every pass of a check has no counts of that
@@ -591,3 +624,4 @@ void TestMonitorAccessor::configurationCommandEchoes()
 
 QTEST_MAIN(TestMonitorAccessor)
 #include "tst_monitoraccessor.moc"
+
