@@ -170,11 +170,15 @@ bool MonitorDaraAccessor::reRegisterAfterError()
         return false;
     }
     qCInfo(lcWatchServer) << "registered with the device server again";
-    // A device server started afresh may not know its controllers yet (or
-    // not their models): it is asked to connect them, as at this server's
-    // own start, and the end of that pass rebuilds the device list, which
-    // queues the refresh that reads the cards again.
-    if (m_proxy)
+    // A device server started afresh has not connected its controllers yet
+    // (none listed, or their models not read): it is asked to, as at this
+    // server's own start, and the end of that pass rebuilds the device list,
+    // which queues the refresh that reads the cards again.
+    const IOrvServerBaseProxy::EquipmentMap table = m_proxy ? m_proxy->EquipmentTable() : IOrvServerBaseProxy::EquipmentMap();
+    const bool unconnected = table.isEmpty() || std::any_of(table.begin(), table.end(), [](const EquipmentInfo *info) {
+                                 return !info || info->moduleID() == 0;
+                             });
+    if (m_proxy && unconnected)
         m_proxy->ConnectController();
     creatDeviceList();
     return true;
