@@ -160,10 +160,19 @@ bool MonitorDaraAccessor::reRegisterAfterError()
 {
     if (!m_registerError)
         return true;
+    // A registration of ours waits already (this runs inside its wait): a
+    // second one cannot start, and that one decides.
+    if (isRegistering())
+        return false;
     m_registerError = false;
-    setRegistering(true);
-    const bool registered = m_reRegister && m_reRegister();
-    setRegistering(false);
+    const auto *real = qobject_cast<const OrvServerMessageProxy *>(m_proxy);
+    bool registered = real && real->isRegisted();
+    // Registering again when registered would cancel what is being read.
+    if (!registered) {
+        setRegistering(true);
+        registered = m_reRegister && m_reRegister();
+        setRegistering(false);
+    }
     if (!registered) {
         m_registerError = true;
         qCWarning(lcWatchServer) << "the device server does not register the monitoring server; the next request tries again";
@@ -173,15 +182,29 @@ bool MonitorDaraAccessor::reRegisterAfterError()
     // A device server started afresh has not connected its controllers yet
     // (none listed, or their models not read): it is asked to, as at this
     // server's own start, and the end of that pass rebuilds the device list,
-    // which queues the refresh that reads the cards again.
+    // which queues the refresh that reads the cards again. So does a
+    // reconnection asked while this registration waited.
     const IOrvServerBaseProxy::EquipmentMap table = m_proxy ? m_proxy->EquipmentTable() : IOrvServerBaseProxy::EquipmentMap();
     const bool unconnected = table.isEmpty() || std::any_of(table.begin(), table.end(), [](const EquipmentInfo *info) {
                                  return !info || info->moduleID() == 0;
                              });
-    if (m_proxy && unconnected)
+    if (m_proxy && (unconnected || m_connectWanted))
         m_proxy->ConnectController();
+    m_connectWanted = false;
     creatDeviceList();
     return true;
+}
+
+void MonitorDaraAccessor::registrationDone(bool registered)
+{
+    if (registered) {
+        // The pass connected the controllers; its end rebuilds the list.
+        m_registerError = false;
+        m_connectWanted = false;
+        return;
+    }
+    qCWarning(lcWatchServer) << "the device server did not register this server; the next request tries again";
+    slot_notifyRegisterErrEvent(nullptr, nullptr);
 }
 
 void MonitorDaraAccessor::onRegisteredChanged(bool registered)

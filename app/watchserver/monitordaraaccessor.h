@@ -63,6 +63,13 @@ public:
     // The window's own registration passes (start, reconnection) go
     // through "not registered" too: while one runs that is no loss.
     void setRegistering(bool registering) { m_registering += registering ? 1 : -1; }
+    bool isRegistering() const { return m_registering > 0; }
+    // The end of the window's own registration pass (start, reconnection):
+    // a failed one is a registration error, a good one ends an earlier error.
+    void registrationDone(bool registered);
+    // A reconnection asked while a registration waits (a second one cannot
+    // start inside it): that registration connects the controllers as well.
+    void askConnectPass() { m_connectWanted = true; }
     // After a registration error or a lost device server: registers again
     // and rebuilds the device list from what the device server now holds.
     // True when registered (or nothing was wrong).
@@ -134,5 +141,6 @@ private:
     bool m_reconnectPending = false;
     bool m_registerError = false;
     int m_registering = 0;
+    bool m_connectWanted = false;
     std::function<bool()> m_reRegister;
 };
