@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,28 +69,6 @@ bool isSymLink(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-// Replaces the content of the user's own regular file where it stands; a
-// reader that sees part of it sees no signal, as it acts on whole texts only.
-bool rewriteInPlace(const QString &path, const QByteArray &bytes)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && ::ftruncate(fd, 0) == 0;
-    qint64 done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        done += n > 0 ? n : 0;
-    }
-    ok = ok && (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS);
-    ::close(fd);
-    return ok;
-}
-
 QString fileInFolder(const char *name)
 {
     const QString folder = SignalFiles::folderPath();
@@ -123,23 +100,13 @@ bool writeText(const QString &path, const QString &text)
         qCWarning(lcSignalFiles) << "signalling file refused:" << path;
         return false;
     }
-    QString reason;
-    {
-        SafeFile::Writer file(path);
-        if (file.open() && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-            && file.write(text.toUtf8()) && file.commit())
-            return true;
-        reason = file.reason();
+    SafeFile::Writer file(path);
+    if (!file.open() || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || !file.write(text.toUtf8()) || !file.commit()) {
+        qCWarning(lcSignalFiles) << "cannot write signalling file" << path << file.reason();
+        return false;
     }
-    // A full disk has no room for the new file beside the old one, but the
-    // old one's own room takes a signal: a lost resume would leave the
-    // monitoring server paused, a lost pause have it poll cards being written.
-    if (rewriteInPlace(path, text.toUtf8())) {
-        qCWarning(lcSignalFiles).noquote() << "signalling file" << path << "rewritten in place:" << reason.simplified();
-        return true;
-    }
-    qCWarning(lcSignalFiles) << "cannot write signalling file" << path << reason;
-    return false;
+    return true;
 }
 
 QString readText(const QString &path)

@@ -1,4 +1,3 @@
-#include "savefault.h"
 #include "signalfiles.h"
 
 #include <QFile>
@@ -25,8 +24,6 @@ private slots:
     void pauseWrittenBeforeWatchingHolds();
     void leftPauseWithdrawnAtStart();
     void watchingAMissingFolderFails();
-    void signalReachesTheWatcherOnAFullDisk_data();
-    void signalReachesTheWatcherOnAFullDisk();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -304,50 +301,6 @@ void TestSignalFiles::watchingAMissingFolderFails()
     MonitorWatcher watcher;
     QVERIFY(!watcher.watcherFile(QString()));
     QVERIFY(!watcher.watcherFile(m_home->filePath(QStringLiteral("missing/MonitorConfig.txt"))));
-}
-
-// A full disk must not swallow a signal: a lost resume leaves the
-// monitoring server paused until the main program starts again, a lost
-// pause has it poll the cards while they are written.
-void TestSignalFiles::signalReachesTheWatcherOnAFullDisk_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("stop");
-    QTest::newRow("resume after a pause") << QString::fromLatin1(MonitorConfig::StopText)
-                                          << QString::fromLatin1(MonitorConfig::ResumeText) << false;
-    QTest::newRow("pause after a resume") << QString::fromLatin1(MonitorConfig::ResumeText)
-                                          << QString::fromLatin1(MonitorConfig::StopText) << true;
-}
-
-void TestSignalFiles::signalReachesTheWatcherOnAFullDisk()
-{
-    QFETCH(QString, before);
-    QFETCH(QString, text);
-    QFETCH(bool, stop);
-    const QString disk = m_home->filePath(QStringLiteral("disk"));
-    QVERIFY(QDir().mkpath(disk));
-    SaveFault::TinyDisk tiny;
-    QString why;
-    if (!tiny.mount(disk, 256 * 1024, &why))
-        QSKIP(qPrintable(why));
-    SignalFiles::setFolderForTesting(disk + QStringLiteral("/Config"));
-    const QString path = MonitorConfig::getMonitorConfigFilePath();
-    QVERIFY(!path.isEmpty());
-    QVERIFY(MonitorConfig::writeMonitorConfig(path, before));
-
-    MonitorWatcher watcher;
-    QSignalSpy spy(&watcher, &MonitorWatcher::siganl_stopMonitor);
-    QVERIFY(watcher.watcherFile(path));
-    QTRY_COMPARE(spy.size(), 1);
-
-    QVERIFY(tiny.fill());
-    QVERIFY(MonitorConfig::writeMonitorConfig(path, text));
-    QCOMPARE(SignalFiles::readText(path), text);
-    QTRY_COMPARE(spy.size(), 2);
-    QCOMPARE(spy.last().at(0).toBool(), stop);
-    tiny.drain();
-    SignalFiles::setFolderForTesting(m_home->filePath(QStringLiteral("a/Config")));
 }
 
 QTEST_GUILESS_MAIN(TestSignalFiles)
