@@ -43,8 +43,12 @@ MainWindow::MainWindow(QWidget *parent)
 
     DeviceRoster *roster = DeviceRoster::getInstance();
     roster->closeProcess(QStringLiteral("KivoMonitorManager.exe"));
-    if (!roster->initProcess())
-        qCWarning(lcWatchServer) << "the device server did not register this client";
+    m_accessor->setRegistering(true);
+    const bool registered = roster->initProcess();
+    m_accessor->setRegistering(false);
+    // A failed start is tried again on the next request: a device server
+    // that comes up later is then found.
+    m_accessor->registrationDone(registered);
 }
 
 MainWindow::~MainWindow()
@@ -70,6 +74,16 @@ void MainWindow::slot_reconnectDev(enum_socket_cmd_Type type)
 {
     if (type != CmdReconnectDevice)
         return;
-    DeviceRoster::getInstance()->reconnectdev();
+    if (!m_accessor)
+        return;
+    if (m_accessor->isRegistering()) {
+        // Inside a registration's wait: that one connects the controllers.
+        m_accessor->askConnectPass();
+        return;
+    }
+    m_accessor->setRegistering(true);
+    const bool registered = DeviceRoster::getInstance()->reconnectdev();
+    m_accessor->setRegistering(false);
+    m_accessor->registrationDone(registered);
     qCDebug(lcWatchServer) << "rec - ------";
 }

@@ -54,6 +54,11 @@ MonitorDaraAccessor::MonitorDaraAccessor(IOrvServerBaseProxy *proxy, const QStri
                 &MonitorDaraAccessor::slot_completeChangeDevice);
         connect(m_proxy, &IOrvServerBaseProxy::NotifyRegisterErrEvent, this,
                 &MonitorDaraAccessor::slot_notifyRegisterErrEvent);
+        // A device server that goes away sends no registration error: the
+        // link only stops being registered.
+        if (auto *real = qobject_cast<OrvServerMessageProxy *>(m_proxy))
+            connect(real, &OrvServerMessageProxy::registeredChanged, this, &MonitorDaraAccessor::onRegisteredChanged,
+                    Qt::QueuedConnection);
     }
     connect(&m_watcher, &MonitorWatcher::siganl_stopMonitor, this, &MonitorDaraAccessor::slot_isStopMonitor);
 
@@ -145,14 +150,72 @@ QList<enum_socket_cmd_Type> MonitorDaraAccessor::queuedCommands() const
 
 void MonitorDaraAccessor::slot_cmdResult(enum_socket_cmd_Type type, const QByteArray &json)
 {
-    if (m_registerError) {
-        m_registerError = false;
-        if (!m_reRegister || !m_reRegister())
-            m_registerError = true;
-        // The request itself is still served (it used to be lost here).
-    }
+    // The request itself is still served (it used to be lost here).
+    reRegisterAfterError();
     m_serializer->deserializeServerMonitorData(json, type);
     appendCmd(type);
+}
+
+bool MonitorDaraAccessor::reRegisterAfterError()
+{
+    if (!m_registerError)
+        return true;
+    // A registration of ours waits already (this runs inside its wait): a
+    // second one cannot start, and that one decides.
+    if (isRegistering())
+        return false;
+    m_registerError = false;
+    const auto *real = qobject_cast<const OrvServerMessageProxy *>(m_proxy);
+    bool registered = real && real->isRegisted();
+    // Registering again when registered would cancel what is being read.
+    if (!registered) {
+        setRegistering(true);
+        registered = m_reRegister && m_reRegister();
+        setRegistering(false);
+    }
+    if (!registered) {
+        m_registerError = true;
+        qCWarning(lcWatchServer) << "the device server does not register the monitoring server; the next request tries again";
+        return false;
+    }
+    qCInfo(lcWatchServer) << "registered with the device server again";
+    // A device server started afresh has not connected its controllers yet
+    // (none listed, or their models not read): it is asked to, as at this
+    // server's own start, and the end of that pass rebuilds the device list,
+    // which queues the refresh that reads the cards again. So does a
+    // reconnection asked while this registration waited.
+    const IOrvServerBaseProxy::EquipmentMap table = m_proxy ? m_proxy->EquipmentTable() : IOrvServerBaseProxy::EquipmentMap();
+    const bool unconnected = table.isEmpty() || std::any_of(table.begin(), table.end(), [](const EquipmentInfo *info) {
+                                 return !info || info->moduleID() == 0;
+                             });
+    if (m_proxy && (unconnected || m_connectWanted))
+        m_proxy->ConnectController();
+    m_connectWanted = false;
+    creatDeviceList();
+    return true;
+}
+
+void MonitorDaraAccessor::registrationDone(bool registered)
+{
+    if (registered) {
+        // The pass connected the controllers; its end rebuilds the list.
+        m_registerError = false;
+        m_connectWanted = false;
+        return;
+    }
+    qCWarning(lcWatchServer) << "the device server did not register this server; the next request tries again";
+    slot_notifyRegisterErrEvent(nullptr, nullptr);
+}
+
+void MonitorDaraAccessor::onRegisteredChanged(bool registered)
+{
+    // Only the state at delivery counts: a registration of our own passes
+    // through "not registered" and ends registered.
+    const auto *real = qobject_cast<const OrvServerMessageProxy *>(m_proxy);
+    if (registered || m_registering > 0 || m_registerError || !real || real->isRegisted())
+        return;
+    qCWarning(lcWatchServer) << "the device server is gone; the next request registers again";
+    slot_notifyRegisterErrEvent(nullptr, nullptr);
 }
 
 void MonitorDaraAccessor::appendCmd(enum_socket_cmd_Type type)
@@ -358,7 +421,15 @@ void MonitorDaraAccessor::slot_resultForRead(bool success, en_dev_Factory_Type t
     case FactoryErrorRate:
         if (m_errorRatePass < getErrorRateNum()) {
             ++m_errorRatePass;
-            readData(FactoryErrorRate);
+            // From the event loop: a pass that reads no card ends inside its
+            // own start, and passes must not nest one in the other.
+            QMetaObject::invokeMethod(
+                this,
+                [this]() {
+                    if (m_busy && m_currentCmd == CmdErrorRate)
+                        readData(FactoryErrorRate);
+                },
+                Qt::QueuedConnection);
         } else {
             finishErrorRate();
         }
@@ -429,22 +500,35 @@ int MonitorDaraAccessor::getErrorRateNum() const
 
 void MonitorDaraAccessor::finishErrorRate()
 {
+    const auto *collector = qobject_cast<const ScannerBoardErrorRate *>(m_collectors.value(FactoryErrorRate));
+    const QList<void (ErrorRateModelData::*)(int)> setters{
+        &ErrorRateModelData::setFirstErrorCount, &ErrorRateModelData::setSecondErrorCount,
+        &ErrorRateModelData::setThirdErrorCount, &ErrorRateModelData::setFourthErrorCount,
+        &ErrorRateModelData::setFifthErrorCount};
     for (ScreenUnitModelData *screen : m_model->getScreenModeData()->getListScreenUnitModelData()) {
         if (!screen)
             continue;
+        const bool checked = !collector || collector->screenChosen(screen);
         for (CabinetInScreenModelData *cabinet : screen->getListModelScanCardUnion()) {
             ErrorRateModelData *record = cabinet->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData();
             const QList<int> counts = record->getErrorRateList();
-            const QList<void (ErrorRateModelData::*)(int)> setters{
-                &ErrorRateModelData::setFirstErrorCount, &ErrorRateModelData::setSecondErrorCount,
-                &ErrorRateModelData::setThirdErrorCount, &ErrorRateModelData::setFourthErrorCount,
-                &ErrorRateModelData::setFifthErrorCount};
+            record->setErrorRateList({});
+            if (!checked)
+                continue;
+            // A card that missed a pass has no counts of this check: neither
+            // an earlier check's counts nor a later pass's in the first
+            // place are shown as this check's.
+            if (counts.size() < m_errorRatePass) {
+                for (const auto setter : setters)
+                    (record->*setter)(ErrorRateModelData().getFirstErrorCount());
+                record->setIsValid(false);
+                continue;
+            }
             // A check of more than five passes keeps its fifth count too.
             for (int i = 0; i < setters.size() && i < counts.size(); ++i) {
                 (record->*setters.at(i))(counts.at(i));
                 record->setIsValid(true);
             }
-            record->setErrorRateList({});
         }
     }
     dropServedErrorRateRequest();
@@ -524,6 +608,9 @@ void MonitorDaraAccessor::timeoutRefresh()
     // that pass while it waits (the cards paused, a long refresh) add none.
     if (queuedCommands().contains(CmdRealTimeRefresh))
         return;
+    // A page that only waits for timed refreshes asks nothing itself: the
+    // timer is what finds the device server back.
+    reRegisterAfterError();
     appendCmd(CmdRealTimeRefresh);
 }
 

@@ -60,6 +60,21 @@ public:
     // Asks the device server to register this client again (the roster's
     // reRegister in the program).
     void setReRegister(std::function<bool()> reRegister) { m_reRegister = std::move(reRegister); }
+    // The window's own registration passes (start, reconnection) go
+    // through "not registered" too: while one runs that is no loss.
+    void setRegistering(bool registering) { m_registering += registering ? 1 : -1; }
+    bool isRegistering() const { return m_registering > 0; }
+    // The end of the window's own registration pass (start, reconnection):
+    // a failed one is a registration error, a good one ends an earlier error.
+    void registrationDone(bool registered);
+    // A reconnection asked while a registration waits (a second one cannot
+    // start inside it): that registration connects the controllers as well.
+    void askConnectPass() { m_connectWanted = true; }
+    // After a registration error or a lost device server: registers again
+    // and rebuilds the device list from what the device server now holds.
+    // True when registered (or nothing was wrong).
+    bool reRegisterAfterError();
+    bool hasRegisterError() const { return m_registerError; }
 
     MonitorStoreController *model() const { return m_model; }
     HWDataControllerBase *collector(en_dev_Factory_Type type) const { return m_collectors.value(type); }
@@ -96,6 +111,7 @@ private:
     void dropProgress();
     void wake();
     bool anyCollectorReading() const;
+    void onRegisteredChanged(bool registered);
 
     IOrvServerBaseProxy *m_proxy = nullptr;
     MonitorStoreController *m_model = nullptr;
@@ -124,5 +140,7 @@ private:
     bool m_deviceListChanged = false;
     bool m_reconnectPending = false;
     bool m_registerError = false;
+    int m_registering = 0;
+    bool m_connectWanted = false;
     std::function<bool()> m_reRegister;
 };

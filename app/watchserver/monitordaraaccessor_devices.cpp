@@ -1,5 +1,6 @@
 #include "monitordaraaccessor.h"
 
+#include "capabilityfolder.h"
 #include "capabilityproperty.h"
 #include "devicecapability.h"
 #include "devicecapabilitycollection.h"
@@ -38,8 +39,17 @@ void MonitorDaraAccessor::creatDeviceList()
     for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
         const EquipmentInfo *info = it.value();
         const DeviceCapability *capability = info ? capabilities.value(int(info->moduleID())) : nullptr;
-        if (!capability)
+        if (!capability) {
+            // Model 0: the device server has not read the controller yet.
+            if (info && info->moduleID() != 0)
+                qCWarning(lcWatchServer).noquote()
+                    << QStringLiteral("the controller on %1 is model 0x%2, which no device description names; its "
+                                      "cards are not monitored until a description of it is put into %3")
+                           .arg(it.key())
+                           .arg(info->moduleID(), 4, 16, QLatin1Char('0'))
+                           .arg(userCapabilityFolder());
             continue;
+        }
         const sendProperty *send = capability->m_sendProperty;
         const int outputs = !send ? 0 : (send->EnableCoaxial ? send->getCoaxialCount() : send->getNetCount());
         QList<DeviceModelData *> devices;

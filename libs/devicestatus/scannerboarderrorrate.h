@@ -27,13 +27,14 @@ public:
     CabinetInScreenModelData *getCabinet() const;
     void readErrorRate();
     void sendProcessResult();
+    // Whether a pass reads this screen (the appointed refresh's choice).
+    bool screenChosen(const ScreenUnitModelData *screen) const;
 
 public slots:
     void readDeviceInfo(en_dev_Factory_Type type) override;
     void slot_completedReadErrorRateInfo(void *sender, PackageBase *e);
 
 private:
-    bool screenChosen(const ScreenUnitModelData *screen) const;
     void finish(bool result);
 
     CabinetWalk m_walk;

@@ -7,6 +7,7 @@
 #include "serializecontroller.h"
 #include "sensorrecords.h"
 #include "signalfiles.h"
+#include "capabilityfolder.h"
 
 #include <QtTest>
 
@@ -47,11 +48,16 @@ private slots:
     void errorRatePasses_data();
     void errorRatePasses();
     void failedErrorRateLeavesNothingForTheNext();
+    void errorRateCheckThatReadsNoCardEnds_data();
+    void errorRateCheckThatReadsNoCardEnds();
+    void countsOfACardThatMissedAPassAreNotShown_data();
+    void countsOfACardThatMissedAPassAreNotShown();
     void stopAndResume();
     void timedRefreshesDueInAPauseRunOnce();
     void pauseWrittenBeforeStartHolds();
     void deviceListFollowsTheControllerTable();
     void listFoundAgainKeepsTheModel();
+    void undescribedControllerIsNamed();
     void reconnectAnsweredBeforeRebuild();
     void reconnectAnsweredBeforeItsTurn();
     void configurationCommandEchoes();
@@ -304,6 +310,97 @@ void TestMonitorAccessor::failedErrorRateLeavesNothingForTheNext()
     QVERIFY(model->getAppointRefreshList().isEmpty());
 }
 
+// A check whose passes read no card (the asked screen is not there, or has
+// no cabinet) ends each pass inside its own start; many passes asked for
+// must not pile up on the stack and end the server.
+void TestMonitorAccessor::errorRateCheckThatReadsNoCardEnds_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("screen not there") << QStringLiteral("gone");
+    QTest::newRow("screen without cabinets") << QStringLiteral("empty");
+}
+
+void TestMonitorAccessor::errorRateCheckThatReadsNoCardEnds()
+{
+    QFETCH(QString, screen);
+    MonitorStoreController *model = m_accessor->model();
+    addScreen(model, QStringLiteral("A"), {{Com, 0, 0, 0}});
+    addScreen(model, QStringLiteral("empty"), {});
+    QList<ScreenMonitorConfig *> screens{new ScreenMonitorConfig};
+    model->getMonitorConfigData()->setLsScreenConfigData(screens, false);
+    auto *request = new AppointRefreshModel;
+    request->setScreenName(screen);
+    request->setCheckErrorRateNum(100000);
+    model->setAppointRefreshList({request});
+    m_accessor->appendCmd(CmdErrorRate);
+    QTRY_VERIFY_WITH_TIMEOUT(commandsOf(*m_replies).contains(CmdErrorRate), 30000);
+    QCOMPARE(m_proxy->requestCount(), 0);
+    QTRY_VERIFY(!m_accessor->isBusy());
+    // The server goes on serving.
+    m_accessor->appendCmd(CmdUserConfigure);
+    QTRY_VERIFY(commandsOf(*m_replies).contains(CmdUserConfigure));
+}
+
+// A card that does not answer every pass of a check has no counts of that
+// check: it must not show the counts of an earlier check, nor a later pass's
+// count as the first, as if they were this check's.
+void TestMonitorAccessor::countsOfACardThatMissedAPassAreNotShown_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::newRow("silent in the whole check") << -1;
+    QTest::newRow("silent in the first pass") << 1;
+}
+
+void TestMonitorAccessor::countsOfACardThatMissedAPassAreNotShown()
+{
+    QFETCH(int, failures);
+    MonitorStoreController *model = m_accessor->model();
+    const CabinetSpec onA{Com, 0, 0, 0};
+    const CabinetSpec onB{Com, 0, 1, 0};
+    addScreen(model, QStringLiteral("A"), {onA, onB});
+    m_proxy->memory().setBytes(receiverKey(onA), 0x0200014B, QByteArray::fromHex("0900"));
+    m_proxy->memory().setBytes(receiverKey(onB), 0x0200014B, QByteArray::fromHex("0500"));
+    const auto recordOf = [model](int port) {
+        return cabinetAt(*model, 0, port, 0)->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData();
+    };
+
+    // A first check of two passes where both cards answer.
+    m_accessor->appendCmd(CmdErrorRate);
+    QTRY_VERIFY(commandsOf(*m_replies).contains(CmdErrorRate));
+    QVERIFY(recordOf(1)->getIsValid());
+    QCOMPARE(recordOf(1)->getFirstErrorCount(), 5);
+    QTRY_VERIFY(!m_accessor->isBusy());
+    m_replies->clear();
+
+    // The next check: B now counts 7, but misses passes.
+    m_proxy->memory().setBytes(receiverKey(onB), 0x0200014B, QByteArray::fromHex("0700"));
+    m_proxy->failWhen(FakeLinkProxy::cardIs(receiverKey(onB)), CommResults::timeout, PackageResults::timeOut, 0,
+                      failures);
+    m_accessor->appendCmd(CmdErrorRate);
+    QTRY_VERIFY(commandsOf(*m_replies).contains(CmdErrorRate));
+    // The check is reported as not whole.
+    QVERIFY(commandsOf(*m_replies).contains(CmdRefreshResult));
+    QVERIFY(!model->getRefreshResult()->refreshSuccessfull());
+    QVERIFY(recordOf(0)->getIsValid());
+    QCOMPARE(recordOf(0)->getFirstErrorCount(), 9);
+    QCOMPARE(recordOf(0)->getSecondErrorCount(), 9);
+    const ErrorRateModelData *b = recordOf(1);
+    QVERIFY2(!b->getIsValid(), qPrintable(QStringLiteral("counts %1, %2 shown as this check's")
+                                              .arg(b->getFirstErrorCount())
+                                              .arg(b->getSecondErrorCount())));
+    QVERIFY(b->getErrorRateList().isEmpty());
+
+    // What the page receives says the same.
+    MonitorStoreController client;
+    SerializeController reader;
+    reader.setModelController(&client);
+    reader.monitorClientDeserializeJsonData(CmdErrorRate, m_replies->last().at(1).toByteArray());
+    QCOMPARE(client.getScreenModeData()->getListScreenUnitModelData().size(), 1);
+    const CabinetInScreenModelData *shown = cabinetAt(client, 0, 1, 0);
+    QVERIFY(shown);
+    QVERIFY(!shown->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData()->getIsValid());
+}
+
 void TestMonitorAccessor::stopAndResume()
 {
     m_accessor->slot_isStopMonitor(true);
@@ -429,6 +526,24 @@ void TestMonitorAccessor::listFoundAgainKeepsTheModel()
     QCOMPARE(ports().value(Com)->getListModelSendCardUnit().size(), 2);
 }
 
+// A controller whose model no description names is left out of the list,
+// so its cards are never read: the log says which and where a description
+// goes, instead of refreshes that fail without a reason.
+void TestMonitorAccessor::undescribedControllerIsNamed()
+{
+    m_accessor->slot_isStopMonitor(true);
+    setTable({{QStringLiteral("COM7"), 0x7A7A, 1, QStringLiteral("SN7")}, {Com, Plain, 1, QStringLiteral("SN1")}});
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("COM7.*0x7a7a.*")
+                                                              + QRegularExpression::escape(userCapabilityFolder())));
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+    QCOMPARE(m_accessor->model()->getSendCardModelData()->getMapModelSendCardPort().size(), 0);
+    QCoreApplication::processEvents();
+    m_accessor->sendReadCmdThread();
+    // Applied when the worker runs again; the described port only.
+    m_accessor->slot_isStopMonitor(false);
+    QTRY_COMPARE(m_accessor->model()->getSendCardModelData()->getMapModelSendCardPort().keys(), QStringList{Com});
+}
+
 void TestMonitorAccessor::reconnectAnsweredBeforeRebuild()
 {
     setTable({{Com, Plain, 1, QString()}});
@@ -509,3 +624,4 @@ void TestMonitorAccessor::configurationCommandEchoes()
 
 QTEST_MAIN(TestMonitorAccessor)
 #include "tst_monitoraccessor.moc"
+

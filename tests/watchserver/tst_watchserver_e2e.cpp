@@ -55,7 +55,9 @@ private slots:
     void refreshBringsTheSimulatedValues();
     void refreshWritesNoDebugLines();
     void silentCardEndsTheRefreshOnce();
+    void controllerGoneAndBack();
     void deviceServerGoingAwayIsReportedOnce();
+    void deviceServerBackServesAgain();
     void secondStartEndsAtOnce();
     void quitThroughItsChannel();
 
@@ -302,6 +304,44 @@ void TestWatchServerE2E::silentCardEndsTheRefreshOnce()
     m_sim->engine()->clearFaults();
 }
 
+void TestWatchServerE2E::controllerGoneAndBack()
+{
+    const auto refreshed = [this]() {
+        m_replies.clear();
+        m_client.write(message(CmdRealTimeRefresh));
+        if (!waitForReply(CmdRealTimeRefresh, 40000))
+            return QList<bool>{};
+        QList<bool> online;
+        MonitorStoreController model;
+        SerializeController serializer;
+        serializer.setModelController(&model);
+        for (const auto &reply : qAsConst(m_replies))
+            serializer.monitorClientDeserializeJsonData(enum_socket_cmd_Type(reply.first), reply.second);
+        online << !model.getRefreshResult()->refreshing() << model.getRefreshResult()->refreshSuccessfull();
+        for (const ScreenUnitModelData *screen : model.getScreenModeData()->getListScreenUnitModelData()) {
+            for (const CabinetInScreenModelData *cabinet : screen->getListModelScanCardUnion())
+                online << cabinet->getIsOnline();
+        }
+        return online;
+    };
+    // The controller is switched off: the refresh fails and shows nothing
+    // of what it read before as read now.
+    m_sim->stop();
+    const QList<bool> gone = refreshed();
+    QVERIFY(!gone.isEmpty());
+    QVERIFY2(!gone.mid(1).contains(true), qPrintable(QStringLiteral("%1 values").arg(gone.size())));
+    // Switched on again: the next refreshes read it.
+    SimOptions options;
+    options.udp = true;
+    QVERIFY2(m_sim->start(options), qPrintable(m_sim->errorString()));
+    bool back = false;
+    for (int round = 0; round < 3 && !back; ++round) {
+        const QList<bool> again = refreshed();
+        back = again.size() == 5 && !again.mid(2).contains(false);
+    }
+    QVERIFY(back);
+}
+
 void TestWatchServerE2E::deviceServerGoingAwayIsReportedOnce()
 {
     QVERIFY(SingleInstance::requestQuit(DeviceServerKey, 10000));
@@ -320,6 +360,43 @@ void TestWatchServerE2E::deviceServerGoingAwayIsReportedOnce()
     m_client.write(message(CmdUserConfigure));
     QVERIFY(waitForReply(CmdUserConfigure, 15000));
     QCOMPARE(m_server.state(), QProcess::Running);
+}
+
+void TestWatchServerE2E::deviceServerBackServesAgain()
+{
+    // The main program starts the device server again after it went away;
+    // the monitoring server, still running, must read the cards again
+    // instead of failing every refresh until it is restarted itself.
+    QVERIFY(QProcess::startDetached(QString(ORVANTA_BIN_DIR + QStringLiteral("/DeviceServer")), {}));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(LocalSocketPlace::path(QStringLiteral("kivoSver"))), 15000);
+    m_replies.clear();
+    m_client.write(message(CmdRealTimeRefresh));
+    // The request finds the server back; the connect pass that follows
+    // rebuilds the device list, and its refresh reaches every client.
+    const auto freshScreen = [this]() {
+        MonitorStoreController model;
+        SerializeController serializer;
+        serializer.setModelController(&model);
+        for (const auto &reply : qAsConst(m_replies)) {
+            serializer.monitorClientDeserializeJsonData(enum_socket_cmd_Type(reply.first), reply.second);
+            if (reply.first != CmdRealTimeRefresh)
+                continue;
+            const QList<ScreenUnitModelData *> screens = model.getScreenModeData()->getListScreenUnitModelData();
+            if (screens.isEmpty())
+                continue;
+            const QList<CabinetInScreenModelData *> cabinets = screens.at(0)->getListModelScanCardUnion();
+            if (cabinets.size() == 3
+                && std::all_of(cabinets.begin(), cabinets.end(),
+                               [](const CabinetInScreenModelData *cabinet) { return cabinet->getIsOnline(); }))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(freshScreen() || m_server.state() != QProcess::Running, 40000);
+    const bool fresh = freshScreen();
+    m_serverErrors += m_server.readAllStandardError();
+    QVERIFY2(fresh, qPrintable(QStringLiteral("no refresh after the device server came back read the cards; the server said: ")
+                                   + QString::fromUtf8(m_serverErrors.right(800))));
 }
 
 void TestWatchServerE2E::secondStartEndsAtOnce()
