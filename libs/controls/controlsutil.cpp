@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QComboBox>
+#include <QCursor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -480,6 +481,92 @@ private:
     std::function<void()> m_placed;
 };
 
+// Gives a frameless top-level window its own place before each show and
+// makes the place the program knows the window's, once it is shown.
+class FramelessPlacer : public QObject
+{
+public:
+    explicit FramelessPlacer(QWidget *window)
+        : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window) {
+            if (event->type() == QEvent::Show && !event->spontaneous())
+                shown();
+            else if (event->type() == QEvent::Move && !event->spontaneous() && m_awaitingExposure)
+                m_known = m_window->pos(); // code places it before it shows
+            return false;
+        }
+        QWindow *native = m_window->windowHandle();
+        if (watched == native && event->type() == QEvent::Expose && native->isExposed() && m_awaitingExposure) {
+            m_awaitingExposure = false;
+            native->removeEventFilter(this);
+            // The window manager may have told the program the corner of
+            // the frame it made before it placed it: asking for the known
+            // place again costs nothing and gets the true one reported.
+            if (m_window->pos() != m_known && !keepsManagerGeometry())
+                m_window->move(m_known);
+        }
+        return false;
+    }
+
+private:
+    bool keepsManagerGeometry() const
+    {
+        return m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+    }
+
+    void shown()
+    {
+        if (!m_window->isWindow() || keepsManagerGeometry())
+            return;
+        // A place of its own unless code gave it one since the last show.
+        const bool placedByCode = m_window->testAttribute(Qt::WA_Moved) && !(m_ownPlace && m_window->pos() == m_placed);
+        m_ownPlace = !placedByCode;
+        if (m_ownPlace) {
+            m_placed = centredPlace();
+            m_window->move(m_placed);
+        }
+        m_known = m_window->pos();
+        if (QWindow *native = m_window->windowHandle()) {
+            native->installEventFilter(this);
+            m_awaitingExposure = true;
+        }
+    }
+
+    QPoint centredPlace() const
+    {
+        const QWidget *over = m_window->parentWidget() ? m_window->parentWidget()->window() : nullptr;
+        const QScreen *screen = nullptr;
+        QPoint centre;
+        if (over && over->isVisible()) {
+            centre = over->geometry().center();
+            screen = QGuiApplication::screenAt(centre);
+        } else {
+            screen = QGuiApplication::screenAt(QCursor::pos());
+        }
+        if (!screen)
+            screen = screenOf(m_window);
+        const QRect room = freeAreaOf(screen);
+        if (!over || !over->isVisible())
+            centre = room.center();
+        const QSize size = m_window->frameGeometry().size();
+        QRect place(QPoint(), size);
+        place.moveCenter(centre);
+        return room.isEmpty() ? place.topLeft() : fitInto(room, size, place.left(), place.top());
+    }
+
+    QWidget *m_window;
+    QPoint m_known;
+    QPoint m_placed;
+    bool m_ownPlace = false;
+    bool m_awaitingExposure = false;
+};
+
 } // namespace
 
 void keepWholeOnceFramed(QWidget *window, const std::function<void()> &placed)
@@ -495,6 +582,18 @@ void keepWholeOnceFramed(QWidget *window, const std::function<void()> &placed)
     window->winId(); // the native window exists from here on
     if (QWindow *native = window->windowHandle())
         native->installEventFilter(new FramedWatcher(window, placed));
+}
+
+void placeFramelessWindow(QWidget *window)
+{
+    if (!window)
+        return;
+    const QObjectList children = window->children();
+    for (QObject *child : children) {
+        if (dynamic_cast<FramelessPlacer *>(child))
+            return;
+    }
+    new FramelessPlacer(window);
 }
 
 QString breakableText(const QString &text, const QFontMetrics &metrics, int room)

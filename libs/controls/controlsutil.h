@@ -120,6 +120,17 @@ CONTROLS_EXPORT void placeClearOf(QWidget *window, QWidget *output, OutputPlace 
 // then runs `placed` when given. Call it before or from its showEvent.
 CONTROLS_EXPORT void keepWholeOnceFramed(QWidget *window, const std::function<void()> &placed = {});
 
+// For a top-level window without the platform's frame: the window manager
+// places such a window in a frame of its own, and the program may never
+// learn where (its idea stays the screen's corner), so that the next resize
+// from code moves the window there and pop-ups open off it. Each show, the
+// window takes a place of its own first: centred on its parent window, or on
+// the screen without one, whole on that screen's free area, unless code
+// placed it (then that place stays). Once the window shows, the place the
+// program knows is given to it again where the two differ. Call it once,
+// from the constructor.
+CONTROLS_EXPORT void placeFramelessWindow(QWidget *window);
+
 // Breaks `text` for a word-wrapped label `room` pixels wide in `metrics`:
 // a run without spaces wider than the room (a long path) gets a break
 // after each of its separators ("/" and "\\"), and a part still wider a

@@ -1,5 +1,6 @@
 #include "multibatchutils.h"
 
+#include "controlsutil.h"
 #include "multibatchviewsupport.h"
 #include "uifont.h"
 
@@ -91,6 +92,7 @@ ProcessingWidget::ProcessingWidget(QWidget *parent)
     MultiBatchViews::initResources();
     resize(260, 100);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
     setWindowModality(Qt::WindowModal);
     setContentsMargins(0, 0, 0, 0);
 

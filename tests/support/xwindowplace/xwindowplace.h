@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+// Where the X server has a window: its top-left on the root window and its
+// size, asked on a connection of its own, so that what the toolkit believes
+// plays no part. Empty when there is no X display or the window has no X
+// window yet.
+QRect xWindowPlace(const QWidget *window);
