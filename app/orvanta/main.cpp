@@ -122,6 +122,11 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // No pause is held yet: one an earlier run left (it ended inside a send)
+    // would keep every monitoring server from reading the cards.
+    if (!MonitorConfig::withdrawLeftPause(MonitorConfig::getMonitorConfigFilePath()))
+        qCWarning(lcStartPage) << "the monitoring pause left by an earlier run could not be withdrawn";
+
     // Reports go to the user's data folder, not the program folder.
     QtSystemExceptionHandler crashHandler(
         QCoreApplication::applicationDirPath(),

@@ -157,6 +157,11 @@ void MonitorDaraAccessor::slot_cmdResult(enum_socket_cmd_Type type, const QByteA
 
 void MonitorDaraAccessor::appendCmd(enum_socket_cmd_Type type)
 {
+    // The reconnection itself starts on receipt (the window's slot): its
+    // connect pass can end before the worker takes the request, and the
+    // client is answered at the end of that pass.
+    if (type == CmdReconnectDevice)
+        m_reconnectPending = true;
     int length = 0;
     {
         QMutexLocker locker(&m_queueLock);
@@ -258,7 +263,7 @@ void MonitorDaraAccessor::takeCommand()
         readData(FactoryScannerVersion);
         break;
     case CmdReconnectDevice:
-        m_reconnectPending = true;
+        // Answered when the connect pass ends (set on receipt).
         freeWorker();
         break;
     case CmdUserConfigure:
@@ -515,6 +520,10 @@ void MonitorDaraAccessor::startTimedRefresh()
 void MonitorDaraAccessor::timeoutRefresh()
 {
     qCDebug(lcWatchServer) << "timeoutRefresh::::::<<<<<<<<<<<<<<<<<<<";
+    // One waiting refresh reads the cards as they are when it runs: periods
+    // that pass while it waits (the cards paused, a long refresh) add none.
+    if (queuedCommands().contains(CmdRealTimeRefresh))
+        return;
     appendCmd(CmdRealTimeRefresh);
 }
 

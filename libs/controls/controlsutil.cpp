@@ -25,6 +25,8 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QLayout>
 #include <QWidget>
 #include <QWindow>
@@ -65,6 +67,22 @@ QString elidedToFit(const QFontMetrics &metrics, const QString &text, int room)
     for (int less = room - 1; less > 0 && metrics.horizontalAdvance(elided) > room; --less)
         elided = metrics.elidedText(text, Qt::ElideRight, less);
     return elided;
+}
+
+void setHeaderText(QTableWidget *table, int column, const QString &text)
+{
+    QTableWidgetItem *header = table->horizontalHeaderItem(column);
+    if (!header) {
+        header = new QTableWidgetItem;
+        table->setHorizontalHeaderItem(column, header);
+    }
+    QHeaderView *headerView = table->horizontalHeader();
+    headerView->ensurePolished();
+    const QFontMetrics metrics(headerView->font());
+    const int padding = 2 * headerView->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, headerView);
+    const int room = qMax(0, table->columnWidth(column) - padding);
+    header->setToolTip(metrics.horizontalAdvance(text) > room ? text : QString());
+    header->setText(elidedToFit(metrics, text, room));
 }
 
 int lineHeight(QWidget *widget, int height)

@@ -16,6 +16,7 @@ class QFontMetrics;
 class QComboBox;
 class QPushButton;
 class QScreen;
+class QTableWidget;
 class QWidget;
 
 // Kind of a device output port in the drawer. Only the first two have images.
@@ -46,6 +47,11 @@ CONTROLS_EXPORT QString elideWithTip(QWidget *widget, const QString &text, int a
 // `room` (eliding alone works in fractional widths and can leave it a pixel
 // over); whole when it fits.
 CONTROLS_EXPORT QString elidedToFit(const QFontMetrics &metrics, const QString &text, int room);
+
+// Sets the text of the table's horizontal header section `column`, cut at
+// the right to the room inside the section's padding, in the header's font:
+// where the header draws it. A cut text has the whole text as tool tip.
+CONTROLS_EXPORT void setHeaderText(QTableWidget *table, int column, const QString &text);
 
 // The width `button` needs to show `text` whole beside its icon, in its
 // polished font and style (a style sheet's padding and borders included), and

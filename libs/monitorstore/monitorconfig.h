@@ -75,7 +75,7 @@ class MONITORSTORE_EXPORT VoltageConfigInfo : public QObject
     Q_PROPERTY(double ThresholdWarningValMin READ getThresholdWarningValMin WRITE setThresholdWarningValMin)
     Q_PROPERTY(double ThresholdErrorValue READ getThresholdErrorValue WRITE setThresholdErrorValue)
     Q_PROPERTY(int CollectType READ getCollectType WRITE setCollectType)
-    Q_PROPERTY(int PowerSupplyCount READ getPowerSupplyCount WRITE setPowerSupplyCount)
+    Q_PROPERTY(uchar PowerSupplyCount READ getPowerSupplyCount WRITE setPowerSupplyCount)
 public:
     VoltageConfigInfo() = default;
     VoltageConfigInfo(const VoltageConfigInfo &other);
@@ -109,7 +109,7 @@ private:
 class MONITORSTORE_EXPORT FanConfigInfo : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int FanCount READ getFanCount WRITE setFanCount)
+    Q_PROPERTY(uchar FanCount READ getFanCount WRITE setFanCount)
     Q_PROPERTY(int PaulsNum READ getPaulsNum WRITE setPaulsNum)
 public:
     FanConfigInfo();
@@ -132,7 +132,7 @@ class MONITORSTORE_EXPORT MonitorCardConfigInfo : public QObject
     Q_OBJECT
     Q_PROPERTY(bool IsCollect READ getIsCollect WRITE setIsCollect)
     Q_PROPERTY(int IsConnect READ getIsConnect WRITE setIsConnect)
-    Q_PROPERTY(uint MonitorCardCount READ getMonitorCardCount WRITE setMonitorCardCount)
+    Q_PROPERTY(uchar MonitorCardCount READ getMonitorCardCount WRITE setMonitorCardCount)
 public:
     MonitorCardConfigInfo();
     MonitorCardConfigInfo(const MonitorCardConfigInfo &other);
@@ -156,9 +156,9 @@ class MONITORSTORE_EXPORT CabinetMonitorConfig : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString StrCommPortName READ getStrCommPortName WRITE setStrCommPortName)
-    Q_PROPERTY(int DeviceID READ getDeviceID WRITE setDeviceID)
-    Q_PROPERTY(int NetportID READ getNetportID WRITE setNetportID)
-    Q_PROPERTY(int ConnectID READ getConnectID WRITE setConnectID)
+    Q_PROPERTY(uchar DeviceID READ getDeviceID WRITE setDeviceID)
+    Q_PROPERTY(uchar NetportID READ getNetportID WRITE setNetportID)
+    Q_PROPERTY(ushort ConnectID READ getConnectID WRITE setConnectID)
 public:
     CabinetMonitorConfig();
     CabinetMonitorConfig(const CabinetMonitorConfig &other);
@@ -302,9 +302,9 @@ class MONITORSTORE_EXPORT SignalSourceTypeConfig : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString StrCommPortName READ getStrCommPortName WRITE setStrCommPortName)
-    Q_PROPERTY(int DeviceID READ getDeviceID WRITE setDeviceID)
+    Q_PROPERTY(uchar DeviceID READ getDeviceID WRITE setDeviceID)
     Q_PROPERTY(int DevModelID READ getDevModelID WRITE setDevModelID)
-    Q_PROPERTY(int SignalIndex READ getSignalIndex WRITE setSignalIndex)
+    Q_PROPERTY(uchar SignalIndex READ getSignalIndex WRITE setSignalIndex)
     Q_PROPERTY(int SourceType READ getVideoSourceType WRITE setVideoSourceType)
 public:
     SignalSourceTypeConfig();
@@ -372,10 +372,15 @@ public:
     void setIsAutoRefresh(bool value) { m_isAutoRefresh = value; }
     int getRefreshCycle() const { return m_refreshCycle; }
     void setRefreshCycle(const int &value) { m_refreshCycle = value; }
-    // The shortest automatic refresh period the settings page offers; a
-    // configuration file or payload with less (or none) gets this.
+    // The automatic refresh periods the settings page offers (30 s to
+    // 10000 s); a configuration file or payload outside them gets the
+    // nearer one, one with none or with no number the shortest.
     static constexpr int MinRefreshCycleMs = 30000;
-    static int boundedRefreshCycle(int value) { return value < MinRefreshCycleMs ? MinRefreshCycleMs : value; }
+    static constexpr int MaxRefreshCycleMs = 10000 * 1000;
+    static int boundedRefreshCycle(int value)
+    {
+        return value < MinRefreshCycleMs ? MinRefreshCycleMs : value > MaxRefreshCycleMs ? MaxRefreshCycleMs : value;
+    }
     int getRetryTime() const { return m_retryTime; }
     void setRetryTime(const int &value) { m_retryTime = value; }
     bool getIsCollectHotbackupStatus() const { return m_collectHotBackup; }

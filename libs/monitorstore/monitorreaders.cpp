@@ -5,10 +5,13 @@
 
 namespace MonitorReaders {
 
-bool loadTree(QObject *root, const QByteArray &json, const Serializer::ObjectFactory &factory, bool *onlyKnownKeys)
+bool loadTree(QObject *root, const QByteArray &json, const Serializer::ObjectFactory &factory, bool *onlyKnownKeys,
+              QString *skipped)
 {
     if (onlyKnownKeys)
         *onlyKnownKeys = false;
+    if (skipped)
+        skipped->clear();
     if (json.isEmpty())
         return false;
     SerializeToJson serializer;
@@ -18,7 +21,11 @@ bool loadTree(QObject *root, const QByteArray &json, const Serializer::ObjectFac
         return true;
     }
     // Unknown keys and unfitting values were skipped; the rest was read.
-    return serializer.error() == Serializer::Error::Content;
+    if (serializer.error() != Serializer::Error::Content)
+        return false;
+    if (skipped)
+        *skipped = serializer.errorString();
+    return true;
 }
 
 void fillSensorSet(MonitorDataModel *set, bool takeErrorRate)
@@ -79,7 +86,10 @@ void fillSensorSet(MonitorDataModel *set, bool takeErrorRate)
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "monitorstorelog.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace MonitorReaders {
 
@@ -87,21 +97,50 @@ using MonitorRecords::freshCopy;
 
 namespace {
 
-// Whether a configuration record of the text names a refresh period that is
-// not a number; the loader keeps the default for such a value.
-bool hasUnreadablePeriod(const QJsonValue &node)
+// The refresh period the last configuration record of the text stores (in
+// document order, as the last record read is the one kept), held to the
+// settings page's limits: a number outside them, a fraction too, is taken at
+// the nearer whole value within them, anything else as the shortest. False
+// when no record stores one.
+bool storedPeriod(const QJsonValue &node, int *taken)
 {
+    bool found = false;
     const QJsonObject object = node.toObject();
     if (object.value(QStringLiteral("key")).toString() == QLatin1String(MONITOR_CONFIG_DATA_NAME)) {
         const QJsonValue period = object.value(QStringLiteral("properties")).toObject().value(QStringLiteral("RefreshCycle"));
-        bool number = period.isUndefined() || period.isDouble();
-        if (!number)
-            period.toVariant().toString().toInt(&number);
-        if (!number)
-            return true;
+        if (!period.isUndefined()) {
+            found = true;
+            double number = 0;
+            bool isNumber = period.isDouble();
+            if (isNumber)
+                number = period.toDouble();
+            else if (period.isString())
+                number = period.toString().trimmed().toDouble(&isNumber);
+            isNumber = isNumber && std::isfinite(number);
+            const double bounded = isNumber ? std::min(std::max(std::trunc(number), double(MonitorConfigData::MinRefreshCycleMs)),
+                                                       double(MonitorConfigData::MaxRefreshCycleMs))
+                                            : double(MonitorConfigData::MinRefreshCycleMs);
+            *taken = int(bounded);
+            if (!isNumber || bounded != number) {
+                const QString stored = period.isString() ? period.toString()
+                    : period.isDouble() ? QString::number(number, 'g', 17)
+                                        : QString::fromUtf8(QJsonDocument(QJsonArray{period}).toJson(QJsonDocument::Compact));
+                qCWarning(lcMonitorStore).noquote()
+                    << QStringLiteral("monitoring configuration: refresh period %1 does not fit 30000 to 10000000 ms; taken as %2 ms")
+                           .arg(stored.left(40))
+                           .arg(*taken);
+            }
+        }
     }
     const QJsonArray children = object.value(QStringLiteral("children")).toArray();
-    return std::any_of(children.begin(), children.end(), [](const QJsonValue &child) { return hasUnreadablePeriod(child); });
+    for (const QJsonValue &child : children) {
+        int inChild = 0;
+        if (storedPeriod(child, &inChild)) {
+            found = true;
+            *taken = inChild;
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -148,7 +187,8 @@ bool readMonitorConfig(const QByteArray &json, MonitorConfigData *target)
     if (!loadTree(&root, json, MonitorCreators::configFactory()))
         return false;
     bool found = false;
-    const bool unreadablePeriod = hasUnreadablePeriod(QJsonDocument::fromJson(json).object());
+    int period = 0;
+    const bool periodStored = storedPeriod(QJsonDocument::fromJson(json).object(), &period);
     for (MonitorConfigData *config : findRecords<MonitorConfigData>(&root, MONITOR_CONFIG_DATA_NAME)) {
         for (SignalSourceConfig *signal : findRecords<SignalSourceConfig>(config, SIGNALSOURCE_CONFIG_NAME)) {
             QList<SignalSourceTypeConfig *> inputs
@@ -179,8 +219,7 @@ bool readMonitorConfig(const QByteArray &json, MonitorConfigData *target)
         }
         config->setLsScreenConfigData(screens, false);
         *target = *config;
-        target->setRefreshCycle(MonitorConfigData::boundedRefreshCycle(
-            unreadablePeriod ? MonitorConfigData::MinRefreshCycleMs : target->getRefreshCycle()));
+        target->setRefreshCycle(periodStored ? period : MonitorConfigData::boundedRefreshCycle(target->getRefreshCycle()));
         found = true;
     }
     return found;

@@ -22,9 +22,10 @@ struct CabinetIdentity;
 namespace MonitorReaders {
 
 // Loads json below root; false when the text is not usable at all (then
-// nothing was created).
+// nothing was created). skipped: what was left out (unknown keys, values
+// that do not fit their field), empty when everything was read.
 bool loadTree(QObject *root, const QByteArray &json, const Serializer::ObjectFactory &factory,
-              bool *onlyKnownKeys = nullptr);
+              bool *onlyKnownKeys = nullptr, QString *skipped = nullptr);
 
 template <class T>
 QList<T *> findRecords(const QObject *base, const char *key)

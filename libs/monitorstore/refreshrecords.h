@@ -62,9 +62,9 @@ class MONITORSTORE_EXPORT AppointRefreshModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString StrComName READ strComName WRITE setStrComName)
-    Q_PROPERTY(int DeviceId READ deviceId WRITE setDeviceId)
-    Q_PROPERTY(int NetIndex READ netIndex WRITE setNetIndex)
-    Q_PROPERTY(int ConnectIndex READ connectIndex WRITE setConnectIndex)
+    Q_PROPERTY(uchar DeviceId READ deviceId WRITE setDeviceId)
+    Q_PROPERTY(uchar NetIndex READ netIndex WRITE setNetIndex)
+    Q_PROPERTY(ushort ConnectIndex READ connectIndex WRITE setConnectIndex)
     Q_PROPERTY(int SelectIndex READ selectIndex WRITE setSelectIndex)
     Q_PROPERTY(QString ScreenName READ screenName WRITE setScreenName)
     Q_PROPERTY(int setSelectTypes READ getSelectTypes WRITE setSelectTypes)

@@ -15,9 +15,9 @@
 class MONITORSTORE_EXPORT CabinetInScreenModelData : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int DeviceID READ getDeviceID WRITE setDeviceID)
-    Q_PROPERTY(int NetPortID READ getNetPortID WRITE setNetPortID)
-    Q_PROPERTY(int ConnnectID READ getConnnectID WRITE setConnnectID)
+    Q_PROPERTY(uchar DeviceID READ getDeviceID WRITE setDeviceID)
+    Q_PROPERTY(uchar NetPortID READ getNetPortID WRITE setNetPortID)
+    Q_PROPERTY(ushort ConnnectID READ getConnnectID WRITE setConnnectID)
     Q_PROPERTY(double XPos READ getXPos WRITE setXPos)
     Q_PROPERTY(double YPos READ getYPos WRITE setYPos)
     Q_PROPERTY(int Width READ getWidth WRITE setWidth)

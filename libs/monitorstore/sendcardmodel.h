@@ -90,7 +90,7 @@ class MONITORSTORE_EXPORT SignalSourceModelData : public QObject
     Q_PROPERTY(int SignalType READ getSignalType WRITE setSignalTypeValue)
     Q_PROPERTY(int StatusType READ getStatusType WRITE setStatusType)
     Q_PROPERTY(int StatusBackup READ getIStatusBackup WRITE setIStatusBackup)
-    Q_PROPERTY(int DviFlagFor4K READ getIDviFlagFor4K WRITE setIDviFlagFor4K)
+    Q_PROPERTY(uchar DviFlagFor4K READ getIDviFlagFor4K WRITE setIDviFlagFor4K)
 public:
     SignalSourceModelData();
     SignalSourceModelData(const SignalSourceModelData &other);
@@ -339,9 +339,9 @@ class MONITORSTORE_EXPORT FirmwareVersionInfo : public QObject
     Q_OBJECT
     Q_PROPERTY(int DeviceType READ getDeviceType WRITE setDeviceType)
     Q_PROPERTY(QString PortName READ getStrPortName WRITE setStePortName)
-    Q_PROPERTY(int DeviceID READ getIDeviceID WRITE setIDeviceID)
-    Q_PROPERTY(int NetPortID READ getINetPortID WRITE setINetPortID)
-    Q_PROPERTY(int ConnectID READ getIConnectID WRITE setIConnectID)
+    Q_PROPERTY(uchar DeviceID READ getIDeviceID WRITE setIDeviceID)
+    Q_PROPERTY(uchar NetPortID READ getINetPortID WRITE setINetPortID)
+    Q_PROPERTY(ushort ConnectID READ getIConnectID WRITE setIConnectID)
     Q_PROPERTY(QString deviceName READ getDeviceName WRITE setDeviceName)
     Q_PROPERTY(int modeID READ getModeID WRITE setModeID)
     Q_PROPERTY(QString scannerCardName READ getScannerCardName WRITE setScannerCardName)

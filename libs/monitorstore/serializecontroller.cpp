@@ -463,8 +463,12 @@ bool SerializeController::writeMonitorConfigFile(const QString &path, QString *r
     return true;
 }
 
-bool SerializeController::readMonitorConfigFile(const QString &path)
+bool SerializeController::readMonitorConfigFile(const QString &path, bool *damaged, QString *keptAs)
 {
+    if (damaged)
+        *damaged = false;
+    if (keptAs)
+        keptAs->clear();
     if (!m_modelController)
         return false;
     QFile file;
@@ -474,18 +478,33 @@ bool SerializeController::readMonitorConfigFile(const QString &path)
             qCWarning(lcMonitorStore) << "monitoring configuration not read:" << reason;
         return false;
     }
+    const auto setAside = [&] {
+        file.close();
+        const QString kept = SafeFile::moveAside(path);
+        qCWarning(lcMonitorStore) << "monitoring configuration" << path
+                                  << (kept.isEmpty() ? QStringLiteral("cannot be moved aside") : QStringLiteral("kept as ") + kept);
+        if (damaged)
+            *damaged = true;
+        if (keptAs)
+            *keptAs = kept;
+        return false;
+    };
     if (file.size() > maxConfigFileSize) {
         qCWarning(lcMonitorStore) << "monitoring configuration" << path << "is too large; not read";
-        return false;
+        return setAside();
     }
     const QByteArray json = file.read(maxConfigFileSize + 1);
     if (json.size() > maxConfigFileSize)
-        return false;
+        return setAside();
     QObject probe;
-    if (!loadTree(&probe, json, MonitorCreators::configFactory())) {
+    QString skipped;
+    if (!loadTree(&probe, json, MonitorCreators::configFactory(), nullptr, &skipped)) {
         qCWarning(lcMonitorStore) << "monitoring configuration" << path << "does not parse; not applied";
-        return false;
+        return setAside();
     }
+    // A value that does not fit its field keeps the field's default; the rest applies.
+    if (!skipped.isEmpty())
+        qCWarning(lcMonitorStore).noquote() << "monitoring configuration" << path << "has values left at their defaults:" << skipped;
     deserializeConfigData(json);
     return true;
 }

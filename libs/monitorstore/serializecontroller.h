@@ -83,8 +83,13 @@ public:
     // reason: why the file could not be written, for the user.
     bool writeMonitorConfigFile(const QString &path = monitorConfigFilePath(), QString *reason = nullptr);
     // Applies the file through deserializeConfigData; a missing, unreadable
-    // or oversized file changes nothing and answers false.
-    bool readMonitorConfigFile(const QString &path = monitorConfigFilePath());
+    // or oversized file changes nothing and answers false. A file there that
+    // gives nothing (oversized or not parsing) is damaged: it is moved aside
+    // (SafeFile::moveAside) so that the next save does not write the
+    // defaults over it, keptAs naming where it went (empty when it could not
+    // be moved).
+    bool readMonitorConfigFile(const QString &path = monitorConfigFilePath(), bool *damaged = nullptr,
+                               QString *keptAs = nullptr);
 
     static constexpr qint64 maxConfigFileSize = 64 * 1024 * 1024;
     static constexpr qint64 maxFeatureListSize = 4 * 1024 * 1024;

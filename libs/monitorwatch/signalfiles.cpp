@@ -136,6 +136,13 @@ bool MonitorConfig::writeMonitorConfig(const QString &path, const QString &text)
     return SignalFiles::writeText(path, text);
 }
 
+bool MonitorConfig::withdrawLeftPause(const QString &path)
+{
+    if (SignalFiles::readText(path) != QLatin1String(StopText))
+        return true;
+    return writeMonitorConfig(path, QLatin1String(ResumeText));
+}
+
 QString TovelConfig::getTovelConfigFilePath()
 {
     return fileInFolder("TovelConfig.txt");
@@ -191,6 +198,14 @@ bool SignalFileWatcher::watcherFile(const QString &path)
         return false;
     if (QFileInfo::exists(path))
         m_watcher->addPath(path);
+    if (m_takesStandingText) {
+        m_lastStamp.clear();
+        if (!m_pending) {
+            m_pending = true;
+            QTimer::singleShot(0, this, &SignalFileWatcher::deliver);
+        }
+        return true;
+    }
     // What is there already was written before we listened.
     m_lastStamp = writeStamp();
     return true;
@@ -232,6 +247,7 @@ void SignalFileWatcher::deliver()
 MonitorWatcher::MonitorWatcher(QObject *parent)
     : SignalFileWatcher(parent)
 {
+    setTakesStandingText(true);
     connect(this, &SignalFileWatcher::textWritten, this, [this](const QString &text) {
         if (text == QLatin1String(MonitorConfig::StopText))
             emit siganl_stopMonitor(true);

@@ -35,6 +35,10 @@ struct MONITORWATCH_EXPORT MonitorConfig
     static constexpr const char *ResumeText = "ResumeMonitorDataSend";
     static QString getMonitorConfigFilePath();
     static bool writeMonitorConfig(const QString &path, const QString &text);
+    // A pause the file still holds from a program that ended without its
+    // resume (it crashed or was killed) is withdrawn: the main program calls
+    // this as it starts, holding no pause yet. False when that write fails.
+    static bool withdrawLeftPause(const QString &path);
 };
 
 // The plug-in's signalling file: the host asks it to write its saved
@@ -86,6 +90,11 @@ public:
 signals:
     void textWritten(const QString &text);
 
+protected:
+    // The text already in the file when watching starts is handed on too
+    // (after the call returns): it is a state, not a one-off request.
+    void setTakesStandingText(bool takes) { m_takesStandingText = takes; }
+
 private:
     void changed();
     void deliver();
@@ -98,9 +107,12 @@ private:
     // write of our own file is delivered.
     QByteArray m_lastStamp;
     bool m_pending = false;
+    bool m_takesStandingText = false;
 };
 
-// "StopMonitorDataSend" gives true, "ResumeMonitorDataSend" false.
+// "StopMonitorDataSend" gives true, "ResumeMonitorDataSend" false. A pause
+// asked for before the watching began holds as well: a monitoring server
+// started while the cards are being written waits for the resume.
 class MONITORWATCH_EXPORT MonitorWatcher : public SignalFileWatcher
 {
     Q_OBJECT

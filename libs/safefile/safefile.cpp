@@ -330,6 +330,17 @@ bool openForAppending(QFile *file, const QString &path, QString *reason)
     return true;
 }
 
+QString moveAside(const QString &path)
+{
+    QString keep = path + QStringLiteral(".unreadable");
+    for (int n = 2; QFileInfo::exists(keep) || QFileInfo(keep).isSymLink(); ++n) {
+        if (n >= 1000)
+            return QString();
+        keep = path + QStringLiteral(".unreadable.%1").arg(n);
+    }
+    return QFile::rename(path, keep) ? keep : QString();
+}
+
 bool copyFile(const QString &source, const QString &target, qint64 maxBytes, QString *reason)
 {
     QFile in;

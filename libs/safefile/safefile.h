@@ -80,6 +80,12 @@ SAFEFILE_EXPORT bool openForAppending(QFile *file, const QString &path, QString 
 SAFEFILE_EXPORT bool copyFile(const QString &source, const QString &target, qint64 maxBytes,
                               QString *reason = nullptr);
 
+// Moves a file that could not be read out of the way of the next save, by a
+// rename beside it (no room needed on the disk) to path + ".unreadable", or
+// ".unreadable.2", ... when an earlier one is there (that one stays). The
+// new path, or empty when the file could not be moved.
+SAFEFILE_EXPORT QString moveAside(const QString &path);
+
 // An INI file (QSettings' format) of at most maxBytes as keys and values;
 // an absent file gives no keys and true.
 SAFEFILE_EXPORT bool readIni(const QString &path, qint64 maxBytes, QVariantMap *values, QString *reason = nullptr);

@@ -7,6 +7,7 @@
 #include <safefile.h>
 #include <serializer.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -123,8 +124,13 @@ bool SystemConfigLoader::LoadFromFile(const QString &name, const QString &folder
     factory.insert(QStringLiteral("PrestorePicture"), &createPrestorePicture);
     if (QFileInfo::exists(path)) {
         SerializeToXML xml;
-        if (!xml.loadXml(m_systemConfig, path, factory))
+        if (!xml.loadXml(m_systemConfig, path, factory)) {
             qCWarning(lcStartup) << "system configuration read with errors:" << xml.errorString();
+            // A file of ours that gave nothing is moved out of the way of the
+            // next save, which would otherwise write the defaults over it.
+            if (xml.error() != Serializer::Error::Content && QFileInfo(path).isFile())
+                keepDamagedFile(path);
+        }
         resetUnfitSettings(m_systemConfig, SystemConfig(), path);
     }
 
@@ -171,6 +177,31 @@ bool SystemConfigLoader::LoadFromFile(const QString &name, const QString &folder
     return true;
 }
 
+void SystemConfigLoader::keepDamagedFile(const QString &path)
+{
+    m_damagedFile = path;
+    m_damageToTell = true;
+    m_damagedKeptAs = SafeFile::moveAside(path);
+    if (!m_damagedKeptAs.isEmpty()) {
+        qCWarning(lcStartup) << "system configuration unreadable, kept as" << m_damagedKeptAs;
+        return;
+    }
+    m_holdDamagedFile = true;
+    qCWarning(lcStartup) << "system configuration unreadable and cannot be moved aside; left in place:" << path;
+}
+
+bool SystemConfigLoader::takeDamagedFile(QString *file, QString *keptAs)
+{
+    if (!m_damageToTell)
+        return false;
+    m_damageToTell = false;
+    if (file)
+        *file = m_damagedFile;
+    if (keptAs)
+        *keptAs = m_damagedKeptAs;
+    return true;
+}
+
 bool SystemConfigLoader::saveToFile(const QString &name, const QString &folder, QString *reason)
 {
     if (!m_systemConfig)
@@ -180,6 +211,12 @@ bool SystemConfigLoader::saveToFile(const QString &name, const QString &folder, 
         return false;
     }
     const QString path = QDir(folder).absoluteFilePath(name);
+    if (m_holdDamagedFile && path == m_damagedFile) {
+        if (reason)
+            *reason = QCoreApplication::translate("SystemConfigLoader", "设置文件 %1 无法读取，也无法移到一旁；为免覆盖它，设置未保存。")
+                          .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
     if (!ensureFolder(folder)) {
         if (reason)
             *reason = SafeFile::saveFailure(path, QStringLiteral("cannot make the folder"));

@@ -38,6 +38,11 @@ public:
 
     SystemConfig *getSystemConfig() const { return m_systemConfig; }
 
+    // When a load found the configuration file unreadable: its path and
+    // where it was moved so that no save writes over it (empty when it could
+    // not be moved; saves to it are then refused). Answers once, then false.
+    bool takeDamagedFile(QString *file, QString *keptAs);
+
     // Reads the first "*.xml" of <program folder>/Resource (names compared
     // without case, suffix with case); false when there is none.
     bool LoadFromCopyRightInfo();
@@ -49,7 +54,13 @@ private:
     SystemConfigLoader(const SystemConfigLoader &) = delete;
     SystemConfigLoader &operator=(const SystemConfigLoader &) = delete;
 
+    void keepDamagedFile(const QString &path);
+
     QString m_configName;
+    QString m_damagedFile;
+    QString m_damagedKeptAs;
+    bool m_damageToTell = false;
+    bool m_holdDamagedFile = false;
     QString m_configPath;
     SystemConfig *m_systemConfig = nullptr;
     CopyRightInfo *m_copyRightInfo = nullptr;

@@ -117,6 +117,26 @@
 <context>
     <name>CabinetDialogs</name>
     <message>
+        <source>箱体库文件无法读取，也无法移到一旁，为免覆盖已保持原样：%1</source>
+        <translation>Die Gehäusebibliotheksdatei kann weder gelesen noch beiseitegelegt werden; sie bleibt unverändert, statt überschrieben zu werden: %1</translation>
+    </message>
+    <message>
+        <source>箱体库文件无法读取，箱体类型暂以默认箱体代替；该文件也无法移到一旁，已保持原样，本次运行中的箱体库更改不会保存。
+%1
+请检查该文件夹的权限和剩余空间，关闭程序后修复该文件或换成备份，再重新启动。</source>
+        <translation>Die Gehäusebibliotheksdatei kann nicht gelesen werden; ein Standard-Gehäusetyp steht vorerst für Ihre Typen. Die Datei kann auch nicht beiseitegelegt werden und bleibt unverändert; Änderungen an der Gehäusebibliothek werden in dieser Sitzung nicht gespeichert.
+%1
+Prüfen Sie die Rechte und den freien Platz des Ordners; schließen Sie dann das Programm, reparieren Sie die Datei oder setzen Sie eine Sicherung an ihre Stelle, und starten Sie neu.</translation>
+    </message>
+    <message>
+        <source>箱体库文件无法读取，箱体类型暂以默认箱体代替。
+原文件已保存为：%1
+要找回箱体类型，请关闭程序，修复该文件或换成备份，改名为 %2 后重新启动。</source>
+        <translation>Die Gehäusebibliotheksdatei kann nicht gelesen werden; ein Standard-Gehäusetyp steht vorerst für Ihre Typen.
+Die ursprüngliche Datei wurde aufbewahrt als: %1
+Um Ihre Typen zurückzuholen, schließen Sie das Programm, reparieren Sie diese Datei oder nehmen Sie eine Sicherung, benennen Sie sie in %2 um und starten Sie neu.</translation>
+    </message>
+    <message>
         <source>箱体库未能保存，此次更改只在本次运行中有效。
 %1</source>
         <translation>Die Gehäusebibliothek konnte nicht gespeichert werden; diese Änderung gilt nur bis zum Ende des Programms.
@@ -256,6 +276,12 @@
 </context>
 <context>
     <name>CabinetManageFrame</name>
+    <message>
+        <source>箱体导出失败，以下箱体文件未能复制到所选目录：
+%1</source>
+        <translation>Nicht alle Gehäuse wurden exportiert; diese Gehäusedateien konnten nicht in den gewählten Ordner kopiert werden:
+%1</translation>
+    </message>
     <message>
         <source>选择目录</source>
         <translation>Ordner wählen</translation>

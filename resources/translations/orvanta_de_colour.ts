@@ -46,6 +46,10 @@
 <context>
     <name>ColourTab</name>
     <message>
+        <source>色温模型文件 %1 中的值无法使用：%2。色温按默认模型计算；请修正该文件后重新启动程序。</source>
+        <translation>Die Farbtemperatur-Modelldatei %1 enthält unbrauchbare Werte: %2. Farbtemperaturen werden mit dem Standardmodell berechnet; korrigieren Sie die Datei und starten Sie das Programm neu.</translation>
+    </message>
+    <message>
         <source>关闭校正</source>
         <translation>Korrektur aus</translation>
     </message>

@@ -11,6 +11,28 @@
 <context>
     <name>ExportImage</name>
     <message>
+        <source>导出目录创建失败！
+%1</source>
+        <translation>Der Exportordner konnte nicht angelegt werden!
+%1</translation>
+    </message>
+    <message>
+        <source>%1 是一个文件，不是文件夹。</source>
+        <translation>%1 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>设备关系表导出失败：%1</source>
+        <translation>Export der Gerätetabelle fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>屏体图导出失败：%1</source>
+        <translation>Export der Bildschirmbilder fehlgeschlagen: %1</translation>
+    </message>
+    <message>
         <source>接口</source>
         <translation>Schnittstelle</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>MonitoringGlue</name>
     <message>
+        <source>监控配置文件 %1 无法读取，已改用默认监控配置；保存监控配置会替换该文件。</source>
+        <translation>Die Überwachungskonfigurationsdatei %1 kann nicht gelesen werden; die Standard-Überwachungskonfiguration wird verwendet, und das Speichern der Überwachungskonfiguration ersetzt diese Datei.</translation>
+    </message>
+    <message>
+        <source>监控配置文件无法读取，已改用默认监控配置；原文件已保存为 %1，修复后改回原名，下次启动监控时读取。</source>
+        <translation>Die Überwachungskonfigurationsdatei kann nicht gelesen werden; die Standard-Überwachungskonfiguration wird verwendet. Die ursprüngliche Datei wurde als %1 aufbewahrt; reparieren Sie sie und geben Sie ihr den alten Namen zurück, dann wird sie beim nächsten Start der Überwachung gelesen.</translation>
+    </message>
+    <message>
         <source>正在刷新：</source>
         <translation>Aktualisiere: </translation>
     </message>

@@ -407,6 +407,10 @@
         <translation>Die Daten der Nahtkorrektur konnten nicht in ihre Arbeitsdatei geschrieben werden: %1</translation>
     </message>
     <message>
+        <source>%1 的亮暗线调节数据是在另一种箱体连接或尺寸下保存的，与当前显示屏不符，未加载，也不会发送。数据文件已保留：恢复原来的箱体连接后再次打开即可继续上次的调节；或者在当前连接下重新调节（新的调节会替换这些文件）。</source>
+        <translation>Die Daten der Nahtkorrektur von %1 wurden für eine andere Verkabelung oder Größe der Gehäuse gespeichert und passen nicht zum jetzigen Bildschirm: Sie wurden nicht geladen, und nichts davon wird gesendet. Die Dateien bleiben erhalten: Gehäuse wieder wie zuvor verkabeln und die Nahtkorrektur erneut öffnen, um fortzufahren, oder mit der jetzigen Verkabelung neu korrigieren (die neue Korrektur ersetzt diese Dateien).</translation>
+    </message>
+    <message>
         <source>亮暗线调节数据保存失败：%1</source>
         <translation>Die Daten der Nahtkorrektur wurden nicht gespeichert: %1</translation>
     </message>

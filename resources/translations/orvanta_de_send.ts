@@ -5,19 +5,19 @@
     <name>ScreenSendArea</name>
     <message>
         <source>同轴口:</source>
-        <translation>Koax-Port:</translation>
+        <translation> Koax-Port: </translation>
     </message>
     <message>
         <source>网口:</source>
-        <translation>Port:</translation>
+        <translation> Port: </translation>
     </message>
     <message>
         <source>发送卡:</source>
-        <translation>Sendekarte:</translation>
+        <translation>Sendekarte: </translation>
     </message>
     <message>
         <source>超出带载能力，是否继续？</source>
-        <translation>überschreitet die Lastgrenze. Fortfahren?</translation>
+        <translation> überschreitet die Lastgrenze. Fortfahren?</translation>
     </message>
     <message>
         <source>提示</source>

@@ -4,6 +4,22 @@
 <context>
     <name>AppGuider</name>
     <message>
+        <source>设置文件无法读取，本次运行使用默认设置，最近工程列表为空；该文件也无法移到一旁，已保持原样，本次运行中的设置不会保存。
+%1
+请检查该文件夹的权限，关闭程序后修复该文件或换成备份，再重新启动。</source>
+        <translation>Die Einstellungsdatei kann nicht gelesen werden; diese Sitzung verwendet die Standardeinstellungen, und die Liste der letzten Projekte ist leer. Die Datei kann auch nicht beiseitegelegt werden und bleibt unverändert; Einstellungen werden in dieser Sitzung nicht gespeichert.
+%1
+Prüfen Sie die Rechte des Ordners; schließen Sie dann das Programm, reparieren Sie die Datei oder setzen Sie eine Sicherung an ihre Stelle, und starten Sie neu.</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，本次运行使用默认设置，最近工程列表为空。
+原文件已保存为：%1
+要找回设置和最近工程，请关闭程序，修复该文件或换成备份，改名为 %2 后重新启动。</source>
+        <translation>Die Einstellungsdatei kann nicht gelesen werden; diese Sitzung verwendet die Standardeinstellungen, und die Liste der letzten Projekte ist leer.
+Die ursprüngliche Datei wurde aufbewahrt als: %1
+Um Einstellungen und letzte Projekte zurückzuholen, schließen Sie das Programm, reparieren Sie diese Datei oder nehmen Sie eine Sicherung, benennen Sie sie in %2 um und starten Sie neu.</translation>
+    </message>
+    <message>
         <source>更多</source>
         <translation>Mehr</translation>
     </message>

@@ -117,6 +117,26 @@
 <context>
     <name>CabinetDialogs</name>
     <message>
+        <source>箱体库文件无法读取，也无法移到一旁，为免覆盖已保持原样：%1</source>
+        <translation>The cabinet library file cannot be read or moved aside, so it is left as it is rather than written over: %1</translation>
+    </message>
+    <message>
+        <source>箱体库文件无法读取，箱体类型暂以默认箱体代替；该文件也无法移到一旁，已保持原样，本次运行中的箱体库更改不会保存。
+%1
+请检查该文件夹的权限和剩余空间，关闭程序后修复该文件或换成备份，再重新启动。</source>
+        <translation>The cabinet library file cannot be read; a default cabinet type stands in for your types. The file cannot be moved aside either and is left as it is, so changes to the cabinet library are not saved in this run.
+%1
+Check the folder's permissions and free space; then close the program, repair the file or put a backup in its place, and start again.</translation>
+    </message>
+    <message>
+        <source>箱体库文件无法读取，箱体类型暂以默认箱体代替。
+原文件已保存为：%1
+要找回箱体类型，请关闭程序，修复该文件或换成备份，改名为 %2 后重新启动。</source>
+        <translation>The cabinet library file cannot be read; a default cabinet type stands in for your types.
+The original file was kept as: %1
+To get your types back, close the program, repair that file or use a backup, rename it to %2 and start again.</translation>
+    </message>
+    <message>
         <source>箱体库未能保存，此次更改只在本次运行中有效。
 %1</source>
         <translation>The cabinet library could not be saved; this change lasts only until the program ends.
@@ -256,6 +276,12 @@
 </context>
 <context>
     <name>CabinetManageFrame</name>
+    <message>
+        <source>箱体导出失败，以下箱体文件未能复制到所选目录：
+%1</source>
+        <translation>Not all cabinets were exported; these cabinet files could not be copied to the chosen folder:
+%1</translation>
+    </message>
     <message>
         <source>选择目录</source>
         <translation>Choose Folder</translation>

@@ -46,6 +46,10 @@
 <context>
     <name>ColourTab</name>
     <message>
+        <source>色温模型文件 %1 中的值无法使用：%2。色温按默认模型计算；请修正该文件后重新启动程序。</source>
+        <translation>The colour temperature model file %1 holds values that cannot be used: %2. Colour temperatures are computed with the default model; correct the file and start the program again.</translation>
+    </message>
+    <message>
         <source>关闭校正</source>
         <translation>Correction off</translation>
     </message>

@@ -11,6 +11,28 @@
 <context>
     <name>ExportImage</name>
     <message>
+        <source>导出目录创建失败！
+%1</source>
+        <translation>The export folder could not be created!
+%1</translation>
+    </message>
+    <message>
+        <source>%1 是一个文件，不是文件夹。</source>
+        <translation>%1 is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>the folder cannot be created</translation>
+    </message>
+    <message>
+        <source>设备关系表导出失败：%1</source>
+        <translation>Export of the device table failed: %1</translation>
+    </message>
+    <message>
+        <source>屏体图导出失败：%1</source>
+        <translation>Export of the screen pictures failed: %1</translation>
+    </message>
+    <message>
         <source>接口</source>
         <translation>Interface</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>MonitoringGlue</name>
     <message>
+        <source>监控配置文件 %1 无法读取，已改用默认监控配置；保存监控配置会替换该文件。</source>
+        <translation>The monitoring configuration file %1 cannot be read; the default monitoring configuration is used, and saving the monitoring configuration will replace that file.</translation>
+    </message>
+    <message>
+        <source>监控配置文件无法读取，已改用默认监控配置；原文件已保存为 %1，修复后改回原名，下次启动监控时读取。</source>
+        <translation>The monitoring configuration file cannot be read; the default monitoring configuration is used. The original file was kept as %1; repair it and give it back its name, and it is read the next time monitoring starts.</translation>
+    </message>
+    <message>
         <source>正在刷新：</source>
         <translation>Refreshing: </translation>
     </message>

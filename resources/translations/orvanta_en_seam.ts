@@ -407,6 +407,10 @@
         <translation>The seam adjustment data could not be written to its working file: %1</translation>
     </message>
     <message>
+        <source>%1 的亮暗线调节数据是在另一种箱体连接或尺寸下保存的，与当前显示屏不符，未加载，也不会发送。数据文件已保留：恢复原来的箱体连接后再次打开即可继续上次的调节；或者在当前连接下重新调节（新的调节会替换这些文件）。</source>
+        <translation>The seam adjustment data of %1 was saved for another wiring or size of the cabinets and does not match the screen now: it was not loaded and nothing of it is sent. Its files are kept: wire the cabinets as before and open the seam adjustment again to go on with it, or adjust again on the present wiring (the new adjustment replaces those files).</translation>
+    </message>
+    <message>
         <source>亮暗线调节数据保存失败：%1</source>
         <translation>The seam adjustment data was not saved: %1</translation>
     </message>

@@ -5,19 +5,19 @@
     <name>ScreenSendArea</name>
     <message>
         <source>同轴口:</source>
-        <translation>Coaxial port:</translation>
+        <translation> Coaxial port: </translation>
     </message>
     <message>
         <source>网口:</source>
-        <translation>Ethernet port:</translation>
+        <translation> Ethernet port: </translation>
     </message>
     <message>
         <source>发送卡:</source>
-        <translation>Sending card:</translation>
+        <translation>Sending card: </translation>
     </message>
     <message>
         <source>超出带载能力，是否继续？</source>
-        <translation>exceeds the load capacity. Continue?</translation>
+        <translation> exceeds the load capacity. Continue?</translation>
     </message>
     <message>
         <source>提示</source>

@@ -4,6 +4,22 @@
 <context>
     <name>AppGuider</name>
     <message>
+        <source>设置文件无法读取，本次运行使用默认设置，最近工程列表为空；该文件也无法移到一旁，已保持原样，本次运行中的设置不会保存。
+%1
+请检查该文件夹的权限，关闭程序后修复该文件或换成备份，再重新启动。</source>
+        <translation>The settings file cannot be read; this run uses the default settings and the list of recent projects is empty. The file cannot be moved aside either and is left as it is, so settings are not saved in this run.
+%1
+Check the folder's permissions; then close the program, repair the file or put a backup in its place, and start again.</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，本次运行使用默认设置，最近工程列表为空。
+原文件已保存为：%1
+要找回设置和最近工程，请关闭程序，修复该文件或换成备份，改名为 %2 后重新启动。</source>
+        <translation>The settings file cannot be read; this run uses the default settings and the list of recent projects is empty.
+The original file was kept as: %1
+To get your settings and recent projects back, close the program, repair that file or use a backup, rename it to %2 and start again.</translation>
+    </message>
+    <message>
         <source>更多</source>
         <translation>More</translation>
     </message>

@@ -117,6 +117,26 @@
 <context>
     <name>CabinetDialogs</name>
     <message>
+        <source>箱体库文件无法读取，也无法移到一旁，为免覆盖已保持原样：%1</source>
+        <translation>El archivo de la biblioteca de gabinetes no se puede leer ni apartar; se deja como está en lugar de sobrescribirlo: %1</translation>
+    </message>
+    <message>
+        <source>箱体库文件无法读取，箱体类型暂以默认箱体代替；该文件也无法移到一旁，已保持原样，本次运行中的箱体库更改不会保存。
+%1
+请检查该文件夹的权限和剩余空间，关闭程序后修复该文件或换成备份，再重新启动。</source>
+        <translation>El archivo de la biblioteca de gabinetes no se puede leer; un tipo de gabinete predeterminado sustituye por ahora a sus tipos. Tampoco se puede apartar el archivo y se deja como está, por lo que los cambios en la biblioteca de gabinetes no se guardan en esta sesión.
+%1
+Compruebe los permisos y el espacio libre de la carpeta; después cierre el programa, repare el archivo o ponga una copia de seguridad en su lugar y vuelva a iniciarlo.</translation>
+    </message>
+    <message>
+        <source>箱体库文件无法读取，箱体类型暂以默认箱体代替。
+原文件已保存为：%1
+要找回箱体类型，请关闭程序，修复该文件或换成备份，改名为 %2 后重新启动。</source>
+        <translation>El archivo de la biblioteca de gabinetes no se puede leer; un tipo de gabinete predeterminado sustituye por ahora a sus tipos.
+El archivo original se guardó como: %1
+Para recuperar sus tipos, cierre el programa, repare ese archivo o use una copia de seguridad, cámbiele el nombre a %2 y vuelva a iniciarlo.</translation>
+    </message>
+    <message>
         <source>箱体库未能保存，此次更改只在本次运行中有效。
 %1</source>
         <translation>No se pudo guardar la biblioteca de gabinetes; este cambio solo dura hasta que se cierre el programa.
@@ -256,6 +276,12 @@
 </context>
 <context>
     <name>CabinetManageFrame</name>
+    <message>
+        <source>箱体导出失败，以下箱体文件未能复制到所选目录：
+%1</source>
+        <translation>No se exportaron todos los gabinetes; estos archivos de gabinete no se pudieron copiar a la carpeta elegida:
+%1</translation>
+    </message>
     <message>
         <source>选择目录</source>
         <translation>Elegir carpeta</translation>

@@ -46,6 +46,10 @@
 <context>
     <name>ColourTab</name>
     <message>
+        <source>色温模型文件 %1 中的值无法使用：%2。色温按默认模型计算；请修正该文件后重新启动程序。</source>
+        <translation>El archivo del modelo de temperatura de color %1 contiene valores que no se pueden usar: %2. Las temperaturas de color se calculan con el modelo predeterminado; corrija el archivo y vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
         <source>关闭校正</source>
         <translation>Corrección desactivada</translation>
     </message>

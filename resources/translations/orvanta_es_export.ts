@@ -11,6 +11,28 @@
 <context>
     <name>ExportImage</name>
     <message>
+        <source>导出目录创建失败！
+%1</source>
+        <translation>¡No se pudo crear la carpeta de exportación!
+%1</translation>
+    </message>
+    <message>
+        <source>%1 是一个文件，不是文件夹。</source>
+        <translation>%1 es un archivo, no una carpeta.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>设备关系表导出失败：%1</source>
+        <translation>Error al exportar la tabla de dispositivos: %1</translation>
+    </message>
+    <message>
+        <source>屏体图导出失败：%1</source>
+        <translation>Error al exportar las imágenes de pantalla: %1</translation>
+    </message>
+    <message>
         <source>接口</source>
         <translation>Interfaz</translation>
     </message>

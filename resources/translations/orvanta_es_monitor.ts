@@ -4,6 +4,14 @@
 <context>
     <name>MonitoringGlue</name>
     <message>
+        <source>监控配置文件 %1 无法读取，已改用默认监控配置；保存监控配置会替换该文件。</source>
+        <translation>No se puede leer el archivo de configuración de monitorización %1; se usa la configuración de monitorización predeterminada y al guardar la configuración de monitorización se sustituirá ese archivo.</translation>
+    </message>
+    <message>
+        <source>监控配置文件无法读取，已改用默认监控配置；原文件已保存为 %1，修复后改回原名，下次启动监控时读取。</source>
+        <translation>No se puede leer el archivo de configuración de monitorización; se usa la configuración de monitorización predeterminada. El archivo original se guardó como %1; repárelo y devuélvale su nombre, y se leerá la próxima vez que se inicie la monitorización.</translation>
+    </message>
+    <message>
         <source>正在刷新：</source>
         <translation>Actualizando: </translation>
     </message>

@@ -407,6 +407,10 @@
         <translation>Los datos de corrección de juntas no se pudieron escribir en su archivo de trabajo: %1</translation>
     </message>
     <message>
+        <source>%1 的亮暗线调节数据是在另一种箱体连接或尺寸下保存的，与当前显示屏不符，未加载，也不会发送。数据文件已保留：恢复原来的箱体连接后再次打开即可继续上次的调节；或者在当前连接下重新调节（新的调节会替换这些文件）。</source>
+        <translation>Los datos de corrección de juntas de %1 se guardaron para otro cableado u otro tamaño de los gabinetes y no coinciden con la pantalla actual: no se cargaron y no se envía nada de ellos. Sus archivos se conservan: vuelva a cablear los gabinetes como antes y abra de nuevo la corrección de juntas para continuarla, o corrija de nuevo con el cableado actual (la nueva corrección reemplaza esos archivos).</translation>
+    </message>
+    <message>
         <source>亮暗线调节数据保存失败：%1</source>
         <translation>Los datos de corrección de juntas no se guardaron: %1</translation>
     </message>

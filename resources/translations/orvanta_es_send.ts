@@ -5,19 +5,19 @@
     <name>ScreenSendArea</name>
     <message>
         <source>同轴口:</source>
-        <translation>Puerto coaxial:</translation>
+        <translation> Puerto coaxial: </translation>
     </message>
     <message>
         <source>网口:</source>
-        <translation>Puerto:</translation>
+        <translation> Puerto: </translation>
     </message>
     <message>
         <source>发送卡:</source>
-        <translation>Tarjeta emisora:</translation>
+        <translation>Tarjeta emisora: </translation>
     </message>
     <message>
         <source>超出带载能力，是否继续？</source>
-        <translation>supera la capacidad de carga. ¿Continuar?</translation>
+        <translation> supera la capacidad de carga. ¿Continuar?</translation>
     </message>
     <message>
         <source>提示</source>

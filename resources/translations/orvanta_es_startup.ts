@@ -4,6 +4,22 @@
 <context>
     <name>AppGuider</name>
     <message>
+        <source>设置文件无法读取，本次运行使用默认设置，最近工程列表为空；该文件也无法移到一旁，已保持原样，本次运行中的设置不会保存。
+%1
+请检查该文件夹的权限，关闭程序后修复该文件或换成备份，再重新启动。</source>
+        <translation>No se puede leer el archivo de configuración; esta sesión usa la configuración predeterminada y la lista de proyectos recientes está vacía. Tampoco se puede apartar el archivo y se deja como está, por lo que la configuración no se guarda en esta sesión.
+%1
+Compruebe los permisos de la carpeta; después cierre el programa, repare el archivo o ponga una copia de seguridad en su lugar y vuelva a iniciarlo.</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，本次运行使用默认设置，最近工程列表为空。
+原文件已保存为：%1
+要找回设置和最近工程，请关闭程序，修复该文件或换成备份，改名为 %2 后重新启动。</source>
+        <translation>No se puede leer el archivo de configuración; esta sesión usa la configuración predeterminada y la lista de proyectos recientes está vacía.
+El archivo original se guardó como: %1
+Para recuperar la configuración y los proyectos recientes, cierre el programa, repare ese archivo o use una copia de seguridad, cámbiele el nombre a %2 y vuelva a iniciarlo.</translation>
+    </message>
+    <message>
         <source>更多</source>
         <translation>Más</translation>
     </message>

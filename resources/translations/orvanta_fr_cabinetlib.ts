@@ -117,6 +117,26 @@
 <context>
     <name>CabinetDialogs</name>
     <message>
+        <source>箱体库文件无法读取，也无法移到一旁，为免覆盖已保持原样：%1</source>
+        <translation>Le fichier de la bibliothèque de caissons ne peut être ni lu ni mis de côté ; il est laissé tel quel plutôt qu'écrasé : %1</translation>
+    </message>
+    <message>
+        <source>箱体库文件无法读取，箱体类型暂以默认箱体代替；该文件也无法移到一旁，已保持原样，本次运行中的箱体库更改不会保存。
+%1
+请检查该文件夹的权限和剩余空间，关闭程序后修复该文件或换成备份，再重新启动。</source>
+        <translation>Le fichier de la bibliothèque de caissons ne peut pas être lu ; un type de caisson par défaut remplace vos types pour l'instant. Le fichier ne peut pas non plus être mis de côté et reste tel quel ; les modifications de la bibliothèque de caissons ne sont donc pas enregistrées pendant cette session.
+%1
+Vérifiez les droits et l'espace libre du dossier ; puis fermez le programme, réparez le fichier ou mettez une sauvegarde à sa place, et redémarrez.</translation>
+    </message>
+    <message>
+        <source>箱体库文件无法读取，箱体类型暂以默认箱体代替。
+原文件已保存为：%1
+要找回箱体类型，请关闭程序，修复该文件或换成备份，改名为 %2 后重新启动。</source>
+        <translation>Le fichier de la bibliothèque de caissons ne peut pas être lu ; un type de caisson par défaut remplace vos types pour l'instant.
+Le fichier d'origine a été conservé sous : %1
+Pour retrouver vos types, fermez le programme, réparez ce fichier ou prenez une sauvegarde, renommez-le en %2 et redémarrez.</translation>
+    </message>
+    <message>
         <source>箱体库未能保存，此次更改只在本次运行中有效。
 %1</source>
         <translation>La bibliothèque de caissons n'a pas pu être enregistrée ; cette modification ne dure que jusqu'à la fermeture du programme.
@@ -256,6 +276,12 @@
 </context>
 <context>
     <name>CabinetManageFrame</name>
+    <message>
+        <source>箱体导出失败，以下箱体文件未能复制到所选目录：
+%1</source>
+        <translation>Les caissons n'ont pas tous été exportés ; ces fichiers de caisson n'ont pas pu être copiés dans le dossier choisi :
+%1</translation>
+    </message>
     <message>
         <source>选择目录</source>
         <translation>Choisir un dossier</translation>

@@ -46,6 +46,10 @@
 <context>
     <name>ColourTab</name>
     <message>
+        <source>色温模型文件 %1 中的值无法使用：%2。色温按默认模型计算；请修正该文件后重新启动程序。</source>
+        <translation>Le fichier du modèle de température de couleur %1 contient des valeurs inutilisables : %2. Les températures de couleur sont calculées avec le modèle par défaut ; corrigez le fichier et redémarrez le programme.</translation>
+    </message>
+    <message>
         <source>关闭校正</source>
         <translation>Correction désactivée</translation>
     </message>

@@ -11,6 +11,28 @@
 <context>
     <name>ExportImage</name>
     <message>
+        <source>导出目录创建失败！
+%1</source>
+        <translation>Le dossier d'exportation n'a pas pu être créé !
+%1</translation>
+    </message>
+    <message>
+        <source>%1 是一个文件，不是文件夹。</source>
+        <translation>%1 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>设备关系表导出失败：%1</source>
+        <translation>Échec de l'export de la table des appareils : %1</translation>
+    </message>
+    <message>
+        <source>屏体图导出失败：%1</source>
+        <translation>Échec de l'export des images de l'écran : %1</translation>
+    </message>
+    <message>
         <source>接口</source>
         <translation>Interface</translation>
     </message>

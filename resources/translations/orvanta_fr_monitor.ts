@@ -4,6 +4,14 @@
 <context>
     <name>MonitoringGlue</name>
     <message>
+        <source>监控配置文件 %1 无法读取，已改用默认监控配置；保存监控配置会替换该文件。</source>
+        <translation>Le fichier de configuration de surveillance %1 ne peut pas être lu ; la configuration de surveillance par défaut est utilisée, et l'enregistrement de la configuration de surveillance remplacera ce fichier.</translation>
+    </message>
+    <message>
+        <source>监控配置文件无法读取，已改用默认监控配置；原文件已保存为 %1，修复后改回原名，下次启动监控时读取。</source>
+        <translation>Le fichier de configuration de surveillance ne peut pas être lu ; la configuration de surveillance par défaut est utilisée. Le fichier d'origine a été conservé sous %1 ; réparez-le et redonnez-lui son nom, il sera lu au prochain démarrage de la surveillance.</translation>
+    </message>
+    <message>
         <source>正在刷新：</source>
         <translation>Actualisation : </translation>
     </message>

@@ -407,6 +407,10 @@
         <translation>Les données de correction des joints n'ont pas pu être écrites dans leur fichier de travail : %1</translation>
     </message>
     <message>
+        <source>%1 的亮暗线调节数据是在另一种箱体连接或尺寸下保存的，与当前显示屏不符，未加载，也不会发送。数据文件已保留：恢复原来的箱体连接后再次打开即可继续上次的调节；或者在当前连接下重新调节（新的调节会替换这些文件）。</source>
+        <translation>Les données de correction des joints de %1 ont été enregistrées pour un autre câblage ou une autre taille des caissons et ne correspondent pas à l'écran actuel : elles n'ont pas été chargées et rien n'en est envoyé. Leurs fichiers sont conservés : recâblez les caissons comme avant et rouvrez la correction des joints pour la poursuivre, ou corrigez de nouveau avec le câblage actuel (la nouvelle correction remplace ces fichiers).</translation>
+    </message>
+    <message>
         <source>亮暗线调节数据保存失败：%1</source>
         <translation>Les données de correction des joints n'ont pas été enregistrées : %1</translation>
     </message>

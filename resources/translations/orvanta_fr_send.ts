@@ -5,19 +5,19 @@
     <name>ScreenSendArea</name>
     <message>
         <source>同轴口:</source>
-        <translation>Port coaxial :</translation>
+        <translation> Port coaxial : </translation>
     </message>
     <message>
         <source>网口:</source>
-        <translation>Port :</translation>
+        <translation> Port : </translation>
     </message>
     <message>
         <source>发送卡:</source>
-        <translation>Carte émettrice :</translation>
+        <translation>Carte émettrice : </translation>
     </message>
     <message>
         <source>超出带载能力，是否继续？</source>
-        <translation>dépasse la capacité de charge. Continuer ?</translation>
+        <translation> dépasse la capacité de charge. Continuer ?</translation>
     </message>
     <message>
         <source>提示</source>

@@ -4,6 +4,22 @@
 <context>
     <name>AppGuider</name>
     <message>
+        <source>设置文件无法读取，本次运行使用默认设置，最近工程列表为空；该文件也无法移到一旁，已保持原样，本次运行中的设置不会保存。
+%1
+请检查该文件夹的权限，关闭程序后修复该文件或换成备份，再重新启动。</source>
+        <translation>Le fichier des réglages ne peut pas être lu ; cette session utilise les réglages par défaut et la liste des projets récents est vide. Le fichier ne peut pas non plus être mis de côté et reste tel quel ; les réglages ne sont donc pas enregistrés pendant cette session.
+%1
+Vérifiez les droits du dossier ; puis fermez le programme, réparez le fichier ou mettez une sauvegarde à sa place, et redémarrez.</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，本次运行使用默认设置，最近工程列表为空。
+原文件已保存为：%1
+要找回设置和最近工程，请关闭程序，修复该文件或换成备份，改名为 %2 后重新启动。</source>
+        <translation>Le fichier des réglages ne peut pas être lu ; cette session utilise les réglages par défaut et la liste des projets récents est vide.
+Le fichier d'origine a été conservé sous : %1
+Pour retrouver vos réglages et vos projets récents, fermez le programme, réparez ce fichier ou prenez une sauvegarde, renommez-le en %2 et redémarrez.</translation>
+    </message>
+    <message>
         <source>更多</source>
         <translation>Plus</translation>
     </message>

@@ -46,6 +46,10 @@
 <context>
     <name>ColourTab</name>
     <message>
+        <source>色温模型文件 %1 中的值无法使用：%2。色温按默认模型计算；请修正该文件后重新启动程序。</source>
+        <translation>Файл модели цветовой температуры %1 содержит непригодные значения: %2. Цветовая температура рассчитывается по модели по умолчанию; исправьте файл и запустите программу снова.</translation>
+    </message>
+    <message>
         <source>关闭校正</source>
         <translation>Коррекция выкл.</translation>
     </message>

@@ -11,6 +11,28 @@
 <context>
     <name>ExportImage</name>
     <message>
+        <source>导出目录创建失败！
+%1</source>
+        <translation>Не удалось создать папку экспорта!
+%1</translation>
+    </message>
+    <message>
+        <source>%1 是一个文件，不是文件夹。</source>
+        <translation>%1 — это файл, а не папка.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>папку нельзя создать</translation>
+    </message>
+    <message>
+        <source>设备关系表导出失败：%1</source>
+        <translation>Не удалось экспортировать таблицу устройств: %1</translation>
+    </message>
+    <message>
+        <source>屏体图导出失败：%1</source>
+        <translation>Не удалось экспортировать изображения экранов: %1</translation>
+    </message>
+    <message>
         <source>接口</source>
         <translation>Интерфейс</translation>
     </message>

@@ -5,19 +5,19 @@
     <name>ScreenSendArea</name>
     <message>
         <source>同轴口:</source>
-        <translation>Коакс. порт:</translation>
+        <translation> Коакс. порт: </translation>
     </message>
     <message>
         <source>网口:</source>
-        <translation>Порт:</translation>
+        <translation> Порт: </translation>
     </message>
     <message>
         <source>发送卡:</source>
-        <translation>Передающая карта:</translation>
+        <translation>Передающая карта: </translation>
     </message>
     <message>
         <source>超出带载能力，是否继续？</source>
-        <translation>превышает допустимую нагрузку. Продолжить?</translation>
+        <translation> превышает допустимую нагрузку. Продолжить?</translation>
     </message>
     <message>
         <source>提示</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="zh_CN">
 <context>
+    <name>SystemConfigLoader</name>
+    <message>
+        <source>设置文件 %1 无法读取，也无法移到一旁；为免覆盖它，设置未保存。</source>
+        <translation>Le fichier des réglages %1 ne peut être ni lu ni mis de côté ; les réglages n'ont pas été enregistrés afin de ne pas l'écraser.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingDialog</name>
     <message>
         <source>Dialog</source>

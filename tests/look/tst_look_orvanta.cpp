@@ -276,6 +276,7 @@ private slots:
     void startPageCountsAfterLanguageSwitch();
     void startPageRecentProjectReadable();
     void mainWindow();
+    void statusBarAtTheMinimumWidth();
     void projectWizard();
     void advancedDialog();
     void saveQuestion();
@@ -542,10 +543,50 @@ void TestLookOrvanta::startPageRecentProjectReadable()
 void TestLookOrvanta::mainWindow()
 {
     MainWindow *window = m_program.window();
+    window->showNormal();
     window->resize(1920, 1080);
-    window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(window->size(), QSize(1920, 1080));
     LOOK_VERIFY(LookCheck::check(window, kAllowed));
+}
+
+// The main window at its minimum width with a port load shown: the message
+// area and the whole port-load area stand side by side inside the status
+// line, in the window.
+void TestLookOrvanta::statusBarAtTheMinimumWidth()
+{
+    MainWindow *window = m_program.window();
+    window->showNormal();
+    window->resize(window->minimumSize());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(window->width(), window->minimumWidth());
+    const bool loadShown = !window->loadContainer()->isHidden();
+    window->loadContainer()->show();
+    window->setStatusBarMsg(QCoreApplication::translate("MainWindow", "状态栏"), false);
+    QApplication::processEvents();
+    const auto placed = [window](const QWidget *w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList problems;
+    StatusBarWidget *bar = window->statusBarWidget();
+    const QRect line = placed(bar).intersected(window->rect());
+    QList<QWidget *> parts{bar->leftWidget(), window->statusLabel(), bar->rightWidget(), window->loadContainer()};
+    parts << window->loadContainer()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QWidget *part : qAsConst(parts))
+        if (!part->isVisible() || !line.contains(placed(part)))
+            problems << QStringLiteral("%1 at %2, the status line shows %3 of the %4 px window")
+                            .arg(LookCheck::pathOf(part), text(placed(part)), text(line))
+                            .arg(window->width());
+    if (placed(bar->leftWidget()).intersects(placed(bar->rightWidget())))
+        problems << QStringLiteral("the message area at %1 lies over the port-load area at %2")
+                        .arg(text(placed(bar->leftWidget())), text(placed(bar->rightWidget())));
+    problems << LookCheck::check(bar, kAllowed);
+    window->loadContainer()->setVisible(loadShown);
+    window->slot_cancelStatusBar();
+    window->showMaximized();
+    problems.removeAll(QString());
+    LOOK_VERIFY(problems);
 }
 
 // Both modes of the new-project wizard the project page opens.
@@ -1008,9 +1049,10 @@ void TestLookOrvanta::offlineDevicesDialog()
 void TestLookOrvanta::portLoadArea()
 {
     MainWindow *window = m_program.window();
+    window->showNormal();
     window->resize(1920, 1080);
-    window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(window->size(), QSize(1920, 1080));
     auto *devices = dynamic_cast<MainWindowDevices *>(window->deviceArea());
     QVERIFY(devices);
     DeviceBaseInfo first(StartupTest::Model, QStringLiteral("COM1"), 0, false, 4, 1, 1);
@@ -1181,6 +1223,7 @@ void TestLookOrvanta::seamShortcutTips()
             LookCheck::requireWholeTexts(true);
             problems << LookCheck::check(dialog, kAllowed);
             LookCheck::requireWholeTexts(false);
+            problems << headersFit(dialog);
         }
         dialog->reject();
     });
@@ -1216,20 +1259,18 @@ void TestLookOrvanta::commandDialogs()
         {QStringLiteral("region split"), [window] { return new SpliteCabinetFrame(window); }},
         {QStringLiteral("cabinet alignment"),
          [window] { return MainWindowAlignment::createDialog(window, [](int) {}); }},
-        // As the hot backup editor opens it: its texts set once shown.
-        {QStringLiteral("hot backup table"),
-         [window] {
-             auto *table = new HotBackUpDialog({}, {}, window);
-             table->updateLanguage();
-             return table;
-         }},
+        {QStringLiteral("hot backup table"), [window] { return new HotBackUpDialog({}, {}, window); }},
     };
     std::unique_ptr<QDialog> shown(make.value(dialog)());
     shown->show();
+    // As the hot backup editor opens it: its texts set once shown.
+    if (auto *table = qobject_cast<HotBackUpDialog *>(shown.get()))
+        table->updateLanguage();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     LookCheck::requireWholeTexts(true);
-    const QStringList problems = LookCheck::check(shown.get(), kAllowed);
+    QStringList problems = LookCheck::check(shown.get(), kAllowed);
     LookCheck::requireWholeTexts(false);
+    problems << headersFit(shown.get());
     shown->hide();
     LOOK_VERIFY(problems);
 }
@@ -1289,9 +1330,12 @@ void TestLookOrvanta::statusLineRefusals()
     QFETCH(QString, message);
     QFETCH(bool, whole);
     MainWindow *window = m_program.window();
+    // Out of the maximised state, which on a small screen would leave it
+    // narrower than asked.
+    window->showNormal();
     window->resize(1920, 1080);
-    window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(window->size(), QSize(1920, 1080));
     window->setStatusBarMsg(message, true);
     QLabel *line = window->statusLabel();
     QApplication::processEvents();
@@ -1495,7 +1539,9 @@ void TestLookOrvanta::monitorPagesWithData()
     view.resize(1600, 900);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    LOOK_VERIFY(LookCheck::check(&view, kAllowed));
+    QStringList problems = LookCheck::check(&view, kAllowed);
+    problems << headersFit(&view);
+    LOOK_VERIFY(problems);
 }
 
 // One cabinet's page, as a double click on it in the real-time page opens

@@ -9,10 +9,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace ModelBuilders;
@@ -97,6 +99,8 @@ private slots:
     void configurationFile();
     void configuredPeriodHasAFloor_data();
     void configuredPeriodHasAFloor();
+    void countsThatDoNotFitKeepTheirDefault_data();
+    void countsThatDoNotFitKeepTheirDefault();
     void versionRecordUpdate();
     void hostilePayloads_data();
     void hostilePayloads();
@@ -625,12 +629,24 @@ void TestMonitorPayloads::configuredPeriodHasAFloor_data()
 {
     QTest::addColumn<QByteArray>("written");
     QTest::addColumn<int>("taken");
-    QTest::newRow("zero") << QByteArray("0") << 30000;
-    QTest::newRow("negative") << QByteArray("-5000") << 30000;
-    QTest::newRow("just below") << QByteArray("29999") << 30000;
-    QTest::newRow("not a number") << QByteArray("\"fast\"") << 30000;
-    QTest::newRow("minimum") << QByteArray("30000") << 30000;
-    QTest::newRow("above") << QByteArray("45000") << 45000;
+    QTest::addColumn<bool>("told"); // the value is not the one taken
+    QTest::newRow("zero") << QByteArray("0") << 30000 << true;
+    QTest::newRow("negative") << QByteArray("-5000") << 30000 << true;
+    QTest::newRow("far below a number of milliseconds") << QByteArray("-1e12") << 30000 << true;
+    QTest::newRow("just below") << QByteArray("29999") << 30000 << true;
+    QTest::newRow("not a number") << QByteArray("\"fast\"") << 30000 << true;
+    QTest::newRow("minimum") << QByteArray("30000") << 30000 << false;
+    QTest::newRow("above") << QByteArray("45000") << 45000 << false;
+    // The settings page's limits are 30 s and 10000 s.
+    QTest::newRow("page maximum") << QByteArray("10000000") << 10000 * 1000 << false;
+    QTest::newRow("just beyond") << QByteArray("10000001") << 10000 * 1000 << true;
+    QTest::newRow("above the page") << QByteArray("20000000") << 10000 * 1000 << true;
+    QTest::newRow("beyond an int") << QByteArray("1e12") << 10000 * 1000 << true;
+    QTest::newRow("fraction") << QByteArray("45000.5") << 45000 << true;
+    QTest::newRow("number as text") << QByteArray("\"45000\"") << 45000 << false;
+    QTest::newRow("true") << QByteArray("true") << 30000 << true;
+    QTest::newRow("null") << QByteArray("null") << 30000 << true;
+    QTest::newRow("list") << QByteArray("[45000]") << 30000 << true;
 }
 
 // A hand-edited or damaged file cannot make the refresh spin: the file and the
@@ -639,6 +655,7 @@ void TestMonitorPayloads::configuredPeriodHasAFloor()
 {
     QFETCH(QByteArray, written);
     QFETCH(int, taken);
+    QFETCH(bool, told);
     QTemporaryDir home;
     const QString monitoring = home.filePath("config.cfg");
     End writer;
@@ -653,13 +670,101 @@ void TestMonitorPayloads::configuredPeriodHasAFloor()
     json.replace("12345", written);
     writeFile(monitoring, json);
 
+    // A value the period cannot keep is named in the log, for the file and the payload.
+    const QRegularExpression logged(QStringLiteral("refresh period .* does not fit .* taken as %1 ms").arg(taken));
+    if (told)
+        QTest::ignoreMessage(QtWarningMsg, logged);
     End reader;
     QVERIFY(reader.serializer.readMonitorConfigFile(monitoring));
     QCOMPARE(reader.model.getMonitorConfigData()->getRefreshCycle(), taken);
+    QCOMPARE(reader.model.getMonitorConfigData()->getRetryTime(), 2);
 
+    if (told)
+        QTest::ignoreMessage(QtWarningMsg, logged);
     MonitorConfigDataSet received;
     received.deserializeData(json);
     QCOMPARE(received.configData()->getRefreshCycle(), taken);
+}
+
+void TestMonitorPayloads::countsThatDoNotFitKeepTheirDefault_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("written");
+    QTest::addColumn<int>("taken");
+    // The counts are 8-bit on the cards; the defaults are 4 fans, 3 power
+    // supplies and 1 monitor card.
+    QTest::newRow("300 fans") << FAN_CONFIG_NAME << "FanCount" << 300 << 4;
+    QTest::newRow("255 fans") << FAN_CONFIG_NAME << "FanCount" << 255 << 255;
+    QTest::newRow("-1 fans") << FAN_CONFIG_NAME << "FanCount" << -1 << 4;
+    QTest::newRow("999 power supplies") << VOLTAGEEX_CONFIG_NAME << "PowerSupplyCount" << 999 << 3;
+    QTest::newRow("256 monitor cards") << MONITORCARD_CONFIG_NAME << "MonitorCardCount" << 256 << 1;
+    // A cabinet's place: device 255 and connection 65535 stand for none.
+    QTest::newRow("device 300") << CABINET_MONITOR_CONFIG_NAME << "DeviceID" << 300 << 255;
+    QTest::newRow("port 256") << CABINET_MONITOR_CONFIG_NAME << "NetportID" << 256 << 255;
+    QTest::newRow("connection 70000") << CABINET_MONITOR_CONFIG_NAME << "ConnectID" << 70000 << 65535;
+}
+
+// A hand-edited count beyond 8 bits never wraps (300 fans are not 44): the
+// value keeps its default, the log names it, and the rest of the file holds.
+void TestMonitorPayloads::countsThatDoNotFitKeepTheirDefault()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, field);
+    QFETCH(int, written);
+    QFETCH(int, taken);
+    QTemporaryDir home;
+    const QString monitoring = home.filePath("config.cfg");
+    End writer;
+    fillConfig(writer.model);
+    QVERIFY(writer.serializer.writeMonitorConfigFile(monitoring));
+    QFile file(monitoring);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject top = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    // The first record of that name in document order: the first cabinet of the first screen.
+    bool changed = false;
+    std::function<QJsonObject(QJsonObject)> change = [&](QJsonObject node) -> QJsonObject {
+        QJsonObject properties = node.value("properties").toObject();
+        if (!changed && node.value("key").toString() == record && properties.contains(field)) {
+            properties.insert(field, written);
+            node.insert("properties", properties);
+            changed = true;
+            return node;
+        }
+        QJsonArray children = node.value("children").toArray();
+        for (int i = 0; i < children.size(); ++i)
+            children[i] = change(children[i].toObject());
+        if (!children.isEmpty())
+            node.insert("children", children);
+        return node;
+    };
+    top = change(top);
+    QVERIFY(changed);
+    writeFile(monitoring, QJsonDocument(top).toJson());
+
+    if (written != taken)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("has values left at their defaults:.*%1.*%2")
+                                                                  .arg(QString::number(written), field)));
+    End reader;
+    QVERIFY(reader.serializer.readMonitorConfigFile(monitoring));
+    const QList<ScreenMonitorConfig *> screens = reader.model.getMonitorConfigData()->getLsScreenConfigData();
+    QCOMPARE(screens.size(), 2);
+    const CabinetMonitorConfig *cabinet = screens.first()->getListCabinetsInScreen().first();
+    const int read = field == QLatin1String("FanCount")       ? cabinet->getFanConfigInfo()->getFanCount()
+        : field == QLatin1String("PowerSupplyCount") ? cabinet->getVoltageExConfigInfo()->getPowerSupplyCount()
+        : field == QLatin1String("MonitorCardCount") ? cabinet->getMonitorCardConfigInfo()->getMonitorCardCount()
+        : field == QLatin1String("DeviceID")         ? cabinet->getDeviceID()
+        : field == QLatin1String("NetportID")        ? cabinet->getNetportID()
+                                                     : cabinet->getConnectID();
+    QCOMPARE(read, taken);
+    // What the file stores otherwise is kept.
+    const CabinetMonitorConfig *other = screens.first()->getListCabinetsInScreen().at(1);
+    QCOMPARE(other->getFanConfigInfo()->getPaulsNum(), 2);
+    QCOMPARE(int(other->getVoltageExConfigInfo()->getPowerSupplyCount()), 5);
+    QCOMPARE(int(other->getMonitorCardConfigInfo()->getMonitorCardCount()), 0);
+    QCOMPARE(screens.at(1)->getTempretureConfigInfo()->getThresholdVal(), 70.5);
+    QCOMPARE(reader.model.getMonitorConfigData()->getRetryTime(), 2);
 }
 
 void TestMonitorPayloads::versionRecordUpdate()

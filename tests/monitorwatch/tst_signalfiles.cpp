@@ -20,6 +20,9 @@ private slots:
     void watchersTranslateTexts();
     void repeatedWritesEachReported();
     void otherFilesOfTheFolderWakeNothing();
+    void pauseWrittenBeforeWatchingHolds_data();
+    void pauseWrittenBeforeWatchingHolds();
+    void leftPauseWithdrawnAtStart();
     void watchingAMissingFolderFails();
 
 private:
@@ -191,8 +194,12 @@ void TestSignalFiles::repeatedWritesEachReported()
     MonitorWatcher watcher;
     const QString path = MonitorConfig::getMonitorConfigFilePath();
     QVERIFY(MonitorConfig::writeMonitorConfig(path, QStringLiteral("ResumeMonitorDataSend")));
-    QVERIFY(watcher.watcherFile(path));
     QSignalSpy spy(&watcher, &MonitorWatcher::siganl_stopMonitor);
+    QVERIFY(watcher.watcherFile(path));
+    // The state the file held is reported first, once.
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+    QCOMPARE(spy.last().at(0).toBool(), false);
+    spy.clear();
     const bool sequence[] = {true, false, true};
     for (bool stop : sequence) {
         const int before = spy.count();
@@ -234,6 +241,59 @@ void TestSignalFiles::otherFilesOfTheFolderWakeNothing()
     QCOMPARE(spy.at(0).at(0).value<quint8>(), quint8(OrvantaWatcher::Failed));
     writeMonitor(MonitorConfig::ResumeText);
     QCOMPARE(spy.count(), 1);
+}
+
+void TestSignalFiles::pauseWrittenBeforeWatchingHolds_data()
+{
+    QTest::addColumn<QString>("standing");
+    QTest::addColumn<QVariant>("expected"); // invalid: no signal
+    QTest::newRow("paused") << QString::fromLatin1(MonitorConfig::StopText) << QVariant(true);
+    QTest::newRow("resumed") << QString::fromLatin1(MonitorConfig::ResumeText) << QVariant(false);
+    QTest::newRow("no file") << QString() << QVariant();
+}
+
+// The main program paused the monitoring (a hot-backup editor open, a send)
+// before the monitoring server started: the new server must not poll the
+// cards until the resume comes.
+void TestSignalFiles::pauseWrittenBeforeWatchingHolds()
+{
+    QFETCH(QString, standing);
+    QFETCH(QVariant, expected);
+    const QString path = MonitorConfig::getMonitorConfigFilePath();
+    if (!standing.isEmpty())
+        QVERIFY(MonitorConfig::writeMonitorConfig(path, standing));
+    MonitorWatcher watcher;
+    QSignalSpy spy(&watcher, &MonitorWatcher::siganl_stopMonitor);
+    QVERIFY(watcher.watcherFile(path));
+    QCOMPARE(spy.count(), 0); // after the caller has connected everything
+    if (expected.isValid()) {
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+        QCOMPARE(spy.at(0).at(0), expected);
+    }
+    // The next write is reported as before, and the standing text only once.
+    QVERIFY(MonitorConfig::writeMonitorConfig(path, QLatin1String(MonitorConfig::StopText)));
+    const int reported = expected.isValid() ? 2 : 1;
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), reported, 5000);
+    QCOMPARE(spy.last().at(0).toBool(), true);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), reported);
+}
+
+// A pause left by a main program that ended inside it would hold every
+// monitoring server started later: the next start withdraws it, and leaves
+// any other text alone.
+void TestSignalFiles::leftPauseWithdrawnAtStart()
+{
+    const QString path = MonitorConfig::getMonitorConfigFilePath();
+    QVERIFY(MonitorConfig::withdrawLeftPause(path));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(MonitorConfig::writeMonitorConfig(path, QLatin1String(MonitorConfig::StopText)));
+    QVERIFY(MonitorConfig::withdrawLeftPause(path));
+    QCOMPARE(SignalFiles::readText(path), QString::fromLatin1(MonitorConfig::ResumeText));
+    QVERIFY(MonitorConfig::writeMonitorConfig(path, QStringLiteral("StopMonitorDataSendX")));
+    QVERIFY(MonitorConfig::withdrawLeftPause(path));
+    QCOMPARE(SignalFiles::readText(path), QStringLiteral("StopMonitorDataSendX"));
 }
 
 void TestSignalFiles::watchingAMissingFolderFails()

@@ -6,6 +6,7 @@
 #include "programfolder.h"
 
 #include <serializer.h>
+#include <savefault.h>
 #include <testhome.h>
 
 #include <QColor>
@@ -88,6 +89,8 @@ private slots:
     void nestedRecords_data();
     void nestedRecords();
     void failedSaveIsReported();
+    void damagedFileIsMovedAsideBeforeASave();
+    void damagedFileThatCannotMoveIsNeverWrittenOver();
     void folderThatCannotBeMadeIsToldAtTheSave();
     void valuesOutsideTheirMeaningReadAsDefault_data();
     void valuesOutsideTheirMeaningReadAsDefault();
@@ -278,6 +281,66 @@ void tst_SystemConfig::nestedRecords()
         QCOMPARE(config->children().size(), 1);
     }
     SystemConfigLoader::deleteInstance();
+}
+
+// Settings and recent projects in a file that cannot be read: the file goes
+// aside whole before the next save writes the defaults, an earlier kept file
+// stays, and the loader says once where it went.
+void tst_SystemConfig::damagedFileIsMovedAsideBeforeASave()
+{
+    QVERIFY(QDir().mkpath(configFolder()));
+    const QString path = configFolder() + QLatin1Char('/') + SYS_CONFIG_FILE_NAME;
+    const QByteArray damaged = "<SystemConfig><ProjectInfo><ProjectPath>/work/hall.srcx</ProjectPath>";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+    QFile earlier(path + QStringLiteral(".unreadable"));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+
+    SystemConfigLoader *loader = SystemConfigLoader::getInstance();
+    QVERIFY(loader->LoadFromFile(SYS_CONFIG_FILE_NAME, configFolder()));
+    QVERIFY(loader->getSystemConfig()->getProjectMap().isEmpty());
+    QVERIFY(loader->saveToFile());
+    QCOMPARE(SaveFault::fileBytes(path + QStringLiteral(".unreadable.2")), damaged);
+    QCOMPARE(SaveFault::fileBytes(path + QStringLiteral(".unreadable")), QByteArray("earlier"));
+    QString told;
+    QString kept;
+    QVERIFY(loader->takeDamagedFile(&told, &kept));
+    QCOMPARE(told, QDir(configFolder()).absoluteFilePath(SYS_CONFIG_FILE_NAME));
+    QCOMPARE(kept, told + QStringLiteral(".unreadable.2"));
+    QVERIFY(!loader->takeDamagedFile(&told, &kept));
+    // The file written since reads without a word.
+    QVERIFY(loader->LoadFromFile(SYS_CONFIG_FILE_NAME, configFolder()));
+    QVERIFY(!loader->takeDamagedFile(&told, &kept));
+}
+
+// On a disk where the damaged file cannot be moved (read-only), a later save
+// in the same run is refused with the reason instead of writing over it.
+void tst_SystemConfig::damagedFileThatCannotMoveIsNeverWrittenOver()
+{
+    QVERIFY(QDir().mkpath(configFolder()));
+    SaveFault::TinyDisk disk;
+    QString why;
+    if (!disk.mount(configFolder(), 64 * 1024, &why))
+        QSKIP(qPrintable(QStringLiteral("no small disk of our own: %1").arg(why)));
+    const QString path = configFolder() + QLatin1Char('/') + SYS_CONFIG_FILE_NAME;
+    const QByteArray damaged = "<SystemConfig><LangType>";
+    QVERIFY(SaveFault::putFile(path, damaged));
+    QVERIFY(disk.setReadOnly(true));
+    SystemConfigLoader *loader = SystemConfigLoader::getInstance();
+    QVERIFY(loader->LoadFromFile(SYS_CONFIG_FILE_NAME, configFolder()));
+    QVERIFY(disk.setReadOnly(false));
+    QString reason;
+    QVERIFY(!loader->saveToFile(&reason));
+    QVERIFY2(reason.contains(QDir::toNativeSeparators(path)), qPrintable(reason));
+    QCOMPARE(SaveFault::fileBytes(path), damaged);
+    QString told;
+    QString kept = QStringLiteral("stale");
+    QVERIFY(loader->takeDamagedFile(&told, &kept));
+    QVERIFY(kept.isEmpty());
 }
 
 void tst_SystemConfig::failedSaveIsReported()

@@ -39,8 +39,8 @@ private slots:
     void failingRefreshRepliesOnce();
     void failedReadEndsWithItsOwnReply_data();
     void failedReadEndsWithItsOwnReply();
-    void refreshPeriodHasAFloor_data();
-    void refreshPeriodHasAFloor();
+    void refreshPeriodHasTheSettingsPageBounds_data();
+    void refreshPeriodHasTheSettingsPageBounds();
     void refreshRetriesTheChain();
     void retryCountHasTheSettingsPageBounds_data();
     void retryCountHasTheSettingsPageBounds();
@@ -48,9 +48,12 @@ private slots:
     void errorRatePasses();
     void failedErrorRateLeavesNothingForTheNext();
     void stopAndResume();
+    void timedRefreshesDueInAPauseRunOnce();
+    void pauseWrittenBeforeStartHolds();
     void deviceListFollowsTheControllerTable();
     void listFoundAgainKeepsTheModel();
     void reconnectAnsweredBeforeRebuild();
+    void reconnectAnsweredBeforeItsTurn();
     void configurationCommandEchoes();
 
 private:
@@ -320,6 +323,46 @@ void TestMonitorAccessor::stopAndResume()
                          CmdDeviceStatus, CmdRealTimeRefresh}));
 }
 
+// Timed refreshes that fall due while the cards are paused (a long send, a
+// hot-backup editor open) are one refresh after the resume, not one per
+// period, each reading every card again.
+void TestMonitorAccessor::timedRefreshesDueInAPauseRunOnce()
+{
+    m_accessor->slot_isStopMonitor(true);
+    for (int period = 0; period < 5; ++period)
+        m_accessor->timeoutRefresh();
+    m_accessor->appendCmd(CmdSenderVersion);
+    QCOMPARE(m_accessor->queuedCommands(), (QList<enum_socket_cmd_Type>{CmdRealTimeRefresh, CmdSenderVersion}));
+    m_accessor->slot_isStopMonitor(false);
+    QTRY_VERIFY(!m_accessor->isBusy() && m_accessor->queuedCommands().isEmpty());
+    QCOMPARE(commandsOf(*m_replies).count(CmdRealTimeRefresh), 1);
+    // A refresh the user asks for is still served as asked.
+    m_accessor->timeoutRefresh();
+    m_accessor->appendCmd(CmdRealTimeRefresh);
+    QTRY_COMPARE(commandsOf(*m_replies).count(CmdRealTimeRefresh), 3);
+}
+
+// Started while the main program writes to the cards (its pause written
+// before this server watched): nothing is read until the resume.
+void TestMonitorAccessor::pauseWrittenBeforeStartHolds()
+{
+    QTemporaryDir home;
+    SignalFiles::setFolderForTesting(home.filePath(QStringLiteral("Config")));
+    const QString path = MonitorConfig::getMonitorConfigFilePath();
+    QVERIFY(MonitorConfig::writeMonitorConfig(path, QLatin1String(MonitorConfig::StopText)));
+    MonitorDaraAccessor accessor(m_proxy, path);
+    QSignalSpy replies(&accessor, &MonitorDaraAccessor::signal_readInfoResult);
+    accessor.appendCmd(CmdSenderVersion);
+    QTRY_VERIFY(accessor.isStopped());
+    QTRY_COMPARE(commandsOf(replies), QList<int>{CmdMonitorStopped});
+    QCOMPARE(accessor.queuedCommands(), QList<enum_socket_cmd_Type>{CmdSenderVersion});
+    QVERIFY(m_proxy->requests().isEmpty());
+
+    QVERIFY(MonitorConfig::writeMonitorConfig(path, QLatin1String(MonitorConfig::ResumeText)));
+    QTRY_COMPARE(commandsOf(replies), (QList<int>{CmdMonitorStopped, CmdMonitorResumed, CmdSenderVersion}));
+    SignalFiles::setFolderForTesting(QString());
+}
+
 void TestMonitorAccessor::deviceListFollowsTheControllerTable()
 {
     MonitorStoreController *model = m_accessor->model();
@@ -402,7 +445,28 @@ void TestMonitorAccessor::reconnectAnsweredBeforeRebuild()
     QCOMPARE(commandsOf(*m_replies).count(CmdReconnectDevice), 1);
 }
 
-void TestMonitorAccessor::refreshPeriodHasAFloor_data()
+// The reconnection a client asks for is done when its request arrives; the
+// connect pass it starts may end before the worker takes the request (a
+// refresh running, the cards paused): the client is answered all the same,
+// once, or it waits for an answer that never comes.
+void TestMonitorAccessor::reconnectAnsweredBeforeItsTurn()
+{
+    setTable({{Com, Plain, 1, QString()}});
+    m_accessor->slot_isStopMonitor(true);
+    m_accessor->slot_cmdResult(CmdReconnectDevice, QByteArray());
+    QCOMPARE(m_accessor->queuedCommands(), QList<enum_socket_cmd_Type>{CmdReconnectDevice});
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+    QCOMPARE(commandsOf(*m_replies), (QList<int>{CmdMonitorStopped, CmdReconnectDevice}));
+
+    m_accessor->slot_isStopMonitor(false);
+    QTRY_VERIFY(commandsOf(*m_replies).contains(CmdRealTimeRefresh));
+    QTRY_VERIFY(!m_accessor->isBusy() && m_accessor->queuedCommands().isEmpty());
+    // Taking the request later asks for nothing more.
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+    QCOMPARE(commandsOf(*m_replies).count(CmdReconnectDevice), 1);
+}
+
+void TestMonitorAccessor::refreshPeriodHasTheSettingsPageBounds_data()
 {
     QTest::addColumn<int>("configured");
     QTest::addColumn<int>("interval");
@@ -411,10 +475,13 @@ void TestMonitorAccessor::refreshPeriodHasAFloor_data()
     QTest::newRow("below") << 1000 << 30000;
     QTest::newRow("minimum") << 30000 << 30000;
     QTest::newRow("above") << 90000 << 90000;
+    QTest::newRow("maximum") << 10000000 << 10000000;
+    QTest::newRow("beyond the page") << 20000000 << 10000000;
 }
 
-// A configuration with no pause would make the server refresh without end.
-void TestMonitorAccessor::refreshPeriodHasAFloor()
+// A configuration with no pause would make the server refresh without end;
+// one beyond the page would refresh less often than the page shows.
+void TestMonitorAccessor::refreshPeriodHasTheSettingsPageBounds()
 {
     QFETCH(int, configured);
     QFETCH(int, interval);

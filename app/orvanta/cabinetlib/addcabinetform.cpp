@@ -185,6 +185,7 @@ AddCabinetForm::AddCabinetForm(QWidget *parent)
     : BareDialog(parent)
     , m_style(CabinetDialogs::globalStyle())
 {
+    CabinetDialogs::tellDamagedLibraryOnShow(this);
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_ShowModal, true);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint);

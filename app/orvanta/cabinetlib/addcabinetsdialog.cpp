@@ -26,6 +26,7 @@ QFrame *line(QWidget *parent)
 AddCabinetsDialog::AddCabinetsDialog(QWidget *parent)
     : BareDialog(parent)
 {
+    CabinetDialogs::tellDamagedLibraryOnShow(this);
     m_selectionTitle = new QLabel(this);
     // Tall enough for the language's letters, descenders included.
     m_selectionTitle->setFixedSize(200, Controls::lineHeight(m_selectionTitle, 20));

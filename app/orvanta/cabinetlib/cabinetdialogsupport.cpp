@@ -11,8 +11,13 @@
 #include "readfiletostring.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
 #include <QIcon>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QVariant>
 
@@ -70,6 +75,50 @@ bool reportLibrarySave(QWidget *parent, bool saved)
         warning(parent, tr("箱体库未能保存，此次更改只在本次运行中有效。\n%1")
                             .arg(ManageCabinets::getInstance()->libraryError()));
     return saved;
+}
+
+namespace {
+
+void tellDamagedLibrary(QWidget *parent)
+{
+    QString file;
+    QString keptAs;
+    if (!ManageCabinets::getInstance()->takeDamagedLibrary(&file, &keptAs))
+        return;
+    if (keptAs.isEmpty()) {
+        warning(parent, tr("箱体库文件无法读取，箱体类型暂以默认箱体代替；该文件也无法移到一旁，已保持原样，"
+                           "本次运行中的箱体库更改不会保存。\n%1\n请检查该文件夹的权限和剩余空间，关闭程序后修复该文件或换成备份，再重新启动。")
+                        .arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    warning(parent, tr("箱体库文件无法读取，箱体类型暂以默认箱体代替。\n原文件已保存为：%1\n"
+                       "要找回箱体类型，请关闭程序，修复该文件或换成备份，改名为 %2 后重新启动。")
+                    .arg(QDir::toNativeSeparators(keptAs), QFileInfo(file).fileName()));
+}
+
+class ShowWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            // After the view is on the screen, so the box stands in front of it.
+            QPointer<QWidget> view = qobject_cast<QWidget *>(watched);
+            QTimer::singleShot(0, this, [view] {
+                if (view && view->isVisible())
+                    tellDamagedLibrary(view);
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void tellDamagedLibraryOnShow(QWidget *view)
+{
+    view->installEventFilter(new ShowWatcher(view));
 }
 
 void addCabinetRow(TreeViewEx *tree, CabinetData *record, Qt::CheckState state, const QColor &makerColour,

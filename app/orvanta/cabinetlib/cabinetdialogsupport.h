@@ -37,6 +37,10 @@ int question(QWidget *parent, const QString &text);
 // After a change of the cabinet library: tells why its file could not be
 // written, when it could not. True when it was written.
 bool reportLibrarySave(QWidget *parent, bool saved);
+// The first time a view of the cabinet library is shown after the library
+// file was found damaged at loading, tells where the file went and what to
+// do; once per run, whichever view comes first.
+void tellDamagedLibraryOnShow(QWidget *view);
 
 // A cabinet row under its maker row (made at the bottom when missing,
 // matched by exact text), as every cabinet tree shows it.

@@ -52,6 +52,7 @@ CabinetManageFrame::CabinetManageFrame(QWidget *parent)
     : BareDialog(parent)
     , m_style(CabinetDialogs::globalStyle())
 {
+    CabinetDialogs::tellDamagedLibraryOnShow(this);
     m_chooseFolder = [](QWidget *owner) {
         return QFileDialog::getExistingDirectory(owner, CabinetManageFrame::tr("选择目录"), QString(),
                                                  QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
@@ -341,8 +342,12 @@ void CabinetManageFrame::exportRecords(const QList<CabinetData *> &records)
         raise();
         return;
     }
-    if (checkExportCabinetList(records))
-        ManageCabinets::getInstance()->saveCabinetList(records, folder);
+    if (!checkExportCabinetList(records))
+        return;
+    ManageCabinets *library = ManageCabinets::getInstance();
+    if (!library->saveCabinetList(records, folder))
+        CabinetDialogs::warning(this, tr("箱体导出失败，以下箱体文件未能复制到所选目录：\n%1")
+                                          .arg(library->lastPackageError()));
 }
 
 bool CabinetManageFrame::checkExportCabinetList(const QList<CabinetData *> &records)

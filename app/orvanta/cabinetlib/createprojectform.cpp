@@ -100,6 +100,7 @@ CreateProjectForm::CreateProjectForm(QWidget *parent)
     : BareDialog(parent)
     , m_style(CabinetDialogs::globalStyle())
 {
+    CabinetDialogs::tellDamagedLibraryOnShow(this);
     m_chooseFolder = [](QWidget *owner, const QString &start) {
         return QFileDialog::getExistingDirectory(owner, CreateProjectForm::tr("选择目录"), start,
                                                  QFileDialog::ShowDirsOnly);

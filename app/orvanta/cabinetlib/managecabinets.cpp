@@ -117,14 +117,8 @@ bool ManageCabinets::parseCabinetsFile(const QString &path)
     factory.insert(QStringLiteral("CabinetsManageToFile"), createCabinetsManageToFile);
     factory.insert(QStringLiteral("CabinetData"), createCabinetData);
     const bool exists = QFileInfo::exists(path);
-    if (exists && !m_serializer->loadXml(m_root, path, factory)
-        && m_serializer->error() != Serializer::Error::Content) {
-        // Keep what could not be read before the default entry replaces it.
-        const QString keep = path + QStringLiteral(".unreadable");
-        QFile::remove(keep);
-        SafeFile::copyFile(path, keep, MaxPackageBytes);
-        qCWarning(lcCabinets) << "cabinet library unreadable, kept as" << keep;
-    }
+    const bool read = !exists || m_serializer->loadXml(m_root, path, factory);
+    const bool partlyRead = !read && m_serializer->error() == Serializer::Error::Content;
 
     const QList<CabinetData *> loaded = m_root->findChildren<CabinetData *>(QStringLiteral("CabinetData"));
     // All let go before any is dropped: a damaged file may nest one record
@@ -141,6 +135,11 @@ bool ManageCabinets::parseCabinetsFile(const QString &path)
     }
     qDeleteAll(m_root->children());
 
+    // A file that gave nothing usable is moved aside before the default
+    // entry replaces it, and the user is told where it went.
+    if (exists && (!read && (!partlyRead || m_cabinets.isEmpty())))
+        keepDamagedFile(path);
+
     if (m_cabinets.isEmpty()) {
         auto *entry = new CabinetData;
         entry->setUUID(QUuid::createUuid());
@@ -155,8 +154,42 @@ bool ManageCabinets::parseCabinetsFile(const QString &path)
     return true;
 }
 
+void ManageCabinets::keepDamagedFile(const QString &path)
+{
+    m_damagedFile = path;
+    m_damageToTell = true;
+    // An earlier damaged file kept aside stays: it may be the one with the types.
+    const QString keep = SafeFile::moveAside(path);
+    if (!keep.isEmpty()) {
+        m_damagedKeptAs = keep;
+        qCWarning(lcCabinets) << "cabinet library unreadable, kept as" << keep;
+        return;
+    }
+    m_damagedKeptAs.clear();
+    m_holdDamagedFile = true;
+    qCWarning(lcCabinets) << "cabinet library unreadable and cannot be moved aside; left in place:" << path;
+}
+
+bool ManageCabinets::takeDamagedLibrary(QString *file, QString *keptAs)
+{
+    if (!m_damageToTell)
+        return false;
+    m_damageToTell = false;
+    if (file)
+        *file = m_damagedFile;
+    if (keptAs)
+        *keptAs = m_damagedKeptAs;
+    return true;
+}
+
 bool ManageCabinets::createFile(const QString &fileName)
 {
+    m_libraryError.clear();
+    if (m_holdDamagedFile && m_cabinetDir + fileName == m_damagedFile) {
+        m_libraryError = QCoreApplication::translate("CabinetDialogs", "箱体库文件无法读取，也无法移到一旁，为免覆盖已保持原样：%1")
+                             .arg(QDir::toNativeSeparators(m_damagedFile));
+        return false;
+    }
     // One write replacing the library, so a failed write leaves the
     // previous library in place.
     const QString target = m_cabinetDir + fileName;
@@ -168,7 +201,6 @@ bool ManageCabinets::createFile(const QString &fileName)
     const bool ok = writer.saveXml(&root, {&holder}, target);
     for (CabinetData *entry : qAsConst(m_cabinets))
         entry->setParent(nullptr);
-    m_libraryError.clear();
     if (!ok) {
         qCWarning(lcCabinets) << "cabinet library not written:" << target << writer.errorString();
         m_libraryError =
@@ -537,13 +569,23 @@ bool ManageCabinets::saveCabinetList(const QList<CabinetData *> &records, const 
 {
     if (records.isEmpty())
         return false;
+    m_packageError.clear();
+    QStringList failed;
     for (const CabinetData *record : records) {
         const QString source = record->getFilePath();
         if (source.isEmpty() || !QFileInfo(source).isFile())
             continue;
         const QString target = folder + QLatin1Char('/') + getFileName(source);
-        if (!QFileInfo::exists(target))
-            copyPackage(source, target, nullptr);
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+            continue;
+        // Every package is tried; the ones that could not be copied are named.
+        QString reason;
+        if (!copyPackage(source, target, &reason)) {
+            qCWarning(lcCabinets).noquote() << "cannot export" << source << "to" << target << reason;
+            failed << reason;
+        }
     }
-    return true;
+    failed.removeDuplicates();
+    m_packageError = failed.join(QLatin1Char('\n'));
+    return failed.isEmpty();
 }

@@ -96,6 +96,9 @@ public:
     bool appendRcfgxData(const QString &makerFolder, const QString &xmlPath,
                          const QString &packagePath = QString());
     bool removeNewRcfgxFile(const QString &folder);
+    // Copies the records' packages into folder (a file of that name there is
+    // kept); false when the list is empty or a copy failed, lastPackageError()
+    // then saying why for each package that could not be copied.
     bool saveCabinetList(const QList<CabinetData *> &records, const QString &folder);
 
     // Why the last package operation refused its package (for messages).
@@ -103,12 +106,19 @@ public:
     // Why the last write of the library file failed; empty after one that succeeded.
     QString libraryError() const { return m_libraryError; }
 
+    // When the library file could not be read at loading and the default
+    // entry took its place: the damaged file's path and where it was kept
+    // (empty when it could not be moved aside and was left in place, the
+    // library then being kept in memory only). Answers once, then false.
+    bool takeDamagedLibrary(QString *file, QString *keptAs);
+
 private:
     ManageCabinets();
     ~ManageCabinets();
     Q_DISABLE_COPY(ManageCabinets)
 
     bool readPell(const QString &xmlPath, ParsePell *pell);
+    void keepDamagedFile(const QString &path);
     CabinetData *findByName(const QString &maker, const QString &name) const;
 
     QString m_cabinetDir;
@@ -121,6 +131,10 @@ private:
     bool m_qem = false;
     QString m_packageError;
     QString m_libraryError;
+    QString m_damagedFile;
+    QString m_damagedKeptAs;
+    bool m_damageToTell = false;
+    bool m_holdDamagedFile = false; // the damaged file stayed in place: never write over it
 
     static ManageCabinets *s_instance;
 };

@@ -94,6 +94,11 @@ void AdjustRecvingParam::showLevelRow(bool shown)
     emit signal_zedadUzarEnabled(shown);
 }
 
+bool AdjustRecvingParam::levelRowShown() const
+{
+    return !m_levelSlider->isHidden();
+}
+
 void AdjustRecvingParam::setSliderZedadUzarVisible()
 {
     showLevelRow(m_zedadCheck->isChecked());

@@ -27,6 +27,8 @@ public:
 
     CheckBoxEx *bitCheckBox() const { return m_bitCheck; }
     CheckBoxEx *zedadUzarCheckBox() const { return m_zedadCheck; }
+    // The ZedadUzar level row under its box, shown while the box is set.
+    bool levelRowShown() const;
     SliderEx *levelSlider() const { return m_levelSlider; }
     SpinBoxEx *levelSpinBox() const { return m_levelSpin; }
 

@@ -1,9 +1,12 @@
 #include "colortempdata.h"
 #include "colour/colourlog.h"
+#include "colour/colortempmath.h"
 
 #include "serializer.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 
 ColorTempData::ColorTempData(const ColorTempData &other) : QObject()
 {
@@ -103,12 +106,26 @@ QString mappingPath(const QString &programFolder)
     return programFolder + QStringLiteral("/ColorTempData/ColorTRGBMapping.bin");
 }
 
-void loadColorDataFromFile(ColorTempData *model, ColorTempRGBConfig *table, const QString &programFolder)
+void loadColorDataFromFile(ColorTempData *model, ColorTempRGBConfig *table, const QString &programFolder,
+                           QString *refusal)
 {
+    if (refusal)
+        refusal->clear();
     if (model) {
         SerializeToXML reader;
-        if (!reader.loadXml(model, colorDataPath(programFolder), Serializer::ObjectFactory()))
+        ColorTempData read(*model);
+        if (!reader.loadXml(&read, colorDataPath(programFolder), Serializer::ObjectFactory()))
             qCDebug(lcColour) << "colour temperature model not read:" << reader.errorString();
+        const QStringList unfit = ColorTempMath::unfitValues(read);
+        if (unfit.isEmpty()) {
+            *model = read;
+        } else {
+            const QString path = QDir::toNativeSeparators(colorDataPath(programFolder));
+            qCWarning(lcColour).noquote() << "colour temperature model" << path << "refused:" << unfit.join(QLatin1String(", "));
+            if (refusal)
+                *refusal = QCoreApplication::translate("ColourTab", "色温模型文件 %1 中的值无法使用：%2。色温按默认模型计算；请修正该文件后重新启动程序。")
+                               .arg(path, unfit.join(QLatin1String(", ")));
+        }
     }
     if (!table)
         return;

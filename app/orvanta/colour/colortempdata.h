@@ -122,7 +122,10 @@ QString mappingPath(const QString &programFolder);
 
 // Reads "ColorTempData/ColorData.txt" into the model and
 // "ColorTempData/ColorTRGBMapping.bin" into the table. A missing or broken
-// file leaves the model's values or an empty table.
-void loadColorDataFromFile(ColorTempData *model, ColorTempRGBConfig *table, const QString &programFolder);
+// file leaves the model's values or an empty table. A model file with values
+// no screen has (ColorTempMath::unfitValues) leaves the model's values too;
+// refusal then says, for the user, which file and which values.
+void loadColorDataFromFile(ColorTempData *model, ColorTempRGBConfig *table, const QString &programFolder,
+                           QString *refusal = nullptr);
 
 } // namespace ColorTempFiles

@@ -143,8 +143,11 @@ ColourTab::ColourTab(WindowFrame *window, ScreenEditorArea *editor, DevicesProvi
     : QObject(window ? window->widget() : nullptr), m_window(window), m_editor(editor), m_deviceList(std::move(devices)),
       m_adapter(adapter ? adapter : DeviceDataAdapter::getInstance())
 {
-    ColorTempFiles::loadColorDataFromFile(
-        &m_model, &m_table, programFolder.isEmpty() ? InstallPaths::dataFolder() : programFolder);
+    ColorTempFiles::loadColorDataFromFile(&m_model, &m_table,
+                                          programFolder.isEmpty() ? InstallPaths::dataFolder() : programFolder,
+                                          &m_modelRefusal);
+    if (m_window && !m_modelRefusal.isEmpty())
+        m_window->setStatusBarMsg(m_modelRefusal, true);
     createPanels();
     createScreenColorCofg();
 
@@ -1033,6 +1036,10 @@ void ColourTab::setAllSenderIsOnline(bool online)
     m_brightness->setIsOnline(online);
     m_gain->setIsOnline(online);
     m_receivingBase = -1;
+    // The window has just laid its panels out at their usual heights; a
+    // level row still shown needs its room again.
+    if (online && m_receiving->levelRowShown())
+        slot_zedadUzarEnabled(true);
     KVTabWidget *tabs = m_window->rightTabWidget();
     auto *advanced = m_window->widget()->findChild<QScrollArea *>(QStringLiteral("AdvanceTabWidgetScrollArea"));
     if (!online) {
@@ -1154,14 +1161,17 @@ void ColourTab::on_notifyfyCompletedEvent(void *, ResultDataOfDevice *result)
     if (!result)
         return;
     const SendCardAccessor *sender = m_adapter ? m_adapter->sendCardAccessor() : nullptr;
-    const QString message = resultMessage(*result, sender ? sender->refusedEdidClock() : 0);
+    const bool temperature = result->colorTempRedWritten && result->colorTempVirtualRedWritten
+                             && result->colorTempGreenWritten && result->colorTempBlueWritten;
+    QString message = resultMessage(*result, sender ? sender->refusedEdidClock() : 0);
+    // A temperature computed with the default model says so each time.
+    if (temperature && !message.isEmpty() && !m_modelRefusal.isEmpty())
+        message += QLatin1Char(' ') + m_modelRefusal;
     if (!message.isEmpty() && m_window)
-        m_window->setStatusBarMsg(message, result->resultType() != EResultType::ok);
+        m_window->setStatusBarMsg(message, result->resultType() != EResultType::ok || (temperature && !m_modelRefusal.isEmpty()));
     // Whoever wrote it (this page, a send, the device page's brightness
     // dialog), the page shows what the cards hold now: the adapter's record
     // of them took the value before reporting.
-    const bool temperature = result->colorTempRedWritten && result->colorTempVirtualRedWritten
-                             && result->colorTempGreenWritten && result->colorTempBlueWritten;
     const bool colours = result->redBrightnessWritten || result->greenBrightnessWritten
                          || result->blueBrightnessWritten || temperature;
     if (result->resultType() == EResultType::ok

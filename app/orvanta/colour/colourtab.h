@@ -221,6 +221,7 @@ private:
     DeviceDataAdapter *m_adapter;
     ColorTempData m_model;
     ColorTempRGBConfig m_table;
+    QString m_modelRefusal; // why the model file's values were not taken; empty when they were
     // The record in use: the project's, or the page's own without a project.
     ScreenColorParamConfig *m_screenConfig = nullptr;
     std::unique_ptr<ScreenColorParamConfig> m_ownConfig;

@@ -397,9 +397,13 @@ void DeviceControl::updatePosition(QGraphicsItem *item)
 
 void DeviceControl::updateRectArea()
 {
+    const QRectF area(m_minPos - QPointF(m_offset), QSizeF(m_groupSize));
     prepareGeometryChange();
-    m_area = QRectF(m_minPos - QPointF(m_offset), QSizeF(m_groupSize));
+    const bool changed = area != m_area;
+    m_area = area;
     updateInfoPos();
+    if (changed)
+        emit signal_areaChanged();
 }
 
 void DeviceControl::setPtOffset(const QPoint &offset)

@@ -79,6 +79,8 @@ signals:
     void signal_enterEditMode(DeviceControl *device, bool enter);
     void signal_setDefaultCursor();
     void signal_deviceCtrlMoveStop(DeviceControl *device, QPointF offset, QPointF start, QPointF end);
+    // The frame's area moved or changed size (its offset, its cabinets).
+    void signal_areaChanged();
 
 protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;

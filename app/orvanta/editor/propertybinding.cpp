@@ -12,6 +12,8 @@
 #include "devicecapability.h"
 #include "devicecapabilitycollection.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QUndoStack>
 #include <QWidget>
 
@@ -54,6 +56,20 @@ void PropertyBinding::connectScene(ScreenScene *scene)
     connect(scene, &ScreenScene::signal_showGroupProperty, this, &PropertyBinding::slot_showGroupProperty);
     connect(scene, &ScreenScene::signal_showMultipleGroupProperty, this,
             &PropertyBinding::slot_showMultipleGroupProperty);
+    // A frame placed anew (the cards' offsets read after an open, a source
+    // mapping) moves the cabinets' place in the input picture: shown once
+    // the frames have settled.
+    connect(scene, &ScreenScene::signal_deviceAreaChanged, this, [this, scene] {
+        if (m_mappingRefreshQueued)
+            return;
+        m_mappingRefreshQueued = true;
+        QPointer<ScreenScene> changed(scene);
+        QTimer::singleShot(0, this, [this, changed] {
+            m_mappingRefreshQueued = false;
+            if (changed && changed == currentScene())
+                showMappingOfSelection();
+        });
+    });
 }
 
 ScreenScene *PropertyBinding::currentScene() const

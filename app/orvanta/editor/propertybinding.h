@@ -135,6 +135,7 @@ private:
     QPointer<QWidget> m_container;
     bool m_online = false;
     bool m_mappingEditable = false;
+    bool m_mappingRefreshQueued = false;
     int m_baseHeight = 0;
     int m_currentHeight = 0;
 };

@@ -1158,6 +1158,18 @@ void ScreenEditorArea::removeDeviceOffsets(const DeviceBaseInfo &device)
         m_frames->slot_removeDeviceControl(entry.screenName, device);
 }
 
+void ScreenEditorArea::frameOffsetsMoved(const DeviceBaseInfo &device)
+{
+    if (!m_frames)
+        return;
+    for (ScreenScene *scene : scenes()) {
+        if (DeviceControl *frame = scene->findDeviceInList(&device)) {
+            m_frames->slot_currDeviceOffsetChange(frame);
+            return;
+        }
+    }
+}
+
 void ScreenEditorArea::moveDeviceOffsets(const DeviceBaseInfo &from, const DeviceBaseInfo &to)
 {
     if (!m_frames)

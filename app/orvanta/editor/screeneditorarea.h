@@ -122,6 +122,10 @@ public:
     void updateCabinetInfo() override;
     void removeDeviceOffsets(const DeviceBaseInfo &device) override;
     void moveDeviceOffsets(const DeviceBaseInfo &from, const DeviceBaseInfo &to) override;
+    // The device's frames were given new offsets outside their edit mode
+    // (source mapping): the window's offset list takes them, so that leaving
+    // a frame's edit mode writes these, not the ones before.
+    void frameOffsetsMoved(const DeviceBaseInfo &device);
     // The window's controls that device edit mode turns off, besides the
     // wiring buttons.
     void setEditModeControlsHook(std::function<void(bool)> hook) { m_editModeControls = std::move(hook); }

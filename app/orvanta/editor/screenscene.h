@@ -523,6 +523,8 @@ signals:
     void addHaveDeviceCabinet(StructCabinet);
     void HaveDeviceCabinetCountChanged();
     void AddDeviceControlSignal(DeviceControl *);
+    // A device frame's area changed: the places in its input picture with it.
+    void signal_deviceAreaChanged();
     void signal_cabinetsInDeviceChanged(DeviceControl *);
     void signal_removeDeviceControl(QString, DeviceBaseInfo);
     // The screen's name changed from the first name to the second.

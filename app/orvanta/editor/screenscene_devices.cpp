@@ -96,6 +96,7 @@ void ScreenScene::addCabinetToDevice(QGraphicsItem *item)
         connect(frame, &DeviceControl::signal_enterEditMode, this, &ScreenScene::slot_enterEditMode);
         connect(frame, &DeviceControl::signal_setDefaultCursor, this, &ScreenScene::signal_setViewDefaultCursor);
         connect(frame, &DeviceControl::signal_deviceCtrlMoveStop, this, &ScreenScene::slot_currDeviceMoved);
+        connect(frame, &DeviceControl::signal_areaChanged, this, &ScreenScene::signal_deviceAreaChanged);
         frame->setPtOffset(QPoint(info->getOffsetX(), info->getOffsetY()));
         frame->addToDevice(cabinet);
         frame->setCurrentScale(m_scale);

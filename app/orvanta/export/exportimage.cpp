@@ -502,11 +502,17 @@ bool ExportImage::savePicture(QImage &image, const QString &path)
     // Encoded here and saved whole, as every other file is.
     QByteArray png;
     QBuffer buffer(&png);
-    const bool saved = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG", 100)
-        && SafeFile::writeFile(path, png);
-    if (saved)
-        m_writtenPictures << path;
-    return saved;
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG", 100))
+        return false;
+    QString reason;
+    if (!SafeFile::writeFile(path, png, &reason)) {
+        // The first refusal of the disk is the one the user is told.
+        if (m_writeFailure.isEmpty())
+            m_writeFailure = reason;
+        return false;
+    }
+    m_writtenPictures << path;
+    return true;
 }
 
 void ExportImage::accept()
@@ -555,8 +561,12 @@ void ExportImage::accept()
             target = candidate;
         }
     }
+    const bool made = !QFileInfo::exists(target);
     if (!QDir().mkpath(target) || !QFileInfo(target).isDir()) {
-        CustomMegBox::waringMessageBox(this, tr("提示"), tr("导出目录创建失败！"), tr("确定"));
+        const QString reason = QFileInfo::exists(target) && !QFileInfo(target).isDir()
+            ? tr("%1 是一个文件，不是文件夹。").arg(QDir::toNativeSeparators(target))
+            : SafeFile::saveFailure(target, tr("无法创建文件夹"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("导出目录创建失败！\n%1").arg(reason), tr("确定"));
         return;
     }
 
@@ -572,16 +582,28 @@ void ExportImage::accept()
     m_usedPictureNames.clear();
     m_writtenPictures.clear();
 
+    m_writeFailure.clear();
     const bool tableWritten = paintDeviceTable(target);
+    // One line each: the window's status bar shows it.
+    const QString tableFailure = m_writeFailure.simplified();
+    m_writeFailure.clear();
     const bool screensWritten = paintScreenInfoImage(target);
+    const QString screensFailure = m_writeFailure.simplified();
     m_pProcessing->hide();
     if (tableWritten && screensWritten) {
         emit exportImageIsSuccess(tr("已导出到目录") + target, false);
         QDialog::accept();
         return;
     }
+    // A folder made for this run that got nothing is not left behind.
+    if (made && m_writtenPictures.isEmpty())
+        QDir().rmdir(target);
     if (!tableWritten)
-        emit exportImageIsSuccess(tr("设备关系表导出失败"), true);
+        emit exportImageIsSuccess(tableFailure.isEmpty() ? tr("设备关系表导出失败")
+                                                         : tr("设备关系表导出失败：%1").arg(tableFailure),
+                                  true);
     if (!screensWritten)
-        emit exportImageIsSuccess(tr("屏体图导出失败"), true);
+        emit exportImageIsSuccess(screensFailure.isEmpty() ? tr("屏体图导出失败")
+                                                           : tr("屏体图导出失败：%1").arg(screensFailure),
+                                  true);
 }

@@ -207,5 +207,6 @@ private:
     int m_nInfoTop = 0;
     QSet<QString> m_usedPictureNames;
     QStringList m_writtenPictures;
+    QString m_writeFailure; // why the disk refused a picture of this run, first refusal only
     int m_nCurrentScreen = 0;
 };

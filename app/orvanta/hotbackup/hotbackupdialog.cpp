@@ -2,6 +2,7 @@
 
 #include "addhotbackupinfo.h"
 #include "comboboxex.h"
+#include "controlsutil.h"
 #include "devicebaseinfo.h"
 #include "elidingcontrols.h"
 #include "shell/tablewidgetcustom.h"
@@ -226,15 +227,8 @@ void HotBackUpDialog::setBIsOnline(bool online)
 
 void HotBackUpDialog::setText(const QString &text, int column)
 {
-    QTableWidgetItem *header = m_table->horizontalHeaderItem(column);
-    if (!header) {
-        header = new QTableWidgetItem;
-        m_table->setHorizontalHeaderItem(column, header);
-    }
-    const QFontMetrics metrics(m_table->font());
-    const int width = m_table->columnWidth(column);
-    header->setToolTip(metrics.horizontalAdvance(text) > width ? text : QString());
-    header->setText(metrics.elidedText(text, Qt::ElideRight, width));
+    // Cut where the header draws it, inside the section's padding.
+    Controls::setHeaderText(m_table, column, text);
 }
 
 void HotBackUpDialog::updateLanguage()

@@ -148,6 +148,13 @@ void HotBackupEditors::buildHotBackupSimple(bool needsTable)
 
 void HotBackupEditors::slot_modeSwitchBtnClicked()
 {
+    // The graphical editor closes itself after the switch: that is no
+    // closing of the editors, which would take the table editor away at
+    // once and let the monitoring poll while it is open. It stays hidden
+    // until the editors close or the simple mode builds a new one.
+    if (m_graphicalHotBackup)
+        disconnect(m_graphicalHotBackup, &GraphicalHotBackup::signal_closeWindows, this,
+                   &HotBackupEditors::slot_closeHotBKWindows);
     buildHotBackupAdvance();
 }
 

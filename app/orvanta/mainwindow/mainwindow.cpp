@@ -729,16 +729,20 @@ void MainWindow::createStatusBar()
     m_statusBarWidget = new StatusBarWidget(ui->widget_statusBar);
     ui->gridLayout_status->addWidget(m_statusBarWidget, 0, 0);
 
-    // A message longer than the fixed message area shows cut, the whole
+    // A message longer than the message area shows cut, the whole
     // message as tool tip.
     m_statusLabel = new LabelEx(m_statusBarWidget->leftWidget());
+    // The area's width decides, not the text shown (cut to the width before).
+    m_statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *left = new QHBoxLayout(m_statusBarWidget->leftWidget());
     left->setSpacing(0);
     left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(m_statusLabel);
 
     m_loadContainer = new QWidget(m_statusBarWidget->rightWidget());
-    m_loadContainer->setFixedSize(m_statusBarWidget->rightWidget()->size());
+    // As wide as the area; as high as the status line lets it be, so that
+    // its 20 px parts stand inside the line.
+    m_loadContainer->setFixedWidth(m_statusBarWidget->rightWidget()->width());
     m_loadContainer->hide();
     auto *right = new QHBoxLayout(m_statusBarWidget->rightWidget());
     right->setSpacing(0);

@@ -340,13 +340,15 @@ void MainWindow::setUiVisible(bool online)
     m_bOnline = online;
     if (m_project)
         m_project->setProjectOnline(online);
+    // The colour panels at their usual heights first: the panels area then
+    // sizes those its state needs otherwise.
+    setColorTableVisible(online);
     if (m_panels)
         m_panels->setAllSenderIsOnline(online);
     setToolButtonItemVisible(online);
     setAddOfflineCabinetVisible(online);
     if (m_devices)
         m_devices->setOnlineMode(online);
-    setColorTableVisible(online);
     if (m_monitorToolWidget) {
         if (online && m_menuTabWidget->count() <= 4) {
             m_menuTabWidget->insertTab(MonitorTab, m_monitorToolWidget, tr("监控"));

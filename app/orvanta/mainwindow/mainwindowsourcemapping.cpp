@@ -79,6 +79,8 @@ bool MainWindowSourceMapping::mapSources(DeviceBaseInfo *device)
                 }
             }
         }
+        if (moved)
+            m_editor->frameOffsetsMoved(card);
         if (DevicePropertyData *record = readResult(&card)) {
             record->m_inputParam.dviOffsetX = qint16(outcome.smallest.x());
             record->m_inputParam.dviOffsetY = qint16(outcome.smallest.y());

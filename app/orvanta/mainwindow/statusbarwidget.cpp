@@ -3,6 +3,21 @@
 #include <QHBoxLayout>
 #include <QSpacerItem>
 
+namespace {
+
+// The message area: 1000 px wide where the window has them; in a narrower
+// window it gives way, so that the port-load area beside it stays whole
+// (the message shows cut, the whole of it as tool tip).
+class MessageArea : public QWidget
+{
+public:
+    static constexpr int Width = 1000;
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return QSize(Width, QWidget::sizeHint().height()); }
+};
+
+} // namespace
+
 void Ui_StatusBarWidget::setupUi(QWidget *form)
 {
     if (form->objectName().isEmpty())
@@ -14,10 +29,9 @@ void Ui_StatusBarWidget::setupUi(QWidget *form)
     horizontalLayout_2->setSpacing(0);
     horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
     horizontalLayout = new QHBoxLayout();
-    widget_left = new QWidget(form);
+    widget_left = new MessageArea(form);
     widget_left->setObjectName(QStringLiteral("widget_left"));
-    widget_left->setMinimumWidth(1000);
-    widget_left->setMaximumWidth(1000);
+    widget_left->setMaximumWidth(MessageArea::Width);
     horizontalLayout->addWidget(widget_left);
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(horizontalSpacer);

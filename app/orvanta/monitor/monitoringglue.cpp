@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -194,8 +195,19 @@ void MonitoringGlue::dropService()
 
 void MonitoringGlue::loadMonitorConfigXML()
 {
-    if (!m_serializer || !m_serializer->readMonitorConfigFile(m_configPath))
+    bool damaged = false;
+    QString keptAs;
+    if (!m_serializer || !m_serializer->readMonitorConfigFile(m_configPath, &damaged, &keptAs))
         qCDebug(lcMonitor) << "file open error";
+    if (!damaged || !m_statusBar)
+        return;
+    // The status line is one line.
+    m_statusBar(keptAs.isEmpty()
+                    ? tr("监控配置文件 %1 无法读取，已改用默认监控配置；保存监控配置会替换该文件。")
+                          .arg(QDir::toNativeSeparators(m_configPath))
+                    : tr("监控配置文件无法读取，已改用默认监控配置；原文件已保存为 %1，修复后改回原名，下次启动监控时读取。")
+                          .arg(QDir::toNativeSeparators(keptAs)),
+                true);
 }
 
 void MonitoringGlue::initData()

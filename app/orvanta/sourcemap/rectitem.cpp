@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 RectItem::RectItem(double width, double height, const QString &label, QGraphicsItem *parent)
     : QObject(nullptr)
     , QGraphicsItem(parent)
@@ -68,7 +70,9 @@ void RectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
 void RectItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsItem::mouseMoveEvent(event);
-    QPointF p = pos();
+    // A screen lies on whole source pixels: the place the fields and the
+    // label show is then the offset the card gets.
+    QPointF p(std::floor(pos().x() + 0.5), std::floor(pos().y() + 0.5));
     if (m_sceneWidth > m_width && m_sceneHeight > m_height) {
         p.setX(qMax(0.0, p.x()));
         p.setY(qMax(0.0, p.y()));

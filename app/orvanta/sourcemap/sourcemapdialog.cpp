@@ -472,8 +472,13 @@ void sourceMapDialog::on_yValueChanged(int value)
 
 void sourceMapDialog::on_setMappingMaxPos(int x, int y)
 {
+    // A value cut to the new limit is no typed position: it moves nothing.
+    const bool xBlocked = m_xSpin->blockSignals(true);
+    const bool yBlocked = m_ySpin->blockSignals(true);
     m_xSpin->setMaximum(x);
     m_ySpin->setMaximum(y);
+    m_xSpin->blockSignals(xBlocked);
+    m_ySpin->blockSignals(yBlocked);
 }
 
 void sourceMapDialog::on_confirmBtnClicked()

@@ -80,21 +80,17 @@ void SourceView::setLsRectItem(const QList<ScreenInfoInDevice *> &screens)
         const bool wide = screen->width >= m_sourceWidth;
         const bool tall = screen->height >= m_sourceHeight;
         QPointF position;
-        int maxX = WideLimit;
-        int maxY = WideLimit;
         if (wide)
             position = QPointF(0, screen->y);
         if (tall)
             position = QPointF(screen->x, 0);
         if (wide && tall)
             position = QPointF(0, 0);
-        if (!wide && !tall) {
+        if (!wide && !tall)
             position = QPointF(screen->x, screen->y);
-            maxX = m_sourceWidth - screen->width;
-            maxY = m_sourceHeight - screen->height;
-        }
         item->setPos(position);
-        emit setMappingMaxPos(maxX, maxY);
+        const QPoint limits = limitsOf(item);
+        emit setMappingMaxPos(limits.x(), limits.y());
     }
     const QList<QGraphicsItem *> items = m_scene->items();
     if (!items.isEmpty())
@@ -222,8 +218,23 @@ void SourceView::setSceneInView()
     m_view->setScene(new SourceScene(m_sourceWidth, m_sourceHeight, this));
 }
 
+QPoint SourceView::limitsOf(const RectItem *rect) const
+{
+    if (rect->rectWidth() >= m_sourceWidth || rect->rectHeight() >= m_sourceHeight)
+        return QPoint(WideLimit, WideLimit);
+    return QPoint(m_sourceWidth - int(rect->rectWidth()), m_sourceHeight - int(rect->rectHeight()));
+}
+
 void SourceView::on_itemPosChange(int x, int y)
 {
+    // The position fields reach as far as the selected screen may go, not
+    // as far as the screen placed last: its position shows whole, and a
+    // typed one keeps it inside the source as a drag does.
+    const auto *reporting = qobject_cast<RectItem *>(sender());
+    if (reporting && reporting->isSelected()) {
+        const QPoint limits = limitsOf(reporting);
+        emit setMappingMaxPos(limits.x(), limits.y());
+    }
     emit sourcePosChanged(x, y);
     for (QGraphicsItem *item : m_scene->items()) {
         auto *rect = dynamic_cast<RectItem *>(item);

@@ -10,6 +10,7 @@
 #include <QUuid>
 
 struct ScreenInfoInDevice;
+class RectItem;
 class SourceView;
 
 // The graphics view of the source canvas: Control with the wheel zooms.
@@ -72,6 +73,8 @@ public slots:
 
 private:
     void applyLevel();
+    // The largest offsets the position fields allow for this rectangle.
+    QPoint limitsOf(const RectItem *rect) const;
 
     SourceGraphicsView *m_view = nullptr;
     double m_zoomLevel = 1;

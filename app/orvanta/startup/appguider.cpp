@@ -37,6 +37,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 #include <QFileSystemWatcher>
 #include <QFrame>
 #include <QGridLayout>
@@ -699,6 +700,34 @@ void AppGuider::showEvent(QShowEvent *event)
     // Centred before the window manager framed it, its title bar could lie
     // above the screen: placed again once framed.
     Controls::keepWholeOnceFramed(this);
+    // Once the page is on the screen, so that the box stands in front of it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            tellDamagedSettings();
+    });
+}
+
+void AppGuider::tellDamagedSettings()
+{
+    QString file;
+    QString keptAs;
+    if (!SystemConfigLoader::getInstance()->takeDamagedFile(&file, &keptAs))
+        return;
+    if (keptAs.isEmpty()) {
+        CustomMegBox::waringMessageBox(
+            this, tr("提示"),
+            tr("设置文件无法读取，本次运行使用默认设置，最近工程列表为空；该文件也无法移到一旁，已保持原样，本次运行中的设置不会保存。\n%1\n"
+               "请检查该文件夹的权限，关闭程序后修复该文件或换成备份，再重新启动。")
+                .arg(QDir::toNativeSeparators(file)),
+            tr("确定"));
+        return;
+    }
+    CustomMegBox::waringMessageBox(
+        this, tr("提示"),
+        tr("设置文件无法读取，本次运行使用默认设置，最近工程列表为空。\n原文件已保存为：%1\n"
+           "要找回设置和最近工程，请关闭程序，修复该文件或换成备份，改名为 %2 后重新启动。")
+            .arg(QDir::toNativeSeparators(keptAs), QFileInfo(file).fileName()),
+        tr("确定"));
 }
 
 void AppGuider::showStartPageAgain()

@@ -186,6 +186,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Tells, once, that the settings file could not be read at start.
+    void tellDamagedSettings();
 
 private:
     void setUiStyle();

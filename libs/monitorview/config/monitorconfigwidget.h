@@ -232,7 +232,7 @@ private:
     QMap<enumVideoSource, ST_DeviceUnit> m_sourceTable;
     QStringList m_selectedScreens;
     QStringList m_allScreens;
-    int m_maxPeriod = 10000;
+    int m_maxPeriod = MonitorConfigData::MaxRefreshCycleMs / 1000;
     int m_minPeriod = MonitorConfigData::MinRefreshCycleMs / 1000;
     int m_maxRetry = 3;
     int m_minRetry = 0;

@@ -85,7 +85,7 @@ void MonitorConfigWidget::updateBaseInfo()
 {
     const MonitorConfigData *config = m_controller->getMonitorConfigData();
     m_autoRefreshBox->setChecked(config->getIsAutoRefresh());
-    m_periodBox->setValue(qMax(config->getRefreshCycle(), 30000) / 1000);
+    m_periodBox->setValue(MonitorConfigData::boundedRefreshCycle(config->getRefreshCycle()) / 1000);
     m_retryBox->setValue(config->getRetryTime());
 }
 

@@ -124,6 +124,13 @@ void SendCardAccessOperation::abandon()
     m_setting = ST_AdapterSetting();
 }
 
+void SendCardAccessOperation::giveUp()
+{
+    abandon();
+    if (m_pDeviceOper)
+        m_pDeviceOper->dropOperation();
+}
+
 bool SendCardAccessOperation::excuteAdapterSettingOneDevice(const ST_AdapterSetting &setting)
 {
     connect(m_pDeviceOper, &SendCardforTovelAccessor::sig_compltedExcuteAdapter, this,
@@ -464,7 +471,7 @@ void AdapterSettingThread::slotAdpterSettingTimer()
     const ST_AdapterSetting head = m_listAdapterSetting.takeFirst();
     m_listSettingDevice.removeFirst();
     m_bBusy = false;
-    SendCardAccessOperation::instance()->abandon();
+    SendCardAccessOperation::instance()->giveUp();
     ST_OperationRes res;
     res.m_eTag = head.m_eTagApply;
     res.m_bSuccess = false;

@@ -37,6 +37,9 @@ public:
     void startAdpterSettingTimer(int seconds);
     // Leaves the running setting: its later completions start nothing.
     void abandon();
+    // The running setting took too long: left, and the driver's operation
+    // dropped, so that a late reply writes nothing more.
+    void giveUp();
 
     QList<signed char> targets() const { return m_listTargetID; }
     bool isBroadcast() const { return m_bBroadcast; }

@@ -57,6 +57,12 @@ void SendCardAccessorEDID::begin()
     m_bEnded = false;
 }
 
+void SendCardAccessorEDID::dropOperation()
+{
+    m_uToken = nextToken();
+    m_bEnded = true;
+}
+
 void SendCardAccessorEDID::end(bool ok)
 {
     if (m_bEnded)

@@ -32,6 +32,9 @@ public:
     void initDeviceParasData(DeviceSendCardParas *paras);
     // Failures while this runs are those of a read-back.
     void setReadBackRunning(bool readBack) { m_bReadBack = readBack; }
+    // Ends the operation under way without its end signal: late replies
+    // and the splice wait go nowhere.
+    void dropOperation();
 
     void updateSourceEDID(int source);
     // Writes the timing the user set for the source into its EDID (every

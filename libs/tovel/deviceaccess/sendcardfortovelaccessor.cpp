@@ -323,6 +323,15 @@ void SendCardforTovelAccessor::completeAtOnce()
     finishOperation(true);
 }
 
+void SendCardforTovelAccessor::dropOperation()
+{
+    m_uOpToken = nextToken();
+    m_bOpEnded = true;
+    m_bRollbackEnded = true;
+    if (m_pEDIDAccessor)
+        m_pEDIDAccessor->dropOperation();
+}
+
 // ---------------------------------------------------------------------------
 // Factory reset and save
 

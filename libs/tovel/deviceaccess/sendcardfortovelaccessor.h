@@ -105,6 +105,10 @@ public:
     void reportMissing();
     // Ends the operation under way at once with success.
     void completeAtOnce();
+    // The queue gave up waiting for the operation under way: its late
+    // replies, pauses and waits are released here and write, report and
+    // start nothing more.
+    void dropOperation();
 
     // Read-backs after a write.
     void rollback_readall();

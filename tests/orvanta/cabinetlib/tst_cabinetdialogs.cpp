@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -113,8 +114,12 @@ private slots:
     void editorRefusesUnusablePackages_data();
     void editorRefusesUnusablePackages();
     void managerTree();
+    void firstLibraryViewTellsOfADamagedLibrary_data();
+    void firstLibraryViewTellsOfADamagedLibrary();
     void managerDeleteAndExport();
     void managerAddAndDuplicate();
+    void managerExportTellsWhatCouldNotBeCopied_data();
+    void managerExportTellsWhatCouldNotBeCopied();
     void managerTellsAPackageItCannotPlace_data();
     void managerTellsAPackageItCannotPlace();
     void changeTellsALibraryItCannotSave_data();
@@ -568,6 +573,105 @@ void tst_CabinetDialogs::managerTree()
     QCOMPARE(selected.size(), 1);
     QCOMPARE(manager.lsSelectCabinets().size(), 1);
     QCOMPARE(manager.lsSelectCabinets().first()->getCabinet(), QStringLiteral("A"));
+}
+
+void tst_CabinetDialogs::firstLibraryViewTellsOfADamagedLibrary_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::newRow("manager") << QStringLiteral("manager");
+    QTest::newRow("add dialog") << QStringLiteral("add");
+    QTest::newRow("add cabinets") << QStringLiteral("cabinets");
+}
+
+// The library file could not be read at start: the first view of the library
+// says where the file went and how to get the types back; later views are quiet.
+void tst_CabinetDialogs::firstLibraryViewTellsOfADamagedLibrary()
+{
+    QFETCH(QString, first);
+    Environment env;
+    QVERIFY(writeFile(env.libraryFile(), "<CabinetsManageToFile><CabinetData><Factory>M"));
+    const QString kept = QDir::toNativeSeparators(env.libraryFile() + QStringLiteral(".unreadable"));
+    AnswerEveryBox answers;
+    CabinetManageFrame manager;
+    AddCabinetForm form;
+    AddCabinetsDialog cabinets;
+    QWidget *views[] = {&manager, &form, &cabinets};
+    QWidget *shown = first == QLatin1String("manager") ? static_cast<QWidget *>(&manager)
+        : first == QLatin1String("add")                ? static_cast<QWidget *>(&form)
+                                                       : static_cast<QWidget *>(&cabinets);
+    QCOMPARE(answers.texts, QStringList());
+    shown->show();
+    QTRY_COMPARE(answers.texts.size(), 1);
+    QVERIFY2(answers.texts.first().contains(kept), qPrintable(answers.texts.first()));
+    QVERIFY2(answers.texts.first().contains(QStringLiteral("箱体库文件无法读取")), qPrintable(answers.texts.first()));
+    QVERIFY(answers.texts.first().contains(QStringLiteral("KivoManageCabinets.xml")));
+    QCOMPARE(answers.icons.first(), QStringLiteral("warning"));
+    for (QWidget *view : views) {
+        view->hide();
+        view->show();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(answers.texts.size(), 1);
+}
+
+void tst_CabinetDialogs::managerExportTellsWhatCouldNotBeCopied_data()
+{
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("full disk") << "full" << "磁盘空间不足";
+    QTest::newRow("read-only folder") << "read-only" << "只读";
+}
+
+// An export into a folder that takes no copy says which packages are missing
+// there and why; the packages that fit are still copied, and an export that
+// worked says nothing.
+void tst_CabinetDialogs::managerExportTellsWhatCouldNotBeCopied()
+{
+    QFETCH(QString, disk);
+    QFETCH(QString, said);
+    Environment env;
+    const QString small = env.path(QStringLiteral("own/S.rcfgx"));
+    const QString large = env.path(QStringLiteral("own/L.rcfgx"));
+    QVERIFY(writePackage(small, 64, 64));
+    // Card data that does not compress, larger than the disk below.
+    QByteArray noise(96 * 1024, Qt::Uninitialized);
+    QRandomGenerator seeded(7);
+    for (char &byte : noise)
+        byte = char(seeded.bounded(256));
+    QVERIFY(writeZip(large, {{QStringLiteral("L.bin"), noise},
+                             {QStringLiteral("L.xml"), pellXml(32, 32)}}));
+    fillLibrary({record(QStringLiteral("M"), QStringLiteral("S"), 64, 64, small),
+                 record(QStringLiteral("M"), QStringLiteral("L"), 32, 32, large)});
+    const QString folder = env.path(QStringLiteral("export"));
+    QVERIFY(QDir().mkpath(folder));
+    SaveFault::TinyDisk tiny;
+    QString why;
+    if (!tiny.mount(folder, 64 * 1024, &why))
+        QSKIP(qPrintable(QStringLiteral("no small disk of our own: %1").arg(why)));
+    if (disk == QLatin1String("read-only"))
+        QVERIFY(tiny.setReadOnly(true));
+    CabinetManageFrame manager;
+    manager.setFolderChooser([&folder](QWidget *) { return folder; });
+    AnswerEveryBox answers;
+    manager.exportAllButton()->click();
+    QCOMPARE(answers.texts.size(), 1);
+    const QString told = answers.texts.first();
+    QVERIFY2(told.startsWith(QStringLiteral("箱体导出失败")), qPrintable(told));
+    QVERIFY2(told.contains(QDir::toNativeSeparators(folder + QStringLiteral("/L.rcfgx"))), qPrintable(told));
+    QVERIFY2(told.contains(said), qPrintable(told));
+    QCOMPARE(answers.icons.first(), QStringLiteral("warning"));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/L.rcfgx")));
+    // The package that fits went (none on a read-only disk); nothing half-written stays.
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, disk == QLatin1String("full") ? QStringList{QStringLiteral("S.rcfgx")} : QStringList());
+    if (disk == QLatin1String("full"))
+        QCOMPARE(readFile(folder + QStringLiteral("/S.rcfgx")), readFile(small));
+
+    // Room again: the export completes without a word.
+    tiny.unmount();
+    manager.exportAllButton()->click();
+    QCOMPARE(answers.texts.size(), 1);
+    QCOMPARE(readFile(folder + QStringLiteral("/L.rcfgx")), readFile(large));
 }
 
 void tst_CabinetDialogs::managerDeleteAndExport()

@@ -3,6 +3,7 @@
 #include "cabinetlib/cabinetlibdefs.h"
 #include "cabinetlib/managecabinets.h"
 #include "projectrecords.h"
+#include "savefault.h"
 
 #include <QtTest>
 
@@ -42,6 +43,9 @@ private slots:
     void initTestCase() { CabinetTest::useOwnTemporaryFolder(); }
     void firstRunWritesTheDefaultEntry();
     void entriesWithoutSizeGiveTheDefault();
+    void damagedLibraryIsMovedAsideWhole_data();
+    void damagedLibraryIsMovedAsideWhole();
+    void damagedLibraryThatCannotMoveStaysUntouched();
     void quenvarFollowsTheManufactureOption_data();
     void quenvarFollowsTheManufactureOption();
     void addCabinetAnswers();
@@ -115,6 +119,85 @@ void tst_ManageCabinets::entriesWithoutSizeGiveTheDefault()
               "</CabinetData></CabinetsManageToFile>");
     library = env.reload();
     QCOMPARE(names(library->getCabinets()), QStringList{QStringLiteral("F/u")});
+}
+
+void tst_ManageCabinets::damagedLibraryIsMovedAsideWhole_data()
+{
+    QTest::addColumn<QByteArray>("damaged");
+    QByteArray big = libraryWith({{QStringLiteral("1"), QStringLiteral("M"), QStringLiteral("A"), QStringLiteral("64"),
+                                   QStringLiteral("64")}});
+    big.chop(big.size() - big.lastIndexOf("</CabinetData>"));
+    big += QByteArray(4096, ' ');
+    QTest::newRow("cut short") << big;
+    QTest::newRow("no usable value") << QByteArray("<CabinetsManageToFile><CabinetData><Width>wide</Width>"
+                                                  "<height>tall</height></CabinetData></CabinetsManageToFile>")
+                                            + QByteArray(4096, ' ');
+}
+
+// A damaged library on a disk that takes no copy of it (a full disk, here a
+// limit on file size the default entry still fits in) is moved aside whole,
+// the earlier kept file stays, and the load says once where it went.
+void tst_ManageCabinets::damagedLibraryIsMovedAsideWhole()
+{
+    QFETCH(QByteArray, damaged);
+    Environment env;
+    QVERIFY(writeFile(env.libraryFile(), damaged));
+    const QByteArray earlier = "<CabinetsManageToFile>earlier</CabinetsManageToFile>";
+    QVERIFY(writeFile(env.libraryFile() + QStringLiteral(".unreadable"), earlier));
+    const QString expectedKept = env.libraryFile() + QStringLiteral(".unreadable.2");
+    ManageCabinets *library = nullptr;
+    {
+        SaveFault::FileSizeLimit cut(1024);
+        QVERIFY(cut.isActive());
+        library = ManageCabinets::getInstance();
+    }
+    QCOMPARE(names(library->getCabinets()), QStringList{QStringLiteral("Default/Default")});
+    QCOMPARE(readFile(expectedKept), damaged);
+    QCOMPARE(readFile(env.libraryFile() + QStringLiteral(".unreadable")), earlier);
+    QVERIFY(readFile(env.libraryFile()).contains("<Factory>Default</Factory>"));
+    QString file;
+    QString kept;
+    QVERIFY(library->takeDamagedLibrary(&file, &kept));
+    QCOMPARE(file, env.libraryFile());
+    QCOMPARE(kept, expectedKept);
+    QVERIFY(!library->takeDamagedLibrary(&file, &kept));
+    // A sound library says nothing.
+    library = env.reload();
+    QVERIFY(!library->takeDamagedLibrary(&file, &kept));
+}
+
+// A damaged library that cannot be moved aside (a read-only disk) is never
+// written over: the types stay in memory only, and every change says why.
+void tst_ManageCabinets::damagedLibraryThatCannotMoveStaysUntouched()
+{
+    Environment env;
+    QVERIFY(QDir().mkpath(env.cabinetFolder()));
+    SaveFault::TinyDisk disk;
+    QString why;
+    if (!disk.mount(env.cabinetFolder(), 256 * 1024, &why))
+        QSKIP(qPrintable(QStringLiteral("no small disk of our own: %1").arg(why)));
+    const QByteArray damaged = "<CabinetsManageToFile><CabinetData>";
+    QVERIFY(writeFile(env.libraryFile(), damaged));
+    QVERIFY(disk.setReadOnly(true));
+    ManageCabinets *library = ManageCabinets::getInstance();
+    QCOMPARE(names(library->getCabinets()), QStringList{QStringLiteral("Default/Default")});
+    QString file;
+    QString kept;
+    QVERIFY(library->takeDamagedLibrary(&file, &kept));
+    QCOMPARE(file, env.libraryFile());
+    QVERIFY(kept.isEmpty());
+    // Writable again: still no write over the damaged file in this run.
+    QVERIFY(disk.setReadOnly(false));
+    CabinetData type;
+    type.setFactory(QStringLiteral("M"));
+    type.setCabinet(QStringLiteral("B"));
+    type.setWidth(32);
+    type.setHeight(32);
+    QVERIFY(!library->appendCabinet({&type}));
+    QVERIFY2(library->libraryError().contains(QDir::toNativeSeparators(env.libraryFile())),
+             qPrintable(library->libraryError()));
+    QCOMPARE(readFile(env.libraryFile()), damaged);
+    QCOMPARE(names(library->getCabinets()), (QStringList{QStringLiteral("Default/Default"), QStringLiteral("M/B")}));
 }
 
 void tst_ManageCabinets::quenvarFollowsTheManufactureOption_data()

@@ -23,6 +23,8 @@ private slots:
     void filesMissingGiveDefaults();
     void brokenFilesKeepDefaults();
     void filesAreRead();
+    void modelValuesThatDoNotFitAreRefused_data();
+    void modelValuesThatDoNotFitAreRefused();
     void tableCopiesAreDeep();
 };
 
@@ -133,6 +135,79 @@ void TestColourTemperature::filesAreRead()
     QVERIFY(table.findColorTemp(254, 254, 254, &temperature));
     QCOMPARE(temperature, 6500);
     QVERIFY(!table.findColorTemp(1, 2, 3, &temperature));
+}
+
+void TestColourTemperature::modelValuesThatDoNotFitAreRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("luminance 1e16") << "RedY" << "1e16" << true;
+    QTest::newRow("luminance inf") << "BlueY" << "inf" << true;
+    QTest::newRow("luminance nan") << "GreenY" << "nan" << true;
+    QTest::newRow("luminance 0") << "GreenY" << "0" << true;
+    QTest::newRow("luminance negative") << "RedY" << "-5" << true;
+    QTest::newRow("luminance just above the limit") << "RedY" << "100000.5" << true;
+    QTest::newRow("chromaticity nan") << "GreenCx" << "nan" << true;
+    QTest::newRow("chromaticity 0") << "BlueCy" << "0" << true;
+    // Green's x is 0.17 by default: y 0.9 puts it outside the diagram.
+    QTest::newRow("x + y above 1") << "GreenCy" << "0.9" << true;
+    QTest::newRow("bright screen") << "RedY" << "100000" << false;
+    QTest::newRow("x + y at 1") << "GreenCy" << "0.83" << false;
+}
+
+// A hand-edited or damaged model file whose values no screen has leaves the
+// default model, says which file and which value, and nothing computed from
+// such a model hangs or gives a number.
+void TestColourTemperature::modelValuesThatDoNotFitAreRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("ColorTempData")));
+    const QString path = ColorTempFiles::colorDataPath(dir.path());
+    ColorTempData written;
+    written.setBlueCx(0.14);
+    QVERIFY(written.setProperty(field.toLatin1(), 123.25));
+    QVERIFY(SerializeToXML().saveXml(&written, path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray xml = file.readAll();
+    file.close();
+    QCOMPARE(xml.count("123.25"), 1);
+    xml.replace("123.25", text.toLatin1());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(xml), xml.size());
+    file.close();
+
+    ColorTempData model;
+    ColorTempRGBConfig table;
+    QString refusal = QStringLiteral("stale");
+    ColorTempFiles::loadColorDataFromFile(&model, &table, dir.path(), &refusal);
+    if (!refused) {
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+        QCOMPARE(model.property(field.toLatin1()).toDouble(), text.toDouble());
+        QCOMPARE(model.blueCx(), 0.14);
+        return;
+    }
+    // The whole file is left: the default primaries, the blue x of the file too.
+    const ColorTempData defaults;
+    for (const char *name : {"RedCx", "RedCy", "RedY", "GreenCx", "GreenCy", "GreenY", "BlueCx", "BlueCy", "BlueY"})
+        QCOMPARE(model.property(name).toDouble(), defaults.property(name).toDouble());
+    QVERIFY2(refusal.contains(QDir::toNativeSeparators(path)), qPrintable(refusal));
+    QVERIFY2(refusal.contains(field + QStringLiteral(" = ")), qPrintable(refusal));
+    ColorTempMath::Brightness out{1, 2, 3};
+    QVERIFY(ColorTempMath::brightnessFromColorTemp(model, 6500, &out));
+    QCOMPARE((QList<int>{out.red, out.green, out.blue}), (QList<int>{254, 254, 254}));
+
+    // The same values handed to the computation directly: refused at once.
+    ColorTempData unfit;
+    unfit.setProperty(field.toLatin1(), text == QLatin1String("nan") ? qQNaN() : text.toDouble());
+    ColorTempMath::Brightness untouched{1, 2, 3};
+    QVERIFY(!ColorTempMath::brightnessFromColorTemp(unfit, 6500, &untouched));
+    QCOMPARE((QList<int>{untouched.red, untouched.green, untouched.blue}), (QList<int>{1, 2, 3}));
+    QCOMPARE(ColorTempMath::colorTempFromBrightness(unfit, 254, 254, 254), 0);
 }
 
 void TestColourTemperature::tableCopiesAreDeep()

@@ -34,6 +34,8 @@
 #include "tablewidgetex.h"
 #include "toolbuttons.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -109,8 +111,15 @@ struct Page
     RecordingWriter writer;
     QTemporaryDir folder; // no colour files: the default model
 
-    Page()
+    // colourModel: the text of the program folder's colour temperature model file, if any.
+    explicit Page(const QByteArray &colourModel = QByteArray())
     {
+        if (!colourModel.isEmpty()) {
+            QDir().mkpath(folder.filePath(QStringLiteral("ColorTempData")));
+            QFile file(folder.filePath(QStringLiteral("ColorTempData/ColorData.txt")));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(colourModel);
+        }
         window.setStatusTimeoutMs(60000);
         editor.addScreen(1, QString(), QStringLiteral("屏幕 1"));
         tab.reset(new ColourTab(&window, &editor, [this] { return devices; }, &adapter, folder.path()));
@@ -135,7 +144,9 @@ class TestColourTab : public QObject
 private slots:
     void initTestCase();
     void panelsSitInTheSlots();
+    void colourModelThatDoesNotFitIsToldAndLeft();
     void pageHeightFollowsThePanels();
+    void levelRowKeepsItsRoomWhenTheWindowGoesOnlineAgain();
     void oneEntryPerScreen();
     void selectionIsWrittenCabinetByCabinet();
     void cardWithoutGainHidesTheGainPanel();
@@ -181,6 +192,31 @@ void TestColourTab::panelsSitInTheSlots()
     QCOMPARE(page.tab->brightnessPanel()->spinBox(CustomAdjustBrightness::Green)->value(), 210);
 }
 
+// A colour temperature model file with a luminance no screen has: the window
+// says which file and value at once and with every temperature written, and
+// the temperature goes out as the default model gives it, without hanging.
+void TestColourTab::colourModelThatDoesNotFitIsToldAndLeft()
+{
+    Page page("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ColorTempData>\n  <RedCx>0.7</RedCx>\n"
+              "  <RedY>1e16</RedY>\n</ColorTempData>\n");
+    const QString file = QDir::toNativeSeparators(page.folder.filePath(QStringLiteral("ColorTempData/ColorData.txt")));
+    QVERIFY2(page.status().contains(file), qPrintable(page.status()));
+    QVERIFY2(page.status().contains(QStringLiteral("RedY = 1e+16")), qPrintable(page.status()));
+    QVERIFY(page.status().contains(QStringLiteral("色温模型文件")));
+    // The default primaries: 4000 K gives 254, 210, 110.
+    page.tab->colourPanel()->colorTempSlider()->setValue(4000);
+    release(page.tab->colourPanel()->colorTempSlider());
+    QCOMPARE(page.writer.calls, QStringList{QStringLiteral("temp 4000 254 210 110")});
+    page.window.setStatusBarMsg(QStringLiteral("-"));
+    auto *result = new ResultDataOfDevice;
+    result->colorTempRedWritten = result->colorTempVirtualRedWritten = true;
+    result->colorTempGreenWritten = result->colorTempBlueWritten = true;
+    result->setResultType(EResultType::ok);
+    emit page.adapter.signals_NotifyCompletedEvent(&page.adapter, result);
+    QVERIFY2(page.status().startsWith(QStringLiteral("设置色温-成功！")), qPrintable(page.status()));
+    QVERIFY2(page.status().contains(file), qPrintable(page.status()));
+}
+
 void TestColourTab::pageHeightFollowsThePanels()
 {
     Page page;
@@ -208,6 +244,33 @@ void TestColourTab::pageHeightFollowsThePanels()
     QVERIFY(!page.shown(MainWindow::BrightnessAdjust));
     QVERIFY(!page.shown(MainWindow::GainAdjust));
     QCOMPARE(page.pageHeight(), colour + 105 + 81 + 133);
+}
+
+// Opening another project lays the window out for online work again while
+// the ZedadUzar box stays set: its level row must not be squeezed out.
+void TestColourTab::levelRowKeepsItsRoomWhenTheWindowGoesOnlineAgain()
+{
+    Page page;
+    page.window.setPanelsArea(page.tab.get());
+    AdjustRecvingParam *panel = page.tab->receivingPanel();
+    clickBox(panel->zedadUzarCheckBox());
+    QVERIFY(panel->levelRowShown());
+    const int before = page.pageHeight();
+    for (int round = 0; round < 2; ++round) {
+        page.window.setUiVisible(true);
+        QCOMPARE(page.window.colourPanelHeight(MainWindow::ReceivingParams), 105 + 36);
+        QCOMPARE(page.pageHeight(), before);
+        QWidget *slot = page.window.colourPanel(MainWindow::ReceivingParams);
+        QVERIFY(slot->isAncestorOf(panel->levelSpinBox()));
+        QApplication::processEvents();
+        const QRect box(panel->levelSpinBox()->mapTo(slot, QPoint()), panel->levelSpinBox()->size());
+        QVERIFY2(slot->rect().contains(box), qPrintable(QStringLiteral("%1 in %2").arg(box.bottom()).arg(slot->height())));
+    }
+    // Offline and back with the box cleared: the usual height.
+    clickBox(panel->zedadUzarCheckBox());
+    page.window.setUiVisible(false);
+    page.window.setUiVisible(true);
+    QCOMPARE(page.window.colourPanelHeight(MainWindow::ReceivingParams), 105);
 }
 
 void TestColourTab::oneEntryPerScreen()

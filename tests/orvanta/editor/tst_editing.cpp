@@ -948,6 +948,14 @@ void TstEditing::mappingPosition()
     QCOMPARE(panel.mapX, QStringLiteral("200"));
     QCOMPARE(panel.mapY, QStringLiteral("200"));
     QVERIFY(!panel.mappingEnabled);
+    // The frame placed anew, as the cards' own offset does after an open:
+    // the panel follows without another click.
+    binding.connectScene(scene);
+    frame->setPtOffset(QPoint(212, 234));
+    QTRY_COMPARE(panel.mapX, QStringLiteral("212"));
+    QCOMPARE(panel.mapY, QStringLiteral("234"));
+    frame->setPtOffset(QPoint(200, 200));
+    QTRY_COMPARE(panel.mapX, QStringLiteral("200"));
 
     // Outside edit mode a typed value moves nothing.
     panel.mapValueX = 500;

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
+#include "savefault.h"
 
 class tst_ExportImage : public QObject
 {
@@ -36,6 +37,8 @@ private slots:
     void swatchColourChoice();
     void processingDialogHiddenOnFailure();
     void englishTexts();
+    void diskThatTakesNoPicture_data();
+    void diskThatTakesNoPicture();
 
 private:
     void oneScreenProject(EditedScreens &project);
@@ -208,7 +211,8 @@ void tst_ExportImage::folderThatCannotBeMade()
     boxes.answer(BoxScript::Ok);
     pressExport(dialog);
     QCOMPARE(boxes.texts.size(), 2);
-    QCOMPARE(boxes.texts.last(), QStringLiteral("导出目录创建失败！"));
+    QCOMPARE(boxes.texts.last(), QStringLiteral("导出目录创建失败！\n%1 是一个文件，不是文件夹。")
+                                     .arg(QDir::toNativeSeparators(out.filePath(QStringLiteral("ScreenExport")))));
     QCOMPARE(result.count(), 0);
     QVERIFY(dialog.writtenPictures().isEmpty());
     QVERIFY(!dialog.processingDialog());
@@ -343,6 +347,69 @@ void tst_ExportImage::englishTexts()
     QCOMPARE(dialog.frontViewButton()->text(), QStringLiteral("Front view"));
     QCOMPARE(dialog.logoLabel()->text(), QStringLiteral("Recommended ratio 4:1"));
     QCOMPARE(dialog.colorTable()->horizontalHeaderItem(1)->text(), QStringLiteral("Communication port"));
+}
+
+
+void tst_ExportImage::diskThatTakesNoPicture_data()
+{
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<bool>("folderThere");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("full disk") << "full" << false << "磁盘空间不足";
+    QTest::newRow("read-only, folder there, replaced") << "read-only" << true << "只读";
+    QTest::newRow("read-only, no folder") << "read-only" << false << "只读";
+}
+
+// A disk that takes no picture: no success text, each failure says why, and a
+// folder made for the run that got nothing is not left behind.
+void tst_ExportImage::diskThatTakesNoPicture()
+{
+    QFETCH(QString, disk);
+    QFETCH(bool, folderThere);
+    QFETCH(QString, said);
+    QTemporaryDir out;
+    SaveFault::TinyDisk tiny;
+    QString why;
+    if (!tiny.mount(out.path(), 256 * 1024, &why))
+        QSKIP(qPrintable(QStringLiteral("no small disk of our own: %1").arg(why)));
+    const QString folder = QDir(out.path()).absoluteFilePath(QStringLiteral("ScreenExport"));
+    if (folderThere)
+        QVERIFY(QDir().mkpath(folder));
+    QVERIFY(disk == QLatin1String("full") ? tiny.fill() : tiny.setReadOnly(true));
+    EditedScreens project;
+    oneScreenProject(project);
+    ExportImage dialog;
+    fillDialog(dialog, project);
+    chooseFolder(dialog, out.path());
+    QSignalSpy result(&dialog, &ExportImage::exportImageIsSuccess);
+    BoxScript boxes;
+    if (folderThere)
+        boxes.answer(BoxScript::Ok); // replace
+    boxes.answer(BoxScript::Ok);
+    pressExport(dialog);
+    for (const QList<QVariant> &report : qAsConst(result)) {
+        QVERIFY(report.at(1).toBool());
+        QVERIFY2(!report.at(0).toString().startsWith(QStringLiteral("已导出到目录")), qPrintable(report.at(0).toString()));
+    }
+    if (disk == QLatin1String("read-only") && !folderThere) {
+        // Nothing to write into: the folder question tells why.
+        QCOMPARE(result.count(), 0);
+        QVERIFY2(boxes.texts.last().startsWith(QStringLiteral("导出目录创建失败！\n")), qPrintable(boxes.texts.last()));
+        QVERIFY2(boxes.texts.last().contains(said), qPrintable(boxes.texts.last()));
+        QVERIFY(!dialog.processingDialog());
+        return;
+    }
+    QCOMPARE(result.count(), 2);
+    QVERIFY(result.at(0).at(0).toString().startsWith(QStringLiteral("设备关系表导出失败：")));
+    QVERIFY(result.at(1).at(0).toString().startsWith(QStringLiteral("屏体图导出失败：")));
+    for (const QList<QVariant> &report : qAsConst(result)) {
+        const QString text = report.at(0).toString();
+        QVERIFY2(text.contains(said) && text.contains(QDir::toNativeSeparators(folder)), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1Char('\n')), qPrintable(text));
+    }
+    QVERIFY(dialog.writtenPictures().isEmpty());
+    QVERIFY(dialog.isVisible()); // the options stay for another folder
+    QCOMPARE(QFileInfo::exists(folder), folderThere);
 }
 
 QTEST_MAIN(tst_ExportImage)

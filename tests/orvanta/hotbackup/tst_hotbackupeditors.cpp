@@ -111,6 +111,45 @@ private slots:
         QTRY_VERIFY(closed.isNull());
     }
 
+    // The graphical editor's mode button: the table editor it opens stays
+    // open once the events after the click have run, with the monitoring
+    // still paused; closing it closes the editors and resumes the polling.
+    void tableEditorFromTheModeButtonStays()
+    {
+        HotBackupFixture f;
+        HotBackupSendWorkflow workflow(nullptr);
+        pairTwoCards(f, workflow);
+        QWidget mainWindow;
+        HotBackupEditors editors(&workflow, &mainWindow);
+        m_guideWanted = false;
+        editors.setHooks(hooks());
+        editors.slot_hotBackClicked();
+        QVERIFY(editors.graphicalEditor() && editors.graphicalEditor()->isVisible());
+        QTest::mouseClick(editors.graphicalEditor()->modeButton(), Qt::LeftButton);
+        const QPointer<HotBackUpDialog> table = editors.tableEditor();
+        QVERIFY(table && table->isVisible());
+        // What a user's next moment runs: queued calls and late deletions.
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(table && table->isVisible());
+        QCOMPARE(editors.tableEditor(), table.data());
+        QVERIFY(!editors.graphicalEditor() || !editors.graphicalEditor()->isVisible());
+        QCOMPARE(m_calls, QStringList{"pause"});
+        // Its save (offline) keeps it open too.
+        QTest::mouseClick(table->saveButton(), Qt::LeftButton);
+        QCOMPARE(f.informations, QStringList{QStringLiteral("保存成功!")});
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(table && table->isVisible());
+
+        QTest::mouseClick(table->cancelButton(), Qt::LeftButton);
+        QCOMPARE(m_calls, (QStringList{"pause", "resume"}));
+        QTRY_VERIFY(table.isNull());
+        QVERIFY(!editors.graphicalEditor());
+    }
+
     // The graphical editor's confirmation reaches the workflow.
     void confirmedRelationsAreStored()
     {

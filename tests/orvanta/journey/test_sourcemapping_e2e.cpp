@@ -5,7 +5,9 @@
 // again when it is opened again, and after another project and an open of
 // the saved one it shows the project now open, in English and in Chinese;
 // the cabinet panel shows the selected cabinet where the mapping put it,
-// and the picture background's select button shows its whole text.
+// the picture background's select button shows its whole text, and the
+// card's frame taken in and out of its edit mode leaves the card's window
+// where the mapping put it.
 #include "languagechoice.h"
 #include "onlineprogram.h"
 
@@ -16,6 +18,9 @@
 #include "mainwindow/tabs/tooltabs.h"
 
 #include "editor/cabinetcontrol.h"
+#include "editor/devicecontrol.h"
+#include "editor/deviceframeediting.h"
+#include "mainwindow/mainwindowediting.h"
 #include "export/dialogchooser.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
@@ -26,6 +31,7 @@
 #include "startup/appguider.h"
 
 #include "cabinetbutton.h"
+#include "carddecoder.h"
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
 #include "comboboxex.h"
@@ -73,6 +79,10 @@ private:
     // The input the card reports, read again through the device page's
     // refresh; an invalid size: none reported.
     void reportInput(const QSize &input);
+    // The card's frame taken into its edit mode and out again with the
+    // canvas's button, nothing moved; false when the card's window was not
+    // written on the way out.
+    bool toggleFrameEditMode();
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -172,6 +182,41 @@ void TestSourceMappingE2E::reportInput(const QSize &input)
     QTest::mouseClick(refresh, Qt::LeftButton);
     WAIT_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 30000);
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+}
+
+bool TestSourceMappingE2E::toggleFrameEditMode()
+{
+    auto *devices = m_window->findChild<MainWindowDevices *>();
+    auto *editing = m_window->findChild<MainWindowEditing *>();
+    if (!devices || !editing || devices->currentDevices().isEmpty())
+        return false;
+    const DeviceBaseInfo *card = devices->currentDevices().first();
+    StructCabinet port;
+    port.commPortName = card->getCommPortName();
+    port.deviceId = card->getDeviceID();
+    port.portId = 0;
+    port.modelId = card->getDevModelID();
+    port.online = 1;
+    SceneView *view = editor()->currentView();
+    view->scene()->setCurrDeviceInfo(port, true);
+    editing->frames()->showDeviceControl(false, false);
+    if (!view->scene()->getCurrDeviceItem())
+        return false;
+    SimEngine *sim = m_program.controller()->engine();
+    sim->clearLog();
+    QTest::mouseClick(view->operateSceneButton(), Qt::LeftButton);
+    if (!view->scene()->isInEditMode())
+        return false;
+    QTest::mouseClick(view->operateSceneButton(), Qt::LeftButton);
+    return TestTime::waitUntil(
+        [sim] {
+            for (const SimFrame &f : sim->frames()) {
+                if (f.op == 1 && f.deviceType == CardDecoder::SendingCard && f.address == CardDecoder::DviOffsetY)
+                    return true;
+            }
+            return false;
+        },
+        20000);
 }
 
 QStringList TestSourceMappingE2E::mapSources(QPoint *shown, const QPoint &place)
@@ -289,6 +334,10 @@ void TestSourceMappingE2E::placeReachesTheCard()
     QCOMPARE(stored(port, 1), QPoint(128, 0));
     // The cabinet still selected: the panel shows where it is now.
     QCOMPARE(shownMapping(), place + QPoint(128, 0));
+    // Into the frame's edit mode and out, nothing moved: the card keeps
+    // the place.
+    QVERIFY(toggleFrameEditMode());
+    QCOMPARE(window(), place);
     if (english && switchAfterMapping)
         UserDriving::chooseLanguage(m_window, QStringLiteral("(en)"));
 

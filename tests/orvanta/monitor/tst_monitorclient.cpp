@@ -27,6 +27,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <memory>
@@ -125,6 +127,7 @@ private slots:
     void readsWaitForTheReconnection();
     void serverFailureRecordEndsTheCommand_data();
     void serverFailureRecordEndsTheCommand();
+    void damagedConfigurationIsToldAndKeptAside();
     void configurationAnswerKeepsEditsMadeMeanwhile_data();
     void configurationAnswerKeepsEditsMadeMeanwhile();
 
@@ -688,6 +691,48 @@ void TestMonitorClient::configurationAnswerKeepsEditsMadeMeanwhile()
     const QJsonDocument saved = QJsonDocument::fromJson(file.readAll());
     QVERIFY(!saved.isNull());
     QCOMPARE(findValue(saved.object(), QStringLiteral("RetryTime")).toInt(-1), kept);
+}
+
+// A monitoring configuration file that does not parse: the service starts
+// with the defaults, the status line says where the file went, and a save
+// writes a new file beside the kept one instead of over it.
+void TestMonitorClient::damagedConfigurationIsToldAndKeptAside()
+{
+    QVERIFY(m_server->listen());
+    const QString path = m_dir.filePath(QStringLiteral("data/config.cfg"));
+    const QString kept = path + QStringLiteral(".unreadable");
+    QFile::remove(kept);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    const QByteArray damaged = "{\"key\":\"QObject\",\"children\":[{\"key\":\"Monitor_Config_Data_Name\",\"prop";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(damaged), damaged.size());
+    }
+    MonitorStoreController store;
+    Status status;
+    auto glue = makeGlue(&store, &status);
+    std::unique_ptr<QWidget> window(new QWidget);
+    auto *view = qobject_cast<MonitorView *>(glue->createMonitorView(window.get()));
+    QVERIFY(view);
+    QTest::mouseClick(view->realTimePage()->hintLabel(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
+    const auto told = std::find_if(status.messages.cbegin(), status.messages.cend(), [](const QPair<QString, bool> &m) {
+        return m.first.startsWith(QStringLiteral("监控配置文件无法读取"));
+    });
+    QVERIFY(told != status.messages.cend());
+    QVERIFY(told->second);
+    QVERIFY2(told->first.contains(QDir::toNativeSeparators(kept)), qPrintable(told->first));
+    QCOMPARE(store.getMonitorConfigData()->getRefreshCycle(), 60000);
+
+    glue->slot_saveMonitorConfigXML();
+    QCOMPARE(status.messages.last(), qMakePair(QStringLiteral("监控配置信息保存成功！"), false));
+    QFile keptFile(kept);
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), damaged);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(!QJsonDocument::fromJson(saved.readAll()).isNull());
 }
 
 QTEST_MAIN(TestMonitorClient)

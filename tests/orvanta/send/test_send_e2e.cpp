@@ -42,6 +42,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -599,6 +600,24 @@ void TestSendE2E::portLoadLimits()
         QCOMPARE(m_area->beyondDevKey(), record->m_key);
         QCOMPARE(m_area->beyondPort(), 1);
         QCOMPARE(m_area->loadQuestionText(), QStringLiteral("发送卡:%1-1,网口:2超出带载能力，是否继续？").arg(m_port));
+        if (!coaxial && eightBit) {
+            // Each language's words of the question stand apart from the
+            // port name and the numbers they are joined to.
+            const QList<QPair<QString, QString>> languages{
+                {QStringLiteral("en"), QStringLiteral("Sending card: %1-1, Ethernet port: 2 exceeds the load capacity. Continue?")},
+                {QStringLiteral("de"), QStringLiteral("Sendekarte: %1-1, Port: 2 überschreitet die Lastgrenze. Fortfahren?")},
+                {QStringLiteral("fr"), QStringLiteral("Carte émettrice : %1-1, Port : 2 dépasse la capacité de charge. Continuer ?")},
+            };
+            for (const auto &language : languages) {
+                QTranslator translator;
+                QVERIFY(translator.load(
+                    QString(ORVANTA_BIN_DIR + QStringLiteral("/Lang/Orvanta_%1.qm")).arg(language.first)));
+                QCoreApplication::installTranslator(&translator);
+                const QString text = m_area->loadQuestionText();
+                QCoreApplication::removeTranslator(&translator);
+                QCOMPARE(text, language.second.arg(m_port));
+            }
+        }
     }
 }
 

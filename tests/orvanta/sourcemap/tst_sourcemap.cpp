@@ -107,6 +107,7 @@ private slots:
     void wideRectangleDragsFreely();
     void selectionRules();
     void positionFields();
+    void limitsFollowTheSelectedScreen();
     void confirmSendsSmallestOffset();
     void confirmWithoutScreens();
     void cancelSendsNothing();
@@ -334,6 +335,47 @@ void tst_SourceMap::positionFields()
     QCOMPARE(dialog->xField()->value(), 40);
     QCOMPARE(dialog->yField()->value(), 30);
     QCOMPARE(rectOf(canvas, b)->pos(), QPointF(250, 600));
+}
+
+// Two screens of different widths on a 1920 pixels wide source: the
+// position fields reach as far as the selected one may go.
+void tst_SourceMap::limitsFollowTheSelectedScreen()
+{
+    ScreenInfoInDevice *small = screen(200, 100, 0, 0);
+    ScreenInfoInDevice *wide = screen(1000, 100, 0, 500);
+    auto dialog = makeDialog({small, wide});
+    SourceView *canvas = dialog->canvas();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(rectOf(canvas, wide)->isSelected());
+    QCOMPARE(dialog->xField()->maximum(), 1920 - 1000);
+
+    // The small one dragged beyond where the wide one could go: the field
+    // shows where it is.
+    drag(canvas, QPointF(100, 50), QPointF(1600, 50));
+    RectItem *smallRect = rectOf(canvas, small);
+    QVERIFY(smallRect->isSelected());
+    QVERIFY(smallRect->pos().x() > 1920 - 1000);
+    QCOMPARE(dialog->xField()->maximum(), 1920 - 200);
+    // On whole pixels, at whatever zoom it was dragged: what the field
+    // shows is the offset sent.
+    QCOMPARE(smallRect->pos(), QPointF(smallRect->pos().toPoint()));
+    QCOMPARE(dialog->xField()->value(), int(smallRect->pos().x()));
+    QCOMPARE(dialog->xField()->value(), small->x);
+
+    // The wide one selected again stays where it was, and a typed place
+    // keeps it inside the source.
+    QWidget *viewport = canvas->view()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, canvas->view()->mapFromScene(QPointF(500, 550)));
+    QVERIFY(rectOf(canvas, wide)->isSelected());
+    QVERIFY(!smallRect->isSelected());
+    QCOMPARE(rectOf(canvas, wide)->pos(), QPointF(0, 500));
+    QCOMPARE(dialog->xField()->maximum(), 1920 - 1000);
+    QCOMPARE(dialog->xField()->value(), 0);
+    dialog->xField()->setFocus();
+    dialog->xField()->selectAll();
+    QTest::keyClicks(dialog->xField(), QStringLiteral("1500"));
+    QVERIFY(rectOf(canvas, wide)->pos().x() + 1000 <= 1920);
+    QVERIFY(wide->x + wide->width <= 1920);
 }
 
 void tst_SourceMap::confirmSendsSmallestOffset()

@@ -98,6 +98,7 @@ private slots:
     void refusedSocketFolderIsToldWithWhatToDo();
     void lockThatCannotBeMadeIsToldInTheUsersLanguage();
     void failedConfigurationSaveOnLeavingIsTold();
+    void damagedSettingsAreToldOnceWhenThePageShows();
     void languageFileThatIsAPipeIsTold();
 
 private:
@@ -824,6 +825,33 @@ void tst_AppGuider::failedConfigurationSaveOnLeavingIsTold()
     QVERIFY2(boxes.first().contains(file), qPrintable(boxes.first()));
     QVERIFY2(boxes.first().contains(QStringLiteral("不是普通文件")), qPrintable(boxes.first()));
     QVERIFY(page->isHidden());
+}
+
+// A settings file that cannot be read: the start page, once it is shown,
+// says where the file went and how to get settings and recent projects back;
+// it says so once, and the file is not written over by the defaults.
+void tst_AppGuider::damagedSettingsAreToldOnceWhenThePageShows()
+{
+    const QString file = AppGuider::getSystemConfigSavePath() + QLatin1Char('/') + SYS_CONFIG_FILE_NAME;
+    const QByteArray damaged = "<SystemConfig><ProjectInfo><ProjectPath>/work/hall.srcx";
+    QVERIFY(SaveFault::putFile(file, damaged));
+    SystemConfigLoader::deleteInstance();
+    QStringList boxes;
+    {
+        ShownBoxes shown;
+        AppGuider *page = makePage();
+        QTRY_COMPARE(shown.boxes.size(), 1);
+        page->hide();
+        page->show();
+        QCoreApplication::processEvents();
+        boxes = shown.boxes;
+    }
+    QCOMPARE(boxes.size(), 1);
+    const QString kept = QDir::toNativeSeparators(file + QStringLiteral(".unreadable"));
+    QVERIFY2(boxes.first().startsWith(QStringLiteral("warning 设置文件无法读取")), qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(kept), qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(QFileInfo(file).fileName()), qPrintable(boxes.first()));
+    QCOMPARE(SaveFault::fileBytes(file + QStringLiteral(".unreadable")), damaged);
 }
 
 // A pipe in the place of the shared language file: the choice neither waits

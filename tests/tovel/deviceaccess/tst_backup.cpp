@@ -3,6 +3,8 @@
 
 #include "hardwareinteractbase.h"
 
+#include "testwait.h"
+
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -135,7 +137,7 @@ void TestBackup::refusedRestoreWritesNothing()
 
 void TestBackup::restoreEndStateOtherThanDone()
 {
-    HardwareInteractBase::setTimeScale(0.001);
+    HardwareInteractBase::setTimeScale(TestTime::programScale(0.001));
     FakeLinkProxy proxy;
     proxy.start();
     setTable(proxy, "P", 4359, 1);
@@ -165,7 +167,7 @@ void TestBackup::restoreEndStateOtherThanDone()
             });
     // Sending card only: header, the stream in 512-byte writes, 'x'.
     driver.restoreConfig(RestoreSendingCard);
-    QTRY_COMPARE(ends.size(), 1);
+    WAIT_COMPARE(ends.size(), 1);
     QCOMPARE(ends.first(), false);
     QCOMPARE(progress.last(), QStringLiteral("-1"));
     QVERIFY(progress.contains(QStringLiteral("finish")));

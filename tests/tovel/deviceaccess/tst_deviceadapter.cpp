@@ -10,6 +10,8 @@
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 
+#include "testwait.h"
+
 #include <QtTest>
 
 using namespace Tovel;
@@ -62,7 +64,7 @@ private:
 
 void TestDeviceAdapter::init()
 {
-    HardwareInteractBase::setTimeScale(0.02);
+    HardwareInteractBase::setTimeScale(TestTime::programScale(0.02));
     DEVICE_ISONLINE = true;
     m_proxy = new FakeLinkProxy;
     m_proxy->start();
@@ -108,7 +110,7 @@ void TestDeviceAdapter::connectAll()
     connect(m_adapter, &IDeviceDataAdapter::sig_completeConnectAllControllerUpdate, this,
             [&](const QList<DeviceBaseInfo> &list) { update = list; });
     emit m_proxy->CompleteConnectAllController(m_proxy, nullptr);
-    QTRY_COMPARE(update.size(), 3);
+    WAIT_COMPARE(update.size(), 3);
 }
 
 DeviceSendCardParas *TestDeviceAdapter::selectDevice(int index)
@@ -179,7 +181,7 @@ void TestDeviceAdapter::undescribedControllerIsToldOnce()
     QList<DeviceBaseInfo> list;
     m_adapter->GetSendDeviceList(list);
     QCOMPARE(list.size(), 1);
-    QTRY_COMPARE(told.size(), 1);
+    WAIT_COMPARE(told.size(), 1);
     QCOMPARE(told.first(), qMakePair(0x1234, QStringLiteral("5.18")));
 
     // Reading the list again while the controller stays asks it nothing
@@ -192,7 +194,7 @@ void TestDeviceAdapter::undescribedControllerIsToldOnce()
     m_proxy->setEquipmentTable({{"A", first}, {"C", same}, {"D", another}});
     m_adapter->GetSendDeviceList(list);
     QCOMPARE(list.size(), 1);
-    QTRY_COMPARE(told.size(), 2);
+    WAIT_COMPARE(told.size(), 2);
     QCOMPARE(told.last(), qMakePair(0x1235, QStringLiteral("5.18")));
     QCOMPARE(versionReads(QStringLiteral("C")), 1);
     QCOMPARE(versionReads(QStringLiteral("D")), 1);
@@ -287,7 +289,7 @@ void TestDeviceAdapter::refusedSettings()
 {
     connectAll();
     DeviceSendCardParas *set = selectDevice(0);
-    QTRY_COMPARE(m_ended.size(), 1);
+    WAIT_COMPARE(m_ended.size(), 1);
     // Not ticked: refused, whichever device the setting names.
     set->m_bSelected = false;
     QVERIFY(!m_adapter->addDataAdapter(m_model.value(kPort).value(1)->m_deviceInfo, TagApply_Save, RollBack_None, 0));
@@ -326,7 +328,7 @@ void TestDeviceAdapter::refusedSettingKeepsTheDeviceValue()
         set = m_model.value(kPort).value(0);
     } else {
         set = selectDevice(0);
-        QTRY_COMPARE(m_ended.size(), 1);
+        WAIT_COMPARE(m_ended.size(), 1);
     }
     if (!set->m_pCapability)
         set->m_pCapability = m_map.first();
@@ -379,7 +381,7 @@ void TestDeviceAdapter::refusedSettingKeepsTheDeviceValue()
     QCOMPARE(set->m_pColorParas->getContrast(), 50);
     QCOMPARE(set->m_pPropertyParas->getDeviceName(), QStringLiteral("Brellin"));
     QCOMPARE(m_adapter->settingThread()->queuedCount(), 0);
-    QTRY_COMPARE(m_results.size(), 1);
+    WAIT_COMPARE(m_results.size(), 1);
     QCOMPARE(m_results.first().m_eTag, tag);
     QVERIFY(!m_results.first().m_bSuccess);
     QVERIFY(!m_results.first().m_bRunning);
@@ -424,7 +426,7 @@ void TestDeviceAdapter::refusedCurrentDeviceOperationIsTold()
     const auto reason = IDeviceDataAdapter::Refusal(why);
     connectAll();
     DeviceSendCardParas *set = selectDevice(0);
-    QTRY_COMPARE(m_ended.size(), 1);
+    WAIT_COMPARE(m_ended.size(), 1);
     if (reason == IDeviceDataAdapter::Refusal::CurrentNotTicked)
         set->m_bSelected = false;
     else
@@ -439,7 +441,7 @@ void TestDeviceAdapter::refusedCurrentDeviceOperationIsTold()
     default: m_adapter->apply_WindowSwap(); break;
     }
     QCOMPARE(m_adapter->settingThread()->queuedCount(), 0);
-    QTRY_COMPARE(m_results.size(), 1);
+    WAIT_COMPARE(m_results.size(), 1);
     QCOMPARE(int(m_results.first().m_eTag), tag);
     QVERIFY(!m_results.first().m_bSuccess);
     QCOMPARE(m_results.first().m_strMessage, IDeviceDataAdapter::refusalText(reason));
@@ -464,13 +466,13 @@ void TestDeviceAdapter::edidWriteReadBackKind()
     QFETCH(int, kind);
     connectAll();
     DeviceSendCardParas *set = selectDevice(0);
-    QTRY_COMPARE(m_ended.size(), 1);
+    WAIT_COMPARE(m_ended.size(), 1);
     if (ports > 0)
         m_map.first()->m_videoSourceMap.insert(VideoSource_DualDVI, ST_DeviceUnit{"DualDVI", ports, 1, 1});
     if (!described)
         set->m_pCapability = nullptr;
     set->m_pInputParas->setInputParas(VideoSource_DualDVI);
-    QTRY_COMPARE(m_ended.size(), 2);
+    WAIT_COMPARE(m_ended.size(), 2);
     QCOMPARE(m_ended.last().m_eTagApply, TagApply_SetInputParas);
     QCOMPARE(int(m_ended.last().m_eRollBack), kind);
     QCOMPARE(m_ended.last().m_iValue, int(VideoSource_DualDVI));
@@ -489,7 +491,7 @@ void TestDeviceAdapter::failedFullReadSignals()
     connectAll();
     DeviceSendCardParas *set = selectDevice(1);
     // The full read fails: nothing in the described model's program list.
-    QTRY_COMPARE(m_ended.size(), 1);
+    WAIT_COMPARE(m_ended.size(), 1);
     QCOMPARE(m_ended.first().m_eTagApply, TagApply_Refresh);
     QCOMPARE(m_failed, QList<DeviceSendCardParas *>{set});
     QCOMPARE(m_announced, QList<DeviceSendCardParas *>{nullptr});
@@ -498,7 +500,7 @@ void TestDeviceAdapter::failedFullReadSignals()
     m_failed.clear();
     m_announced.clear();
     m_adapter->UpdateDeviceInfo();
-    QTRY_COMPARE(m_ended.size(), 2);
+    WAIT_COMPARE(m_ended.size(), 2);
     QCOMPARE(m_failed, QList<DeviceSendCardParas *>{set});
     QCOMPARE(m_announced, QList<DeviceSendCardParas *>{online ? nullptr : set});
 }
@@ -507,12 +509,12 @@ void TestDeviceAdapter::writeWithoutReadBackOnlyReports()
 {
     connectAll();
     selectDevice(0);
-    QTRY_COMPARE(m_ended.size(), 1);
+    WAIT_COMPARE(m_ended.size(), 1);
     m_announced.clear();
     m_failed.clear();
     m_results.clear();
     m_adapter->apply_save();
-    QTRY_COMPARE(m_ended.size(), 2);
+    WAIT_COMPARE(m_ended.size(), 2);
     QTest::qWait(20);
     QVERIFY(m_announced.isEmpty() && m_failed.isEmpty());
     QCOMPARE(m_results.size(), 2);
@@ -525,10 +527,10 @@ void TestDeviceAdapter::twoSettingsInOneTurnBothRun()
 {
     connectAll();
     DeviceSendCardParas *set = selectDevice(2);
-    QTRY_COMPARE(m_ended.size(), 1);
+    WAIT_COMPARE(m_ended.size(), 1);
     m_adapter->apply_save();
     set->m_pColorParas->setColor();
-    QTRY_COMPARE(m_ended.size(), 3);
+    WAIT_COMPARE(m_ended.size(), 3);
     QCOMPARE(m_ended.at(1).m_eTagApply, TagApply_Save);
     QCOMPARE(m_ended.at(2).m_eTagApply, TagApply_Color);
     QCOMPARE(m_ended.at(2).m_pColorParas, set->m_pColorParas);
@@ -549,7 +551,7 @@ void TestDeviceAdapter::droppedRegistrationReportsOnThisThread()
     other->start();
     other->wait();
     delete other;
-    QTRY_COMPARE(dropped, 1);
+    WAIT_COMPARE(dropped, 1);
     QCOMPARE(seenOn, QThread::currentThread());
     int exits = 0;
     for (const ST_OperationRes &r : qAsConst(m_results))
@@ -576,7 +578,7 @@ void TestDeviceAdapter::treeForgetsOnlyTheSetItNames()
     QCOMPARE(m_adapter->currentDeviceParas(), second);
     tree->forgetCurrentDevice(second);
     QVERIFY(!m_adapter->currentDeviceParas());
-    QTRY_VERIFY(!m_adapter->settingThread()->isBusy());
+    WAIT_VERIFY(!m_adapter->settingThread()->isBusy());
 }
 
 QTEST_MAIN(TestDeviceAdapter)

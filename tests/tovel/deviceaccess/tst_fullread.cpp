@@ -4,6 +4,8 @@
 #include "capabilityfolder.h"
 #include "hardwareinteractbase.h"
 
+#include "testwait.h"
+
 #include <QtTest>
 
 using namespace Tovel;
@@ -71,7 +73,7 @@ private:
 
 void TestFullRead::init()
 {
-    HardwareInteractBase::setTimeScale(0.02);
+    HardwareInteractBase::setTimeScale(TestTime::programScale(0.02));
     m_proxy = new FakeLinkProxy;
     m_proxy->start();
     setTable(*m_proxy, kPort, 4359, 6);
@@ -127,7 +129,7 @@ void TestFullRead::preloadCommon(quint8 device)
 bool TestFullRead::runRead()
 {
     m_driver->updateDeviceParas(m_set);
-    if (!QTest::qWaitFor([this] { return !m_ends.isEmpty(); }, 5000))
+    if (!TestTime::waitUntil([this] { return !m_ends.isEmpty(); }, 5000))
         return false;
     // Nothing else may end the read later.
     QTest::qWait(50);
@@ -663,7 +665,7 @@ void TestFullRead::splicedSourceEdidPerSubPort()
         result = ok;
     });
     edid->updateSourceEDID(VideoSource_DualDVI);
-    QTRY_VERIFY(ended);
+    WAIT_VERIFY(ended);
     QVERIFY(result);
     QStringList seen;
     QList<QByteArray> written;
@@ -747,7 +749,7 @@ void TestFullRead::edidSwitchCases()
         result = ok;
     });
     edid->switchSourceEDID(source);
-    QTRY_COMPARE(ends, 1);
+    WAIT_COMPARE(ends, 1);
     QVERIFY(result);
     QStringList seen;
     QByteArray data;

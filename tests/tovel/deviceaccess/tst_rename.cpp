@@ -3,6 +3,8 @@
 
 #include "hardwareinteractbase.h"
 
+#include "testwait.h"
+
 #include <QImage>
 #include <QtTest>
 
@@ -192,7 +194,7 @@ void TestRename::renameSequence()
     QFETCH(bool, panel);
     QFETCH(QList<quint32>, order);
     QFETCH(bool, ok);
-    HardwareInteractBase::setTimeScale(0.01);
+    HardwareInteractBase::setTimeScale(TestTime::programScale(0.01));
     FakeLinkProxy proxy;
     proxy.start();
     setTable(proxy, "P", 4359, 1);
@@ -220,7 +222,7 @@ void TestRename::renameSequence()
     driver.initSendSenderDevice(address);
     driver.initSendApplyType(TagApply_Rename);
     driver.changeDeviceName(set.m_pPropertyParas);
-    QTRY_COMPARE(ends.size(), 1);
+    WAIT_COMPARE(ends.size(), 1);
     QCOMPARE(ends.first(), ok);
     const QList<FakeRequest> sent = proxy.requests();
     QCOMPARE(addresses(sent), order);

@@ -6,6 +6,8 @@
 
 #include "hardwareinteractbase.h"
 
+#include "testwait.h"
+
 #include <QtTest>
 
 using namespace Tovel;
@@ -56,7 +58,7 @@ private:
 
 void TestSetters::init()
 {
-    HardwareInteractBase::setTimeScale(0.01);
+    HardwareInteractBase::setTimeScale(TestTime::programScale(0.01));
     m_proxy = new FakeLinkProxy;
     m_proxy->start();
     setTable(*m_proxy, "P", 4359, 1);
@@ -95,7 +97,7 @@ DeviceCapability *TestSetters::capability(bool tr, int model)
 
 bool TestSetters::runUntilEnd()
 {
-    return QTest::qWaitFor([this] { return !m_ends.isEmpty(); }, 5000);
+    return TestTime::waitUntil([this] { return !m_ends.isEmpty(); }, 5000);
 }
 
 QList<FakeRequest> TestSetters::writes() const
@@ -361,7 +363,7 @@ void TestSetters::templateLoadPollsAtMostEightTimes()
         m_ends.clear();
         m_proxy->clearRequests();
         m_driver->loadTemplate(4);
-        QVERIFY(QTest::qWaitFor([this] { return !m_ends.isEmpty(); }, 10000));
+        QVERIFY(TestTime::waitUntil([this] { return !m_ends.isEmpty(); }, 10000));
         QTest::qWait(80);
         QCOMPARE(m_ends, QList<bool>{ok});
         const QList<FakeRequest> all = m_proxy->requests();
@@ -456,7 +458,7 @@ void TestSetters::offsetsGoToTheDeviceGiven()
     device.senderIndex = 0;
     m_driver->SetDviOffsetX(device, -2, true);
     m_driver->setVideoScreenOffset("P", 0, short(70000), -1);
-    QTRY_COMPARE(m_proxy->requestCount(), 2);
+    WAIT_COMPARE(m_proxy->requestCount(), 2);
     QTest::qWait(50);
     const QList<FakeRequest> sent = writes();
     QCOMPARE(sent.at(0).address, 0x02000028u);
@@ -518,7 +520,7 @@ void TestSetters::edidWrite()
     m_driver->edidAccessor()->initDeviceParasData(m_set);
     m_driver->initSendApplyType(TagApply_SetInputParas);
     m_driver->setInputParas(16);
-    QVERIFY(QTest::qWaitFor([this] { return !m_ends.isEmpty(); }, 5000));
+    QVERIFY(TestTime::waitUntil([this] { return !m_ends.isEmpty(); }, 5000));
     QCOMPARE(m_ends, QList<bool>{ok});
     QList<quint32> seen;
     QByteArray selects;
@@ -606,7 +608,7 @@ void TestSetters::edidTimingMustFit()
     m_driver->edidAccessor()->initDeviceParasData(m_set);
     m_driver->initSendApplyType(TagApply_SetInputParas);
     m_driver->setInputParas(16);
-    QVERIFY(QTest::qWaitFor([this] { return !m_ends.isEmpty(); }, 5000));
+    QVERIFY(TestTime::waitUntil([this] { return !m_ends.isEmpty(); }, 5000));
     QCOMPARE(m_ends, QList<bool>{!written.isEmpty()});
     QByteArray sent;
     for (const FakeRequest &r : m_proxy->requests()) {

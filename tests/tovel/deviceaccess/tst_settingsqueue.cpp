@@ -1,9 +1,16 @@
 #include "adaptersettingthread.h"
 #include "tovelrig.h"
 
+#include "edidcodec.h"
 #include "hardwareinteractbase.h"
+#include "inputoutputparas.h"
+#include "sendcardaccessoredid.h"
+
+#include "testwait.h"
 
 #include <QtTest>
+
+#include <memory>
 
 using namespace Tovel;
 using namespace TovelTest;
@@ -30,6 +37,7 @@ private slots:
     void refusedRequestFailsAtOnce();
     void lostReplyTimesOut();
     void lateCompletionIsIgnored();
+    void inputWriteThatTimedOutWritesNoMore();
     void settingsMadeWhileOneRunsWaitInOrder();
     void waitingSettingOfTheSameTagIsReplaced();
     void endInsideTheHandOverStartsTheNextFromTheEventLoop();
@@ -39,6 +47,7 @@ private slots:
 private:
     void startQueue(const QList<DeviceBaseInfo> &devices, const DeviceBaseInfo &current);
     ST_AdapterSetting setting(enum_TagApply tag, enum_RollBack kind) const;
+    bool linkHandedOverAll();
 
     FakeLinkProxy *m_proxy = nullptr;
     SendCardforTovelAccessor *m_driver = nullptr;
@@ -51,7 +60,7 @@ private:
 
 void TestSettingsQueue::init()
 {
-    HardwareInteractBase::setTimeScale(0.02);
+    HardwareInteractBase::setTimeScale(TestTime::programScale(0.02));
     m_proxy = new FakeLinkProxy;
     m_proxy->start();
     setTable(*m_proxy, "P", 4359, 3);
@@ -127,7 +136,7 @@ void TestSettingsQueue::targets()
     // A save with a picture read-back after every write.
     m_queue->append(setting(TagApply_Save, RollBack_Pip));
     m_queue->startExcuteCmd();
-    QTRY_COMPARE(m_ends.size(), 1);
+    WAIT_COMPARE(m_ends.size(), 1);
     QVERIFY(m_ends.first().ok);
     QList<int> destinations;
     for (const FakeRequest &r : m_proxy->requests())
@@ -153,7 +162,7 @@ void TestSettingsQueue::refreshAndTemplateLoadGoToTheCurrentDeviceAlone()
     m_queue->append(setting(TagApply_LoadTemplate, RollBack_ReadAll));
     m_queue->append(setting(TagApply_Refresh, RollBack_None));
     m_queue->startExcuteCmd();
-    QTRY_COMPARE(m_ends.size(), 2);
+    WAIT_COMPARE(m_ends.size(), 2);
     QCOMPARE(m_writeEnds.size(), 2);
     for (const Tovel::DeviceBase &address : qAsConst(m_writeEnds))
         QCOMPARE(int(address.senderIndex), 2);
@@ -165,7 +174,7 @@ void TestSettingsQueue::communicationEndsAtOnceAndFnKeysAreUnsupported()
     m_queue->append(setting(TagApply_Communication, RollBack_ReadAll));
     m_queue->append(setting(TagApply_FnKey, RollBack_None));
     m_queue->startExcuteCmd();
-    QTRY_COMPARE(m_ends.size(), 2);
+    WAIT_COMPARE(m_ends.size(), 2);
     QVERIFY(m_ends.at(0).ok);
     QVERIFY(!m_ends.at(1).ok);
     QCOMPARE(m_proxy->requestCount(), 0);
@@ -180,7 +189,7 @@ void TestSettingsQueue::refusedRequestFailsAtOnce()
     m_queue->append(setting(TagApply_Save, RollBack_None));
     m_queue->append(setting(TagApply_Communication, RollBack_None));
     m_queue->startExcuteCmd();
-    QTRY_COMPARE(m_ends.size(), 2);
+    WAIT_COMPARE(m_ends.size(), 2);
     QVERIFY(!m_ends.at(0).ok);
     // A failure ends only its own setting.
     QCOMPARE(m_ends.at(1).tag, TagApply_Communication);
@@ -194,7 +203,7 @@ void TestSettingsQueue::lostReplyTimesOut()
     m_queue->append(setting(TagApply_Save, RollBack_None));
     m_queue->startExcuteCmd();
     QCOMPARE(m_queue->timeOutMs(), 30000);
-    QTRY_COMPARE(m_ends.size(), 1);
+    WAIT_COMPARE(m_ends.size(), 1);
     QVERIFY(!m_ends.first().ok);
     const ST_OperationRes timeout = m_results.last();
     QCOMPARE(timeout.m_strMessage, QStringLiteral("超时"));
@@ -208,16 +217,71 @@ void TestSettingsQueue::lateCompletionIsIgnored()
     m_proxy->holdWhen(FakeLinkProxy::any(), 1);
     m_queue->append(setting(TagApply_Save, RollBack_None));
     m_queue->startExcuteCmd();
-    QTRY_COMPARE(m_ends.size(), 1);
+    WAIT_COMPARE(m_ends.size(), 1);
     m_queue->append(setting(TagApply_Save, RollBack_None));
     m_queue->startExcuteCmd();
-    QTRY_COMPARE(m_ends.size(), 2);
+    WAIT_COMPARE(m_ends.size(), 2);
     QVERIFY(m_ends.at(1).ok);
     // The first write's answer arrives after its setting ended.
     m_proxy->releaseHeld();
     QTest::qWait(100);
     QCOMPARE(m_ends.size(), 2);
     QVERIFY(!m_queue->isBusy());
+}
+
+// The link's thread hands a reply over and waits until this thread has run
+// it; an echo it posts afterwards therefore arrives after every reply it had
+// been given before.
+bool TestSettingsQueue::linkHandedOverAll()
+{
+    auto echoed = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        m_proxy, [this, echoed] { QMetaObject::invokeMethod(this, [echoed] { *echoed = true; }); },
+        Qt::QueuedConnection);
+    return TestTime::waitUntil([echoed] { return *echoed; }, 5000);
+}
+
+void TestSettingsQueue::inputWriteThatTimedOutWritesNoMore()
+{
+    // One DVI input whose EDID the card holds: select, read, select, write,
+    // data bits.
+    auto *set = new DeviceSendCardParas(DeviceBaseInfo(4359, "P", 0, true, 4), false);
+    set->setParent(this);
+    set->m_pCapability = makeCapability(set, 4359, 4.0, 4, true);
+    set->m_pCapability->m_videoSourceMap.insert(enumVideoSource(16), ST_DeviceUnit{QStringLiteral("DVI"), 1, 0, 1});
+    auto *param = new InputSourceParam;
+    param->setParent(set->m_pInputParas);
+    param->m_iDataBits = 120;
+    set->m_pInputParas->m_mapInputSource.insert(enumVideoSource(16), param);
+    QByteArray edid(256, '\0');
+    EdidTiming t;
+    t.pixelClock = 14850;
+    t.hActive = 1920;
+    t.hBlank = 280;
+    t.vActive = 1080;
+    t.vBlank = 45;
+    QVERIFY(encodeFirstTiming(edid, t));
+    m_proxy->memory().setBytes(SimulatedCardMemory::sender("P", 0), 0x08000000, edid);
+    m_driver->edidAccessor()->initDeviceParasData(set);
+    startQueue(devicesOn("P", 4359, 3), DeviceBaseInfo(4359, "P", 0, true, 4));
+    m_proxy->holdWhen([](const FakeRequest &r) { return !r.write && r.address == 0x08000000; }, 1);
+    ST_AdapterSetting input = setting(TagApply_SetInputParas, RollBack_None);
+    input.m_iValue = 16;
+    m_queue->append(input);
+    m_queue->startExcuteCmd();
+    WAIT_COMPARE_WITH_TIMEOUT(m_ends.size(), 1, 10000);
+    QVERIFY(!m_ends.first().ok);
+    QCOMPARE(m_results.last().m_strMessage, QStringLiteral("超时"));
+    QCOMPARE(m_proxy->heldCount(), 1);
+    const int sent = m_proxy->requestCount();
+    const int told = m_results.size();
+
+    // The EDID comes after all: nothing more is written or reported.
+    m_proxy->releaseHeld();
+    QVERIFY(linkHandedOverAll());
+    QCOMPARE(m_proxy->requestCount(), sent);
+    QCOMPARE(m_results.size(), told);
+    QCOMPARE(m_ends.size(), 1);
 }
 
 void TestSettingsQueue::settingsMadeWhileOneRunsWaitInOrder()
@@ -228,7 +292,7 @@ void TestSettingsQueue::settingsMadeWhileOneRunsWaitInOrder()
     m_queue->append(setting(TagApply_Communication, RollBack_None));
     m_queue->startExcuteCmd();
     QVERIFY(m_queue->isBusy());
-    QTRY_COMPARE(m_ends.size(), 2);
+    WAIT_COMPARE(m_ends.size(), 2);
     QCOMPARE(m_ends.at(0).tag, TagApply_Save);
     QCOMPARE(m_ends.at(1).tag, TagApply_Communication);
 }
@@ -247,7 +311,7 @@ void TestSettingsQueue::waitingSettingOfTheSameTagIsReplaced()
     m_queue->append(newer);
     QCOMPARE(m_queue->queuedCount(), 2);
     m_proxy->releaseHeld();
-    QTRY_COMPARE(m_ends.size(), 2);
+    WAIT_COMPARE(m_ends.size(), 2);
 }
 
 void TestSettingsQueue::endInsideTheHandOverStartsTheNextFromTheEventLoop()
@@ -264,7 +328,7 @@ void TestSettingsQueue::endInsideTheHandOverStartsTheNextFromTheEventLoop()
     // The first ended inside its hand-over; the second waits for the loop.
     QCOMPARE(m_ends.size(), 1);
     QCOMPARE(startsSeen, 1);
-    QTRY_COMPARE(m_ends.size(), 2);
+    WAIT_COMPARE(m_ends.size(), 2);
     QCOMPARE(startsSeen, 2);
 }
 
@@ -281,7 +345,7 @@ void TestSettingsQueue::factoryResetCarriesItsMarkAndWaits()
     m_queue->append(setting(TagApply_RestoreFactory, RollBack_None));
     m_queue->startExcuteCmd();
     QCOMPARE(m_queue->timeOutMs(), 30000 + 15000);
-    QTRY_COMPARE(m_proxy->requestCount(), 1);
+    WAIT_COMPARE(m_proxy->requestCount(), 1);
     const FakeRequest reset = m_proxy->requests().first();
     QCOMPARE(reset.address, 0x01000002u);
     QCOMPARE(reset.reserved2, 7);
@@ -291,7 +355,7 @@ void TestSettingsQueue::factoryResetCarriesItsMarkAndWaits()
     QCOMPARE(int(reset.card), 0xFFFF);
     // The end waits the reset's time after the reply (scaled here).
     QVERIFY(m_ends.isEmpty());
-    QTRY_COMPARE(m_ends.size(), 1);
+    WAIT_COMPARE(m_ends.size(), 1);
     QVERIFY(m_ends.first().ok);
 }
 
@@ -301,7 +365,7 @@ void TestSettingsQueue::failedReadBackFailsTheSetting()
     // A full read-back without a described device fails at once.
     m_queue->append(setting(TagApply_Save, RollBack_ReadAll));
     m_queue->startExcuteCmd();
-    QTRY_COMPARE(m_ends.size(), 1);
+    WAIT_COMPARE(m_ends.size(), 1);
     QVERIFY(!m_ends.first().ok);
     // Only the first associated device was written.
     QCOMPARE(m_proxy->requestCount(), 1);

@@ -7,8 +7,12 @@
 #include "kivocurrencycommon.h"
 #include "signalfiles.h"
 
+#include "testwait.h"
+
 #include <QPointer>
 #include <QtTest>
+
+#include <memory>
 
 using namespace Tovel;
 using namespace TovelTest;
@@ -74,6 +78,8 @@ private slots:
     void valueBeyondItsFieldWritesNothing();
 
     void loadedSetsAnswerTheHostOnce();
+    void setThatTimedOutWritesNoMore_data();
+    void setThatTimedOutWritesNoMore();
     void reconnectRetriesTwiceThenFails();
     void reconnectWithControllers();
     void reconnectGivesUpAfterTheHour();
@@ -84,6 +90,9 @@ private:
     DeviceSendCardParas *makeSet(DeviceCapability *capability);
     DeviceCapability *bareCapability(int deviceType);
     bool runUntilEnd();
+    bool linkHandedOverAll();
+    DeviceDataAdapterForTovel *startAdapter();
+    DeviceSendCardParas *loadedSet(int index);
     QList<FakeRequest> writes() const;
     QString hostText() const;
 
@@ -94,11 +103,13 @@ private:
     QList<bool> m_ends;
     QList<ST_OperationRes> m_results;
     QTemporaryDir m_home;
+    DeviceModelMap m_model;
+    QList<QPointer<DeviceSendCardParas>> m_given;
 };
 
 void TestWholeSet::init()
 {
-    HardwareInteractBase::setTimeScale(0.01);
+    HardwareInteractBase::setTimeScale(TestTime::programScale(0.01));
     SignalFiles::setFolderForTesting(m_home.path());
     m_owner = new QObject;
     m_proxy = new FakeLinkProxy;
@@ -124,6 +135,9 @@ void TestWholeSet::init()
 
 void TestWholeSet::cleanup()
 {
+    // A function that failed half-way leaves the adapter running on the link.
+    DeviceDataAdapterForTovel::deleteInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete m_driver;
     delete m_proxy;
     qDeleteAll(m_host.list);
@@ -132,6 +146,10 @@ void TestWholeSet::cleanup()
     delete m_owner;
     m_ends.clear();
     m_results.clear();
+    for (auto &port : m_model)
+        qDeleteAll(port);
+    m_model.clear();
+    m_given.clear();
     SignalFiles::setFolderForTesting(QString());
     HardwareInteractBase::setTimeScale(1.0);
 }
@@ -154,7 +172,19 @@ DeviceSendCardParas *TestWholeSet::makeSet(DeviceCapability *capability)
 
 bool TestWholeSet::runUntilEnd()
 {
-    return QTest::qWaitFor([this] { return !m_ends.isEmpty(); }, 8000);
+    return TestTime::waitUntil([this] { return !m_ends.isEmpty(); }, 8000);
+}
+
+// The link's thread hands a reply over and waits until this thread has run
+// it; an echo it posts afterwards therefore arrives after every reply it had
+// been given before.
+bool TestWholeSet::linkHandedOverAll()
+{
+    auto echoed = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        m_proxy, [this, echoed] { QMetaObject::invokeMethod(this, [echoed] { *echoed = true; }); },
+        Qt::QueuedConnection);
+    return TestTime::waitUntil([echoed] { return *echoed; }, 5000);
 }
 
 QList<FakeRequest> TestWholeSet::writes() const
@@ -187,7 +217,7 @@ void TestWholeSet::nothingToWriteEndsAtOnce()
     makeSet(bareCapability(0));
     m_driver->setTovelData();
     QCOMPARE(m_host.applied, 0);
-    QTRY_COMPARE(m_host.applied, 1);
+    WAIT_COMPARE(m_host.applied, 1);
     QCOMPARE(m_host.list.size(), 1);
     QVERIFY(m_host.texts.isEmpty());
 }
@@ -621,7 +651,7 @@ void TestWholeSet::valueBeyondItsFieldWritesNothing()
 // ---------------------------------------------------------------------------
 // Adapter
 
-void TestWholeSet::loadedSetsAnswerTheHostOnce()
+DeviceDataAdapterForTovel *TestWholeSet::startAdapter()
 {
     DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
     CapabilityMap map;
@@ -632,29 +662,34 @@ void TestWholeSet::loadedSetsAnswerTheHostOnce()
     // The two controllers of the port, as the device tree lists them.
     QList<DeviceBaseInfo> listedDevices;
     adapter->GetSendDeviceList(listedDevices);
-    DeviceModelMap model;
-    adapter->initAdapterModel(model);
-    DeviceCapability *c = bareCapability(1);
-    // The adapter owns what it is given: a fresh set each time.
-    QList<QPointer<DeviceSendCardParas>> given;
-    const auto loaded = [c, &given](int index) {
-        auto *set = new DeviceSendCardParas(DeviceBaseInfo(4097, "P", static_cast<signed char>(index), true, 4), true);
-        set->m_pCapability = c;
-        given.append(set);
-        return set;
-    };
+    adapter->initAdapterModel(m_model);
+    return adapter;
+}
+
+// The adapter owns what it is given: a fresh set each time.
+DeviceSendCardParas *TestWholeSet::loadedSet(int index)
+{
+    auto *set = new DeviceSendCardParas(DeviceBaseInfo(4097, "P", static_cast<signed char>(index), true, 4), true);
+    set->m_pCapability = bareCapability(1);
+    m_given.append(set);
+    return set;
+}
+
+void TestWholeSet::loadedSetsAnswerTheHostOnce()
+{
+    DeviceDataAdapterForTovel *adapter = startAdapter();
     QList<int> ends;
     connect(adapter->settingThread(), &AdapterSettingThread::sig_compltedExcuteAdapter, this,
             [&ends](const ST_AdapterSetting &s, bool ok) { ends.append(ok ? int(s.m_eTagApply) : -1); });
-    adapter->setofflineDeviceParasList(loaded(0));
-    adapter->setofflineDeviceParasList(loaded(1));
+    adapter->setofflineDeviceParasList(loadedSet(0));
+    adapter->setofflineDeviceParasList(loadedSet(1));
     adapter->apply_tovelData();
-    QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 2, 10000);
+    WAIT_COMPARE_WITH_TIMEOUT(ends.size(), 2, 10000);
     QCOMPARE(ends, (QList<int>{53, 53}));
     QCOMPARE(hostText(), QStringLiteral("ResumeOrvantaDataSend"));
     QVERIFY(adapter->getofflineSendCardParasList().isEmpty());
     // Each written set is freed.
-    QTRY_VERIFY(given.at(0).isNull() && given.at(1).isNull());
+    WAIT_VERIFY(m_given.at(0).isNull() && m_given.at(1).isNull());
     QList<quint8> destinations;
     for (const FakeRequest &r : m_proxy->requests())
         destinations.append(r.destination);
@@ -664,10 +699,10 @@ void TestWholeSet::loadedSetsAnswerTheHostOnce()
     // A failed request: "TovelSendFail" once, the set stays.
     SignalFiles::writeText(OrvantaConfig::getOrvantaConfigFilePath(), QStringLiteral("x"));
     ends.clear();
-    adapter->setofflineDeviceParasList(loaded(0));
+    adapter->setofflineDeviceParasList(loadedSet(0));
     m_proxy->failWhen(FakeLinkProxy::any(), CommResults::timeout, PackageResults::timeOut);
     adapter->apply_tovelData();
-    QTRY_COMPARE(ends.size(), 1);
+    WAIT_COMPARE(ends.size(), 1);
     QCOMPARE(hostText(), QStringLiteral("TovelSendFail"));
     QCOMPARE(adapter->getofflineSendCardParasList().size(), 1);
 
@@ -675,26 +710,62 @@ void TestWholeSet::loadedSetsAnswerTheHostOnce()
     adapter->clearDeviceParasList();
     adapter->apply_tovelData();
     QCOMPARE(hostText(), QStringLiteral("ResumeOrvantaDataSend"));
-    QTRY_VERIFY(given.at(2).isNull());
+    WAIT_VERIFY(m_given.at(2).isNull());
     // Refused (no controller): failure, told in the status line too; the
     // set goes with the adapter.
-    adapter->setofflineDeviceParasList(loaded(0));
+    adapter->setofflineDeviceParasList(loadedSet(0));
     m_proxy->setEquipmentTable({});
     QList<ST_OperationRes> told;
     connect(adapter, &IDeviceDataAdapter::signal_NotifyCompletedApply, this,
             [&told](const ST_OperationRes &r) { told.append(r); });
     adapter->apply_tovelData();
     QCOMPARE(hostText(), QStringLiteral("TovelSendFail"));
-    QTRY_COMPARE(told.size(), 1);
+    WAIT_COMPARE(told.size(), 1);
     QCOMPARE(told.first().m_eTag, TagApply_TovelData);
     QVERIFY(!told.first().m_bSuccess);
     QCOMPARE(told.first().m_strMessage,
              IDeviceDataAdapter::refusalText(IDeviceDataAdapter::Refusal::NoController));
     DeviceDataAdapterForTovel::deleteInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(given.at(3).isNull());
-    for (auto &port : model)
-        qDeleteAll(port);
+    QVERIFY(m_given.at(3).isNull());
+}
+
+void TestWholeSet::setThatTimedOutWritesNoMore_data()
+{
+    QTest::addColumn<QString>("lostReply");
+    // The chain would go on at once with the next write, or end the set.
+    QTest::newRow("a step of the set") << QStringLiteral("writeScalingOther");
+    QTest::newRow("the last step") << QStringLiteral("writeSync");
+}
+
+void TestWholeSet::setThatTimedOutWritesNoMore()
+{
+    QFETCH(QString, lostReply);
+    DeviceDataAdapterForTovel *adapter = startAdapter();
+    QList<int> ends;
+    connect(adapter->settingThread(), &AdapterSettingThread::sig_compltedExcuteAdapter, this,
+            [&ends](const ST_AdapterSetting &s, bool ok) { ends.append(ok ? int(s.m_eTagApply) : -1); });
+    m_proxy->holdWhen(FakeLinkProxy::tagIs(lostReply), 1);
+    adapter->setofflineDeviceParasList(loadedSet(0));
+    adapter->apply_tovelData();
+    // The queue's time-out ends the set (30 s, scaled).
+    WAIT_COMPARE_WITH_TIMEOUT(ends.size(), 1, 10000);
+    QCOMPARE(ends, QList<int>{-1});
+    QCOMPARE(hostText(), QStringLiteral("TovelSendFail"));
+    const int sent = m_proxy->requestCount();
+    QCOMPARE(m_proxy->heldCount(), 1);
+
+    // The reply comes after all: it writes nothing, does not answer the
+    // host a second time and leaves the set that failed where it was.
+    m_proxy->releaseHeld();
+    QVERIFY(linkHandedOverAll());
+    QCOMPARE(m_proxy->requestCount(), sent);
+    QCOMPARE(hostText(), QStringLiteral("TovelSendFail"));
+    QCOMPARE(adapter->getofflineSendCardParasList().size(), 1);
+    QVERIFY(!m_given.first().isNull());
+    QCOMPARE(ends.size(), 1);
+    DeviceDataAdapterForTovel::deleteInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestWholeSet::reconnectRetriesTwiceThenFails()
@@ -712,13 +783,13 @@ void TestWholeSet::reconnectRetriesTwiceThenFails()
         results.clear();
         adapter->ReconnectDevice();
         for (int attempt = 1; attempt <= 3; ++attempt) {
-            QTRY_COMPARE(results.size(), attempt);
+            WAIT_COMPARE(results.size(), attempt);
             QVERIFY(results.last().m_bRunning);
             // Another operation's end leaves the wait alone.
             emit adapter->GetDeviceOper()->sig_compltedExcuteAdapter(TagApply_Color, true);
             emit m_proxy->CompleteConnectAllController(m_proxy, nullptr);
         }
-        QTRY_COMPARE(results.size(), 4);
+        WAIT_COMPARE(results.size(), 4);
         QCOMPARE(results.last().m_eTag, TagApply_Reconnect);
         QVERIFY(!results.last().m_bSuccess);
         QVERIFY(!results.last().m_bRunning);
@@ -742,7 +813,7 @@ void TestWholeSet::reconnectWithControllers()
     adapter->ReconnectDevice();
     QCOMPARE(results.size(), 1);
     emit m_proxy->CompleteConnectAllController(m_proxy, nullptr);
-    QTRY_COMPARE(updates, 1);
+    WAIT_COMPARE(updates, 1);
     QCOMPARE(results.size(), 2);
     QVERIFY(results.last().m_bSuccess && !results.last().m_bRunning);
     DeviceDataAdapterForTovel::deleteInstance();
@@ -751,14 +822,14 @@ void TestWholeSet::reconnectWithControllers()
 
 void TestWholeSet::reconnectGivesUpAfterTheHour()
 {
-    HardwareInteractBase::setTimeScale(0.0002); // one hour: 720 ms
+    HardwareInteractBase::setTimeScale(TestTime::programScale(0.0002)); // one hour: 720 ms
     DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
     adapter->initServerOn(m_proxy);
     QList<ST_OperationRes> results;
     connect(adapter, &IDeviceDataAdapter::signal_NotifyCompletedApply, this,
             [&results](const ST_OperationRes &r) { results.append(r); });
     adapter->ReconnectDevice();
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 5000);
+    WAIT_COMPARE_WITH_TIMEOUT(results.size(), 2, 5000);
     QVERIFY(!results.last().m_bSuccess && !results.last().m_bRunning);
     DeviceDataAdapterForTovel::deleteInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -808,7 +879,7 @@ void TestWholeSet::offsets()
     QVERIFY(adapter->setCurrentDeviceDVIOffsetX(-2));
     QVERIFY(adapter->setCurrentDeviceDVIOffsetY(300));
     QVERIFY(adapter->setCurrentDeviceOffset(&device, 70000, 5));
-    QTRY_COMPARE(m_proxy->requestCount(), 3);
+    WAIT_COMPARE(m_proxy->requestCount(), 3);
     const QList<FakeRequest> sent = m_proxy->requests();
     QCOMPARE(sent.at(0).address, 0x02000028u);
     QCOMPARE(sent.at(0).data.toHex(), QByteArray("feff"));

@@ -5,6 +5,7 @@
 #include "seam/data/seamadjustdatamodel.h"
 #include "seam/data/seamdatacontrol.h"
 #include "seam/data/seamdataserializer.h"
+#include "seam/data/seamrecordcheck.h"
 
 #include "cabinetinfo.h"
 #include "comboboxex.h"
@@ -30,8 +31,6 @@
 #include <QThread>
 #include <QUuid>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 static void initSeamRestoreResources()
 {
@@ -65,20 +64,6 @@ QLabel *separator(QWidget *parent)
     label->setContentsMargins(0, 0, 0, 0);
     label->setStyleSheet(QString::fromLatin1(SeparatorStyle));
     return label;
-}
-
-bool sameCabinetAddress(const CabinetInfo &a, const CabinetInfo &b)
-{
-    const DeviceBaseInfo *da = a.getDeviceInfo();
-    const DeviceBaseInfo *db = b.getDeviceInfo();
-    return da && db && da->getCommPortName() == db->getCommPortName() && da->getDeviceID() == db->getDeviceID()
-        && a.getUnPortID() == b.getUnPortID() && a.getUnConnectID() == b.getUnConnectID();
-}
-
-// A factor and its reciprocal both fit the cards' 16-bit word.
-bool usableFactor(float value)
-{
-    return std::isfinite(value) && value > 1.0f / 32.0f && value < 32.0f;
 }
 
 // The objects of one restore or repeal: the control, its models and the
@@ -599,26 +584,12 @@ bool SeamAdjustRestoreDialog::recordsFitScreen(const QList<CabinetAdjustKeeper *
     for (const CabinetAdjustKeeper *record : records) {
         if (!fits)
             break;
-        const CabinetInfo *cabinet = record->getCabinetInf();
         bool deviceKnown = false;
         for (const DeviceBaseInfo *device : qAsConst(m_screenDevices))
-            deviceKnown = deviceKnown || *device == *cabinet->getDeviceInfo();
-        const CabinetInfo *target = nullptr;
-        for (const CabinetInfo *candidate : qAsConst(m_screenCabinets))
-            if (candidate && sameCabinetAddress(*candidate, *cabinet)) {
-                target = candidate;
-                break;
-            }
-        fits = deviceKnown && target;
-        for (const AdjustRectInfo *r : record->getAdjustRectInfoList()) {
-            if (!fits)
-                break;
-            const QRect area = r->getRect();
-            fits = area.left() >= 0 && area.top() >= 0 && area.right() >= area.left() && area.bottom() >= area.top()
-                && qint64(area.right()) < qint64(target->getWidth())
-                && qint64(area.bottom()) < qint64(target->getHeight()) && usableFactor(r->getAdjustValue());
-        }
+            deviceKnown = deviceKnown || *device == *record->getCabinetInf()->getDeviceInfo();
+        fits = deviceKnown;
     }
+    fits = fits && seamRecordsFit(records, m_screenCabinets);
     if (!fits)
         showMessage(tr("亮暗线调节文件与当前显示屏不符，无法还原."));
     return fits;

@@ -85,7 +85,10 @@ public:
     void createDataModel();
     void createScene();
     void addScene(int index, const QString &uid);
-    void createDataControl(SeamAdjustDataModel *model, const QString &uid);
+    // The control of the screen on the sent and hardware-saved records read
+    // for it (taken over).
+    void createDataControl(SeamAdjustDataModel *model, const QList<CabinetAdjustKeeper *> &sent,
+                           const QList<CabinetAdjustKeeper *> &saved);
     void initModelConnect(SeamAdjustDataModel *model);
     bool judgeLocalTempFile();
     QList<AdjustRectZone *> loadModelDataFromFile(const QString &uid);
@@ -336,6 +339,12 @@ private:
     bool m_fixUnderWay = false;
     bool m_closeAfterFix = false;
     QSet<QString> m_failedWorkingFiles;
+    // Working files of an adjustment made on another wiring or size of the
+    // screen's cabinets: neither loaded nor deleted, until this window
+    // writes one of that screen's files anew (then they go).
+    QSet<QString> m_keptFiles;
+    // The tabs of the screens whose files were kept, told once shown.
+    QList<int> m_otherLayoutScreens;
     bool m_closed = false;
     QSet<SeamDataControl *> m_writeBack;
     // One entry per apply started and not answered yet, in order; a refused

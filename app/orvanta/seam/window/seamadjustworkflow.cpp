@@ -10,6 +10,7 @@
 #include "seam/data/seamdatacontrol.h"
 #include "seam/data/seamdataserializer.h"
 #include "seam/data/seamlog.h"
+#include "seam/data/seamrecordcheck.h"
 #include "seam/preview/seamdatapreviewer.h"
 #include "seam/preview/seamdatawidget.h"
 #include "seam/window/mutexbuttonex.h"
@@ -173,6 +174,8 @@ void SeamAdjustMainWidget::initData(QList<ScreenDataInEditZone *> *screens)
             m_screens->append(copy);
         }
     }
+    m_keptFiles.clear();
+    m_otherLayoutScreens.clear();
     m_loadLocalFiles = judgeLocalTempFile();
     createDataModel();
     if (m_curView)
@@ -181,6 +184,12 @@ void SeamAdjustMainWidget::initData(QList<ScreenDataInEditZone *> *screens)
     toolButton(QStringLiteral("twoSide"))->setChecked(true);
     m_stepButtons.at(0)->setChecked(true);
     show();
+    for (int index : qAsConst(m_otherLayoutScreens))
+        warning(tr("%1 的亮暗线调节数据是在另一种箱体连接或尺寸下保存的，与当前显示屏不符，未加载，也不会发送。"
+                   "数据文件已保留：恢复原来的箱体连接后再次打开即可继续上次的调节；"
+                   "或者在当前连接下重新调节（新的调节会替换这些文件）。")
+                    .arg(m_tabWidget->tabText(index)),
+                tr("确定"));
 
     m_initCount = 0;
     for (SeamDataControl *control : qAsConst(m_controls))
@@ -231,11 +240,43 @@ void SeamAdjustMainWidget::createScene()
         m_models.append(model);
         addScene(i, uid);
         initModelConnect(model);
-        if (m_loadLocalFiles)
-            model->setAdjustRectZoneList(loadModelDataFromFile(uid));
-        else
+
+        QList<AdjustRectZone *> zones;
+        QList<CabinetAdjustKeeper *> sent;
+        if (m_loadLocalFiles) {
+            zones = loadModelDataFromFile(uid);
+            sent = loadSendDataFromFile(tempFilePath(m_sendDir, uid));
+        }
+        // What was sent and not fixed is on the cards whether or not the user
+        // resumes the adjustment: without it the next send's file would forget it.
+        QList<CabinetAdjustKeeper *> saved = loadSendDataFromFile(tempFilePath(m_hwDataDir, uid));
+        // Files made before the cabinets were rewired or resized name cards
+        // and pixels that are not the screen's now: none of it is sent, and
+        // the files stay for the screen wired as before.
+        if (!seamZonesMadeOn(zones, screen->cabinets) || !seamRecordsMadeOn(sent, screen->cabinets)
+            || !seamRecordsMadeOn(saved, screen->cabinets)) {
+            SeamDataSerializer::deleteAdjustRectZoneList(zones);
+            SeamDataSerializer::deleteCabinetAdjustKeeperList(sent);
+            SeamDataSerializer::deleteCabinetAdjustKeeperList(saved);
+            zones.clear();
+            sent.clear();
+            saved.clear();
+            // Those the user did not ask to resume go at close as ever.
+            const QStringList dirs =
+                m_loadLocalFiles ? QStringList{m_sendDir, m_modelDir, m_hwDataDir} : QStringList{m_hwDataDir};
+            for (const QString &dir : dirs) {
+                const QString path = tempFilePath(dir, uid);
+                if (!path.isEmpty() && SeamTempFolders::isRegularFile(path))
+                    m_keptFiles.insert(QDir::cleanPath(path));
+            }
+            m_otherLayoutScreens.append(i);
             model->CombineToCabinet();
-        createDataControl(model, uid);
+        } else if (m_loadLocalFiles) {
+            model->setAdjustRectZoneList(zones);
+        } else {
+            model->CombineToCabinet();
+        }
+        createDataControl(model, sent, saved);
         // New zones show what the cards were left holding, so that a value
         // typed is compared with that and not with 1.0.
         if (!m_loadLocalFiles && m_controls.last()->getSaveModel())
@@ -287,15 +328,9 @@ void SeamAdjustMainWidget::initModelConnect(SeamAdjustDataModel *model)
             &SeamDetailFrame::slot_adjustDataChange);
 }
 
-void SeamAdjustMainWidget::createDataControl(SeamAdjustDataModel *model, const QString &uid)
+void SeamAdjustMainWidget::createDataControl(SeamAdjustDataModel *model, const QList<CabinetAdjustKeeper *> &sent,
+                                             const QList<CabinetAdjustKeeper *> &saved)
 {
-    QList<CabinetAdjustKeeper *> sent;
-    QList<CabinetAdjustKeeper *> saved;
-    if (m_loadLocalFiles)
-        sent = loadSendDataFromFile(tempFilePath(m_sendDir, uid));
-    // What was sent and not fixed is on the cards whether or not the user
-    // resumes the adjustment: without it the next send's file would forget it.
-    saved = loadSendDataFromFile(tempFilePath(m_hwDataDir, uid));
     auto *sentModel = new SeamAdjustDataSentModel(sent, nullptr);
     auto *saveModel = new SeamAdjustHWDataSaveModel(saved, nullptr);
     SeamDataControl *control = m_proxySet ? new SeamDataControl(model, sentModel, saveModel, m_proxy)
@@ -413,6 +448,19 @@ void SeamAdjustMainWidget::saveHwDataModeToTempFile()
 bool SeamAdjustMainWidget::saveWorkingFile(const QByteArray &payload, const QString &path)
 {
     QString reason;
+    // A screen's first file written anew starts its adjustment again: the
+    // files kept from the adjustment made on another layout go, so that none
+    // of them stands against resuming the new one.
+    const QString name = QFileInfo(path).fileName();
+    for (auto it = m_keptFiles.begin(); it != m_keptFiles.end();) {
+        if (QFileInfo(*it).fileName() != name) {
+            ++it;
+            continue;
+        }
+        if (*it != QDir::cleanPath(path) && SeamTempFolders::isRegularFile(*it))
+            QFile::remove(*it);
+        it = m_keptFiles.erase(it);
+    }
     if (SeamDataSerializer::saveQByteArrayToFile(payload, path, &reason)) {
         m_failedWorkingFiles.remove(path);
         return true;
@@ -427,7 +475,7 @@ bool SeamAdjustMainWidget::saveWorkingFile(const QByteArray &payload, const QStr
 
 void SeamAdjustMainWidget::deleteDirFile(const QString &path)
 {
-    SeamTempFolders::deleteRegularFiles(path);
+    SeamTempFolders::deleteRegularFiles(path, m_keptFiles);
 }
 
 // ---- Gamma and correction type --------------------------------------------

@@ -57,7 +57,7 @@ bool SeamTempFolders::isRegularFile(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void SeamTempFolders::deleteRegularFiles(const QString &folder)
+void SeamTempFolders::deleteRegularFiles(const QString &folder, const QSet<QString> &keep)
 {
     if (folder.isEmpty())
         return;
@@ -65,7 +65,7 @@ void SeamTempFolders::deleteRegularFiles(const QString &folder)
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QString &name : names) {
         const QString path = dir.filePath(name);
-        if (isRegularFile(path))
+        if (isRegularFile(path) && !keep.contains(QDir::cleanPath(path)))
             QFile::remove(path);
     }
 }

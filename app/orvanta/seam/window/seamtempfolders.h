@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 // The seam window's temporary folders "Seam/Send", "Seam/Model" and
@@ -16,8 +17,9 @@ struct SeamTempFolders
     // Makes path a private folder of the user; false when it is a link, not
     // a folder, another user's, or cannot be made.
     static bool makePrivateFolder(const QString &path);
-    // Deletes the regular files of the folder; links and sub-folders stay.
-    static void deleteRegularFiles(const QString &folder);
+    // Deletes the regular files of the folder except the paths in `keep`
+    // (clean paths); links and sub-folders stay.
+    static void deleteRegularFiles(const QString &folder, const QSet<QString> &keep = {});
     // Whether path names a regular file (a link to one does not count).
     static bool isRegularFile(const QString &path);
 };

@@ -13,6 +13,7 @@
 #include "comboboxex.h"
 #include "seam/data/seamdataserializer.h"
 
+#include "dialogprocessing.h"
 #include "elidingcontrols.h"
 
 #include <QGraphicsView>
@@ -86,9 +87,17 @@ private slots:
     void outputWindowShowsAtEveryOpening();
     void confirmedCloseFollowsTheFix_data();
     void confirmedCloseFollowsTheFix();
+    void resumedAdjustmentOfAnotherLayout_data();
+    void resumedAdjustmentOfAnotherLayout();
+    void adjustmentOfAnotherLayoutIsKept();
+    void adjustmentStartedAgainResumes();
 
 private:
     QList<SimFrame> writesAt(quint32 address) const;
+    // A window on `screen` whose seam gets `value` on the right side of the
+    // second cabinet from the left (fixed into the cards when `fix`), then
+    // gone without its close sequence, as when the program ends abruptly.
+    void leaveAdjustment(ScreenDataInEditZone &screen, double value, bool fix = false);
     std::unique_ptr<LinkRig> m_rig;
 };
 
@@ -759,7 +768,6 @@ void tst_SeamWindowE2E::outputWindowShowsAtEveryOpening()
     delete window;
 }
 
-#include "tst_seamwindow_e2e.moc"
 
 
 void tst_SeamWindowE2E::confirmedCloseFollowsTheFix_data()
@@ -823,3 +831,288 @@ void tst_SeamWindowE2E::confirmedCloseFollowsTheFix()
     QVERIFY(window->close());
     QCOMPARE(hooks.boxes, QStringList{question});
 }
+
+namespace {
+
+const char *const ResumeQuestion = "本地包含屏体亮暗线数据文件，是否加载？";
+const char *const FixQuestion = "发送数据未固化，固化至用户区还是工厂区？";
+const char *const OtherLayout =
+    "屏幕1 的亮暗线调节数据是在另一种箱体连接或尺寸下保存的，与当前显示屏不符，未加载，也不会发送。"
+    "数据文件已保留：恢复原来的箱体连接后再次打开即可继续上次的调节；或者在当前连接下重新调节（新的调节会替换这些文件）。";
+
+// The screen of two cabinets side by side as `layout` has them: "same" on
+// output 0 at connect indexes 0 and 1, 64 x 64; "rewired" the second on
+// output 0 at connect index 0 and the first on output 1; "resized" as
+// "same", 128 x 64.
+void layOut(ScreenDataInEditZone &screen, DeviceBaseInfo *device, const QString &layout)
+{
+    qDeleteAll(screen.cabinets);
+    screen.cabinets.clear();
+    const bool rewired = layout == QLatin1String("rewired");
+    const int width = layout == QLatin1String("resized") ? 128 : 64;
+    addCabinet(screen, device, rewired ? 1 : 0, 0, QPointF(0, 0));
+    addCabinet(screen, device, 0, rewired ? 0 : 1, QPointF(width, 0));
+    for (CabinetInfo *cabinet : qAsConst(screen.cabinets))
+        cabinet->setWidth(uint(width));
+}
+
+// The zone of the second cabinet from the left.
+AdjustRectZone *secondZone(SeamAdjustDataModel *model)
+{
+    for (AdjustRectZone *zone : model->getAdjustRectZoneList())
+        if (zone->getCabInfo()->getPositionX() > 0)
+            return zone;
+    return nullptr;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The factor word of a 45-byte area record (after operation, left, top,
+// width and height).
+quint16 recordFactor(const SimFrame &f)
+{
+    return f.data.size() == 45 ? quint16(quint8(f.data[9]) | (quint8(f.data[10]) << 8)) : 0;
+}
+
+} // namespace
+
+void tst_SeamWindowE2E::leaveAdjustment(ScreenDataInEditZone &screen, double value, bool fix)
+{
+    QList<ScreenDataInEditZone *> screens{&screen};
+    auto *window = new SeamAdjustMainWidget;
+    window->setLinkProxy(m_rig->proxy());
+    window->initData(&screens);
+    SeamDataControl *control = window->currentControl();
+    QVERIFY(QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000));
+    QVERIFY(control->eraseAllSeamEffect());
+    QVERIFY(QTest::qWaitFor([control] { return !control->isBusy(); }, 20000));
+    AdjustRectZone *zone = secondZone(window->currentModel());
+    QVERIFY(zone);
+    zone->setTargetSeam(SeamAdjustDataInLine::RightBorder);
+    window->spinBox()->setValue(value);
+    QVERIFY(QTest::qWaitFor([window, control] { return window->slider()->isEnabled() && !control->isBusy(); },
+                            20000));
+    const quint16 word = quint16(float(value) * 2048);
+    const CabinetInfo *cabinet = zone->getCabInfo();
+    QVERIFY(m_rig->engine()
+                ->seamGains(0, quint8(cabinet->getUnPortID()), cabinet->getUnConnectID())
+                .values()
+                .contains(SeamGains::all(word)));
+    if (fix) {
+        window->slot_Solid();
+        QVERIFY(QTest::qWaitFor([window, control] { return !window->processingDialog()->isVisible() && !control->isBusy(); },
+                                20000));
+        QVERIFY(QFile::exists(window->sendDir() + QLatin1Char('/') + screen.uuid.toString() + QStringLiteral(".saj")));
+    }
+    window->hide();
+    delete window;
+    QTRY_COMPARE_WITH_TIMEOUT(SeamAdjustMainWidget::pendingWriteBacks(), 0, 20000);
+}
+
+void tst_SeamWindowE2E::resumedAdjustmentOfAnotherLayout_data()
+{
+    QTest::addColumn<QString>("layout"); // of the screen when the window opens again
+    QTest::addColumn<int>("resume");     // the answer to the question: 1 yes, 0 no
+    QTest::newRow("same layout, resumed") << "same" << 1;
+    QTest::newRow("rewired, resumed") << "rewired" << 1;
+    QTest::newRow("resized, resumed") << "resized" << 1;
+    QTest::newRow("resized, not resumed") << "resized" << 0;
+}
+
+// An adjustment left on a screen of two cabinets, and the window opened
+// again after the screen was rewired or its cabinets resized: the user is
+// told, and neither a send nor a new value puts the old seam anywhere.
+void tst_SeamWindowE2E::resumedAdjustmentOfAnotherLayout()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, resume);
+    const bool other = layout != QLatin1String("same");
+    SimEngine *sim = m_rig->engine();
+    sim->setMemory(1, 0, 0, 0, 0x05000000, table(8));
+    sim->setMemory(1, 0, 1, 0, 0x05000000, table(9));
+    WindowHooks hooks;
+    WindowScreen screen(0);
+    DeviceBaseInfo device(0x6101, m_rig->port(), 0, true, 4);
+    screen.data.devicePoints.clear();
+    screen.data.devicePoints.insert(&device, QPoint(0, 0));
+    layOut(screen.data, &device, QStringLiteral("same"));
+    leaveAdjustment(screen.data, 0.92);
+    if (QTest::currentTestFailed())
+        return;
+    const quint16 old = quint16(0.92f * 2048);
+    const QMap<QString, SeamGains> heldAtOldPlace = sim->seamGains(0, 0, 1);
+
+    layOut(screen.data, &device, layout);
+    QList<ScreenDataInEditZone *> screens{&screen.data};
+    hooks.answers.insert(QString::fromUtf8(ResumeQuestion), resume);
+    hooks.answers.insert(QString::fromUtf8(FixQuestion), 0);
+    sim->clearLog();
+    std::unique_ptr<SeamAdjustMainWidget> window(new SeamAdjustMainWidget);
+    window->setLinkProxy(m_rig->proxy());
+    window->initData(&screens);
+    SeamDataControl *control = window->currentControl();
+    QVERIFY(QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000));
+    QCOMPARE(hooks.boxes.contains(QString::fromUtf8(OtherLayout)), other);
+    QCOMPARE(window->loadLocalFiles(), resume == 1);
+
+    // Send, then a new value on the left side of the second cabinet.
+    const auto settled = [&window, control] { return window->slider()->isEnabled() && !control->isBusy(); };
+    QTest::mouseClick(window->sendButton(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor(settled, 20000));
+    AdjustRectZone *zone = secondZone(window->currentModel());
+    QVERIFY(zone);
+    zone->setTargetSeam(SeamAdjustDataInLine::LeftBorder);
+    window->spinBox()->setValue(1.1);
+    QVERIFY(QTest::qWaitFor(settled, 20000));
+
+    const QList<SimFrame> area = writesAt(0x01000024);
+    QVERIFY(!area.isEmpty());
+    int oldSent = 0;
+    for (const SimFrame &f : area)
+        oldSent += recordFactor(f) == old ? 1 : 0;
+    // On the layout it was made for, the seam left goes out again.
+    if (!other) {
+        QVERIFY(oldSent > 0);
+    } else {
+        QCOMPARE(oldSent, 0);
+    }
+    // The card at the place the first cabinet had is not on the screen now.
+    if (layout == QLatin1String("rewired")) {
+        for (const SimFrame &f : area)
+            QVERIFY2(!(f.port == 0 && f.card == 1), "a write to the old place");
+        QCOMPARE(sim->seamGains(0, 0, 1), heldAtOldPlace);
+    }
+
+    QPointer<SeamDataControl> guard(control);
+    QVERIFY(window->close());
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, 20000);
+}
+
+// The window opened on a rewired screen over an adjustment left on it keeps
+// that adjustment's files; once the screen is wired as before, the
+// adjustment goes on from them.
+void tst_SeamWindowE2E::adjustmentOfAnotherLayoutIsKept()
+{
+    SimEngine *sim = m_rig->engine();
+    sim->setMemory(1, 0, 0, 0, 0x05000000, table(10));
+    sim->setMemory(1, 0, 1, 0, 0x05000000, table(11));
+    WindowHooks hooks;
+    WindowScreen screen(0);
+    DeviceBaseInfo device(0x6101, m_rig->port(), 0, true, 4);
+    screen.data.devicePoints.clear();
+    screen.data.devicePoints.insert(&device, QPoint(0, 0));
+    layOut(screen.data, &device, QStringLiteral("same"));
+    leaveAdjustment(screen.data, 0.92);
+    if (QTest::currentTestFailed())
+        return;
+    const QString model = hooks.seamDir(QStringLiteral("Model/")) + screen.uid() + QStringLiteral(".saj");
+    const QString held = hooks.seamDir(QStringLiteral("HWData/")) + screen.uid() + QStringLiteral(".saj");
+    const QByteArray modelBytes = fileBytes(model);
+    const QByteArray heldBytes = fileBytes(held);
+    QVERIFY(!modelBytes.isEmpty());
+    QVERIFY(!heldBytes.isEmpty());
+    QList<ScreenDataInEditZone *> screens{&screen.data};
+    const auto openWindow = [&] {
+        std::unique_ptr<SeamAdjustMainWidget> window(new SeamAdjustMainWidget);
+        window->setLinkProxy(m_rig->proxy());
+        window->initData(&screens);
+        SeamDataControl *control = window->currentControl();
+        if (!QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000))
+            window.reset();
+        return window;
+    };
+    const auto closeWindow = [](SeamAdjustMainWidget *window) {
+        QPointer<SeamDataControl> guard(window->currentControl());
+        return window->close() && QTest::qWaitFor([&guard] { return guard.isNull(); }, 20000);
+    };
+
+    layOut(screen.data, &device, QStringLiteral("rewired"));
+    std::unique_ptr<SeamAdjustMainWidget> window = openWindow();
+    QVERIFY(window);
+    QCOMPARE(hooks.boxes, (QStringList{QString::fromUtf8(ResumeQuestion), QString::fromUtf8(OtherLayout)}));
+    QVERIFY(closeWindow(window.get()));
+    QCOMPARE(fileBytes(model), modelBytes);
+    QCOMPARE(fileBytes(held), heldBytes);
+
+    // Wired as before: asked again, and the seam left is there to send.
+    layOut(screen.data, &device, QStringLiteral("same"));
+    hooks.boxes.clear();
+    hooks.answers.insert(QString::fromUtf8(FixQuestion), 0);
+    window = openWindow();
+    QVERIFY(window);
+    QCOMPARE(hooks.boxes, QStringList{QString::fromUtf8(ResumeQuestion)});
+    QStringList lines;
+    for (const AdjustRectZone *zone : window->currentModel()->getAdjustRectZoneList())
+        for (const SeamAdjustDataInLine *line : zone->getAllAdjustList())
+            lines << QStringLiteral("%1 %2 %3").arg(zone->getCabInfo()->getUnConnectID()).arg(int(line->getType()))
+                         .arg(double(line->getAdjustValue()), 0, 'f', 2);
+    QCOMPARE(lines, QStringList{QStringLiteral("1 2 0.92")});
+    sim->clearLog();
+    QTest::mouseClick(window->sendButton(), Qt::LeftButton);
+    SeamDataControl *control = window->currentControl();
+    QVERIFY(QTest::qWaitFor([&window, control] { return window->slider()->isEnabled() && !control->isBusy(); },
+                            20000));
+    const QList<SimFrame> area = writesAt(0x01000024);
+    QVERIFY(!area.isEmpty());
+    for (const SimFrame &f : area) {
+        QCOMPARE(int(f.card), 1);
+        QCOMPARE(recordFactor(f), quint16(0.92f * 2048));
+    }
+    QVERIFY(closeWindow(window.get()));
+}
+
+// An adjustment fixed and left on a screen since rewired, then started
+// again on the screen as it is and left once more: the next opening
+// resumes the new adjustment, nothing of the old one stands in its way.
+void tst_SeamWindowE2E::adjustmentStartedAgainResumes()
+{
+    SimEngine *sim = m_rig->engine();
+    sim->setMemory(1, 0, 0, 0, 0x05000000, table(12));
+    sim->setMemory(1, 0, 1, 0, 0x05000000, table(13));
+    WindowHooks hooks;
+    WindowScreen screen(0);
+    DeviceBaseInfo device(0x6101, m_rig->port(), 0, true, 4);
+    screen.data.devicePoints.clear();
+    screen.data.devicePoints.insert(&device, QPoint(0, 0));
+    layOut(screen.data, &device, QStringLiteral("same"));
+    leaveAdjustment(screen.data, 0.92, true);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Rewired: told, then adjusted again and left.
+    layOut(screen.data, &device, QStringLiteral("rewired"));
+    hooks.boxes.clear();
+    leaveAdjustment(screen.data, 1.1);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(hooks.boxes, (QStringList{QString::fromUtf8(ResumeQuestion), QString::fromUtf8(OtherLayout)}));
+
+    // Opened again on the screen as it is now: the new seam, on its cabinet.
+    hooks.boxes.clear();
+    hooks.answers.insert(QString::fromUtf8(FixQuestion), 0);
+    QList<ScreenDataInEditZone *> screens{&screen.data};
+    std::unique_ptr<SeamAdjustMainWidget> window(new SeamAdjustMainWidget);
+    window->setLinkProxy(m_rig->proxy());
+    window->initData(&screens);
+    SeamDataControl *control = window->currentControl();
+    QVERIFY(QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000));
+    QCOMPARE(hooks.boxes, QStringList{QString::fromUtf8(ResumeQuestion)});
+    QStringList lines;
+    for (const AdjustRectZone *zone : window->currentModel()->getAdjustRectZoneList())
+        for (const SeamAdjustDataInLine *line : zone->getAllAdjustList())
+            lines << QStringLiteral("%1/%2 %3 %4")
+                         .arg(zone->getCabInfo()->getUnPortID())
+                         .arg(zone->getCabInfo()->getUnConnectID())
+                         .arg(int(line->getType()))
+                         .arg(double(line->getAdjustValue()), 0, 'f', 2);
+    QCOMPARE(lines, QStringList{QStringLiteral("0/0 2 1.10")});
+    QPointer<SeamDataControl> guard(control);
+    QVERIFY(window->close());
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, 20000);
+}
+
+#include "tst_seamwindow_e2e.moc"

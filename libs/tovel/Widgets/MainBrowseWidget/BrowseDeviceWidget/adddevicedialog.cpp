@@ -195,20 +195,7 @@ void addDeviceDialog::initTableWidgetStyle()
 
 void addDeviceDialog::setText(const QString &text, int column)
 {
-    QTableWidgetItem *header = m_pTable->horizontalHeaderItem(column);
-    if (!header) {
-        header = new QTableWidgetItem;
-        m_pTable->setHorizontalHeaderItem(column, header);
-    }
-    // Measured in the header's font against the room inside the section's
-    // padding, where the header draws it.
-    QHeaderView *headerView = m_pTable->horizontalHeader();
-    headerView->ensurePolished();
-    const QFontMetrics metrics(headerView->font());
-    const int padding = 2 * headerView->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, headerView);
-    const int room = qMax(0, m_pTable->columnWidth(column) - padding);
-    header->setToolTip(metrics.horizontalAdvance(text) > room ? text : QString());
-    header->setText(Controls::elidedToFit(metrics, text, room));
+    Controls::setHeaderText(m_pTable, column, text);
 }
 
 void addDeviceDialog::updateLanguage(const QString &language)
