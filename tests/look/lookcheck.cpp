@@ -21,7 +21,9 @@
 #include <QXmlStreamReader>
 #include <QToolButton>
 #include <QtMath>
+#include <QImage>
 #include <QPixmap>
+#include <cmath>
 #include <QRegularExpression>
 
 namespace LookCheck {
@@ -677,6 +679,13 @@ private:
     QStringList m_problems;
 };
 
+// WCAG relative luminance.
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
 } // namespace
 
 void requireWholeTexts(bool required)
@@ -744,6 +753,29 @@ QStringList check(QWidget *window, const QList<Allowed> &allowed)
     Walker walker(window, allowed);
     walker.visit(window);
     return walker.problems();
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// A field shown only to be read (disabled, so the user cannot change it) as
+// it is drawn: its text's clearest pixel against its band, at least 4.5.
+QStringList unclearText(QLineEdit *edit)
+{
+    const QImage shot = edit->grab().toImage();
+    const QColor band = shot.pixelColor(2, shot.height() / 2);
+    double clearest = 1;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            clearest = qMax(clearest, contrast(shot.pixelColor(x, y), band));
+    }
+    if (clearest >= 4.5)
+        return {};
+    return {QStringLiteral("\"%1\" on %2: contrast %3").arg(edit->text(), band.name()).arg(clearest, 0, 'f', 2)};
 }
 
 } // namespace LookCheck

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QColor;
+class QLineEdit;
 class QWidget;
 
 // Walks a window's visible widgets and names every label, button or tab
@@ -48,5 +50,13 @@ QSet<QString> textsOfTranslations(const QStringList &tsFiles);
 // Texts that come from the data (names, paths) may still be cut, but not to
 // a single letter. An empty set turns both rules off again.
 void setOwnTexts(const QSet<QString> &texts);
+
+// WCAG contrast ratio of two colours (1 to 21).
+double contrast(const QColor &a, const QColor &b);
+
+// A field shown only to be read (disabled, so the user cannot change it) as
+// it is drawn: a problem when its text's clearest pixel stands less than
+// 4.5 : 1 against the field's band.
+QStringList unclearText(QLineEdit *edit);
 
 } // namespace LookCheck

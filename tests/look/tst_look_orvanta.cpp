@@ -391,23 +391,6 @@ void TestLookOrvanta::startPage()
     LOOK_VERIFY(problems);
 }
 
-namespace {
-
-// WCAG relative luminance and contrast ratio.
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-} // namespace
 
 // The list headers of the start page are dark text on their light band.
 void TestLookOrvanta::startPageHeadersReadable()
@@ -424,7 +407,7 @@ void TestLookOrvanta::startPageHeadersReadable()
                 continue;
             label->ensurePolished();
             const QColor text = label->palette().color(QPalette::WindowText);
-            const double ratio = contrast(text, band);
+            const double ratio = LookCheck::contrast(text, band);
             QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("\"%1\": %2 on %3, contrast %4")
                                                   .arg(label->text(), text.name(), band.name())
                                                   .arg(ratio, 0, 'f', 2)));
@@ -531,7 +514,7 @@ void TestLookOrvanta::startPageRecentProjectReadable()
                 continue;
             label->ensurePolished();
             const QColor text = label->palette().color(QPalette::WindowText);
-            const double ratio = contrast(text, band);
+            const double ratio = LookCheck::contrast(text, band);
             QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("\"%1\": %2 on %3, contrast %4")
                                                   .arg(label->text(), text.name(), band.name())
                                                   .arg(ratio, 0, 'f', 2)));
@@ -967,7 +950,14 @@ void TestLookOrvanta::deviceMatching()
     dialog.addOneItem({QStringLiteral("COM2"), QStringLiteral("M4355"), 1, 1}, online);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    LOOK_VERIFY(LookCheck::check(&dialog, kAllowed));
+    QStringList problems = LookCheck::check(&dialog, kAllowed);
+    // The offline device is shown in a field the user cannot change but has
+    // to read to choose its partner: its text stands clear of its band.
+    const QList<QLineEdit *> offline = dialog.findChildren<QLineEdit *>(QStringLiteral("DeviceMatchLineEdit"));
+    QCOMPARE(offline.size(), 2);
+    for (QLineEdit *edit : offline)
+        problems << LookCheck::unclearText(edit);
+    LOOK_VERIFY(problems);
 }
 
 // The offline devices the left panel's add button offers: its captions,
@@ -1185,7 +1175,17 @@ void TestLookOrvanta::seamFileFilter()
     SeamAdjustRestoreDialog dialog(m_program.window());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const QStringList problems = LookCheck::check(&dialog, kAllowed);
+    QStringList problems = LookCheck::check(&dialog, kAllowed);
+    // The chosen file and its screen are shown, not edited: they read clearly.
+    int shown = 0;
+    for (QLineEdit *edit : dialog.findChildren<QLineEdit *>()) {
+        if (edit->isEnabled() || !edit->isVisible())
+            continue;
+        edit->setText(QStringLiteral("/home/user/seam/screen 1.saj"));
+        problems << LookCheck::unclearText(edit);
+        ++shown;
+    }
+    QCOMPARE(shown, 2);
     dialog.slot_BrowseClicked();
     SeamAdjustRestoreDialog::setFileChooser({});
     dialog.hide();

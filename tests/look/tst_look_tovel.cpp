@@ -30,6 +30,7 @@
 #include "toveldefs.h"
 #include "tovelmainwindow.h"
 
+#include <QLineEdit>
 #include <QAbstractButton>
 #include <QDir>
 #include <QHash>
@@ -260,6 +261,16 @@ private slots:
         QCOMPARE(properties->versionRows().size(), 2);
         QStringList problems = LookCheck::check(m_window, kAllowed);
         problems << checkPaintedCaptions(browse->viewPane()->pipPage());
+        // The device's type is shown, not edited: it reads clearly.
+        int shown = 0;
+        for (QLineEdit *edit : properties->findChildren<QLineEdit *>()) {
+            if (!edit->isEnabled() && edit->isVisible() && !edit->text().isEmpty()) {
+                problems << LookCheck::unclearText(edit);
+                ++shown;
+            }
+        }
+        if (online)
+            QVERIFY(shown > 0);
         QVERIFY(!browse->propertyPane()->inputPage()->arrangementButton()->isHidden());
         LOOK_VERIFY(problems);
     }

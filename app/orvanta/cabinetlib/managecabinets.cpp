@@ -136,8 +136,10 @@ bool ManageCabinets::parseCabinetsFile(const QString &path)
     qDeleteAll(m_root->children());
 
     // A file that gave nothing usable is moved aside before the default
-    // entry replaces it, and the user is told where it went.
-    if (exists && (!read && (!partlyRead || m_cabinets.isEmpty())))
+    // entry replaces it, and the user is told where it went. Only a file of
+    // ours: a folder or device in its place is left where it stands, and the
+    // next save says why it cannot write there.
+    if (exists && QFileInfo(path).isFile() && (!read && (!partlyRead || m_cabinets.isEmpty())))
         keepDamagedFile(path);
 
     if (m_cabinets.isEmpty()) {

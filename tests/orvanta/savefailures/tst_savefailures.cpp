@@ -317,6 +317,14 @@ QString TestSaveFailures::prepare(const QString &folder, const QString &name, co
 {
     const QString path = fixed.isEmpty() ? folder + QLatin1Char('/') + name : fixed;
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // The library reads its file when it starts and moves one it cannot read
+    // aside: it starts before the user's file is put there, so that the save
+    // is what meets that file.
+    if (path == cabinetLibraryPath()) {
+        ManageCabinets::destroyInstance();
+        QFile::remove(path);
+        ManageCabinets::getInstance();
+    }
     if (!putFile(path, kOld))
         return QString();
     if (name == QLatin1String("program.rc2") && !putFile(path + QStringLiteral(".source"), QByteArray(512, 'p')))

@@ -848,7 +848,8 @@ void tst_AppGuider::damagedSettingsAreToldOnceWhenThePageShows()
     }
     QCOMPARE(boxes.size(), 1);
     const QString kept = QDir::toNativeSeparators(file + QStringLiteral(".unreadable"));
-    QVERIFY2(boxes.first().startsWith(QStringLiteral("warning 设置文件无法读取")), qPrintable(boxes.first()));
+    // The defaults this run falls back on speak English.
+    QVERIFY2(boxes.first().startsWith(QStringLiteral("warning The settings file cannot be read")), qPrintable(boxes.first()));
     QVERIFY2(boxes.first().contains(kept), qPrintable(boxes.first()));
     QVERIFY2(boxes.first().contains(QFileInfo(file).fileName()), qPrintable(boxes.first()));
     QCOMPARE(SaveFault::fileBytes(file + QStringLiteral(".unreadable")), damaged);

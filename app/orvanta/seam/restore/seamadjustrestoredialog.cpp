@@ -174,6 +174,7 @@ void SeamAdjustRestoreDialog::creatFileAndScreenSelectUI()
     m_fileEdit = new LineEditEx(this);
     m_fileEdit->setFixedSize(281, 30);
     m_fileEdit->setEnabled(false);
+    m_fileEdit->setProperty("shownText", true);
     m_browseButton = new PushButtonEx(this);
     m_browseButton->setObjectName(QStringLiteral("DifferRadiusNoActivedPushBtn"));
     m_browseButton->setStyleSheet(m_buttonStyle);
@@ -198,6 +199,7 @@ void SeamAdjustRestoreDialog::creatFileAndScreenSelectUI()
     m_screenEdit = new LineEditEx(this);
     m_screenEdit->setFixedSize(281, 30);
     m_screenEdit->setEnabled(false);
+    m_screenEdit->setProperty("shownText", true);
     screenRow->addWidget(m_screenLabel);
     screenRow->addWidget(m_screenEdit);
     screenRow->addStretch();
