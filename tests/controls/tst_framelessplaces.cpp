@@ -7,13 +7,11 @@
 
 #include <QDialog>
 #include <QMainWindow>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
-
 #include <memory>
 
 // Windows without the platform's frame, on a display with a window manager:
