@@ -1,6 +1,7 @@
 #include "drawcontainer.h"
 
 #include "commonhelper.h"
+#include "controlsutil.h"
 #include "drawerbase.h"
 
 #include <QAction>
@@ -61,6 +62,7 @@ DrawContainer::DrawContainer(QWidget *parent)
     setAttribute(Qt::WA_MouseTracking);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                    | Qt::CustomizeWindowHint);
+    Controls::placeFramelessWindow(this);
     m_screenMaxWidth = width();
     m_screenMaxHeight = height();
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QComboBox>
+#include <QCursor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +30,8 @@
 #include <QLayout>
 #include <QWidget>
 #include <QWindow>
+
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcControls, "orvanta.controls", QtWarningMsg)
 
@@ -498,6 +501,155 @@ private:
     std::function<void()> m_placed;
 };
 
+// Gives a frameless top-level window its own place before each show and
+// makes the place the program knows the window's, once it is shown.
+class FramelessPlacer : public QObject
+{
+public:
+    explicit FramelessPlacer(QWidget *window)
+        : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window) {
+            switch (event->type()) {
+            case QEvent::Show:
+                if (!event->spontaneous())
+                    shown();
+                break;
+            case QEvent::Hide:
+                if (!event->spontaneous()) {
+                    m_hiddenAt = m_window->pos();
+                    m_reportedWhileHidden.reset();
+                    m_settling = false;
+                }
+                break;
+            case QEvent::Move:
+                if (!event->spontaneous()) {
+                    if (m_settling)
+                        m_known = m_window->pos(); // code or the user places it as it shows
+                } else if (!m_window->isVisible()) {
+                    // The window manager lets go of a hidden window where it
+                    // likes: that is no place of the program's.
+                    m_reportedWhileHidden = m_window->pos();
+                } else if (m_settling) {
+                    settle();
+                }
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+        QWindow *native = m_window->windowHandle();
+        if (watched == native && event->type() == QEvent::Expose && native->isExposed() && m_awaitingExposure) {
+            m_awaitingExposure = false;
+            native->removeEventFilter(this);
+            // Shown where it was asked to be: from now on a move the window
+            // manager reports is its own or the user's.
+            if (m_window->pos() == m_known)
+                m_settling = false;
+            else if (m_settling)
+                settle();
+        }
+        return false;
+    }
+
+private:
+    bool keepsManagerGeometry() const
+    {
+        return m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+    }
+
+    // While a window newly shown settles (until it is first exposed where
+    // it was asked to be), the window manager may report the corner of the
+    // frame it made before it placed it: asking for the known place again
+    // gets the true one reported. Done once that place is reported, and
+    // given up after a few tries where the window manager wants the window
+    // elsewhere.
+    void settle()
+    {
+        if (keepsManagerGeometry() || m_window->pos() == m_known || m_tries >= 3) {
+            m_settling = false;
+            return;
+        }
+        ++m_tries;
+        m_window->move(m_known);
+    }
+
+    void shown()
+    {
+        if (!m_window->isWindow() || keepsManagerGeometry())
+            return;
+        // Where code or the user last put it: not where the window manager
+        // said it was while it was hidden.
+        QPoint at = m_window->pos();
+        if (m_reportedWhileHidden && at == *m_reportedWhileHidden)
+            at = m_hiddenAt;
+        m_reportedWhileHidden.reset();
+        // A place of its own unless code or the user gave it one since the
+        // last show (the dialog's own centring leaves it unmoved).
+        const bool placedElsewhere = m_window->testAttribute(Qt::WA_Moved) && !(m_ownPlace && at == m_placed);
+        m_ownPlace = !placedElsewhere;
+        if (m_ownPlace) {
+            m_placed = centredPlace();
+            at = m_placed;
+        }
+        // Moved even where it stands: a window placed by the program, not
+        // by the window manager's own rules.
+        if (m_ownPlace || m_window->pos() != at)
+            m_window->move(at);
+        m_known = at;
+        m_settling = true;
+        m_tries = 0;
+        if (QWindow *native = m_window->windowHandle()) {
+            native->installEventFilter(this);
+            m_awaitingExposure = true;
+        }
+    }
+
+    // Centred on the window it belongs to, or on the screen without one
+    // shown, and whole on that screen's free area.
+    QPoint centredPlace() const
+    {
+        const QWidget *over = m_window->parentWidget() ? m_window->parentWidget()->window() : nullptr;
+        if (over && (!over->isVisible() || over->isMinimized()))
+            over = nullptr;
+        const QScreen *screen = nullptr;
+        QPoint centre;
+        if (over) {
+            centre = QRect(over->mapToGlobal(QPoint(0, 0)), over->size()).center();
+            screen = QGuiApplication::screenAt(centre);
+            if (!screen)
+                screen = screenOf(over);
+        } else {
+            screen = QGuiApplication::screenAt(QCursor::pos());
+        }
+        if (!screen)
+            screen = screenOf(m_window);
+        const QRect room = freeAreaOf(screen);
+        if (!over)
+            centre = room.center();
+        const QSize size = m_window->frameGeometry().size();
+        QRect place(QPoint(), size);
+        place.moveCenter(centre);
+        return room.isEmpty() ? place.topLeft() : fitInto(room, size, place.left(), place.top());
+    }
+
+    QWidget *m_window;
+    QPoint m_known;
+    QPoint m_placed;
+    QPoint m_hiddenAt;
+    std::optional<QPoint> m_reportedWhileHidden;
+    int m_tries = 0;
+    bool m_ownPlace = false;
+    bool m_awaitingExposure = false;
+    bool m_settling = false;
+};
+
 } // namespace
 
 void keepWholeOnceFramed(QWidget *window, const std::function<void()> &placed)
@@ -513,6 +665,18 @@ void keepWholeOnceFramed(QWidget *window, const std::function<void()> &placed)
     window->winId(); // the native window exists from here on
     if (QWindow *native = window->windowHandle())
         native->installEventFilter(new FramedWatcher(window, placed));
+}
+
+void placeFramelessWindow(QWidget *window)
+{
+    if (!window)
+        return;
+    const QObjectList children = window->children();
+    for (QObject *child : children) {
+        if (dynamic_cast<FramelessPlacer *>(child))
+            return;
+    }
+    new FramelessPlacer(window);
 }
 
 QString breakableText(const QString &text, const QFontMetrics &metrics, int room)

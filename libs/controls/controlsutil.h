@@ -126,6 +126,19 @@ CONTROLS_EXPORT void placeClearOf(QWidget *window, QWidget *output, OutputPlace 
 // then runs `placed` when given. Call it before or from its showEvent.
 CONTROLS_EXPORT void keepWholeOnceFramed(QWidget *window, const std::function<void()> &placed = {});
 
+// For a top-level window without the platform's frame (dialogs, message
+// boxes, tool windows): the window manager places such a window by rules
+// of its own and may tell the program the corner of the frame it made
+// before it placed it (then the next resize from code moves the window
+// there and pop-ups open off it). Each show, the window takes a place of
+// its own: centred on the window it belongs to, or on the screen without
+// one shown, whole on that screen's free area; a place code or the user
+// gave it since the last show stays. Until it shows there, the place the
+// program knows is asked for again where the window manager reports
+// another. Works for show(), open() and exec(). Call it once, from the
+// constructor.
+CONTROLS_EXPORT void placeFramelessWindow(QWidget *window);
+
 // Breaks `text` for a word-wrapped label `room` pixels wide in `metrics`:
 // a run without spaces wider than the room (a long path) gets a break
 // after each of its separators ("/" and "\\"), and a part still wider a

@@ -214,6 +214,7 @@ CustomMessageBox::CustomMessageBox(QWidget *parent)
 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
     setAttribute(Qt::WA_TranslucentBackground);
     QFont titleFont = ui->labelTitle->font();
     titleFont.setBold(true);

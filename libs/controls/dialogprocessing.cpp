@@ -1,5 +1,6 @@
 #include "dialogprocessing.h"
 
+#include "controlsutil.h"
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
 #include "uifont.h"
@@ -33,6 +34,7 @@ Dialog_Processing::Dialog_Processing(QWidget *parent)
     ui->setupUi(this);
     resize(260, 100);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
     setWindowModality(Qt::WindowModal);
     setContentsMargins(0, 0, 0, 0);
     setStyleSheet(QStringLiteral(

@@ -27,6 +27,7 @@ BareDialog::BareDialog(QWidget *parent, Qt::WindowFlags flags)
 {
     setAttribute(Qt::WA_TranslucentBackground, false);
     setMouseTracking(true);
+    Controls::placeFramelessWindow(this);
 
     m_frameLayout = new QVBoxLayout;
     m_frameLayout->setContentsMargins(Border, Border, Border, Border);

@@ -1,5 +1,6 @@
 #include "loadingdialog.h"
 
+#include "controlsutil.h"
 #include "programfolder.h"
 #include "uifont.h"
 
@@ -58,6 +59,7 @@ LoadingDialog::LoadingDialog(QWidget *parent)
                   + QStringLiteral("/Resource/image/Loading.png);border:0px;"));
     setWindowIcon(QIcon(folder + QStringLiteral("/Resource/image/Orvanta.ico")));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
 }
 
 LoadingDialog::~LoadingDialog()

@@ -52,6 +52,7 @@ AddCabinetImportForm::AddCabinetImportForm(QWidget *parent)
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_ShowModal, true);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
     m_chooseFile = [](QWidget *owner) {
         return QFileDialog::getOpenFileName(owner, AddCabinetImportForm::tr("箱体配置文件"), QString(),
                                             AddCabinetImportForm::tr("箱体文件") + QStringLiteral(" (*.rcfg)"));
@@ -188,6 +189,7 @@ AddCabinetForm::AddCabinetForm(QWidget *parent)
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_ShowModal, true);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
     initDialog();
     createTreeView();
     createButton();

@@ -406,6 +406,10 @@ void CabinetEditFrame::slotReadRCFGFile()
 
 void CabinetEditFrame::applySize()
 {
+    // The rows just shown or hidden count in the size only once the
+    // content's layout has taken them in.
+    if (QLayout *content = layout())
+        content->activate();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // Taller where the rows' text lines need more than the usual height.

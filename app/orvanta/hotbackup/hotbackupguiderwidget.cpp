@@ -45,6 +45,7 @@ void HotBackUpGuiderWidget::initUI()
     setMinimumSize(940, 660);
     resize(940, 660);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(QStringLiteral("font-family: " UI_FONT_CSS_FAMILIES ";color:rgb(230,230,230);border-radius:5px;"));
 }

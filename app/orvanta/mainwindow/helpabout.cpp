@@ -1,6 +1,7 @@
 #include "mainwindow/helpabout.h"
 #include "installpaths.h"
 
+#include "controlsutil.h"
 #include "custommessagebox.h"
 #include "orvantadefines.h"
 #include "readfiletostring.h"
@@ -82,6 +83,7 @@ helpAbout::helpAbout(const QString &version, QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
     ui->closeBtn->setStyleSheet(QStringLiteral(
         "QToolButton{background:transparent;border-image:url(:/Resource/Image/toolbar/btn_close_normalDouble.png);}"
         "QToolButton:hover{background:rgb(222,90,90);border-image:url(:/Resource/Image/toolbar/btn_close_normalDouble.png);}"

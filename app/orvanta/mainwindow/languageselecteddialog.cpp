@@ -4,6 +4,7 @@
 #include "readfiletostring.h"
 
 #include "comboboxex.h"
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "uifont.h"
 
@@ -70,6 +71,7 @@ LanguageSelectedDialog::LanguageSelectedDialog(QWidget *parent)
     setFixedSize(341, 172);
     setAttribute(Qt::WA_ShowModal, true);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
     setStyleSheet(QStringLiteral("QDialog#LanguageSelectedDialog{border-color: rgb(255, 255, 255);"
                                  "border-image: url(:/Resource/Image/recentopenproject/language_bg.png);}"));
 

@@ -3,6 +3,7 @@
 #include "prestored/prestoreimage.h"
 
 #include "cabinetinfo.h"
+#include "controlsutil.h"
 #include "devicebaseinfo.h"
 #include "screendataconvertor.h"
 
@@ -29,6 +30,7 @@ int primaryAvailableWidth()
 
 PrestorePicDataWidget::PrestorePicDataWidget(QWidget *parent) : QWidget(parent, PreviewFlags)
 {
+    Controls::placeFramelessWindow(this);
     QPalette palette(QColor(0, 0, 0, 255));
     palette.setColor(QPalette::Window, QColor(0, 0, 0, 255));
     setPalette(palette);
@@ -257,6 +259,7 @@ ScreenPreviewerWidget::ScreenPreviewerWidget(const QList<CabinetInfo *> &cabinet
                                              QWidget *parent)
     : QWidget(parent, PreviewFlags), m_cabinets(cabinets), m_devicePoints(devicePoints), m_extended(extended)
 {
+    Controls::placeFramelessWindow(this);
     QPalette palette(QColor(200, 200, 200, 255));
     palette.setColor(QPalette::Window, QColor(200, 200, 200, 255));
     setPalette(palette);

@@ -57,6 +57,7 @@ BrowseBackupWidget::BrowseBackupWidget(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("BrowseBackupWidget"));
     setFixedSize(394, 212);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
     setStyleSheet(QLatin1String(DialogStyle));
     const QString shared = ToolDialogFrame::sharedStyle();
 

@@ -75,6 +75,7 @@ RestoreDialog::RestoreDialog(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("RestoreDialog"));
     setFixedSize(394, 161);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
     setStyleSheet(QLatin1String(DialogStyle));
 
     auto *content = new QFrame(this);

@@ -39,6 +39,7 @@ ToolDialogFrame::ToolDialogFrame(const Look &look, QWidget *parent)
 {
     setFixedSize(look.size);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
     setStyleSheet(QLatin1String(DialogStyle) + (look.toolTipStyle ? QLatin1String(ToolTipStyle) : QLatin1String()));
 
     buildTitleWidgetUI();

@@ -1,6 +1,7 @@
 #include "helpabout.h"
 #include "ownedtimer.h"
 
+#include "controlsutil.h"
 #include "uifont.h"
 
 #include <QFontMetrics>
@@ -201,6 +202,7 @@ helpAbout::helpAbout(QWidget *parent) : QDialog(parent)
     mainLayout->addLayout(content, 8);
     mainLayout->addLayout(bottom, 2);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
 }
 
 void helpAbout::mousePressEvent(QMouseEvent *event)

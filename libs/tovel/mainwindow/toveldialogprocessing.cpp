@@ -1,4 +1,5 @@
 #include "toveldialogprocessing.h"
+#include "controlsutil.h"
 #include "uifont.h"
 
 #include <QFrame>
@@ -14,6 +15,7 @@ Dialog_Processing::Dialog_Processing(QWidget *parent) : QDialog(parent)
 {
     setFixedSize(450, 130);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
     setWindowModality(Qt::WindowModal);
     setContentsMargins(0, 0, 0, 0);
     setStyleSheet(QStringLiteral(

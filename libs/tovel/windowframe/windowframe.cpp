@@ -1,4 +1,5 @@
 #include "windowframe.h"
+#include "controlsutil.h"
 #include "tovellog.h"
 
 #include <QDebug>
@@ -191,9 +192,11 @@ WindowFrame::WindowFrame(const QSizeF &curSize, const QSizeF &maxSize, const QSi
                                  "solid; border-color:rgb(255,255,255); border-width: 1px 1px 1px 1px;}"));
     setObjectName(QStringLiteral("WindowFrame"));
     m_pRubberBand = new QDialog(this);
+    Controls::placeFramelessWindow(m_pRubberBand);
     SetRubberBandShape(RubberBandOutline);
     setWindowFlags((windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint)
                    ^ Qt::WindowSystemMenuHint);
+    Controls::placeFramelessWindow(this);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setAttribute(Qt::WA_MouseTracking);
     setCursor(Qt::ArrowCursor);

@@ -106,6 +106,7 @@ private slots:
     void editorMakerAndNameRules_data();
     void editorMakerAndNameRules();
     void editorPitchAndNumbers();
+    void editorShownShrinksBackWithoutMore();
     void editorPackage();
     void editorStoresThePackageUnderTheTypedName_data();
     void editorStoresThePackageUnderTheTypedName();
@@ -330,6 +331,28 @@ void tst_CabinetDialogs::editorPitchAndNumbers()
     QVERIFY2(editor.height() >= 500 && editor.height() > collapsed, qPrintable(QString::number(editor.height())));
     editor.moreButton()->click();
     QCOMPARE(editor.height(), collapsed);
+}
+
+// Shown, the dialog's layouts have settled: the rows hidden again must not
+// still count in its height.
+void tst_CabinetDialogs::editorShownShrinksBackWithoutMore()
+{
+    Environment env;
+    CabinetEditFrame editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QSize collapsed = editor.size();
+    editor.moreButton()->click();
+    QVERIFY2(editor.height() >= 500, qPrintable(QString::number(editor.height())));
+    QCOMPARE(editor.width(), collapsed.width());
+    editor.moreButton()->click();
+    QCOMPARE(editor.size(), collapsed);
+    // And again, after the layouts have run in between.
+    QCoreApplication::processEvents();
+    editor.moreButton()->click();
+    QCoreApplication::processEvents();
+    editor.moreButton()->click();
+    QCOMPARE(editor.size(), collapsed);
 }
 
 void tst_CabinetDialogs::editorPackage()

@@ -97,6 +97,7 @@ CabinetsAlignmentDialog::CabinetsAlignmentDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
     setFixedSize(m_size);
     setStyleSheet(readStyleSheet(QStringLiteral(":/qss/global_style.css")) + ToolTabKit::styleText());
 

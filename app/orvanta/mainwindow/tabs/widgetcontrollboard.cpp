@@ -2,6 +2,7 @@
 
 #include "buttongroupex.h"
 #include "cabinetbutton.h"
+#include "controlsutil.h"
 #include "pushbuttonwithimgex.h"
 #include "shell/tooltabslog.h"
 #include "widgetboard.h"
@@ -28,6 +29,7 @@ WidgetControllBoard::WidgetControllBoard(QWidget *parent) : QWidget(parent)
     connect(m_gridContent, &ShapeWidgetContent::sigClickedIndex, this, &WidgetControllBoard::on_itemClicked);
     m_board = new WidgetBoard(this);
     m_board->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    Controls::placeFramelessWindow(m_board);
     m_board->hide();
     connect(m_board, &WidgetBoard::sigClickedDropDownBtn, this, &WidgetControllBoard::on_clickDropDownBtn);
 

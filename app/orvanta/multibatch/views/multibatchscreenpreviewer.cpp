@@ -1,6 +1,7 @@
 #include "multibatchscreenpreviewer.h"
 
 #include "cabinetinfo.h"
+#include "controlsutil.h"
 #include "devicebaseinfo.h"
 #include "multibatchviewsupport.h"
 #include "uifont.h"
@@ -47,6 +48,7 @@ MultiBatchScreenPreviewerBaseWidget::MultiBatchScreenPreviewerBaseWidget(
     setAutoFillBackground(true);
     // A frameless tool window above everything else.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    Controls::placeFramelessWindow(this);
     reAdjustWidgetPosAndSize();
 }
 

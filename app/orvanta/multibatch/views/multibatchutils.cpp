@@ -129,6 +129,7 @@ ProcessingWidget::ProcessingWidget(QWidget *parent)
     MultiBatchViews::initResources();
     resize(260, 100);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
     setWindowModality(Qt::WindowModal);
     setContentsMargins(0, 0, 0, 0);
 

@@ -7,6 +7,7 @@
 #include "seam/data/seamadjustdatamodel.h"
 #include "seam/data/seamlog.h"
 
+#include "controlsutil.h"
 #include "hardwareinteractbase.h"
 
 #include <QDebug>
@@ -86,6 +87,7 @@ SeamDataWidget::SeamDataWidget(SeamDataPreviewer *previewer, QWidget *parent)
     setAutoFillBackground(true);
     setPalette(QPalette(QColor(200, 200, 200)));
     setWindowFlags(Qt::WindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool | Qt::SubWindow));
+    Controls::placeFramelessWindow(this);
     if (m_pSeamDataPreviewer) {
         const QRect *rect = m_pSeamDataPreviewer->getAdjustWidgetPositionAndSize();
         move(rect->left(), rect->top());

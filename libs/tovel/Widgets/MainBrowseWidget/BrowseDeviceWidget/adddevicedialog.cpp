@@ -34,6 +34,7 @@ addDeviceDialog::addDeviceDialog(QWidget *parent) : QDialog(parent)
     m_strGlobalStyle = readStyleSheet(QStringLiteral(":/resource/style/global_style.css"));
     setFixedSize(W, H);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    Controls::placeFramelessWindow(this);
     setStyleSheet(QStringLiteral("QDialog{background:rgb(56,58,63);color:rgb(230,230,230);border:1px solid "
                                  "rgb(8,7,12);font-family: " UI_FONT_CSS_FAMILIES ";}"));
     buildUI();

@@ -52,6 +52,7 @@ BrowseInfoTemplateSlotDialog::BrowseInfoTemplateSlotDialog(QWidget *parent, cons
     m_globalStyle = readStyleSheet(QStringLiteral(":/resource/style/global_style.css"));
     setFixedSize(395, 245);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Dialog);
+    Controls::placeFramelessWindow(this);
     setObjectName(QStringLiteral("BrowseInfoTemplateSlotDialog"));
     setStyleSheet(QStringLiteral("#BrowseInfoTemplateSlotDialog{background:rgb(56,58,63);color:rgb(230,230,230);"
                                  "border:1px solid rgb(8,7,12);font-family: " UI_FONT_CSS_FAMILIES ";}"));

@@ -1,0 +1,282 @@
+#include "baredialog.h"
+#include "controlsutil.h"
+#include "custommessagebox.h"
+#include "dialogprocessing.h"
+#include "framelessmessagebox.h"
+#include "xwindowplace.h"
+
+#include <QDialog>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// Windows without the platform's frame, on a display with a window manager:
+// they come up centred on the window they belong to, whole on the screen,
+// and the place the X server gives them is the one the program knows, so
+// that a resize from code or a pop-up goes by it.
+class tst_FramelessPlaces : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void centredOnTheWindowItBelongsTo_data();
+    void centredOnTheWindowItBelongsTo();
+    void keepsThePlaceTheUserMovedItTo();
+    void wholeOnTheScreenByItsEdge();
+    void aloneCentredOnTheScreen();
+
+private:
+    void moveParent(const QPoint &to);
+
+    QMainWindow m_parent;
+};
+
+namespace {
+
+// Where the window manager gets to a new window before or after the program
+// hears of it differs from one window to the next: each check runs a few.
+constexpr int Rounds = 3;
+
+const QPoint ParentPlace(260, 140);
+const QSize ParentSize(900, 600);
+
+enum class Kind { BareDialog, MessageBox, StyledMessageBox, Processing, ToolWindow };
+enum class Showing { Show, Open, Exec };
+
+QString placeText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QWidget *makeWindow(Kind kind, QWidget *parent)
+{
+    switch (kind) {
+    case Kind::BareDialog: {
+        auto *d = new KV::Widgets::BareDialog(parent);
+        d->resize(420, 260);
+        return d;
+    }
+    case Kind::MessageBox:
+        return new KV::Widgets::FramelessMessageBox(QMessageBox::Warning, QStringLiteral("提示"),
+                                                    QStringLiteral("箱体名称重复！"),
+                                                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    case Kind::StyledMessageBox: {
+        auto *box = new CustomMessageBox(parent);
+        box->setAttribute(Qt::WA_DeleteOnClose, false);
+        box->setBoxInformation(QStringLiteral("提示"), QStringLiteral("箱体名称重复！"), QPixmap(), false, false,
+                               true, true, QString(), QStringLiteral("确定"), QString());
+        return box;
+    }
+    case Kind::Processing: {
+        auto *p = new Dialog_Processing(parent);
+        p->setTextLabelValue(QStringLiteral("正在保存…"), false);
+        return p;
+    }
+    case Kind::ToolWindow: {
+        // A tool window of the program's: no dialog of Qt's to centre it.
+        auto *w = new QWidget(parent, Qt::Tool | Qt::FramelessWindowHint);
+        Controls::placeFramelessWindow(w);
+        w->resize(300, 180);
+        return w;
+    }
+    }
+    return nullptr;
+}
+
+struct Seen {
+    bool exposed = false;
+    QRect onServer; // where the X server has it
+    QRect known;    // where the program believes it is
+};
+
+// Waits until the window shows and the program and the X server agree on
+// its place (or they do not within the time).
+Seen look(QWidget *window)
+{
+    Seen seen;
+    seen.exposed = QTest::qWaitForWindowExposed(window);
+    const bool agree = QTest::qWaitFor([window] { return xWindowPlace(window) == window->geometry(); }, 3000);
+    Q_UNUSED(agree) // told apart below
+    seen.onServer = xWindowPlace(window);
+    seen.known = window->geometry();
+    return seen;
+}
+
+// Shows the window as asked, runs `whileShown` with what was seen once it
+// showed (from inside the modal run for exec()), then hides it and waits
+// until the window manager has let go of it.
+void showAndLook(QWidget *window, Showing showing, const std::function<void(const Seen &)> &whileShown)
+{
+    auto *dialog = qobject_cast<QDialog *>(window);
+    if (showing == Showing::Exec && dialog) {
+        QTimer::singleShot(0, dialog, [dialog, &whileShown] {
+            whileShown(look(dialog));
+            dialog->reject();
+        });
+        dialog->exec();
+    } else {
+        if (showing == Showing::Open && dialog)
+            dialog->open();
+        else
+            window->show();
+        whileShown(look(window));
+        window->hide();
+    }
+    QTRY_VERIFY(!xWindowFramed(window));
+    // Done with it once it gives the window it belongs to back the focus.
+    if (QWidget *over = window->parentWidget())
+        QTRY_VERIFY(xWindowActive(over->window()));
+}
+
+bool centredOn(const QRect &shown, const QRect &over)
+{
+    const QPoint off = shown.center() - over.center();
+    return qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Showing)
+
+void tst_FramelessPlaces::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X display with a window manager (tests/support/xvfb-wm-run.sh)");
+    m_parent.setGeometry(QRect(ParentPlace, ParentSize));
+    m_parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_parent));
+    QTRY_COMPARE(xWindowPlace(&m_parent), m_parent.geometry());
+}
+
+// Moves the framed window the dialogs belong to and waits until the X
+// server has it there and the program knows.
+void tst_FramelessPlaces::moveParent(const QPoint &to)
+{
+    m_parent.move(to);
+    QTRY_COMPARE(m_parent.pos(), to);
+    QTRY_COMPARE(xWindowPlace(&m_parent), m_parent.geometry());
+}
+
+void tst_FramelessPlaces::init()
+{
+    // Back where it started, after a test moved it.
+    if (m_parent.pos() != ParentPlace)
+        moveParent(ParentPlace);
+}
+
+void tst_FramelessPlaces::centredOnTheWindowItBelongsTo_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Showing>("showing");
+    QTest::newRow("dialog, show") << Kind::BareDialog << Showing::Show;
+    QTest::newRow("dialog, open") << Kind::BareDialog << Showing::Open;
+    QTest::newRow("dialog, exec") << Kind::BareDialog << Showing::Exec;
+    QTest::newRow("message box, exec") << Kind::MessageBox << Showing::Exec;
+    QTest::newRow("styled message box, show") << Kind::StyledMessageBox << Showing::Show;
+    QTest::newRow("styled message box, exec") << Kind::StyledMessageBox << Showing::Exec;
+    QTest::newRow("processing, show") << Kind::Processing << Showing::Show;
+    QTest::newRow("processing, open") << Kind::Processing << Showing::Open;
+    QTest::newRow("tool window, show") << Kind::ToolWindow << Showing::Show;
+}
+
+void tst_FramelessPlaces::centredOnTheWindowItBelongsTo()
+{
+    QFETCH(Kind, kind);
+    QFETCH(Showing, showing);
+    const QRect over = xWindowPlace(&m_parent);
+    QCOMPARE(over, m_parent.geometry());
+    for (int round = 0; round < Rounds; ++round) {
+        std::unique_ptr<QWidget> window(makeWindow(kind, &m_parent));
+        {
+            QRect shown;
+            QRect taller;
+            bool agreed = false;
+            showAndLook(window.get(), showing, [&](const Seen &seen) {
+                shown = seen.onServer;
+                agreed = seen.exposed && seen.known == seen.onServer;
+                // Taller from code, it grows downwards from where it is.
+                window->setMinimumSize(0, 0);
+                window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                window->resize(shown.width(), shown.height() + 40);
+                const QRect expected(shown.topLeft(), QSize(shown.width(), shown.height() + 40));
+                if (QTest::qWaitFor([&] { return xWindowPlace(window.get()) == expected; }, 3000))
+                    taller = expected;
+                else
+                    taller = xWindowPlace(window.get());
+            });
+            QVERIFY2(centredOn(shown, over), qPrintable(placeText(shown)));
+            QVERIFY2(agreed, qPrintable(placeText(shown) + QStringLiteral(" known as ") + placeText(window->geometry())));
+            QCOMPARE(taller, QRect(shown.topLeft(), QSize(shown.width(), shown.height() + 40)));
+        }
+    }
+}
+
+void tst_FramelessPlaces::keepsThePlaceTheUserMovedItTo()
+{
+    for (int round = 0; round < Rounds; ++round) {
+        KV::Widgets::BareDialog dialog(&m_parent);
+        dialog.resize(420, 260);
+        QPoint dragged;
+        showAndLook(&dialog, Showing::Show, [&](const Seen &seen) {
+            QVERIFY(centredOn(seen.onServer, xWindowPlace(&m_parent)));
+            // Dragged by its title bar, which moves it so.
+            dragged = seen.onServer.topLeft() + QPoint(-150, 90);
+            dialog.move(dragged);
+            QTRY_COMPARE(xWindowPlace(&dialog).topLeft(), dragged);
+        });
+        Seen again;
+        showAndLook(&dialog, Showing::Open, [&](const Seen &seen) { again = seen; });
+        QCOMPARE(again.onServer, QRect(dragged, dialog.size()));
+        QCOMPARE(again.known, again.onServer);
+
+        // One the user left where it came up follows its window.
+        KV::Widgets::BareDialog left(&m_parent);
+        left.resize(420, 260);
+        showAndLook(&left, Showing::Show, [](const Seen &) {});
+        moveParent(ParentPlace + QPoint(200, 60));
+        showAndLook(&left, Showing::Show, [&](const Seen &seen) { again = seen; });
+        QVERIFY2(centredOn(again.onServer, xWindowPlace(&m_parent)), qPrintable(placeText(again.onServer)));
+        QCOMPARE(again.known, again.onServer);
+        init();
+    }
+}
+
+void tst_FramelessPlaces::wholeOnTheScreenByItsEdge()
+{
+    const QRect room = m_parent.screen()->availableGeometry();
+    // Most of the window past the screen's right and bottom edges.
+    const QPoint nearEdge = room.bottomRight() - QPoint(240, 160);
+    moveParent(nearEdge);
+    for (int round = 0; round < Rounds; ++round) {
+        KV::Widgets::BareDialog dialog(&m_parent);
+        dialog.resize(420, 260);
+        Seen seen;
+        showAndLook(&dialog, Showing::Exec, [&](const Seen &s) { seen = s; });
+        QVERIFY2(room.contains(seen.onServer), qPrintable(placeText(seen.onServer)));
+        // As near its window's centre as the screen allows: at the corner.
+        QCOMPARE(seen.onServer.bottomRight(), room.bottomRight());
+        QCOMPARE(seen.known, seen.onServer);
+    }
+}
+
+void tst_FramelessPlaces::aloneCentredOnTheScreen()
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    for (int round = 0; round < Rounds; ++round) {
+        KV::Widgets::BareDialog box; // no window of its own to stand over
+        box.resize(400, 240);
+        Seen seen;
+        showAndLook(&box, Showing::Show, [&](const Seen &s) { seen = s; });
+        QVERIFY2(centredOn(seen.onServer, room), qPrintable(placeText(seen.onServer)));
+        QCOMPARE(seen.known, seen.onServer);
+    }
+}
+
+QTEST_MAIN(tst_FramelessPlaces)
+#include "tst_framelessplaces.moc"
