@@ -341,6 +341,27 @@ QString moveAside(const QString &path)
     return QFile::rename(path, keep) ? keep : QString();
 }
 
+bool DamagedFile::keep(const QString &path)
+{
+    m_file = path;
+    m_toTell = true;
+    m_keptAs = moveAside(path);
+    m_held = m_keptAs.isEmpty();
+    return !m_held;
+}
+
+bool DamagedFile::take(QString *file, QString *keptAs)
+{
+    if (!m_toTell)
+        return false;
+    m_toTell = false;
+    if (file)
+        *file = m_file;
+    if (keptAs)
+        *keptAs = m_keptAs;
+    return true;
+}
+
 bool copyFile(const QString &source, const QString &target, qint64 maxBytes, QString *reason)
 {
     QFile in;

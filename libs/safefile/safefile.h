@@ -86,6 +86,29 @@ SAFEFILE_EXPORT bool copyFile(const QString &source, const QString &target, qint
 // new path, or empty when the file could not be moved.
 SAFEFILE_EXPORT QString moveAside(const QString &path);
 
+// A file of ours that could not be read: moved aside whole before a save
+// writes the defaults over it, and told to the user once. Where it cannot be
+// moved it stays, and nothing may be written over it.
+class SAFEFILE_EXPORT DamagedFile
+{
+public:
+    // Moves path aside; true when it went (keptAs() names the new place).
+    bool keep(const QString &path);
+    // The file and where it went, once: false after the first call or when
+    // nothing was damaged.
+    bool take(QString *file, QString *keptAs);
+    // The damaged file stayed at path: a save there must not replace it.
+    bool holds(const QString &path) const { return m_held && path == m_file; }
+    QString file() const { return m_file; }
+    QString keptAs() const { return m_keptAs; }
+
+private:
+    QString m_file;
+    QString m_keptAs;
+    bool m_toTell = false;
+    bool m_held = false;
+};
+
 // An INI file (QSettings' format) of at most maxBytes as keys and values;
 // an absent file gives no keys and true.
 SAFEFILE_EXPORT bool readIni(const QString &path, qint64 maxBytes, QVariantMap *values, QString *reason = nullptr);

@@ -179,27 +179,15 @@ bool SystemConfigLoader::LoadFromFile(const QString &name, const QString &folder
 
 void SystemConfigLoader::keepDamagedFile(const QString &path)
 {
-    m_damagedFile = path;
-    m_damageToTell = true;
-    m_damagedKeptAs = SafeFile::moveAside(path);
-    if (!m_damagedKeptAs.isEmpty()) {
-        qCWarning(lcStartup) << "system configuration unreadable, kept as" << m_damagedKeptAs;
-        return;
-    }
-    m_holdDamagedFile = true;
-    qCWarning(lcStartup) << "system configuration unreadable and cannot be moved aside; left in place:" << path;
+    if (m_damaged.keep(path))
+        qCWarning(lcStartup) << "system configuration unreadable, kept as" << m_damaged.keptAs();
+    else
+        qCWarning(lcStartup) << "system configuration unreadable and cannot be moved aside; left in place:" << path;
 }
 
 bool SystemConfigLoader::takeDamagedFile(QString *file, QString *keptAs)
 {
-    if (!m_damageToTell)
-        return false;
-    m_damageToTell = false;
-    if (file)
-        *file = m_damagedFile;
-    if (keptAs)
-        *keptAs = m_damagedKeptAs;
-    return true;
+    return m_damaged.take(file, keptAs);
 }
 
 bool SystemConfigLoader::saveToFile(const QString &name, const QString &folder, QString *reason)
@@ -211,7 +199,7 @@ bool SystemConfigLoader::saveToFile(const QString &name, const QString &folder, 
         return false;
     }
     const QString path = QDir(folder).absoluteFilePath(name);
-    if (m_holdDamagedFile && path == m_damagedFile) {
+    if (m_damaged.holds(path)) {
         if (reason)
             *reason = QCoreApplication::translate("SystemConfigLoader", "设置文件 %1 无法读取，也无法移到一旁；为免覆盖它，设置未保存。")
                           .arg(QDir::toNativeSeparators(path));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fieldrange.h"
+#include "safefile.h"
 #include "startup_export.h"
 
 #include <QList>
@@ -57,10 +58,7 @@ private:
     void keepDamagedFile(const QString &path);
 
     QString m_configName;
-    QString m_damagedFile;
-    QString m_damagedKeptAs;
-    bool m_damageToTell = false;
-    bool m_holdDamagedFile = false;
+    SafeFile::DamagedFile m_damaged;
     QString m_configPath;
     SystemConfig *m_systemConfig = nullptr;
     CopyRightInfo *m_copyRightInfo = nullptr;

@@ -158,38 +158,24 @@ bool ManageCabinets::parseCabinetsFile(const QString &path)
 
 void ManageCabinets::keepDamagedFile(const QString &path)
 {
-    m_damagedFile = path;
-    m_damageToTell = true;
     // An earlier damaged file kept aside stays: it may be the one with the types.
-    const QString keep = SafeFile::moveAside(path);
-    if (!keep.isEmpty()) {
-        m_damagedKeptAs = keep;
-        qCWarning(lcCabinets) << "cabinet library unreadable, kept as" << keep;
-        return;
-    }
-    m_damagedKeptAs.clear();
-    m_holdDamagedFile = true;
-    qCWarning(lcCabinets) << "cabinet library unreadable and cannot be moved aside; left in place:" << path;
+    if (m_damaged.keep(path))
+        qCWarning(lcCabinets) << "cabinet library unreadable, kept as" << m_damaged.keptAs();
+    else
+        qCWarning(lcCabinets) << "cabinet library unreadable and cannot be moved aside; left in place:" << path;
 }
 
 bool ManageCabinets::takeDamagedLibrary(QString *file, QString *keptAs)
 {
-    if (!m_damageToTell)
-        return false;
-    m_damageToTell = false;
-    if (file)
-        *file = m_damagedFile;
-    if (keptAs)
-        *keptAs = m_damagedKeptAs;
-    return true;
+    return m_damaged.take(file, keptAs);
 }
 
 bool ManageCabinets::createFile(const QString &fileName)
 {
     m_libraryError.clear();
-    if (m_holdDamagedFile && m_cabinetDir + fileName == m_damagedFile) {
+    if (m_damaged.holds(m_cabinetDir + fileName)) {
         m_libraryError = QCoreApplication::translate("CabinetDialogs", "箱体库文件无法读取，也无法移到一旁，为免覆盖已保持原样：%1")
-                             .arg(QDir::toNativeSeparators(m_damagedFile));
+                             .arg(QDir::toNativeSeparators(m_damaged.file()));
         return false;
     }
     // One write replacing the library, so a failed write leaves the

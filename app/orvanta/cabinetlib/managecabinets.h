@@ -1,5 +1,7 @@
 #pragma once
 
+#include "safefile.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -131,10 +133,7 @@ private:
     bool m_qem = false;
     QString m_packageError;
     QString m_libraryError;
-    QString m_damagedFile;
-    QString m_damagedKeptAs;
-    bool m_damageToTell = false;
-    bool m_holdDamagedFile = false; // the damaged file stayed in place: never write over it
+    SafeFile::DamagedFile m_damaged;
 
     static ManageCabinets *s_instance;
 };
