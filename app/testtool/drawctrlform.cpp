@@ -198,7 +198,7 @@ void DrawCtrlForm::initWindowPosition()
     ui->hScrollBarX->setValue(x);
     ui->hScrollBarY->setValue(-9999);
     ui->hScrollBarY->setValue(y);
-    keepOnAScreen(QRect(x, y, ui->hScrollBarWidth->value(), ui->hScrollBarHeight->value()));
+    keepOnAScreen(QPoint(x, y), QSize(ui->hScrollBarWidth->value(), ui->hScrollBarHeight->value()));
     if (hidden)
         slot_HidePushed();
     else
@@ -308,13 +308,13 @@ void DrawCtrlForm::slot_drawWidgetPositionChange(int x, int y)
 
 void DrawCtrlForm::slot_dealScreenChange(int)
 {
-    const QRect place(ui->hScrollBarX->value(), ui->hScrollBarY->value(), ui->hScrollBarWidth->value(),
-                      ui->hScrollBarHeight->value());
+    const QPoint at(ui->hScrollBarX->value(), ui->hScrollBarY->value());
+    const QSize size(ui->hScrollBarWidth->value(), ui->hScrollBarHeight->value());
     getScreenSize();
-    keepOnAScreen(place);
+    keepOnAScreen(at, size);
 }
 
-void DrawCtrlForm::keepOnAScreen(const QRect &place)
+void DrawCtrlForm::keepOnAScreen(const QPoint &at, const QSize &size)
 {
     // A place that no screen shows (kept from a screen that has gone, or
     // one that went while the tool ran) would leave the frameless test
@@ -322,10 +322,11 @@ void DrawCtrlForm::keepOnAScreen(const QRect &place)
     const auto screens = ToolEnv::screenGeometries();
     if (screens.isEmpty())
         return;
-    // Far beyond any desktop is as good as far: no corner of it overflows.
+    // Far beyond any desktop is as good as far: no corner of it overflows
+    // (a rectangle is made only of the bounded corner).
     const int far = 1 << 24;
-    const QRect asked(QPoint(qBound(-far, place.x(), far), qBound(-far, place.y(), far)),
-                      place.size().expandedTo(QSize(1, 1)));
+    const QRect asked(QPoint(qBound(-far, at.x(), far), qBound(-far, at.y(), far)),
+                      size.expandedTo(QSize(1, 1)).boundedTo(QSize(far, far)));
     for (const QRect &screen : screens) {
         if (screen.intersects(asked))
             return;

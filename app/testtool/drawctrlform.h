@@ -74,7 +74,7 @@ private:
     void initCtrls();
     void initWindowPosition();
     void watchScreen(class QScreen *screen);
-    void keepOnAScreen(const QRect &place);
+    void keepOnAScreen(const QPoint &at, const QSize &size);
 
     Ui_DrawCtrlForm *ui = nullptr;
     QWidget *drawWidget = nullptr;
