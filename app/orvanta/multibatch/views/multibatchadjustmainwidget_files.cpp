@@ -197,7 +197,7 @@ bool MultiBatchAdjustMainWidget::checkImportRegions(const BatchModelManager &mod
 void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
 {
     // The running adjustment's originals are what its end writes back to the
-    // cards; a new session would drop them and leave the cards adjusted.
+    // cards; imported batches would drop them and leave the cards adjusted.
     if (m_coefAdjustWidget->startAdjustCheckBox()->isChecked()) {
         MultiBatchViews::warningBox(
             this, tr("提示"),

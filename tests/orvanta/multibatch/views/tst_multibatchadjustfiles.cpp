@@ -369,9 +369,9 @@ private slots:
         QTest::newRow("precision outside its range")
             << 4 << QStringLiteral("提示/导入失败：文件%1中ColorMiterPrecision的值-1超出0至1的范围。当前会话未改变，请检查该文件！");
         // An adjustment from a file comes from the entry dialog, never from
-        // a session: taken in, it would leave the start box checked with
+        // a batch file: taken in, it would leave the start box checked with
         // nothing started and every later import refused.
-        QTest::newRow("a session of an adjustment from a file")
+        QTest::newRow("a batch file of an adjustment from a file")
             << 5 << QStringLiteral("提示/导入失败：文件%1中OpreType的值1000超出0至3的范围。当前会话未改变，请检查该文件！");
     }
     void refusedImports()
@@ -433,10 +433,10 @@ private slots:
     }
 
     // While the adjustment runs the cards carry its steps and only the
-    // session knows their original coefficients: an import then would drop
+    // window knows their original coefficients: an import then would drop
     // those and leave the cards adjusted with nothing to restore them. It is
-    // refused, saying how to end the adjustment first; the running session
-    // and its originals stay.
+    // refused, saying how to end the adjustment first; the running
+    // adjustment and its originals stay.
     void importRefusedWhileTheAdjustmentRuns()
     {
         TwoScreens s;
@@ -581,13 +581,13 @@ private slots:
         QVERIFY(!QFile::exists(m_path));
     }
 
-    // A full disk refuses the session file and the gamut file alike: the
-    // user is told, the file there before stays whole, and the session
-    // still counts as unsaved.
+    // A full disk refuses the batch file and the gamut file alike: the user
+    // is told, the file there before stays whole, and the batches still
+    // count as unsaved.
     void fullDiskKeepsTheEarlierFile_data()
     {
         QTest::addColumn<bool>("gamut");
-        QTest::newRow("session export") << false;
+        QTest::newRow("batch file export") << false;
         QTest::newRow("gamut file save") << true;
     }
     void fullDiskKeepsTheEarlierFile()
