@@ -14,6 +14,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/edittoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 #include "../mainwindow/messageboxanswer.h"
@@ -21,6 +22,7 @@
 #include "adapter/devicedataadapter.h"
 #include "adapter/monitorpause.h"
 #include "cabinetbutton.h"
+#include "comboboxex.h"
 #include "drawer.h"
 #include "draweritemcontent.h"
 #include "cabinetlib/cabinetselectionframe.h"
@@ -140,6 +142,23 @@ inline CabinetButton *firstOutputButton(MainWindow *window)
     if (!outputs || outputs->lsRowLineItems().isEmpty())
         return nullptr;
     return outputs->lsRowLineItems().first()->portButton();
+}
+
+// Picks test pattern `row` from the device page's pattern list as a user
+// does (the tile, then the entry); false when the list has no such entry.
+inline bool pickTestPattern(MainWindow *window, int row)
+{
+    window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    DeviceToolWidget *page = window->toolTabs()->devicePage();
+    QTest::mouseClick(page->testDisplayTileButton(), Qt::LeftButton);
+    ComboBoxEx *box = page->getTestDisplayComboBox();
+    auto *shown = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(box->getWidgetItemList().value(row)));
+    if (!shown)
+        return false;
+    QTest::mouseClick(shown, Qt::LeftButton);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    return true;
 }
 
 // A button of the edit page's wiring row: the eight patterns (0 to 7), then

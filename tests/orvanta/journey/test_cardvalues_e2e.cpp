@@ -426,15 +426,7 @@ void TestCardValuesE2E::testPicture()
     QFETCH(int, test);
     QFETCH(int, kill);
     QFETCH(int, lock);
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
-    DeviceToolWidget *page = m_window->toolTabs()->devicePage();
-    QTest::mouseClick(page->testDisplayTileButton(), Qt::LeftButton);
-    ComboBoxEx *box = page->getTestDisplayComboBox();
-    auto *shown = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(box->getWidgetItemList().value(row)));
-    QVERIFY(shown);
-    QTest::mouseClick(shown, Qt::LeftButton);
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
+    QVERIFY(pickTestPattern(m_window, row));
     auto held = [this](int sender, int port) {
         const QByteArray r = sim()->memory(ReceivingCard, quint8(sender), quint8(port), 0, 0x02000100, 3);
         return QStringLiteral("%1/%2 test %3 kill %4 lock %5")

@@ -301,26 +301,15 @@ void TestControllerLostE2E::solidifyEndsAndWorksAgain()
 // status line says it failed; answered again, it says it worked.
 void TestControllerLostE2E::testPatternSaysItFailed()
 {
-    auto pick = [this](int row) {
-        m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
-        DeviceToolWidget *page = m_window->toolTabs()->devicePage();
-        QTest::mouseClick(page->testDisplayTileButton(), Qt::LeftButton);
-        ComboBoxEx *box = page->getTestDisplayComboBox();
-        auto *shown = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(box->getWidgetItemList().value(row)));
-        QVERIFY(shown);
-        QTest::mouseClick(shown, Qt::LeftButton);
-        if (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-    };
     sim()->setPersistentFault(SimFault{SimFault::Silent, 0});
     m_window->setStatusBarMsg(QString());
-    pick(1);
+    QVERIFY(pickTestPattern(m_window, 1));
     WAIT_VERIFY_WITH_TIMEOUT(!m_window->statusLabel()->text().isEmpty(), 60000);
     QVERIFY2(m_window->statusLabel()->text().endsWith(QStringLiteral("失败！")), qPrintable(m_window->statusLabel()->text()));
 
     sim()->clearFaults();
     m_window->setStatusBarMsg(QString());
-    pick(0);
+    QVERIFY(pickTestPattern(m_window, 0));
     WAIT_VERIFY_WITH_TIMEOUT(!m_window->statusLabel()->text().isEmpty(), 60000);
     QVERIFY2(m_window->statusLabel()->text().endsWith(QStringLiteral("成功！")), qPrintable(m_window->statusLabel()->text()));
 }

@@ -58,7 +58,6 @@ private:
     QString pictures() const { return cardBytes(SelfTestRegister); }
     // The row of the device tab's list, clicked as a user does: the tile
     // opens the list.
-    void pickPattern(int row);
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -129,18 +128,6 @@ QString TestTestPatternAllE2E::cardBytes(quint32 address) const
     return values.join(QLatin1Char(' '));
 }
 
-void TestTestPatternAllE2E::pickPattern(int row)
-{
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
-    DeviceToolWidget *page = m_window->toolTabs()->devicePage();
-    QTest::mouseClick(page->testDisplayTileButton(), Qt::LeftButton);
-    ComboBoxEx *box = page->getTestDisplayComboBox();
-    auto *shown = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(box->getWidgetItemList().value(row)));
-    QVERIFY(shown);
-    QTest::mouseClick(shown, Qt::LeftButton);
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-}
 
 void TestTestPatternAllE2E::everyCardShowsThePicture_data()
 {
@@ -192,11 +179,11 @@ void TestTestPatternAllE2E::everyCardShowsThePicture()
         QCOMPARE(first->cabinetInfo()->getPositionY() + 24, onto.y());
     }
     // Red at once, then the normal display again, the card as slow.
-    pickPattern(1);
+    QVERIFY(pickTestPattern(m_window, 1));
     const QString red = QStringLiteral("0/0=2 0/1=2 1/0=2 1/1=2");
     WAIT_COMPARE_WITH_TIMEOUT(pictures(), red, 20000);
     engine->injectFaultAt(MappingSwitch, 1, SimFault{SimFault::Delay, 400}, 1);
-    pickPattern(0);
+    QVERIFY(pickTestPattern(m_window, 0));
     const QString normal = QStringLiteral("0/0=0 0/1=0 1/0=0 1/1=0");
     WAIT_COMPARE_WITH_TIMEOUT(pictures(), normal, 20000);
 }
