@@ -504,7 +504,7 @@ bool ProjectManager::saveAs(const QString &title)
     // need not be the file the dialog asked about.
     const QString target = QFileInfo(file).absolutePath() + QLatin1Char('/') + name + QStringLiteral(".srcx");
     if (Controls::replacesUnaskedFile(file, target) && m_host
-        && m_host->askQuestion(tr("提示"), Controls::replaceFileQuestion(target), tr("确定"), tr("取消")) != 1)
+        && m_host->askEraseQuestion(tr("提示"), Controls::replaceFileQuestion(target), tr("确定"), tr("取消")) != 1)
         return false;
     // A failed save keeps the name and folder the project had; the save
     // has told the user why.
