@@ -354,7 +354,8 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
     });
     ProjectArchive::OpenError code = ProjectArchive::OpenError::None;
     QString reason;
-    std::unique_ptr<OpenedProject> opened = ProjectArchive::open(path, &code, &reason);
+    QString why;
+    std::unique_ptr<OpenedProject> opened = ProjectArchive::open(path, &code, &reason, ZipFolder::Limits(), &why);
     if (opened && m_screens) {
         const int unreadable = m_screens->firstUnreadableSceneFile(opened->scenePaths);
         if (unreadable >= 0) {
@@ -378,6 +379,12 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
                 break;
             case ProjectArchive::OpenError::NotProject:
                 text = tr("所选文件不是工程文件，无法打开!");
+                break;
+            case ProjectArchive::OpenError::Unreadable:
+                text = tr("工程文件无法打开：%1").arg(why);
+                break;
+            case ProjectArchive::OpenError::CannotUnpack:
+                text = tr("工程文件无法解包，未能打开：%1").arg(why);
                 break;
             default:
                 text = tr("工程文件不存在");
