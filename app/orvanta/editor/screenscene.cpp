@@ -26,6 +26,7 @@
 #include <iterator>
 #include <tuple>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -1106,6 +1107,23 @@ void ScreenScene::holdFrameLabels(bool hold)
     m_holdingLabels = hold;
     for (DeviceControl *frame : qAsConst(m_deviceControls))
         frame->holdLabels(hold);
+    if (hold)
+        return;
+    const QList<QPointer<DeviceControl>> changed = std::exchange(m_framesChangedWhileHeld, {});
+    for (const QPointer<DeviceControl> &frame : changed) {
+        if (frame && m_deviceControls.contains(frame.data()))
+            emit signal_cabinetsInDeviceChanged(frame.data());
+    }
+}
+
+void ScreenScene::reportCabinetsInDeviceChanged(DeviceControl *frame)
+{
+    if (!m_holdingLabels) {
+        emit signal_cabinetsInDeviceChanged(frame);
+        return;
+    }
+    if (frame && !m_framesChangedWhileHeld.contains(frame))
+        m_framesChangedWhileHeld.append(frame);
 }
 
 void ScreenScene::findMaxPort()

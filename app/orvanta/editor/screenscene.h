@@ -706,9 +706,12 @@ private:
     QList<CabinetControl *> m_cabinetInfos;
     QList<DeviceControl *> m_deviceControls;
     // Set while a load adds a screen's cabinets: the frames place their
-    // labels once at its end.
+    // labels once at its end, and each frame whose cabinets changed is
+    // reported once then, not once a cabinet.
     bool m_holdingLabels = false;
+    QList<QPointer<DeviceControl>> m_framesChangedWhileHeld;
     void holdFrameLabels(bool hold);
+    void reportCabinetsInDeviceChanged(DeviceControl *frame);
     int m_restackHolds = 0;
     // The cabinets whose lines and frames wait for the release.
     QList<CabinetControl *> m_heldRestack;
