@@ -582,7 +582,13 @@ private:
     // One user operation as one undo step. A step that ends holding no
     // command is taken back off the stack unseen, so it is no edit.
     void beginUndoStep();
-    void endUndoStep();
+    // keptAsItWas: the step's commands left the screen as it was (a wiring
+    // run that rewired cabinets as they already were): the step is undone
+    // and taken off the stack unseen.
+    void endUndoStep(bool keptAsItWas = false);
+    // Where every cabinet sits on which card and what follows it: equal
+    // before and after a run that changed no wiring.
+    QVector<QVariantList> wiringState() const;
     // Turns round a run canInvertRun accepted, as one undo step.
     void invertRun(const QList<CabinetControl *> &run);
     int askQuestion(const QString &text);
