@@ -2,9 +2,7 @@
 #include "harnesses.h"
 #include "loadprogramaccessor.h"
 
-#include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -156,37 +154,25 @@ bool planWithinRanges(const KV::KLoad::DataPackage &package)
 
 } // namespace
 
-// The bytes are the description XML of a program package, read as the
-// loader reads it before a load. A description that does not read cleanly
-// is refused and gives no plan of commands; one that holds a field whose text
-// does not fit, or a value outside its field's range, is never taken as clean.
+// The bytes are the description XML of a program package, read from memory
+// as the loader reads the file before a load. A description that does not
+// read cleanly is refused and gives no plan of commands; one that holds a
+// field whose text does not fit, or a value outside its field's range, is
+// never taken as clean.
 int fuzzOnePackageDescription(const uint8_t *data, size_t size)
 {
-    // One folder for the whole run; the file is rewritten for every input.
-    static QTemporaryDir dir;
-    if (!dir.isValid())
-        return 0;
-    const QString path = dir.filePath(QStringLiteral("pConfig.xml"));
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(qMin<size_t>(size, 1 << 20)));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(bytes);
-    }
+    const QString name = QStringLiteral("pConfig.xml");
     KV::KLoad::DataPackage package;
     KV::KLoad::DescriptionFault fault;
-    const bool clean = KV::Load::LoadProgramAccessor::getXmlInfo(path, package, &fault);
+    const bool clean = KV::Load::LoadProgramAccessor::readDescription(bytes, name, package, &fault);
     if (!clean && (fault.kind == KV::KLoad::DescriptionFault::None || !isEmptyPlan(package)))
         std::abort();
     if (clean && (holdsValueThatDoesNotFit(bytes) || !planWithinRanges(package)))
         std::abort();
-    KV::Load::LoadProgramAccessor accessor(nullptr);
+    // Read without asking why, it is as clean.
     KV::KLoad::DataPackage again;
-    if (accessor.readXmlFile(path, again) != clean)
+    if (KV::Load::LoadProgramAccessor::readDescription(bytes, name, again, nullptr) != clean)
         std::abort();
-    int model = -1;
-    QString version;
-    accessor.readXmlFileInfo(path, model, version);
     return 0;
 }
