@@ -61,6 +61,21 @@ bool noFlag(const QString &text)
         && t != QLatin1String("0");
 }
 
+// A package's ModuleID is a hexadecimal model number: nothing, a minus or
+// a character that is no hexadecimal digit names no model.
+bool surelyNoModel(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1Char('-')))
+        return true;
+    for (const QChar c : t) {
+        if (!c.isDigit() && !(c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'))
+            && c.toLower() != QLatin1Char('x') && c != QLatin1Char('+'))
+            return true;
+    }
+    return false;
+}
+
 // A command's Data is a list of decimal numbers joined by "-".
 bool surelyNoData(const QString &text)
 {
@@ -96,7 +111,9 @@ bool holdsValueThatDoesNotFit(const QByteArray &bytes)
                 if (reader.hasError())
                     return false;
                 const bool data = records.last() == QLatin1String("CommandConfig") && name == QLatin1String("Data");
-                if ((number && surelyNoNumber(text)) || (flag && noFlag(text)) || (data && surelyNoData(text)))
+                const bool model = records.last() == QLatin1String("DataPackage") && name == QLatin1String("ModuleID");
+                if ((number && surelyNoNumber(text)) || (flag && noFlag(text)) || (data && surelyNoData(text))
+                    || (model && surelyNoModel(text)))
                     return true;
                 continue;
             }
@@ -142,7 +159,8 @@ bool commandsWithinRanges(const QList<KV::KLoad::CommandConfig *> &commands)
 
 bool planWithinRanges(const KV::KLoad::DataPackage &package)
 {
-    if (!withinRanges(&package, "DataPackage") || !commandsWithinRanges(package.m_beforeStartCmd->m_cmdList)
+    if (!withinRanges(&package, "DataPackage") || surelyNoModel(package.m_moduleID)
+        || !commandsWithinRanges(package.m_beforeStartCmd->m_cmdList)
         || !commandsWithinRanges(package.m_endSendCmd->m_cmdList))
         return false;
     for (const KV::KLoad::FileInfo *file : package.m_fileList) {

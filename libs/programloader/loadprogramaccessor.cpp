@@ -80,6 +80,8 @@ bool fieldFits(const QString &record, const QMetaProperty &property, const QStri
 {
     if (record == QLatin1String("CommandConfig") && qstrcmp(property.name(), "Data") == 0)
         return dataFits(text);
+    if (record == QLatin1String("DataPackage") && qstrcmp(property.name(), "ModuleID") == 0)
+        return LoadProgramAccessor::isModuleId(text);
     const QString t = text.trimmed();
     switch (property.userType()) {
     case QMetaType::Int: {
@@ -202,26 +204,40 @@ bool locateFault(const QByteArray &bytes, DescriptionFault *fault)
 // requests, so a wider one would wrap there; a handshake is retried a
 // byte's count of times at most; the special-package id goes out as the
 // reserved byte.
+//
+// The fields the loader only carries are another tool's small kinds and
+// counts (every package the program writes holds 0): a file's address in
+// the card's space, as a command's; an extension count, a step kind and a
+// command's source kind in 16 bits. A negative one, or one past that, is
+// no value any tool writes.
 const QList<DescriptionRange> kDescriptionRanges{
     {"CommandConfig", "Address", 0, std::numeric_limits<int>::max()},
     {"CommandConfig", "WaitTime", 0, 600000},
     {"CommandConfig", "TimeOut", 0, 0xFFFF},
     {"CommandConfig", "ExecuteTimes", 0, 255},
     {"CommandConfig", "SpecialPackID", 0, 255},
+    {"CommandConfig", "CmdFromNoneType", 0, 0xFFFF},
+    {"FileInfo", "Address", 0, std::numeric_limits<int>::max()},
+    {"FileInfo", "ExtendNum", 0, 0xFFFF},
+    {"DataPackage", "StepType", 0, 0xFFFF},
 };
 
-bool commandFits(const CommandConfig *cmd)
+// A record's bounded fields lie in their ranges.
+bool recordFits(const QObject *record, const char *name)
 {
-    if (!dataFits(cmd->m_data))
-        return false;
     for (const DescriptionRange &range : kDescriptionRanges) {
-        if (qstrcmp(range.record, "CommandConfig") != 0)
+        if (qstrcmp(range.record, name) != 0)
             continue;
-        const qint64 value = cmd->property(range.field).toLongLong();
+        const qint64 value = record->property(range.field).toLongLong();
         if (value < range.lowest || value > range.highest)
             return false;
     }
     return true;
+}
+
+bool commandFits(const CommandConfig *cmd)
+{
+    return dataFits(cmd->m_data) && recordFits(cmd, "CommandConfig");
 }
 
 bool commandsFit(const QList<CommandConfig *> &commands)
@@ -433,6 +449,15 @@ void LoadProgramAccessor::exit(bool stop)
     removeReadableCopies();
     if (stop)
         emit signal_upDataResult(false);
+}
+
+bool LoadProgramAccessor::isModuleId(const QString &text)
+{
+    // Hexadecimal as the program writes it (a decimal text reads so too); a
+    // negative one names no model.
+    bool ok = false;
+    const int hex = text.trimmed().toInt(&ok, 16);
+    return ok && hex >= 0;
 }
 
 bool LoadProgramAccessor::checkModelId() const
@@ -886,15 +911,22 @@ bool LoadProgramAccessor::readDescription(const QByteArray &bytes, const QString
         result.m_fileList.append(file);
     }
     if (clean
-        && !(commandsFit(result.m_beforeStartCmd->m_cmdList) && commandsFit(result.m_endSendCmd->m_cmdList)
-             && std::all_of(result.m_fileList.cbegin(), result.m_fileList.cend(),
-                            [](const FileInfo *file) { return commandsFit(file->m_cmdList); }))) {
+        && !(isModuleId(result.m_moduleID) && recordFits(&result, "DataPackage")
+             && commandsFit(result.m_beforeStartCmd->m_cmdList) && commandsFit(result.m_endSendCmd->m_cmdList)
+             && std::all_of(result.m_fileList.cbegin(), result.m_fileList.cend(), [](const FileInfo *file) {
+                    return recordFits(file, "FileInfo") && commandsFit(file->m_cmdList);
+                }))) {
         // The reader takes any text there, and any int: the commands would
-        // send 0 for a Data item, and a wrapped address or a wait of days.
+        // send 0 for a Data item, and a wrapped address or a wait of days;
+        // an empty or mistyped ModuleID would stand for model 0.
         clean = false;
-        found.reason = QStringLiteral("a command's Data does not read as decimal numbers");
+        found.reason = QStringLiteral("a value does not fit its field");
         if (!locateFault(bytes, &found))
             found.kind = DescriptionFault::Unreadable;
+        else if (found.field == QLatin1String("ModuleID"))
+            found.reason = QStringLiteral("ModuleID \"%1\" is no model number").arg(found.value);
+        else if (found.field == QLatin1String("Data"))
+            found.reason = QStringLiteral("a command's Data does not read as decimal numbers");
     }
     if (found.outsideRange)
         found.reason = QStringLiteral("%1 %2 lies outside %3..%4")

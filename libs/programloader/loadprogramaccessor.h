@@ -83,6 +83,9 @@ public:
     // A program file name from a description may only name a file inside the
     // package folder.
     static bool isPlainFileName(const QString &fileName);
+    // A package's ModuleID names a model: a hexadecimal number (compared as
+    // such and as a decimal one), neither empty nor negative.
+    static bool isModuleId(const QString &text);
 
     static int getFileTotalLength(const QString &filePath);
     static int getCurrentFileLength(const QString &filePath) { return getFileTotalLength(filePath); }
