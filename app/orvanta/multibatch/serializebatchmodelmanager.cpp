@@ -120,19 +120,20 @@ const QList<SerializeBatchModelManager::ValueRange> kValueRanges{
     {"GunMeasurementPrecision", "Cx", 0, 1},
     {"GunMeasurementPrecision", "Cy", 0, 1},
     {"GunMeasurementPrecision", "Cx + Cy", 0, 1},
-    // A batch's gamut holds three such measurements.
+    // A batch's gamut holds three such measurements, each x and y rounded
+    // to four decimals: together they may pass 1 by the two roundings.
     {"BatchAdjustColorGamut", "RedLum", 0, double(std::numeric_limits<float>::max())},
     {"BatchAdjustColorGamut", "RedCx", 0, 1},
     {"BatchAdjustColorGamut", "RedCy", 0, 1},
-    {"BatchAdjustColorGamut", "RedCx + RedCy", 0, 1},
+    {"BatchAdjustColorGamut", "RedCx + RedCy", 0, 1.0001},
     {"BatchAdjustColorGamut", "GreenLum", 0, double(std::numeric_limits<float>::max())},
     {"BatchAdjustColorGamut", "GreenCx", 0, 1},
     {"BatchAdjustColorGamut", "GreenCy", 0, 1},
-    {"BatchAdjustColorGamut", "GreenCx + GreenCy", 0, 1},
+    {"BatchAdjustColorGamut", "GreenCx + GreenCy", 0, 1.0001},
     {"BatchAdjustColorGamut", "BlueLum", 0, double(std::numeric_limits<float>::max())},
     {"BatchAdjustColorGamut", "BlueCx", 0, 1},
     {"BatchAdjustColorGamut", "BlueCy", 0, 1},
-    {"BatchAdjustColorGamut", "BlueCx + BlueCy", 0, 1},
+    {"BatchAdjustColorGamut", "BlueCx + BlueCy", 0, 1.0001},
 };
 
 // As the file wrote it: a measurement held in single precision by its
@@ -255,12 +256,14 @@ const QList<SerializeBatchModelManager::ValueRange> &SerializeBatchModelManager:
 double SerializeBatchModelManager::fieldValue(const QObject *record, const ValueRange &range)
 {
     const QString field = QLatin1String(range.field);
-    // A sum of two chromaticities, "Cx + Cy".
+    // A sum of two chromaticities, "Cx + Cy", in the precision they are held in.
     const int plus = field.indexOf(QLatin1String(" + "));
     if (plus > 0) {
-        const double x = record->property(field.left(plus).toLatin1().constData()).toDouble();
-        const double y = record->property(field.mid(plus + 3).toLatin1().constData()).toDouble();
-        return double(float(x + y));
+        const QVariant x = record->property(field.left(plus).toLatin1().constData());
+        const QVariant y = record->property(field.mid(plus + 3).toLatin1().constData());
+        if (x.userType() == QMetaType::Float)
+            return double(x.toFloat() + y.toFloat());
+        return x.toDouble() + y.toDouble();
     }
     if (const auto *state = qobject_cast<const BatchStateData *>(record)) {
         if (field == QLatin1String("AllScreenSize")) {

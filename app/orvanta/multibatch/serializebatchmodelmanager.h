@@ -26,7 +26,7 @@ public:
     // The value a read record holds for a range's field, as the file gave
     // it: a number held in 16 bits as written, "AllScreenSize" the first of
     // its two numbers outside the range (else the height), a field "A + B"
-    // the sum of the two in single precision.
+    // the sum of the two in the precision they are held in.
     static double fieldValue(const QObject *record, const ValueRange &range);
 
     // Files above this size are refused before they are read.

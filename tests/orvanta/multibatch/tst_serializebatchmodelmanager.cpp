@@ -514,6 +514,10 @@ void tst_SerializeBatchModelManager::valueRanges_data()
     QTest::newRow("gamut red x -0.1") << one("<RedCx>0.69</RedCx>", "<RedCx>-0.1</RedCx>")
                                       << QStringLiteral("RedCx -0.1");
     QTest::newRow("gamut red x 0.7") << one("<RedCx>0.69</RedCx>", "<RedCx>0.7</RedCx>") << QString();
+    // Rounded to four decimals each, x + y may pass 1 by 0.0001.
+    QTest::newRow("gamut red x + y 1.0001") << one("<RedCx>0.69</RedCx>", "<RedCx>0.7001</RedCx>") << QString();
+    QTest::newRow("gamut red x + y 1.0002") << one("<RedCx>0.69</RedCx>", "<RedCx>0.7002</RedCx>")
+                                            << QStringLiteral("RedCx + RedCy 1.0002");
     QTest::newRow("gamut red x + y past 1") << one("<RedCx>0.69</RedCx>", "<RedCx>0.71</RedCx>")
                                             << QStringLiteral("RedCx + RedCy 1.01");
     QTest::newRow("gamut blue x 1 and y 0")

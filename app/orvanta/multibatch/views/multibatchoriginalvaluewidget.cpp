@@ -573,7 +573,7 @@ void MultiBatchOriginalValueWidget::slot_tableWidgetItemChanged(QTableWidgetItem
     // would not open again. The cells keep what was typed, marked outside the
     // colour's zone, until the other coordinate is typed too.
     if (!b.isEmpty() && !x.isEmpty() && !y.isEmpty()
-        && float(double(float(x.toDouble())) + double(float(y.toDouble()))) <= 1.0f) {
+        && float(x.toDouble()) + float(y.toDouble()) <= 1.0f) {
         addGunColorValue(b.toDouble(), x.toDouble(), y.toDouble(), baseCommon::LEDColorType(row));
         return;
     }
