@@ -744,11 +744,14 @@ set(ORVANTA_QTEST_SKIPPED
 # orvanta_test_tool_cases(<test> <count>)
 # <count> (below ten) cases of <test> are tools rather than checks (a picture
 # to look at, a campaign of random lists) that run only when asked and skip
-# otherwise: the test is reported skipped only when more cases skip.
+# otherwise: the test is reported skipped only when more cases skip, or when
+# the whole test skipped from its start.
 function(orvanta_test_tool_cases test count)
     math(EXPR more "${count} + 1")
-    string(REPLACE "[1-9][0-9]* skipped" "([${more}-9]|[1-9][0-9]+) skipped" skips "${ORVANTA_QTEST_SKIPPED}")
-    set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION "${skips}")
+    string(REPLACE "[1-9][0-9]* skipped" "([${more}-9]|[1-9][0-9]+) skipped" more_skipped "${ORVANTA_QTEST_SKIPPED}")
+    string(REPLACE "[1-9][0-9]* skipped" "[0-9]+ skipped" any_skipped "${ORVANTA_QTEST_SKIPPED}")
+    set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION
+        "${more_skipped};SKIP   : [^\n]*::initTestCase\\(\\) .*${any_skipped}")
 endfunction()
 
 function(orvanta_schedule_directory_tests)
