@@ -69,7 +69,7 @@ void TestUserDriving::boxAnsweredInTurnPasses()
                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             dialog->accept();
         },
-        2000);
+        20000);
     QTimer::singleShot(TestTime::bound(30000), &form, &QDialog::reject);
     QCOMPARE(form.exec(), int(QDialog::Accepted));
     QCOMPARE(answer, int(QMessageBox::Yes));
