@@ -112,10 +112,11 @@ stop() {
     if [ -n "$orvanta" ] && alive "$orvanta"; then
         # A further Ctrl+C is not passed on: to Orvanta it would mean
         # "end without saving" while its question is up.
-        trap 'echo "demo: Orvanta was asked to quit: answer its question or close its window; it runs until then" >&2' INT TERM HUP
+        # (A closed terminal takes the words, not the wait.)
+        trap 'echo "demo: Orvanta was asked to quit: answer its question or close its window; it runs until then" >&2 || true' INT TERM HUP
         kill -TERM "$orvanta" 2>/dev/null || true
         if [ "$mode" = show ]; then
-            echo "demo: asked Orvanta to quit; waiting until it ends (it may ask whether to save)" >&2
+            echo "demo: asked Orvanta to quit; waiting until it ends (it may ask whether to save)" >&2 || true
             while alive "$orvanta"; do
                 wait "$orvanta" 2>/dev/null || true
             done
