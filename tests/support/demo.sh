@@ -374,16 +374,16 @@ finish() {
         kept=$(mkdir -p "$keep" && mktemp -d "$keep/$(date +%Y-%m-%d-%H%M%S).XXXX") \
             && cp -a "$documents"/. "$kept"/ || kept=""
         if [ -n "$kept" ]; then
-            echo "demo: the projects saved into the wizard's default folder are kept in $kept"
+            echo "demo: the projects saved into the wizard's default folder are kept in $kept" || true
         else
-            echo "demo: the projects saved into the wizard's default folder could not be kept in $keep; they stay in $documents" >&2
+            echo "demo: the projects saved into the wizard's default folder could not be kept in $keep; they stay in $documents" >&2 || true
             return
         fi
     elif [ "$mode" = show ]; then
-        echo "demo: nothing was saved into the wizard's default folder"
+        echo "demo: nothing was saved into the wizard's default folder" || true
     fi
     rm -rf "$tmp"
-    [ "$mode" != show ] || echo "demo: removed $tmp"
+    [ "$mode" != show ] || echo "demo: removed $tmp" || true
 }
 trap finish EXIT
 
