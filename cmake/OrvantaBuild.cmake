@@ -761,6 +761,21 @@ function(orvanta_schedule_directory_tests)
         if(NOT skips)
             set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION "${ORVANTA_QTEST_SKIPPED}")
         endif()
+        # A test function that waits for what never comes is ended by
+        # QtTest's own watchdog, which names the function and prints where it
+        # waits, before ctest's time-out kills the test without a word (by
+        # default both come after five minutes).
+        get_test_property(${test} TIMEOUT limit)
+        if(limit)
+            math(EXPR margin "${limit} / 10")
+            if(margin LESS 10)
+                set(margin 10)
+            endif()
+            math(EXPR watchdog "(${limit} - ${margin}) * 1000")
+            if(watchdog GREATER 0)
+                set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${watchdog}")
+            endif()
+        endif()
         set(slots 10)
         # A look test run with the Chinese fonts hidden does the work of the
         # test it repeats.
