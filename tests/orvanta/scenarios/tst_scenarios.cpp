@@ -4407,10 +4407,17 @@ void TestScenarios::keptCases_data()
     const QDir cases(ORVANTA_SCENARIO_CASES);
     const QStringList names = cases.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     const QVector<int> groupOf = caseGroups(cases, names, groups);
+    bool any = false;
     for (int i = 0; i < names.size(); ++i) {
-        if (groupOf.at(i) == group)
+        if (groupOf.at(i) == group) {
             QTest::newRow(qPrintable(names.at(i))) << cases.filePath(names.at(i));
+            any = true;
+        }
     }
+    // A group that finds no case to run has checked nothing: the row fails
+    // on opening the folder it looked in.
+    if (!any)
+        QTest::newRow("no kept case found") << cases.path();
 }
 
 void TestScenarios::keptCases()
