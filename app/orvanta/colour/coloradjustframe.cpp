@@ -277,8 +277,15 @@ void ColorAdjustFrame::buildUI()
 void ColorAdjustFrame::setScreenuuid(const QString &uuid)
 {
     // Values typed for another screen are that screen's entry's, for its send.
-    if (uuid != m_screenUuid)
+    // Those whose write was reported failed stay that screen's, shown as not
+    // confirmed when it is shown again.
+    if (uuid != m_screenUuid) {
+        QMap<int, QVector<int>> unconfirmed = takeUnconfirmed();
+        if (!unconfirmed.isEmpty())
+            m_unconfirmedOf.insert(m_screenUuid, unconfirmed);
         forgetKeptWrites();
+        restoreUnconfirmed(m_unconfirmedOf.take(uuid));
+    }
     m_screenUuid = uuid;
 }
 
@@ -503,8 +510,13 @@ void ColorAdjustFrame::setColorTempValue(unsigned char red, unsigned char green,
 void ColorAdjustFrame::updateData(const QString &key, const DevicePropertyData &data)
 {
     m_colorParams = data.m_colorParams;
-    // A card missing from the map shows a value-initialised record.
-    const ColorParam param = m_colorParams.value(key, ColorParam());
+    // A card the record holds no values of shows none: zeros would be
+    // values nobody set.
+    if (!m_colorParams.contains(key)) {
+        showNotRead();
+        return;
+    }
+    const ColorParam param = m_colorParams.value(key);
     const int brightness = keptValue(KeptBrightness);
     const int gamma = keptValue(KeptGamma);
     showBrightness(brightness >= 0 ? brightness : param.globalBrightness);
@@ -559,11 +571,71 @@ bool ColorAdjustFrame::temperatureShown() const
 void ColorAdjustFrame::showWritten(const QString &key, const DevicePropertyData &data, bool brightness, bool gamma)
 {
     const ColorParam param = data.m_colorParams.value(key, ColorParam());
-    if (brightness)
+    // Answered: what the card took is known again.
+    if (brightness) {
+        confirm(KeptBrightness);
         forgetKeptUnless(KeptBrightness, int(param.globalBrightness));
-    if (gamma)
+    }
+    if (gamma) {
+        confirm(KeptGamma);
         forgetKeptUnless(KeptGamma, int(param.gamma));
+    }
     updateData(key, data);
+}
+
+QList<ColorAdjustFrame::Settled> ColorAdjustFrame::settleUnconfirmed(const QString &key,
+                                                                   const DevicePropertyData &data)
+{
+    QList<Settled> settled;
+    const auto card = data.m_colorParams.constFind(key);
+    if (card == data.m_colorParams.cend() || !hasUnconfirmedWrites())
+        return settled;
+    for (const int kind : unconfirmedKinds()) {
+        const QVector<int> asked = unconfirmedValues(kind);
+        if (asked.isEmpty())
+            continue;
+        Settled one;
+        if (kind == KeptBrightness) {
+            one.brightness = true;
+            const int held = int(card->globalBrightness);
+            one.took = held == asked.first();
+            if (!one.took)
+                forScreenEntries([held](ColorParamConfig *entry) { entry->setGlobalBrightness(held); });
+        } else if (kind == KeptGamma) {
+            one.gamma = true;
+            const int held = int(card->gamma);
+            one.took = held == asked.first();
+            if (!one.took)
+                forScreenEntries([held](ColorParamConfig *entry) { entry->setGamma(held); });
+        } else if (kind == KeptTemperature) {
+            // The mixture written is what tells.
+            one.temperature = true;
+            one.took = asked.size() == 4 && int(card->redBrightness) == asked.at(1)
+                       && int(card->greenBrightness) == asked.at(2) && int(card->blueBrightness) == asked.at(3);
+        } else {
+            continue;
+        }
+        settled << one;
+    }
+    forgetUnconfirmed();
+    return settled;
+}
+
+void ColorAdjustFrame::unconfirmedChanged()
+{
+    const QString why = tr("卡没有回答这次写入：此值未确认，读取接收卡后显示卡上的值");
+    const auto mark = [&why](QWidget *box, bool unconfirmed) {
+        if (!box || box->property(UnconfirmedProperty).toBool() == unconfirmed)
+            return;
+        box->setProperty(UnconfirmedProperty, unconfirmed);
+        box->setToolTip(unconfirmed ? why : QString());
+        // Drawn apart from a value the cards confirmed.
+        box->setStyleSheet(unconfirmed ? QStringLiteral("color: rgb(255, 170, 60); font-style: italic;") : QString());
+    };
+    mark(m_brightnessSpin, !unconfirmedValues(KeptBrightness).isEmpty());
+    mark(m_brightnessPercent, !unconfirmedValues(KeptBrightness).isEmpty());
+    mark(m_gammaSpin, !unconfirmedValues(KeptGamma).isEmpty());
+    mark(m_tempSpin, !unconfirmedValues(KeptTemperature).isEmpty());
 }
 
 void ColorAdjustFrame::storedElsewhere(int brightness, int gamma)

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QVector>
 
 #include "colourtargets.h"
@@ -62,6 +63,22 @@ public:
     {
         m_kept.clear();
         m_writing.clear();
+        m_unconfirmed.clear();
+        unconfirmedChanged();
+    }
+
+    // The write this panel has under way was reported failed: the cards
+    // may hold its value or the one before, nobody knows until they are
+    // read again. Its value stays shown, not confirmed, over what the cards
+    // were last read to hold, and it is not written again by itself: one
+    // write, one report.
+    void writeUnanswered();
+    bool hasUnconfirmedWrites() const { return !m_unconfirmed.isEmpty(); }
+    // The cards were read again: what they hold is shown from now on.
+    void forgetUnconfirmed()
+    {
+        m_unconfirmed.clear();
+        unconfirmedChanged();
     }
 
 protected:
@@ -73,13 +90,46 @@ protected:
     // values the panel shows for it (a later write of the kind replaces it).
     void writeOrKeep(int kind, const QVector<int> &shown, std::function<bool(ColourWriter *)> send);
     // The values kept under kind, or those of its write still waiting for
-    // the cards' answers; empty when none waits.
+    // the cards' answers, or of its write reported failed; empty when none.
     QVector<int> keptValues(int kind) const
     {
         const auto kept = m_kept.constFind(kind);
-        return kept != m_kept.cend() ? kept->shown : m_writing.value(kind);
+        if (kept != m_kept.cend())
+            return kept->shown;
+        const auto writing = m_writing.constFind(kind);
+        return writing != m_writing.cend() ? *writing : m_unconfirmed.value(kind);
     }
-    void forgetKept(int kind) { m_kept.remove(kind); }
+    void forgetKept(int kind)
+    {
+        m_kept.remove(kind);
+        if (m_unconfirmed.remove(kind))
+            unconfirmedChanged();
+    }
+    // The values of the write of kind reported failed; empty when none.
+    QVector<int> unconfirmedValues(int kind) const { return m_unconfirmed.value(kind); }
+    QList<int> unconfirmedKinds() const { return m_unconfirmed.keys(); }
+    // The unconfirmed values as a whole, to be put back with the screen
+    // they were typed for.
+    QMap<int, QVector<int>> takeUnconfirmed()
+    {
+        QMap<int, QVector<int>> taken;
+        taken.swap(m_unconfirmed);
+        unconfirmedChanged();
+        return taken;
+    }
+    void restoreUnconfirmed(const QMap<int, QVector<int>> &values)
+    {
+        m_unconfirmed = values;
+        unconfirmedChanged();
+    }
+    // A write of kind was answered: its value is no longer unconfirmed.
+    void confirm(int kind)
+    {
+        if (m_unconfirmed.remove(kind))
+            unconfirmedChanged();
+    }
+    // The unconfirmed values changed: a panel marks what it shows.
+    virtual void unconfirmedChanged() {}
     // Keeps a value under kind without writing it now, as a write not taken.
     void keep(int kind, const QVector<int> &shown, std::function<bool(ColourWriter *)> send)
     {
@@ -115,4 +165,9 @@ private:
     // By kind, the values of writes that wait for the cards' answers: a
     // card shown meanwhile still holds its value of before.
     QMap<int, QVector<int>> m_writing;
+    // By kind, the values of writes reported failed, until the cards are
+    // read again or another write of the kind replaces them.
+    QMap<int, QVector<int>> m_unconfirmed;
+    // Kinds whose write under way was reported failed.
+    QSet<int> m_failedNow;
 };

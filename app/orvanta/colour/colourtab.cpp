@@ -157,6 +157,9 @@ ColourTab::ColourTab(WindowFrame *window, ScreenEditorArea *editor, DevicesProvi
     // without them until the next selection change. The panels then show
     // what the cards hold now.
     connect(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted, this, [this] {
+        // Writes whose answers did not come are settled by what the cards
+        // hold now.
+        settleUnanswered();
         // What the panels show came from the records this read replaced.
         m_cardsShownOf = nullptr;
         if (ScreenScene *scene = currentScene()) {
@@ -952,6 +955,44 @@ void ColourTab::showWrittenColour(bool brightness, bool gamma, bool colours)
         m_brightness->updateData(key, *data);
 }
 
+void ColourTab::settleUnanswered()
+{
+    const QList<ColourPanelBase *> panels{m_colour, m_brightness, m_gain, m_receiving};
+    if (std::none_of(panels.cbegin(), panels.cend(),
+                     [](const ColourPanelBase *panel) { return panel->hasUnconfirmedWrites(); }))
+        return;
+    ScreenScene *scene = currentScene();
+    QList<CabinetInfo *> cabinets;
+    DevicePropertyData *data = nullptr;
+    CabinetInfo *cabinet = scene ? shownCabinet(scene, &cabinets, &data) : nullptr;
+    if (!cabinet && scene)
+        cabinet = firstCardHeld(scene->getAllCabinetsInCurrScreen(), &data);
+    // Still not read: the values stay shown as not confirmed.
+    if (!cabinet || !data)
+        return;
+    const QList<ColorAdjustFrame::Settled> settled = m_colour->settleUnconfirmed(cardKey(cabinet), *data);
+    // The other panels show the card as read.
+    m_brightness->forgetUnconfirmed();
+    m_gain->forgetUnconfirmed();
+    m_receiving->forgetUnconfirmed();
+    if (!m_window || settled.isEmpty())
+        return;
+    // What became of each write, now that it is known.
+    QStringList said;
+    bool failed = false;
+    for (const ColorAdjustFrame::Settled &one : settled) {
+        ResultDataOfDevice result;
+        result.globalBrightnessWritten = one.brightness;
+        result.gammaWritten = one.gamma;
+        result.colorTempRedWritten = result.colorTempVirtualRedWritten = one.temperature;
+        result.colorTempGreenWritten = result.colorTempBlueWritten = one.temperature;
+        result.setResultType(one.took ? EResultType::ok : EResultType::failed);
+        said << resultMessage(result);
+        failed = failed || !one.took;
+    }
+    m_window->setStatusBarMsg(said.join(QLatin1Char(' ')), failed);
+}
+
 void ColourTab::showRecordBrightness()
 {
     ScreenScene *scene = currentScene();
@@ -1174,6 +1215,15 @@ void ColourTab::on_notifyfyCompletedEvent(void *, ResultDataOfDevice *result)
     // of them took the value before reporting.
     const bool colours = result->redBrightnessWritten || result->greenBrightnessWritten
                          || result->blueBrightnessWritten || temperature;
+    // A panel's write that failed (no answer in time, refused): its value
+    // stays shown as not confirmed until the cards are read again.
+    if (result->resultType() != EResultType::ok
+        && (result->globalBrightnessWritten || result->gammaWritten || colours || result->gainWritten
+            || result->bitModeWritten || result->zedadUzarWritten)) {
+        for (ColourPanelBase *panel : {static_cast<ColourPanelBase *>(m_colour), static_cast<ColourPanelBase *>(m_brightness),
+                                       static_cast<ColourPanelBase *>(m_gain), static_cast<ColourPanelBase *>(m_receiving)})
+            panel->writeUnanswered();
+    }
     if (result->resultType() == EResultType::ok
         && (result->globalBrightnessWritten || result->gammaWritten || colours))
         showWrittenColour(result->globalBrightnessWritten, result->gammaWritten, colours);

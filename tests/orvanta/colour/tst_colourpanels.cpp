@@ -354,10 +354,12 @@ void TestColourPanels::cardDisplayFromTable()
     QCOMPARE(frame.colorTempSpinBox()->value(), 7200);
     QVERIFY(frame.temperatureShown());
     param.greenBrightness = param.blueBrightness = 254;
-    // A card missing from the data shows a value-initialised record.
+    // A card missing from the data shows no values: a zero brightness
+    // would be one nobody set, nor the cards hold.
     frame.updateData(QStringLiteral("9-9"), cardData(QStringLiteral("0-1"), param));
-    QCOMPARE(frame.brightnessSlider()->value(), 0);
-    QCOMPARE(frame.brightnessPercentLabel()->text(), QStringLiteral("0%"));
+    QCOMPARE(frame.brightnessSpinBox()->text(), QStringLiteral("---"));
+    QCOMPARE(frame.brightnessPercentLabel()->text(), QStringLiteral("---"));
+    QCOMPARE(frame.gammaSpinBox()->text(), QStringLiteral("---"));
     QVERIFY(writer.calls.isEmpty()); // showing a card writes nothing
 }
 
