@@ -52,6 +52,11 @@ enum class Kind {
     OtherSilent, // the other controller stops answering (a = 1) or answers again (0)
     ShowSecond,  // the screen on the other controller's tab, its colour page looked at, then the first screen again
     GammaSecond, // the screen on the other controller's tab, gamma a (tenths) typed on its colour page, then the first screen again
+    // Late answers: the other controller takes the write but keeps its
+    // answer back past the program's time-out, sends it when the step lets
+    // it answer again, and the device page's refresh reads the cards.
+    LateGammaSecond, // as gamma-second a, with the answer late; the refresh, then the first screen again
+    LateBrightnessSecond, // the same with the brightness a typed
     // Drawn always:
     Versions,     // monitoring tab: the Versions page, its refresh of both tables
     MonitorPages, // monitoring tab: every page shown in turn, the window resized between
@@ -97,6 +102,7 @@ inline const QVector<KindName> &kindNames()
         {Kind::MonitorPages, "monitor-pages", 0}, {Kind::RenameToDeleted, "rename-to-deleted", 0},
         {Kind::QuitSignal, "quit-signal", 0}, {Kind::DeleteScreen, "delete-screen", 0},
         {Kind::GammaSecond, "gamma-second", 1},
+        {Kind::LateGammaSecond, "late-gamma-second", 1}, {Kind::LateBrightnessSecond, "late-brightness-second", 1},
     };
     return names;
 }
