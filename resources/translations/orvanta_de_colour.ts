@@ -42,6 +42,9 @@
         <source>恢复至默认值</source>
         <translation>Zurücksetzen</translation>
     </message>
+</context>
+<context>
+    <name>ColourPanelBase</name>
     <message>
         <source>卡没有回答这次写入：此值未确认，读取接收卡后显示卡上的值</source>
         <translation>Die Karten haben auf dieses Schreiben nicht geantwortet: der Wert ist nicht bestätigt; die Seite zeigt, was die Karten halten, sobald die Empfangskarten gelesen sind</translation>

@@ -42,6 +42,9 @@
         <source>恢复至默认值</source>
         <translation>Restore defaults</translation>
     </message>
+</context>
+<context>
+    <name>ColourPanelBase</name>
     <message>
         <source>卡没有回答这次写入：此值未确认，读取接收卡后显示卡上的值</source>
         <translation>The cards did not answer this write: the value is not confirmed; the page shows what the cards hold once the receiving cards are read</translation>

@@ -42,6 +42,9 @@
         <source>恢复至默认值</source>
         <translation>Restablecer</translation>
     </message>
+</context>
+<context>
+    <name>ColourPanelBase</name>
     <message>
         <source>卡没有回答这次写入：此值未确认，读取接收卡后显示卡上的值</source>
         <translation>Las tarjetas no respondieron a esta escritura: el valor no está confirmado; la página muestra lo que tienen las tarjetas una vez leída la tarjeta receptora</translation>

@@ -42,6 +42,9 @@
         <source>恢复至默认值</source>
         <translation>Rétablir</translation>
     </message>
+</context>
+<context>
+    <name>ColourPanelBase</name>
     <message>
         <source>卡没有回答这次写入：此值未确认，读取接收卡后显示卡上的值</source>
         <translation>Les cartes n'ont pas répondu à cette écriture : la valeur n'est pas confirmée ; la page montre ce que tiennent les cartes une fois la carte réceptrice relue</translation>

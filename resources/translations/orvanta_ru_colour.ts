@@ -42,6 +42,9 @@
         <source>恢复至默认值</source>
         <translation>Сбросить</translation>
     </message>
+</context>
+<context>
+    <name>ColourPanelBase</name>
     <message>
         <source>卡没有回答这次写入：此值未确认，读取接收卡后显示卡上的值</source>
         <translation>Карты не ответили на эту запись: значение не подтверждено; страница покажет, что хранят карты, после чтения приёмной карты</translation>

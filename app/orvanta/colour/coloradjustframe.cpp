@@ -583,8 +583,8 @@ void ColorAdjustFrame::showWritten(const QString &key, const DevicePropertyData 
     updateData(key, data);
 }
 
-QList<ColorAdjustFrame::Settled> ColorAdjustFrame::settleUnconfirmed(const QString &key,
-                                                                   const DevicePropertyData &data)
+QList<ColourPanelBase::Settled> ColorAdjustFrame::settleUnconfirmed(const QString &key,
+                                                                    const DevicePropertyData &data)
 {
     QList<Settled> settled;
     const auto card = data.m_colorParams.constFind(key);
@@ -594,28 +594,22 @@ QList<ColorAdjustFrame::Settled> ColorAdjustFrame::settleUnconfirmed(const QStri
         const QVector<int> asked = unconfirmedValues(kind);
         if (asked.isEmpty())
             continue;
-        Settled one;
         if (kind == KeptBrightness) {
-            one.brightness = true;
             const int held = int(card->globalBrightness);
-            one.took = held == asked.first();
-            if (!one.took)
+            settled << Settled{WrittenBrightness, held == asked.first()};
+            if (held != asked.first())
                 forScreenEntries([held](ColorParamConfig *entry) { entry->setGlobalBrightness(held); });
         } else if (kind == KeptGamma) {
-            one.gamma = true;
             const int held = int(card->gamma);
-            one.took = held == asked.first();
-            if (!one.took)
+            settled << Settled{WrittenGamma, held == asked.first()};
+            if (held != asked.first())
                 forScreenEntries([held](ColorParamConfig *entry) { entry->setGamma(held); });
         } else if (kind == KeptTemperature) {
             // The mixture written is what tells.
-            one.temperature = true;
-            one.took = asked.size() == 4 && int(card->redBrightness) == asked.at(1)
-                       && int(card->greenBrightness) == asked.at(2) && int(card->blueBrightness) == asked.at(3);
-        } else {
-            continue;
+            settled << Settled{WrittenTemperature, asked.size() == 4 && int(card->redBrightness) == asked.at(1)
+                                                       && int(card->greenBrightness) == asked.at(2)
+                                                       && int(card->blueBrightness) == asked.at(3)};
         }
-        settled << one;
     }
     forgetUnconfirmed();
     return settled;
@@ -623,19 +617,10 @@ QList<ColorAdjustFrame::Settled> ColorAdjustFrame::settleUnconfirmed(const QStri
 
 void ColorAdjustFrame::unconfirmedChanged()
 {
-    const QString why = tr("卡没有回答这次写入：此值未确认，读取接收卡后显示卡上的值");
-    const auto mark = [&why](QWidget *box, bool unconfirmed) {
-        if (!box || box->property(UnconfirmedProperty).toBool() == unconfirmed)
-            return;
-        box->setProperty(UnconfirmedProperty, unconfirmed);
-        box->setToolTip(unconfirmed ? why : QString());
-        // Drawn apart from a value the cards confirmed.
-        box->setStyleSheet(unconfirmed ? QStringLiteral("color: rgb(255, 170, 60); font-style: italic;") : QString());
-    };
-    mark(m_brightnessSpin, !unconfirmedValues(KeptBrightness).isEmpty());
-    mark(m_brightnessPercent, !unconfirmedValues(KeptBrightness).isEmpty());
-    mark(m_gammaSpin, !unconfirmedValues(KeptGamma).isEmpty());
-    mark(m_tempSpin, !unconfirmedValues(KeptTemperature).isEmpty());
+    markUnconfirmed(m_brightnessSpin, !unconfirmedValues(KeptBrightness).isEmpty());
+    markUnconfirmed(m_brightnessPercent, !unconfirmedValues(KeptBrightness).isEmpty());
+    markUnconfirmed(m_gammaSpin, !unconfirmedValues(KeptGamma).isEmpty());
+    markUnconfirmed(m_tempSpin, !unconfirmedValues(KeptTemperature).isEmpty());
 }
 
 void ColorAdjustFrame::storedElsewhere(int brightness, int gamma)

@@ -54,21 +54,7 @@ public:
     // No card of the screen was read: brightness, gamma and temperature show
     // "---", their sliders at the start, until a card is shown again.
     void showNotRead();
-    // The cards were read again after writes reported failed: each such
-    // brightness, gamma or temperature gives way to what the card shown
-    // holds, and where the card holds another value the screen's entry
-    // takes it too, so that what a save stores is what the page shows.
-    // Gives, per kind settled, whether the card took the value.
-    struct Settled
-    {
-        bool brightness = false;
-        bool gamma = false;
-        bool temperature = false;
-        bool took = false;
-    };
-    QList<Settled> settleUnconfirmed(const QString &key, const DevicePropertyData &data);
-    // The property a box carries while it shows a value not confirmed.
-    static constexpr const char *UnconfirmedProperty = "unconfirmed";
+    QList<Settled> settleUnconfirmed(const QString &key, const DevicePropertyData &data) override;
     void setCheckedEnabled(bool check, bool disable);
     bool getCheckedStatus() const;
     void setOutLineScreenAdjustState();

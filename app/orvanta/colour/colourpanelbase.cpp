@@ -89,6 +89,16 @@ ColourWriter *ColourPanelBase::selectTargets() const
     return target;
 }
 
+void ColourPanelBase::markUnconfirmed(QWidget *box, bool unconfirmed)
+{
+    if (!box || box->property(UnconfirmedProperty).toBool() == unconfirmed)
+        return;
+    box->setProperty(UnconfirmedProperty, unconfirmed);
+    box->setToolTip(unconfirmed ? tr("卡没有回答这次写入：此值未确认，读取接收卡后显示卡上的值") : QString());
+    // Drawn apart from a value the cards confirmed.
+    box->setStyleSheet(unconfirmed ? QStringLiteral("color: rgb(255, 170, 60); font-style: italic;") : QString());
+}
+
 QString ColourPanelBase::percentText(int value, int maximum)
 {
     return QString::number(ColorTempMath::percent(value, maximum)) + QLatin1Char('%');

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QVector>
 
+#include "adapter/devicepropertydata.h"
 #include "colourtargets.h"
 #include "colourwriter.h"
 
@@ -74,6 +75,27 @@ public:
     // write, one report.
     void writeUnanswered();
     bool hasUnconfirmedWrites() const { return !m_unconfirmed.isEmpty(); }
+    // What became of one write reported failed, once the cards were read.
+    enum Written { WrittenBrightness, WrittenGamma, WrittenTemperature, WrittenRed, WrittenGreen, WrittenBlue };
+    struct Settled
+    {
+        Written written;
+        bool took;
+    };
+    // The cards were read again after writes reported failed: each gives
+    // way to what the card shown (key in data) holds, and where the card
+    // holds another value the screen's entry takes it too, so that what a
+    // save stores is what the page shows. Nothing changes where data holds
+    // no values of the card. A panel whose values no entry keeps shows the
+    // card's and reports nothing.
+    virtual QList<Settled> settleUnconfirmed(const QString &key, const DevicePropertyData &data)
+    {
+        if (data.m_colorParams.contains(key))
+            forgetUnconfirmed();
+        return {};
+    }
+    // The property a box carries while it shows a value not confirmed.
+    static constexpr const char *UnconfirmedProperty = "unconfirmed";
     // The cards were read again: what they hold is shown from now on.
     void forgetUnconfirmed()
     {
@@ -140,6 +162,8 @@ protected:
     ColourWriter *selectTargets() const;
     // The percentage text of a slider value.
     static QString percentText(int value, int maximum);
+    // Marks a box (or its percentage) as showing a value not confirmed.
+    static void markUnconfirmed(QWidget *box, bool unconfirmed);
     // Sets a row caption, widened to show it whole.
     static void setCaption(LabelEx *label, const QString &text);
     // Sets a check box's text, widened from `width` to show it whole.

@@ -970,24 +970,31 @@ void ColourTab::settleUnanswered()
     // Still not read: the values stay shown as not confirmed.
     if (!cabinet || !data)
         return;
-    const QList<ColorAdjustFrame::Settled> settled = m_colour->settleUnconfirmed(cardKey(cabinet), *data);
-    // The other panels show the card as read.
-    m_brightness->forgetUnconfirmed();
-    m_gain->forgetUnconfirmed();
-    m_receiving->forgetUnconfirmed();
+    QList<ColourPanelBase::Settled> settled;
+    for (ColourPanelBase *panel : panels)
+        settled << panel->settleUnconfirmed(cardKey(cabinet), *data);
     if (!m_window || settled.isEmpty())
         return;
     // What became of each write, now that it is known.
     QStringList said;
     bool failed = false;
-    for (const ColorAdjustFrame::Settled &one : settled) {
+    for (const ColourPanelBase::Settled &one : qAsConst(settled)) {
         ResultDataOfDevice result;
-        result.globalBrightnessWritten = one.brightness;
-        result.gammaWritten = one.gamma;
-        result.colorTempRedWritten = result.colorTempVirtualRedWritten = one.temperature;
-        result.colorTempGreenWritten = result.colorTempBlueWritten = one.temperature;
+        switch (one.written) {
+        case ColourPanelBase::WrittenBrightness: result.globalBrightnessWritten = true; break;
+        case ColourPanelBase::WrittenGamma: result.gammaWritten = true; break;
+        case ColourPanelBase::WrittenRed: result.redBrightnessWritten = true; break;
+        case ColourPanelBase::WrittenGreen: result.greenBrightnessWritten = true; break;
+        case ColourPanelBase::WrittenBlue: result.blueBrightnessWritten = true; break;
+        case ColourPanelBase::WrittenTemperature:
+            result.colorTempRedWritten = result.colorTempVirtualRedWritten = true;
+            result.colorTempGreenWritten = result.colorTempBlueWritten = true;
+            break;
+        }
         result.setResultType(one.took ? EResultType::ok : EResultType::failed);
-        said << resultMessage(result);
+        const QString message = resultMessage(result);
+        if (!said.contains(message))
+            said << message;
         failed = failed || !one.took;
     }
     m_window->setStatusBarMsg(said.join(QLatin1Char(' ')), failed);

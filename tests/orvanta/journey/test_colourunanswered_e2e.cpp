@@ -13,6 +13,7 @@
 
 #include "colour/coloradjustframe.h"
 #include "colour/colourtab.h"
+#include "colour/customadjustbrightness.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -35,25 +36,35 @@
 namespace {
 
 constexpr quint8 Receiver = CardDecoder::ReceivingCard;
-constexpr quint32 CardBlock = CardDecoder::ParameterBlock; // gamma at +0, global brightness at +1
+// Gamma at +0, global brightness at +1, red at +2, green at +3, blue at +4.
+constexpr quint32 CardBlock = CardDecoder::ParameterBlock;
 
-// What the cards hold at the start of every row: gamma 2.2, brightness 90.
-constexpr int HeldGamma = 22;
-constexpr int HeldBrightness = 90;
+// What the cards hold at the start of every row: gamma 2.2, brightness 90,
+// red 200, green 210, blue 220.
+const QByteArray Held = QByteArray::fromHex("165ac8d2dc");
 
-enum class Control { BrightnessTyped, BrightnessSliderStep, GammaTyped };
+enum class Control { BrightnessTyped, BrightnessSliderStep, GammaTyped, RedTyped };
 enum class Answer { Late, Lost };
 
-struct Values
+// Where a control's value lies in the card's block, what the user asks for
+// and how the status line names the write.
+struct Written
 {
-    int brightness;
-    int gamma; // tenths
-    bool operator==(const Values &o) const { return brightness == o.brightness && gamma == o.gamma; }
+    int offset;
+    int asked;
+    const char *operation;
 };
 
-char *toString(const Values &v)
+Written writtenBy(Control control)
 {
-    return QTest::toString(QStringLiteral("brightness %1, gamma %2").arg(v.brightness).arg(v.gamma));
+    switch (control) {
+    case Control::BrightnessTyped: return {1, 60, "设置全局亮度"};
+    // A slider's page step is a tenth of the brightness's range of 0 to 255.
+    case Control::BrightnessSliderStep: return {1, 90 - 10, "设置全局亮度"};
+    case Control::GammaTyped: return {0, 28, "设置Gamma"};
+    case Control::RedTyped: return {2, 150, "设置红色亮度"};
+    }
+    return {0, 0, ""};
 }
 
 } // namespace
@@ -76,20 +87,23 @@ private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(window()->editorArea()); }
     ColourTab *colour() const { return window()->findChild<ColourTab *>(); }
     SimEngine *sim() const { return m_program.controller()->engine(); }
-    Values shown() const;
-    Values onCard() const;
-    // The screen's entry's value of what the row writes.
-    int entry(bool brightness) const;
+    // The box of the control, and what it shows as a number.
+    QAbstractSpinBox *box(Control control) const;
+    int shown(Control control) const;
+    int onCard(int offset) const { return int(quint8(sim()->memory(Receiver, 0, 0, 0, CardBlock + offset, 1).at(0))); }
+    // The screen's entry's value of what the control writes.
+    int entry(Control control) const;
     QString status() const { return window()->statusLabel()->text(); }
     // The device page's refresh, as a user presses it: the cards are read.
     void readTheCards();
-    void setCards(const Values &v);
+    void setCards(const QByteArray &block);
+    // The user's change through the control.
+    void act(Control control, int asked);
 
     OnlineProgram m_program;
-    // Writes of the brightness and of the gamma the cards got (a screen's
-    // write reaches them as one broadcast or card by card).
-    std::atomic<int> m_brightnessWrites{0};
-    std::atomic<int> m_gammaWrites{0};
+    // Writes the cards got at each offset of the block (a screen's write
+    // reaches them as one broadcast or card by card).
+    std::atomic<int> m_writes[5] = {{0}, {0}, {0}, {0}, {0}};
 };
 
 void TestColourUnansweredE2E::initTestCase()
@@ -101,14 +115,11 @@ void TestColourUnansweredE2E::initTestCase()
     sim()->addWriteObserver([this](const SimFrame &f) {
         if (f.deviceType != Receiver || (f.port != 0 && f.port != 0xFF) || (f.card != 0 && f.card != 0xFFFF))
             return;
-        if (f.address == CardBlock + 1)
-            ++m_brightnessWrites;
-        else if (f.address == CardBlock)
-            ++m_gammaWrites;
+        if (f.address >= CardBlock && f.address < CardBlock + 5)
+            ++m_writes[f.address - CardBlock];
     });
     for (int port = 0; port < 2; ++port)
-        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock,
-                         receivingCardBlock(QByteArray(1, char(HeldGamma)) + QByteArray(1, char(HeldBrightness))));
+        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, receivingCardBlock(Held));
     QVERIFY(m_program.openStartPage());
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Unanswered"), 2, 1));
     auto *area = window()->findChild<MainWindowDevices *>();
@@ -131,33 +142,42 @@ void TestColourUnansweredE2E::cleanup()
     sim()->releaseHeld();
 }
 
-Values TestColourUnansweredE2E::shown() const
+QAbstractSpinBox *TestColourUnansweredE2E::box(Control control) const
 {
     ColorAdjustFrame *panel = colour()->colourPanel();
-    return {panel->brightnessSpinBox()->value(), int(qRound(panel->gammaSpinBox()->value() * 10))};
+    switch (control) {
+    case Control::BrightnessTyped:
+    case Control::BrightnessSliderStep: return panel->brightnessSpinBox();
+    case Control::GammaTyped: return panel->gammaSpinBox();
+    case Control::RedTyped: return colour()->brightnessPanel()->spinBox(CustomAdjustBrightness::Red);
+    }
+    return nullptr;
 }
 
-Values TestColourUnansweredE2E::onCard() const
+int TestColourUnansweredE2E::shown(Control control) const
 {
-    const QByteArray held = sim()->memory(Receiver, 0, 0, 0, CardBlock, 2);
-    return {int(quint8(held.at(1))), int(quint8(held.at(0)))};
+    if (control == Control::GammaTyped)
+        return int(qRound(colour()->colourPanel()->gammaSpinBox()->value() * 10));
+    return static_cast<QSpinBox *>(box(control))->value();
 }
 
-int TestColourUnansweredE2E::entry(bool brightness) const
+int TestColourUnansweredE2E::entry(Control control) const
 {
     const QString uuid = editor()->currentView()->scene()->getSceneUuid().toString();
     for (const ColorParamConfig *each : colour()->screenColorConfig()->getColorParams()) {
-        if (each && each->getUuidText() == uuid)
-            return brightness ? each->getGlobalBrightness() : each->getGamma();
+        if (!each || each->getUuidText() != uuid)
+            continue;
+        return control == Control::GammaTyped ? each->getGamma()
+               : control == Control::RedTyped ? each->getRBrightness()
+                                              : each->getGlobalBrightness();
     }
     return -1;
 }
 
-void TestColourUnansweredE2E::setCards(const Values &v)
+void TestColourUnansweredE2E::setCards(const QByteArray &block)
 {
     for (int port = 0; port < 2; ++port)
-        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock,
-                         QByteArray(1, char(v.gamma)) + QByteArray(1, char(v.brightness)));
+        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, block);
 }
 
 void TestColourUnansweredE2E::readTheCards()
@@ -169,6 +189,39 @@ void TestColourUnansweredE2E::readTheCards()
     window()->rightTabWidget()->setCurrentIndex(1);
 }
 
+void TestColourUnansweredE2E::act(Control control, int asked)
+{
+    ColorAdjustFrame *panel = colour()->colourPanel();
+    switch (control) {
+    case Control::BrightnessTyped:
+        UserDriving::typeInto(panel->brightnessSpinBox(), QString::number(asked));
+        break;
+    case Control::BrightnessSliderStep:
+        QCOMPARE(panel->brightnessSlider()->pageStep(), 10);
+        panel->brightnessSlider()->setFocus();
+        QTest::keyClick(panel->brightnessSlider(), Qt::Key_PageDown);
+        QTest::mouseRelease(panel->brightnessSlider(), Qt::LeftButton, {}, QPoint(2, 2));
+        break;
+    case Control::GammaTyped:
+        UserDriving::typeInto(panel->gammaSpinBox(), QString::number(asked / 10.0, 'f', 1));
+        break;
+    case Control::RedTyped: {
+        // The custom colour temperature's rows, one colour at a time.
+        CustomAdjustBrightness *colours = colour()->brightnessPanel();
+        if (!colours->isVisible())
+            QTest::mouseClick(panel->customColorTempButton(), Qt::LeftButton);
+        WAIT_VERIFY(colours->isVisible());
+        if (colours->getIsSynchronous())
+            QTest::mouseClick(colours->synchronousCheckBox(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(6, colours->synchronousCheckBox()->height() / 2));
+        QVERIFY(!colours->getIsSynchronous());
+        UserDriving::typeInto(colours->spinBox(CustomAdjustBrightness::Red), QString::number(asked));
+        break;
+    }
+    }
+    window()->screenTabWidget()->setFocus();
+}
+
 void TestColourUnansweredE2E::unansweredWriteSettledByTheNextRead_data()
 {
     QTest::addColumn<Control>("control");
@@ -176,84 +229,67 @@ void TestColourUnansweredE2E::unansweredWriteSettledByTheNextRead_data()
     QTest::newRow("brightness typed, answer late") << Control::BrightnessTyped << Answer::Late;
     QTest::newRow("brightness slider step, answer late") << Control::BrightnessSliderStep << Answer::Late;
     QTest::newRow("gamma typed, answer late") << Control::GammaTyped << Answer::Late;
+    QTest::newRow("red typed, answer late") << Control::RedTyped << Answer::Late;
     QTest::newRow("brightness typed, write lost") << Control::BrightnessTyped << Answer::Lost;
     QTest::newRow("brightness slider step, write lost") << Control::BrightnessSliderStep << Answer::Lost;
     QTest::newRow("gamma typed, write lost") << Control::GammaTyped << Answer::Lost;
+    QTest::newRow("red typed, write lost") << Control::RedTyped << Answer::Lost;
 }
 
 void TestColourUnansweredE2E::unansweredWriteSettledByTheNextRead()
 {
     QFETCH(Control, control);
     QFETCH(Answer, answer);
-    const Values before{HeldBrightness, HeldGamma};
-    setCards(before);
+    const Written written = writtenBy(control);
+    const int before = int(quint8(Held.at(written.offset)));
+    setCards(Held);
     readTheCards();
     if (QTest::currentTestFailed())
         return;
-    WAIT_COMPARE_WITH_TIMEOUT(shown(), before, 20000);
-
-    ColorAdjustFrame *panel = colour()->colourPanel();
-    const bool brightness = control != Control::GammaTyped;
-    QWidget *box = brightness ? static_cast<QWidget *>(panel->brightnessSpinBox())
-                              : static_cast<QWidget *>(panel->gammaSpinBox());
-    QVERIFY(!box->property(ColorAdjustFrame::UnconfirmedProperty).toBool());
-    // A slider's page step is a tenth of the brightness's range of 0 to 255.
-    const Values asked = control == Control::BrightnessTyped        ? Values{60, before.gamma}
-                         : control == Control::BrightnessSliderStep ? Values{before.brightness - 10, before.gamma}
-                                                                    : Values{before.brightness, 28};
-    QCOMPARE(panel->brightnessSlider()->pageStep(), 10);
+    WAIT_COMPARE_WITH_TIMEOUT(shown(control), before, 20000);
+    QAbstractSpinBox *changed = box(control);
+    QVERIFY(!changed->property(ColourPanelBase::UnconfirmedProperty).toBool());
 
     // The controller keeps every answer back (it still takes the writes),
     // or answers nothing and loses the write.
     sim()->setPersistentFault(SimFault{answer == Answer::Late ? SimFault::Hold : SimFault::Silent, 0});
-    m_brightnessWrites = 0;
-    m_gammaWrites = 0;
+    for (std::atomic<int> &count : m_writes)
+        count = 0;
     window()->statusLabel()->clear();
-    switch (control) {
-    case Control::BrightnessTyped:
-        UserDriving::typeInto(panel->brightnessSpinBox(), QString::number(asked.brightness));
-        break;
-    case Control::BrightnessSliderStep:
-        panel->brightnessSlider()->setFocus();
-        QTest::keyClick(panel->brightnessSlider(), Qt::Key_PageDown);
-        QTest::mouseRelease(panel->brightnessSlider(), Qt::LeftButton, {}, QPoint(2, 2));
-        break;
-    case Control::GammaTyped:
-        UserDriving::typeInto(panel->gammaSpinBox(), QString::number(asked.gamma / 10.0, 'f', 1));
-        break;
-    }
-    window()->screenTabWidget()->setFocus();
-    const QString failed = brightness ? QStringLiteral("设置全局亮度-失败！") : QStringLiteral("设置Gamma-失败！");
-    const QString succeeded = brightness ? QStringLiteral("设置全局亮度-成功！") : QStringLiteral("设置Gamma-成功！");
+    act(control, written.asked);
+    if (QTest::currentTestFailed())
+        return;
+    const QString failed = QString::fromUtf8(written.operation) + QStringLiteral("-失败！");
+    const QString succeeded = QString::fromUtf8(written.operation) + QStringLiteral("-成功！");
     WAIT_COMPARE_WITH_TIMEOUT(status(), failed, 30000);
-    std::atomic<int> &writes = brightness ? m_brightnessWrites : m_gammaWrites;
-    QCOMPARE(writes.load(), 1);
+    QCOMPARE(m_writes[written.offset].load(), 1);
 
     // The page shows what the user asked for, marked, as the entry holds it.
-    QCOMPARE(shown(), asked);
-    const bool marked = box->property(ColorAdjustFrame::UnconfirmedProperty).toBool() && !box->toolTip().isEmpty();
-    QCOMPARE(entry(brightness), brightness ? asked.brightness : asked.gamma);
-    QCOMPARE(onCard(), asked);
+    QCOMPARE(shown(control), written.asked);
+    const bool marked =
+        changed->property(ColourPanelBase::UnconfirmedProperty).toBool() && !changed->toolTip().isEmpty();
+    QCOMPARE(entry(control), written.asked);
+    QCOMPARE(onCard(written.offset), written.asked);
     if (answer == Answer::Lost)
-        setCards(before);
+        setCards(Held);
 
     // Answering again, the controller sends what it kept back; the cards
-    // are looked at again (the page's own refresh of the cabinets comes too).
+    // are read again.
     sim()->clearFaults();
     sim()->releaseHeld();
     window()->statusLabel()->clear();
     readTheCards();
     if (QTest::currentTestFailed())
         return;
-    const Values held = answer == Answer::Late ? asked : before;
-    QCOMPARE(onCard(), held);
-    WAIT_COMPARE_WITH_TIMEOUT(shown(), held, 20000);
-    QCOMPARE(entry(brightness), brightness ? held.brightness : held.gamma);
-    QVERIFY(!box->property(ColorAdjustFrame::UnconfirmedProperty).toBool());
+    const int held = answer == Answer::Late ? written.asked : before;
+    QCOMPARE(onCard(written.offset), held);
+    WAIT_COMPARE_WITH_TIMEOUT(shown(control), held, 20000);
+    QCOMPARE(entry(control), held);
+    QVERIFY(!changed->property(ColourPanelBase::UnconfirmedProperty).toBool());
     QCOMPARE(status(), answer == Answer::Late ? succeeded : failed);
     // Nothing wrote the value again by itself: one write, one report.
-    QCOMPARE(writes.load(), 1);
-    QCOMPARE(onCard(), held);
+    QCOMPARE(m_writes[written.offset].load(), 1);
+    QCOMPARE(onCard(written.offset), held);
     QVERIFY2(marked, "the value asked for was marked as not confirmed while no answer had come");
 }
 
