@@ -24,6 +24,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,9 +50,13 @@ public:
         ++targetCalls;
         devices = d;
     }
+    // Run inside each write, as the adapter reports a write's end there.
+    std::function<void()> during;
     bool record(const char *name, QList<int> values)
     {
         calls << Call{QLatin1String(name), values};
+        if (during)
+            during();
         return !refuse;
     }
     bool readingCards() const override { return reading; }
@@ -159,6 +165,7 @@ private slots:
     void displayModeSwitches();
     void notReadBoxes_data();
     void notReadBoxes();
+    void unansweredWriteStaysWithItsScreen();
 
 private:
     QTemporaryDir m_dir;
@@ -847,6 +854,73 @@ void TestColourPanels::displayModeSwitches()
     QVERIFY(!panel.levelSlider()->isVisible());
     QCOMPARE(enabled.takeFirst().at(0).toBool(), false);
     QCOMPARE(writer.calls.last().values, (QList<int>{0, 4})); // off still carries the level
+}
+
+// A brightness whose write was reported failed stays shown, marked, over
+// the card as read before it, also after another screen was shown, and is
+// not written again by itself; the next read of the card settles it: where
+// the card did not take it, page and entry show the card's value.
+void TestColourPanels::unansweredWriteStaysWithItsScreen()
+{
+    RecordingWriter writer;
+    ScreenConfig screen;
+    ColorAdjustFrame frame;
+    frame.setWriter(&writer);
+    frame.setCurrentScreenColorConfig(&screen.config);
+    frame.setScreenuuid(QStringLiteral("{s}"));
+    frame.setIsOnline(true);
+    frame.show();
+    const QString key = QStringLiteral("0-0");
+    ColorParam before;
+    before.globalBrightness = 90;
+    before.gamma = 22;
+    frame.updateData(key, cardData(key, before));
+    QCOMPARE(frame.brightnessSpinBox()->value(), 90);
+    const auto marked = [&frame] {
+        return frame.brightnessSpinBox()->property(ColourPanelBase::UnconfirmedProperty).toBool();
+    };
+    QVERIFY(!marked());
+
+    writer.during = [&frame] { frame.writeUnanswered(); };
+    typeInto(frame.brightnessSpinBox(), QStringLiteral("60"));
+    writer.during = nullptr;
+    frame.setFocus();
+    QCOMPARE(writer.names(), QStringList{QStringLiteral("global")});
+    QCOMPARE(screen.current->getGlobalBrightness(), 60);
+    QVERIFY(marked());
+    QVERIFY(!frame.brightnessSpinBox()->toolTip().isEmpty());
+    // The card as read before the write does not replace it.
+    frame.updateData(key, cardData(key, before));
+    QCOMPARE(frame.brightnessSpinBox()->value(), 60);
+    QVERIFY(marked());
+    // Not kept to be written again.
+    QVERIFY(!frame.hasKeptWrites());
+    QVERIFY(frame.writeKeptWrites());
+    QCOMPARE(writer.calls.size(), 1);
+
+    // Another screen shows its own card, unmarked; back again, the value
+    // asked for is shown as before.
+    frame.setScreenuuid(QStringLiteral("{o}"));
+    ColorParam other = before;
+    other.globalBrightness = 120;
+    frame.updateData(key, cardData(key, other));
+    QCOMPARE(frame.brightnessSpinBox()->value(), 120);
+    QVERIFY(!marked());
+    frame.setScreenuuid(QStringLiteral("{s}"));
+    frame.updateData(key, cardData(key, before));
+    QCOMPARE(frame.brightnessSpinBox()->value(), 60);
+    QVERIFY(marked());
+
+    // Read again: the card kept its 90.
+    const QList<ColourPanelBase::Settled> settled = frame.settleUnconfirmed(key, cardData(key, before));
+    QCOMPARE(settled.size(), 1);
+    QCOMPARE(int(settled.first().written), int(ColourPanelBase::WrittenBrightness));
+    QVERIFY(!settled.first().took);
+    frame.updateData(key, cardData(key, before));
+    QCOMPARE(frame.brightnessSpinBox()->value(), 90);
+    QCOMPARE(screen.current->getGlobalBrightness(), 90);
+    QVERIFY(!marked());
+    QCOMPARE(writer.calls.size(), 1);
 }
 
 QTEST_MAIN(TestColourPanels)
