@@ -615,6 +615,26 @@ QList<ColourPanelBase::Settled> ColorAdjustFrame::settleUnconfirmed(const QStrin
     return settled;
 }
 
+void ColorAdjustFrame::entryUnanswered(int brightness, int gamma)
+{
+    // Only where the page shows another value: a write that failed for
+    // another screen's cards leaves this one's as they are.
+    if (brightness == m_brightnessSlider->value() && m_brightnessSpin->showValue())
+        brightness = -1;
+    if (gamma == m_gammaSlider->value() && m_gammaSpin->showValue())
+        gamma = -1;
+    if (brightness >= 0) {
+        forgetKept(KeptBrightness);
+        keepUnconfirmed(KeptBrightness, {brightness});
+        showBrightness(brightness);
+    }
+    if (gamma >= 0) {
+        forgetKept(KeptGamma);
+        keepUnconfirmed(KeptGamma, {gamma});
+        showGamma(gamma);
+    }
+}
+
 void ColorAdjustFrame::unconfirmedChanged()
 {
     markUnconfirmed(m_brightnessSpin, !unconfirmedValues(KeptBrightness).isEmpty());

@@ -54,6 +54,11 @@ public:
     // No card of the screen was read: brightness, gamma and temperature show
     // "---", their sliders at the start, until a card is shown again.
     void showNotRead();
+    // Another control's write (the device page's brightness dialog, a send)
+    // was reported failed: the values it wrote, which the screen's entry
+    // holds (-1: not that one), are shown, not confirmed, until the cards
+    // are read, where the page shows other values.
+    void entryUnanswered(int brightness, int gamma);
     QList<Settled> settleUnconfirmed(const QString &key, const DevicePropertyData &data) override;
     void setCheckedEnabled(bool check, bool disable);
     bool getCheckedStatus() const;

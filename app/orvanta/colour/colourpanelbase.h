@@ -75,6 +75,8 @@ public:
     // write, one report.
     void writeUnanswered();
     bool hasUnconfirmedWrites() const { return !m_unconfirmed.isEmpty(); }
+    // Whether this panel has a write under way.
+    bool writing() const { return !m_writing.isEmpty(); }
     // What became of one write reported failed, once the cards were read.
     enum Written { WrittenBrightness, WrittenGamma, WrittenTemperature, WrittenRed, WrittenGreen, WrittenBlue };
     struct Settled
@@ -142,6 +144,12 @@ protected:
     void restoreUnconfirmed(const QMap<int, QVector<int>> &values)
     {
         m_unconfirmed = values;
+        unconfirmedChanged();
+    }
+    // Values of kind shown as not confirmed, as for a write reported failed.
+    void keepUnconfirmed(int kind, const QVector<int> &values)
+    {
+        m_unconfirmed.insert(kind, values);
         unconfirmedChanged();
     }
     // A write of kind was answered: its value is no longer unconfirmed.

@@ -24,6 +24,7 @@
 #include "projectrecords.h"
 #include "resultdata.h"
 #include "scannercardfileaccessor.h"
+#include "scanboardmsg.h"
 #include "sendcardaccessor.h"
 #include "tablewidgetex.h"
 #include "uifont.h"
@@ -1227,9 +1228,19 @@ void ColourTab::on_notifyfyCompletedEvent(void *, ResultDataOfDevice *result)
     if (result->resultType() != EResultType::ok
         && (result->globalBrightnessWritten || result->gammaWritten || colours || result->gainWritten
             || result->bitModeWritten || result->zedadUzarWritten)) {
-        for (ColourPanelBase *panel : {static_cast<ColourPanelBase *>(m_colour), static_cast<ColourPanelBase *>(m_brightness),
-                                       static_cast<ColourPanelBase *>(m_gain), static_cast<ColourPanelBase *>(m_receiving)})
+        const QList<ColourPanelBase *> panels{m_colour, m_brightness, m_gain, m_receiving};
+        const bool ours = std::any_of(panels.cbegin(), panels.cend(),
+                                      [](const ColourPanelBase *panel) { return panel->writing(); });
+        for (ColourPanelBase *panel : panels)
             panel->writeUnanswered();
+        // Another control wrote (the device page's brightness dialog, a
+        // send): the page shows the value it wrote, which the screen's entry
+        // holds, as not confirmed, not the card as read before.
+        if (!ours && m_online && (result->globalBrightnessWritten || result->gammaWritten)) {
+            const ScanBoardMsg &written = m_adapter->lastScanBoardMsg();
+            m_colour->entryUnanswered(result->globalBrightnessWritten ? int(written.brightness) : -1,
+                                      result->gammaWritten ? int(quint8(written.gamma)) : -1);
+        }
     }
     if (result->resultType() == EResultType::ok
         && (result->globalBrightnessWritten || result->gammaWritten || colours))

@@ -19,6 +19,7 @@
 #include "editor/screenscene.h"
 #include "mainwindow/devicearea.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/screenbrightnessadjustdialog.h"
 #include "mainwindow/tabs/tooltabs.h"
 
 #include "cabinetinfo.h"
@@ -43,7 +44,9 @@ constexpr quint32 CardBlock = CardDecoder::ParameterBlock;
 // red 200, green 210, blue 220.
 const QByteArray Held = QByteArray::fromHex("165ac8d2dc");
 
-enum class Control { BrightnessTyped, BrightnessSliderStep, GammaTyped, RedTyped };
+// The device page's brightness dialog writes the screen's entry too; the
+// colour page then shows what became of it.
+enum class Control { BrightnessTyped, BrightnessSliderStep, GammaTyped, RedTyped, DialogTyped };
 enum class Answer { Late, Lost };
 
 // Where a control's value lies in the card's block, what the user asks for
@@ -63,6 +66,7 @@ Written writtenBy(Control control)
     case Control::BrightnessSliderStep: return {1, 90 - 10, "设置全局亮度"};
     case Control::GammaTyped: return {0, 28, "设置Gamma"};
     case Control::RedTyped: return {2, 150, "设置红色亮度"};
+    case Control::DialogTyped: return {1, 45, "设置全局亮度"};
     }
     return {0, 0, ""};
 }
@@ -147,7 +151,8 @@ QAbstractSpinBox *TestColourUnansweredE2E::box(Control control) const
     ColorAdjustFrame *panel = colour()->colourPanel();
     switch (control) {
     case Control::BrightnessTyped:
-    case Control::BrightnessSliderStep: return panel->brightnessSpinBox();
+    case Control::BrightnessSliderStep:
+    case Control::DialogTyped: return panel->brightnessSpinBox();
     case Control::GammaTyped: return panel->gammaSpinBox();
     case Control::RedTyped: return colour()->brightnessPanel()->spinBox(CustomAdjustBrightness::Red);
     }
@@ -218,6 +223,17 @@ void TestColourUnansweredE2E::act(Control control, int asked)
         UserDriving::typeInto(colours->spinBox(CustomAdjustBrightness::Red), QString::number(asked));
         break;
     }
+    case Control::DialogTyped: {
+        window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+        DeviceToolWidget *tools = window()->toolTabs()->devicePage();
+        QTest::mouseClick(tools->brightnessButton(), Qt::LeftButton);
+        ScreenBrightnessAdjustDialog *dialog = tools->brightnessDialog();
+        WAIT_VERIFY(dialog->isVisible());
+        UserDriving::typeInto(dialog->spinBox(), QString::number(asked));
+        QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+        window()->rightTabWidget()->setCurrentIndex(1);
+        break;
+    }
     }
     window()->screenTabWidget()->setFocus();
 }
@@ -230,10 +246,12 @@ void TestColourUnansweredE2E::unansweredWriteSettledByTheNextRead_data()
     QTest::newRow("brightness slider step, answer late") << Control::BrightnessSliderStep << Answer::Late;
     QTest::newRow("gamma typed, answer late") << Control::GammaTyped << Answer::Late;
     QTest::newRow("red typed, answer late") << Control::RedTyped << Answer::Late;
+    QTest::newRow("brightness dialog, answer late") << Control::DialogTyped << Answer::Late;
     QTest::newRow("brightness typed, write lost") << Control::BrightnessTyped << Answer::Lost;
     QTest::newRow("brightness slider step, write lost") << Control::BrightnessSliderStep << Answer::Lost;
     QTest::newRow("gamma typed, write lost") << Control::GammaTyped << Answer::Lost;
     QTest::newRow("red typed, write lost") << Control::RedTyped << Answer::Lost;
+    QTest::newRow("brightness dialog, write lost") << Control::DialogTyped << Answer::Lost;
 }
 
 void TestColourUnansweredE2E::unansweredWriteSettledByTheNextRead()
