@@ -284,7 +284,9 @@ void ColorAdjustFrame::setScreenuuid(const QString &uuid)
         if (!unconfirmed.isEmpty())
             m_unconfirmedOf.insert(m_screenUuid, unconfirmed);
         forgetKeptWrites();
-        restoreUnconfirmed(m_unconfirmedOf.take(uuid));
+        const QMap<int, QVector<int>> restored = m_unconfirmedOf.take(uuid);
+        m_settleDue = m_readSince.remove(uuid) && !restored.isEmpty();
+        restoreUnconfirmed(restored);
     }
     m_screenUuid = uuid;
 }
@@ -611,8 +613,15 @@ QList<ColourPanelBase::Settled> ColorAdjustFrame::settleUnconfirmed(const QStrin
                                                        && int(card->blueBrightness) == asked.at(3)};
         }
     }
+    m_settleDue = false;
     forgetUnconfirmed();
     return settled;
+}
+
+void ColorAdjustFrame::cardsReadAgain()
+{
+    for (auto it = m_unconfirmedOf.cbegin(); it != m_unconfirmedOf.cend(); ++it)
+        m_readSince.insert(it.key());
 }
 
 void ColorAdjustFrame::entryUnanswered(int brightness, int gamma)
@@ -791,6 +800,7 @@ void ColorAdjustFrame::setText(const QString &text, QToolButton *button)
 
 void ColorAdjustFrame::updateLanguage()
 {
+    unconfirmedChanged();
     setCaption(m_brightnessLabel, tr("亮度"));
     setCaption(m_tempLabel, tr("色温"));
     m_customButton->setText(tr("自定义色温"));

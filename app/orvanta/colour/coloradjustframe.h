@@ -4,6 +4,7 @@
 #include "colourpanelbase.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 class CheckBoxEx;
@@ -59,6 +60,11 @@ public:
     // holds (-1: not that one), are shown, not confirmed, until the cards
     // are read, where the page shows other values.
     void entryUnanswered(int brightness, int gamma);
+    // The cards were read: values not confirmed of screens not shown are
+    // settled when their screen is shown again.
+    void cardsReadAgain();
+    // The screen just shown has such values.
+    bool settleDue() const { return m_settleDue; }
     QList<Settled> settleUnconfirmed(const QString &key, const DevicePropertyData &data) override;
     void setCheckedEnabled(bool check, bool disable);
     bool getCheckedStatus() const;
@@ -149,6 +155,9 @@ private:
     QMap<QString, ColorParam> m_colorParams;
     // The values not confirmed of screens not shown, by screen.
     QMap<QString, QMap<int, QVector<int>>> m_unconfirmedOf;
+    // Screens of m_unconfirmedOf whose cards were read since.
+    QSet<QString> m_readSince;
+    bool m_settleDue = false;
     // What the boxes showed last from a card, or wrote last.
     int m_settledBrightness = -1;
     int m_settledGamma = -1;

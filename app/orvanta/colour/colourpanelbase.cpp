@@ -91,7 +91,8 @@ ColourWriter *ColourPanelBase::selectTargets() const
 
 void ColourPanelBase::markUnconfirmed(QWidget *box, bool unconfirmed)
 {
-    if (!box || box->property(UnconfirmedProperty).toBool() == unconfirmed)
+    // Marked again, the tooltip takes the language of the moment.
+    if (!box || (!unconfirmed && !box->property(UnconfirmedProperty).toBool()))
         return;
     box->setProperty(UnconfirmedProperty, unconfirmed);
     box->setToolTip(unconfirmed ? tr("卡没有回答这次写入：此值未确认，读取接收卡后显示卡上的值") : QString());

@@ -161,6 +161,7 @@ ColourTab::ColourTab(WindowFrame *window, ScreenEditorArea *editor, DevicesProvi
         // Writes whose answers did not come are settled by what the cards
         // hold now.
         settleUnanswered();
+        m_colour->cardsReadAgain();
         // What the panels show came from the records this read replaced.
         m_cardsShownOf = nullptr;
         if (ScreenScene *scene = currentScene()) {
@@ -367,6 +368,10 @@ void ColourTab::currentScreenChanged()
     m_panelsScene = scene;
     if (scene) {
         setColorAdjustMode(scene);
+        // Values of this screen whose writes got no answer, its cards read
+        // since while another screen was shown.
+        if (m_colour->settleDue())
+            settleUnanswered();
         sceneSelectedChanged(scene);
     } else {
         on_isScreenAdjust(true, true);

@@ -389,6 +389,7 @@ bool CustomAdjustBrightness::getIsSynchronous() const
 
 void CustomAdjustBrightness::updateLanguage()
 {
+    unconfirmedChanged();
     setCaption(m_rows[Red].label, tr("R亮度"));
     setCaption(m_rows[Green].label, tr("G亮度"));
     setCaption(m_rows[Blue].label, tr("B亮度"));

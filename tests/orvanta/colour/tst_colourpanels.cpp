@@ -907,6 +907,7 @@ void TestColourPanels::unansweredWriteStaysWithItsScreen()
     QCOMPARE(frame.brightnessSpinBox()->value(), 120);
     QVERIFY(!marked());
     frame.setScreenuuid(QStringLiteral("{s}"));
+    QVERIFY(!frame.settleDue()); // no read of the cards since
     frame.updateData(key, cardData(key, before));
     QCOMPARE(frame.brightnessSpinBox()->value(), 60);
     QVERIFY(marked());
@@ -921,6 +922,25 @@ void TestColourPanels::unansweredWriteStaysWithItsScreen()
     QCOMPARE(screen.current->getGlobalBrightness(), 90);
     QVERIFY(!marked());
     QCOMPARE(writer.calls.size(), 1);
+
+    // Read while another screen was shown: settled as that screen is shown again.
+    writer.during = [&frame] { frame.writeUnanswered(); };
+    typeInto(frame.brightnessSpinBox(), QStringLiteral("70"));
+    writer.during = nullptr;
+    frame.setFocus();
+    QVERIFY(marked());
+    frame.setScreenuuid(QStringLiteral("{o}"));
+    frame.cardsReadAgain();
+    frame.setScreenuuid(QStringLiteral("{s}"));
+    QVERIFY(frame.settleDue());
+    ColorParam took = before;
+    took.globalBrightness = 70;
+    const QList<ColourPanelBase::Settled> later = frame.settleUnconfirmed(key, cardData(key, took));
+    QCOMPARE(later.size(), 1);
+    QVERIFY(later.first().took);
+    QVERIFY(!frame.settleDue());
+    QCOMPARE(screen.current->getGlobalBrightness(), 70);
+    QVERIFY(!marked());
 }
 
 QTEST_MAIN(TestColourPanels)
