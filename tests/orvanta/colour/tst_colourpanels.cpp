@@ -881,9 +881,13 @@ void TestColourPanels::unansweredWriteStaysWithItsScreen()
     };
     QVERIFY(!marked());
 
+    // Written while a read of the cards runs, which would keep a write
+    // whose report did not come yet to write it again.
+    writer.reading = true;
     writer.during = [&frame] { frame.writeUnanswered(); };
     typeInto(frame.brightnessSpinBox(), QStringLiteral("60"));
     writer.during = nullptr;
+    writer.reading = false;
     frame.setFocus();
     QCOMPARE(writer.names(), QStringList{QStringLiteral("global")});
     QCOMPARE(screen.current->getGlobalBrightness(), 60);
