@@ -3580,6 +3580,15 @@ Failure TestScenarios::doLateSecond(bool brightness, int value)
         return broken(QStringLiteral("the other controller's screen has a tab"), QStringLiteral("one"),
                       QStringLiteral("none"));
     m_window->rightTabWidget()->setCurrentIndex(1);
+    ColorAdjustFrame *panel = colour->colourPanel();
+    // The value the page shows already is no edit: nothing is written.
+    const bool same = brightness ? panel->brightnessSpinBox()->showValue() && panel->brightnessSpinBox()->value() == value
+                                 : panel->gammaSpinBox()->showValue()
+                                       && int(qRound(panel->gammaSpinBox()->value() * 10)) == value;
+    if (same) {
+        backToFirstScreen();
+        return {};
+    }
     SimEngine *engine = m_single->engine();
     const quint32 address = brightness ? CardBlock + 1 : CardBlock;
     // The observer lives as long as the engine (on its thread): it counts
@@ -3599,7 +3608,6 @@ Failure TestScenarios::doLateSecond(bool brightness, int value)
     QLabel *status = m_window->statusLabel();
     if (status)
         status->clear();
-    ColorAdjustFrame *panel = colour->colourPanel();
     QAbstractSpinBox *box = brightness ? static_cast<QAbstractSpinBox *>(panel->brightnessSpinBox())
                                        : static_cast<QAbstractSpinBox *>(panel->gammaSpinBox());
     const QString typed = brightness ? QString::number(value) : QString::number(value / 10.0, 'f', 1);
