@@ -92,12 +92,20 @@ ColourWriter *ColourPanelBase::selectTargets() const
 void ColourPanelBase::markUnconfirmed(QWidget *box, bool unconfirmed)
 {
     // Marked again, the tooltip takes the language of the moment.
-    if (!box || (!unconfirmed && !box->property(UnconfirmedProperty).toBool()))
+    static const char *const OwnStyle = "styleBeforeUnconfirmed";
+    const bool marked = box && box->property(UnconfirmedProperty).toBool();
+    if (!box || (!unconfirmed && !marked))
         return;
     box->setProperty(UnconfirmedProperty, unconfirmed);
     box->setToolTip(unconfirmed ? tr("卡没有回答这次写入：此值未确认，读取接收卡后显示卡上的值") : QString());
-    // Drawn apart from a value the cards confirmed.
-    box->setStyleSheet(unconfirmed ? QStringLiteral("color: rgb(255, 170, 60); font-style: italic;") : QString());
+    // Drawn apart from a value the cards confirmed, over the box's own style.
+    if (unconfirmed && !marked) {
+        box->setProperty(OwnStyle, box->styleSheet());
+        box->setStyleSheet(box->styleSheet()
+                           + QStringLiteral("\n* { color: rgb(255, 170, 60); font-style: italic; }"));
+    } else if (!unconfirmed) {
+        box->setStyleSheet(box->property(OwnStyle).toString());
+    }
 }
 
 QString ColourPanelBase::percentText(int value, int maximum)
