@@ -284,8 +284,23 @@ void ColorAdjustFrame::setScreenuuid(const QString &uuid)
         if (!unconfirmed.isEmpty())
             m_unconfirmedOf.insert(m_screenUuid, unconfirmed);
         forgetKeptWrites();
-        const QMap<int, QVector<int>> restored = m_unconfirmedOf.take(uuid);
-        m_settleDue = m_readSince.remove(uuid) && !restored.isEmpty();
+        QMap<int, QVector<int>> restored = m_unconfirmedOf.take(uuid);
+        const bool readSince = m_readSince.remove(uuid);
+        m_screenUuid = uuid;
+        // Only what the screen's entry still holds: an entry opened again
+        // from its file, or changed since by another control, holds what
+        // the page shows then.
+        for (const int kind : {int(KeptBrightness), int(KeptGamma)}) {
+            if (!restored.contains(kind))
+                continue;
+            int held = -1;
+            forScreenEntries([&held, kind](ColorParamConfig *entry) {
+                held = kind == KeptBrightness ? entry->getGlobalBrightness() : entry->getGamma();
+            });
+            if (held != restored.value(kind).value(0, -1))
+                restored.remove(kind);
+        }
+        m_settleDue = readSince && !restored.isEmpty();
         restoreUnconfirmed(restored);
     }
     m_screenUuid = uuid;
@@ -293,6 +308,12 @@ void ColorAdjustFrame::setScreenuuid(const QString &uuid)
 
 void ColorAdjustFrame::setIsOnline(bool online)
 {
+    // Offline no card is the project's: nothing waits for one.
+    if (!online) {
+        m_unconfirmedOf.clear();
+        m_readSince.clear();
+        m_settleDue = false;
+    }
     ColourPanelBase::setIsOnline(online);
     updateCustomColorTempUI();
 }

@@ -945,6 +945,19 @@ void TestColourPanels::unansweredWriteStaysWithItsScreen()
     QVERIFY(!frame.settleDue());
     QCOMPARE(screen.current->getGlobalBrightness(), 70);
     QVERIFY(!marked());
+
+    // The entry took another value meanwhile (the project opened again from
+    // its file): the value asked for before is no longer what it holds.
+    writer.during = [&frame] { frame.writeUnanswered(); };
+    typeInto(frame.brightnessSpinBox(), QStringLiteral("80"));
+    writer.during = nullptr;
+    frame.setFocus();
+    frame.setScreenuuid(QStringLiteral("{o}"));
+    screen.current->setGlobalBrightness(33);
+    frame.setScreenuuid(QStringLiteral("{s}"));
+    frame.updateData(key, cardData(key, took));
+    QCOMPARE(frame.brightnessSpinBox()->value(), 70);
+    QVERIFY(!marked());
 }
 
 QTEST_MAIN(TestColourPanels)
