@@ -7,6 +7,7 @@
 # A figure here changes only where the tests run, never what they check.
 orvanta_test_schedule(
     test_monitorscreens_e2e           652    32
+    test_colourunanswered_e2e         400    20
     tst_scenarios_cases3              390   140
     tst_scenarios_cases6              378   124
     tst_scenarios_cases5              375   132
