@@ -1,11 +1,13 @@
 #include "safefile.h"
+#include "iniformat.h"
 
+#include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
@@ -144,62 +146,95 @@ bool mayReplace(const QString &path, QString *reason)
 
 Writer::Writer(const QString &path)
     : m_path(path)
-    , m_file(path)
 {
 }
 
 Writer::~Writer()
 {
-    if (m_file.isOpen())
-        m_file.cancelWriting();
+    cancel();
 }
 
 bool Writer::failWith(int error)
 {
     m_failed = true;
     m_reason = writeFailure(m_path, error ? error : guessedError(m_path));
-    if (m_file.isOpen())
-        m_file.cancelWriting();
+    cancel();
     return false;
 }
 
 bool Writer::open()
 {
+    cancel();
     m_failed = false;
     m_reason.clear();
     if (!mayReplace(m_path, &m_reason)) {
         m_failed = true;
         return false;
     }
-    if (QFileInfo::exists(m_path) && ::access(QFile::encodeName(m_path).constData(), W_OK) != 0)
+    const QByteArray name = QFile::encodeName(m_path);
+    struct stat st;
+    const bool exists = ::stat(name.constData(), &st) == 0;
+    if (exists && ::access(name.constData(), W_OK) != 0)
         return failWith(errno);
-    errno = 0;
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failWith(errno);
+    // Through a link, the file it leads to is replaced and the link stays.
+    m_target = exists ? QFileInfo(m_path).canonicalFilePath() : QFileInfo(m_path).absoluteFilePath();
+    for (int attempt = 0; m_fd < 0; ++attempt) {
+        m_temp = m_target + QStringLiteral(".%1.new").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        // 0666 less the umask for a new file, as any other program makes it.
+        m_fd = ::open(QFile::encodeName(m_temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd < 0 && (errno != EEXIST || attempt >= 100)) {
+            const int error = errno;
+            m_temp.clear();
+            return failWith(error);
+        }
+    }
+    // The new file keeps the old one's mode.
+    if (exists)
+        (void)::fchmod(m_fd, st.st_mode & 07777);
     return true;
 }
 
 bool Writer::setPermissions(QFileDevice::Permissions permissions)
 {
-    if (m_failed || !m_file.isOpen())
+    if (m_failed || m_fd < 0)
         return false;
-    errno = 0;
-    if (!m_file.setPermissions(permissions))
+    mode_t mode = 0;
+    const struct
+    {
+        QFileDevice::Permissions qt;
+        mode_t bits;
+    } Bits[] = {
+        {QFileDevice::ReadOwner | QFileDevice::ReadUser, S_IRUSR},
+        {QFileDevice::WriteOwner | QFileDevice::WriteUser, S_IWUSR},
+        {QFileDevice::ExeOwner | QFileDevice::ExeUser, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP},
+        {QFileDevice::WriteGroup, S_IWGRP},
+        {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH},
+        {QFileDevice::WriteOther, S_IWOTH},
+        {QFileDevice::ExeOther, S_IXOTH},
+    };
+    for (const auto &bit : Bits) {
+        if (permissions & bit.qt)
+            mode |= bit.bits;
+    }
+    if (::fchmod(m_fd, mode) != 0)
         return failWith(errno);
     return true;
 }
 
 bool Writer::write(const QByteArray &bytes)
 {
-    if (m_failed || !m_file.isOpen())
+    if (m_failed || m_fd < 0)
         return false;
     qint64 done = 0;
     while (done < bytes.size()) {
         // A short write is retried, so that the call that fails gives its reason.
-        errno = 0;
-        const qint64 written = m_file.write(bytes.constData() + done, bytes.size() - done);
+        const ssize_t written = ::write(m_fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
         if (written <= 0)
-            return failWith(errno);
+            return failWith(written < 0 ? errno : 0);
         done += written;
     }
     return true;
@@ -207,25 +242,31 @@ bool Writer::write(const QByteArray &bytes)
 
 bool Writer::commit()
 {
-    if (m_failed || !m_file.isOpen())
+    if (m_failed || m_fd < 0)
         return false;
     // Some file systems report a full disk only when the data is synced.
-    if (::fsync(m_file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+    if (::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
         return failWith(errno);
-    errno = 0;
-    if (!m_file.commit()) {
-        m_failed = true;
-        const int error = errno;
-        m_reason = writeFailure(m_path, error ? error : guessedError(m_path));
-        return false;
-    }
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        return failWith(errno);
+    if (::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0)
+        return failWith(errno);
+    m_temp.clear();
     return true;
 }
 
 void Writer::cancel()
 {
-    if (m_file.isOpen())
-        m_file.cancelWriting();
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temp.isEmpty()) {
+        ::unlink(QFile::encodeName(m_temp).constData());
+        m_temp.clear();
+    }
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes, QString *reason)
@@ -395,103 +436,74 @@ bool copyFile(const QString &source, const QString &target, qint64 maxBytes, QSt
     return true;
 }
 
+namespace {
+
+// QSettings serves the keys from memory: its own file can never be made
+// (a name under a device), so it never reads or writes a disk.
+QString memoryOnlyName()
+{
+    static QAtomicInt next;
+    return QStringLiteral("/dev/null/settings-%1.ini").arg(next.fetchAndAddRelaxed(1));
+}
+
+} // namespace
+
 IniFile::IniFile(const QString &path, qint64 maxBytes, const char *codec)
     : m_path(path)
     , m_maxBytes(maxBytes)
     , m_codec(codec)
-    , m_folder(new QTemporaryDir)
-    , m_settings(new QSettings(m_folder->filePath(QStringLiteral("settings.ini")), QSettings::IniFormat))
+    , m_settings(new QSettings(memoryOnlyName(), QSettings::IniFormat))
 {
-    if (m_codec)
-        m_settings->setIniCodec(m_codec);
 }
 
 IniFile::~IniFile()
 {
     delete m_settings;
-    delete m_folder;
 }
 
 bool IniFile::load(QString *reason)
 {
     m_settings->clear();
-    m_settings->sync();
+    m_damaged = false;
     struct stat st;
     if (::lstat(QFile::encodeName(m_path).constData(), &st) != 0 && errno == ENOENT)
         return true;
     QByteArray bytes;
     if (!readFile(m_path, &bytes, m_maxBytes, reason))
         return false;
-    // The copy is ours: QSettings may read it again whenever it likes.
-    const QString copy = m_settings->fileName();
-    delete m_settings;
-    m_settings = nullptr;
-    const bool copied = m_folder->isValid() && writeFile(copy, bytes, reason);
-    m_settings = new QSettings(copy, QSettings::IniFormat);
-    if (m_codec)
-        m_settings->setIniCodec(m_codec);
-    return copied;
+    QVariantMap values;
+    m_damaged = !parseIni(bytes, m_codec, &values);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        m_settings->setValue(it.key(), it.value());
+    return true;
 }
 
 bool IniFile::save(QString *reason)
 {
-    if (!mayReplace(m_path, reason))
-        return false;
-    errno = 0;
-    m_settings->sync();
-    const int error = errno;
-    // A format error tells of the old file's text, which the save replaces.
-    if (!m_folder->isValid() || m_settings->status() == QSettings::AccessError) {
-        if (reason) {
-            // The private copy's disk refused it: the same would refuse the file.
-            if (error == ENOSPC || error == EDQUOT || error == EFBIG || error == EROFS)
-                *reason = writeFailure(m_path, error);
-            else
-                *reason = saveFailure(m_path, QStringLiteral("cannot format the settings"));
-        }
-        return false;
-    }
-    QByteArray bytes;
-    // Nothing set yet leaves no copy: an empty file then.
-    if (QFileInfo::exists(m_settings->fileName()) && !readFile(m_settings->fileName(), &bytes, reason))
-        return false;
-    // A copy cut short by a full disk or a size limit can pass QSettings
-    // unnoticed: whole, it ends its last line and gives every key back.
-    if (!bytes.isEmpty()) {
-        QSettings written(m_settings->fileName(), QSettings::IniFormat);
-        if (m_codec)
-            written.setIniCodec(m_codec);
-        if (!bytes.endsWith('\n') || written.allKeys() != m_settings->allKeys()) {
-            if (reason) {
-                if (error == ENOSPC || error == EDQUOT || error == EFBIG || error == EROFS)
-                    *reason = writeFailure(m_path, error);
-                else
-                    *reason = saveFailure(m_path, QStringLiteral("the settings were not written whole"));
-            }
-            return false;
-        }
-    }
-    return writeFile(m_path, bytes, reason);
+    QVariantMap values;
+    const QStringList keys = m_settings->allKeys();
+    for (const QString &key : keys)
+        values.insert(key, m_settings->value(key));
+    return writeFile(m_path, formatIni(values, m_codec), reason);
 }
 
 bool readIni(const QString &path, qint64 maxBytes, QVariantMap *values, QString *reason)
 {
     values->clear();
-    IniFile file(path, maxBytes);
-    if (!file.load(reason))
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT)
+        return true;
+    QByteArray bytes;
+    if (!readFile(path, &bytes, maxBytes, reason))
         return false;
-    const QStringList keys = file.settings()->allKeys();
-    for (const QString &key : keys)
-        values->insert(key, file.settings()->value(key));
+    // Lines that are not the format's are passed over, as QSettings does.
+    (void)parseIni(bytes, nullptr, values);
     return true;
 }
 
 bool writeIni(const QString &path, const QVariantMap &values, QString *reason)
 {
-    IniFile file(path, -1);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        file.settings()->setValue(it.key(), it.value());
-    return file.save(reason);
+    return writeFile(path, formatIni(values, nullptr), reason);
 }
 
 } // namespace SafeFile

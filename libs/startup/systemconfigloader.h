@@ -33,9 +33,9 @@ public:
     // Writes the configuration and its recent projects; false when the
     // folder cannot be created or the file cannot be written, with the
     // user's reason (the old file then stays as it was).
-    bool saveToFile(const QString &name, const QString &folder, QString *reason = nullptr);
+    [[nodiscard]] bool saveToFile(const QString &name, const QString &folder, QString *reason = nullptr);
     // Writes to the file of the last LoadFromFile.
-    bool saveToFile(QString *reason = nullptr);
+    [[nodiscard]] bool saveToFile(QString *reason = nullptr);
 
     SystemConfig *getSystemConfig() const { return m_systemConfig; }
 

@@ -256,7 +256,9 @@ QString AppGuider::getAppVersion()
     const QString path = QDir::toNativeSeparators(Startup::programFolder() + QDir::separator() + SYS_APP_VER);
     if (QFileInfo::exists(path)) {
         QVariantMap values;
-        SafeFile::readIni(path, 64 * 1024, &values);
+        QString reason;
+        if (!SafeFile::readIni(path, 64 * 1024, &values, &reason))
+            qCWarning(lcStartPage).noquote() << reason;
         const QString stamped = values.value(SYS_APPVER_KEY).toString();
         if (!stamped.isEmpty())
             return stamped;
@@ -757,7 +759,10 @@ void AppGuider::slot_screenConfigWndClosed(bool bExit)
 
 void AppGuider::firstStartTovel()
 {
-    SharedIni::writeIni(SharedIni::deviceIniPath(), SYS_DEVICE_KEY, traserferDeviceBase({}));
+    QString reason;
+    // The plug-in gets the list through its arguments too.
+    if (!SharedIni::writeIni(SharedIni::deviceIniPath(), SYS_DEVICE_KEY, traserferDeviceBase({}), &reason))
+        qCWarning(lcStartPage).noquote() << reason;
     const QStringList arguments{QStringLiteral("appname"), QStringLiteral("-sender"), traserferDeviceBase({})};
     StartPlugApp::GetInstance()->StartTovel(StartPlugApp::defaultLibraryPath(), arguments, false, 128, 128, this,
                                             true);
@@ -1100,7 +1105,10 @@ QString AppGuider::traserferDeviceBase(const QList<DeviceBaseInfo *> &devices)
 
 void AppGuider::startDeviceBaseOfSender(const QString &deviceListText)
 {
-    SharedIni::writeIni(SharedIni::deviceIniPath(), SYS_DEVICE_KEY, deviceListText);
+    QString reason;
+    // The plug-in gets the list through its arguments too.
+    if (!SharedIni::writeIni(SharedIni::deviceIniPath(), SYS_DEVICE_KEY, deviceListText, &reason))
+        qCWarning(lcStartPage).noquote() << reason;
     const QStringList arguments{QStringLiteral("appname"), QStringLiteral("-sender"), deviceListText};
     StartPlugApp::GetInstance()->StartTovel(StartPlugApp::defaultLibraryPath(), arguments, true, 128, 128, this,
                                             false);
@@ -1414,8 +1422,10 @@ void AppGuider::endQuit(bool running)
     // The program's own settings are written as at the exit button; a start
     // that never showed a page has nothing of its own to write. The window
     // is closed already, or goes unasked at the end.
-    if (running)
-        SystemConfigLoader::getInstance()->saveToFile(SYS_CONFIG_FILE_NAME, getSystemConfigSavePath());
+    QString reason;
+    // Asked by a signal or the session's end, no one is there for a box.
+    if (running && !SystemConfigLoader::getInstance()->saveToFile(SYS_CONFIG_FILE_NAME, getSystemConfigSavePath(), &reason))
+        qCWarning(lcStartPage).noquote() << reason;
     emit quitAccepted();
 }
 
