@@ -36,7 +36,12 @@ inline QString folderPath()
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty())
         return QDir::cleanPath(QFile::decodeName(runtime));
-    return QDir::cleanPath(QDir::tempPath() + QStringLiteral("/orvanta-%1").arg(::geteuid()));
+    // Qt gives no temporary folder for a TMPDIR that does not exist: the
+    // folder is then refused as one that cannot be made, under its own name.
+    QString temporary = QDir::tempPath();
+    if (temporary.isEmpty())
+        temporary = QFile::decodeName(qgetenv("TMPDIR"));
+    return QDir::cleanPath(temporary + QStringLiteral("/orvanta-%1").arg(::geteuid()));
 }
 
 // Why the folder is refused, with what the user needs to know of it.

@@ -64,6 +64,11 @@ QString notRegularText(const QString &path)
     return Tr::tr("%1 不是普通文件（是文件夹、设备或管道），不能用保存替换它。\n请选择其他文件名。").arg(shown(path));
 }
 
+QString notAppendableText(const QString &path)
+{
+    return Tr::tr("%1 不是普通文件（是文件夹、设备或管道），无法写入。\n请移走它。").arg(shown(path));
+}
+
 QString danglingLinkText(const QString &path)
 {
     return Tr::tr("%1 是指向不存在位置的链接，不能用保存替换它。\n请选择其他文件名。").arg(shown(path));
@@ -346,18 +351,21 @@ bool readFile(const QString &path, QByteArray *bytes, qint64 maxBytes, QString *
 
 bool openForAppending(QFile *file, const QString &path, QString *reason)
 {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat st;
     if (fd < 0) {
+        const int error = errno;
+        // A folder refuses with EISDIR, a pipe no one reads with ENXIO.
         if (reason)
-            *reason = writeFailure(path, errno);
+            *reason = ::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode) ? notAppendableText(path)
+                                                                                 : writeFailure(path, error);
         return false;
     }
-    struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         if (reason)
-            *reason = notRegularText(path);
+            *reason = notAppendableText(path);
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
