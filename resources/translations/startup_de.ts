@@ -44,4 +44,15 @@ Installieren Sie die Software erneut.</translation>
 Sein Protokoll nennt Einzelheiten; starten Sie die Software neu und versuchen Sie es erneut.</translation>
     </message>
 </context>
+<context>
+    <name>SerialCheck</name>
+    <message>
+        <source>控制器连接检查</source>
+        <translation>Controller-Verbindungen</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

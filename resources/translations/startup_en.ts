@@ -44,4 +44,15 @@ Install the software again.</translation>
 Its log tells more; start the software again and retry.</translation>
     </message>
 </context>
+<context>
+    <name>SerialCheck</name>
+    <message>
+        <source>控制器连接检查</source>
+        <translation>Controller connections</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

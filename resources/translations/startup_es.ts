@@ -44,4 +44,15 @@ Vuelva a instalar el software.</translation>
 Su registro da más detalles; reinicie el software y vuelva a intentarlo.</translation>
     </message>
 </context>
+<context>
+    <name>SerialCheck</name>
+    <message>
+        <source>控制器连接检查</source>
+        <translation>Conexiones de los controladores</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
 </TS>

@@ -44,4 +44,15 @@ Réinstallez le logiciel.</translation>
 Son journal en dit plus ; redémarrez le logiciel et réessayez.</translation>
     </message>
 </context>
+<context>
+    <name>SerialCheck</name>
+    <message>
+        <source>控制器连接检查</source>
+        <translation>Liaisons des contrôleurs</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

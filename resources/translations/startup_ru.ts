@@ -44,4 +44,15 @@
 Подробности в её журнале; перезапустите программу и повторите попытку.</translation>
     </message>
 </context>
+<context>
+    <name>SerialCheck</name>
+    <message>
+        <source>控制器连接检查</source>
+        <translation>Связь с контроллерами</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+</context>
 </TS>

@@ -1,3 +1,4 @@
+#include "serialcheck.h"
 #include "appguider.h"
 #include "startup/startpagelog.h"
 #include "installpaths.h"
@@ -269,13 +270,12 @@ QString AppGuider::getAppVersion()
 void AppGuider::startAppGuider()
 {
     // 1. First start: the serial driver update script, when the program
-    // folder has one. Started without a shell; its result is not used. It
-    // reports in the program's language, and only what needs mending.
+    // folder has one. Started without a shell; its report, in the program's
+    // language, is shown when it ends, and only when something needs mending.
     if (m_systemConfig->getFirstLoad()) {
         const QString script = Startup::programFolder() + QStringLiteral("/scripts/UpdateSerialDriver");
-        if (QFileInfo(script).isExecutable())
-            QProcess::startDetached(script, {QStringLiteral("--only-problems"), QStringLiteral("--language"),
-                                             m_systemConfig->getLangType()});
+        if (QFileInfo(script).isExecutable() && !SerialCheck::run(script, m_systemConfig->getLangType(), true, this))
+            qCWarning(lcStartPage).noquote() << "the serial driver check could not be started:" << script;
         m_systemConfig->setFirstLoad(false);
     }
 
