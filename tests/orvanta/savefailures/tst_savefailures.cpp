@@ -768,6 +768,7 @@ void TestSaveFailures::readsUpToItsBoundAndNoFurther_data()
         qint64 bound;
     } bounds[] = {
         {"lock file", 4096},
+        {"shared settings file", qint64(4) * 1024 * 1024},
         {"prestored picture", qint64(64) * 1024 * 1024},
         {"protected program file", qint64(256) * 1024 * 1024},
     };
@@ -803,6 +804,16 @@ void TestSaveFailures::readsUpToItsBoundAndNoFurther()
         const bool held = SingleInstance::isHeld(key);
         QFile::remove(lock);
         QCOMPARE(held, read);
+    } else if (reader == QLatin1String("shared settings file")) {
+        // The key, then a comment to the size.
+        QByteArray text = "[General]\nLanguage=English\n;";
+        text += QByteArray(int(size - text.size() - 1), 'x') + '\n';
+        const QString path = folder + QStringLiteral("/Language.ini");
+        QVERIFY(make(path, text));
+        QString value;
+        QCOMPARE(SharedIni::readIni(path, QStringLiteral("Language"), value), read);
+        QCOMPARE(value, read ? QStringLiteral("English") : QString());
+        QFile::remove(path);
     } else if (reader == QLatin1String("prestored picture")) {
         QImage image(4, 4, QImage::Format_RGB32);
         image.fill(Qt::red);
