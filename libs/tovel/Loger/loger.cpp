@@ -52,6 +52,7 @@ void Loger::resetForTesting()
     m_date.clear();
     m_continuation = 0;
     m_clock = nullptr;
+    m_failure.clear();
 }
 
 void Loger::setClock(std::function<QDateTime()> clock)
