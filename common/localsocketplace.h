@@ -36,55 +36,134 @@ inline QString folderPath()
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty())
         return QDir::cleanPath(QFile::decodeName(runtime));
-    return QDir::cleanPath(QDir::tempPath() + QStringLiteral("/orvanta-%1").arg(::geteuid()));
+    // Qt gives no temporary folder for a TMPDIR that does not exist: the
+    // folder is then refused as one that cannot be made, under its own name.
+    QString temporary = QDir::tempPath();
+    if (temporary.isEmpty())
+        temporary = QFile::decodeName(qgetenv("TMPDIR"));
+    return QDir::cleanPath(temporary + QStringLiteral("/orvanta-%1").arg(::geteuid()));
+}
+
+// Why the folder is refused, with what the user needs to know of it.
+enum class Refusal {
+    None,
+    // Its path leaves no room for the sockets' names: bytesOver too long.
+    TooLong,
+    // It cannot be looked at (error).
+    Unreadable,
+    // It is missing and cannot be made (error).
+    CannotMake,
+    Link,
+    NotFolder,
+    // It belongs to user owner.
+    OtherOwner,
+    // Other users may enter it (mode).
+    OpenToOthers,
+};
+
+struct FolderCheck
+{
+    Refusal refusal = Refusal::None;
+    QString path;
+    int bytesOver = 0;
+    int error = 0;
+    uint owner = 0;
+    uint mode = 0;
+};
+
+// Checks the folder, made when missing. A program shows the refusal in its
+// user's language; describe() words it for a log.
+inline FolderCheck checkFolder()
+{
+    FolderCheck check;
+    check.path = folderPath();
+    const QByteArray native = QFile::encodeName(check.path);
+    // Told before anything is made: every socket in it would fail to listen
+    // with no word of why.
+    const int over = native.size() + 1 + LongestName - AddressRoom;
+    if (over > 0) {
+        check.refusal = Refusal::TooLong;
+        check.bytesOver = over;
+        return check;
+    }
+    struct stat info;
+    if (::lstat(native.constData(), &info) != 0) {
+        if (errno != ENOENT) {
+            check.refusal = Refusal::Unreadable;
+            check.error = errno;
+            return check;
+        }
+        // Made by someone else in between is found by the check below.
+        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+            check.refusal = Refusal::CannotMake;
+            check.error = errno;
+            return check;
+        }
+        if (::lstat(native.constData(), &info) != 0) {
+            check.refusal = Refusal::Unreadable;
+            check.error = errno;
+            return check;
+        }
+    }
+    if (S_ISLNK(info.st_mode)) {
+        check.refusal = Refusal::Link;
+    } else if (!S_ISDIR(info.st_mode)) {
+        check.refusal = Refusal::NotFolder;
+    } else if (info.st_uid != ::geteuid()) {
+        check.refusal = Refusal::OtherOwner;
+        check.owner = info.st_uid;
+    } else if ((info.st_mode & 077) != 0) {
+        check.refusal = Refusal::OpenToOthers;
+        check.mode = uint(info.st_mode & 07777);
+    }
+    return check;
+}
+
+// The refusal in the words of a log (English); empty for none.
+inline QString describe(const FolderCheck &check)
+{
+    const auto refused = [&](const QString &why) {
+        return QStringLiteral("the folder of the local sockets %1 is refused: %2; remove it, "
+                              "or set XDG_RUNTIME_DIR to a folder of your own with mode 0700")
+            .arg(check.path, why);
+    };
+    const QString system = QString::fromLocal8Bit(std::strerror(check.error));
+    switch (check.refusal) {
+    case Refusal::None:
+        return QString();
+    case Refusal::TooLong:
+        return QStringLiteral("the folder of the local sockets %1 is refused: its path is too long for a "
+                              "local socket by %2 %3; set XDG_RUNTIME_DIR, or TMPDIR where XDG_RUNTIME_DIR "
+                              "is not set, to a folder with a path at least that much shorter")
+            .arg(check.path)
+            .arg(check.bytesOver)
+            .arg(check.bytesOver == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"));
+    case Refusal::Unreadable:
+        return refused(system);
+    case Refusal::CannotMake:
+        return QStringLiteral("the folder of the local sockets %1 is refused: it cannot be made: %2; "
+                              "set XDG_RUNTIME_DIR to a folder of your own with mode 0700")
+            .arg(check.path, system);
+    case Refusal::Link:
+        return refused(QStringLiteral("it is a link, not a folder"));
+    case Refusal::NotFolder:
+        return refused(QStringLiteral("it is not a folder"));
+    case Refusal::OtherOwner:
+        return refused(QStringLiteral("it belongs to user %1").arg(check.owner));
+    case Refusal::OpenToOthers:
+        return refused(QStringLiteral("other users may enter it (mode %1)").arg(check.mode, 4, 8, QLatin1Char('0')));
+    }
+    return QString();
 }
 
 // The folder, made when missing. Empty, with the reason in `error`, when it
 // cannot be made or fails the check.
 inline QString folder(QString *error = nullptr)
 {
-    const QString path = folderPath();
-    const QByteArray native = QFile::encodeName(path);
-    // Told before anything is made: every socket in it would fail to listen
-    // with no word of why.
-    const int over = native.size() + 1 + LongestName - AddressRoom;
-    if (over > 0) {
-        if (error)
-            *error = QStringLiteral("the folder of the local sockets %1 is refused: its path is too long for a "
-                                    "local socket by %2; set XDG_RUNTIME_DIR, or TMPDIR where XDG_RUNTIME_DIR "
-                                    "is not set, to a folder with a path at least that much shorter")
-                         .arg(path, over == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(over));
-        return QString();
-    }
-    const auto refuse = [&](const QString &why) {
-        if (error)
-            *error = QStringLiteral("the folder of the local sockets %1 is refused: %2; remove it, "
-                                    "or set XDG_RUNTIME_DIR to a folder of your own with mode 0700")
-                         .arg(path, why);
-        return QString();
-    };
-    struct stat info;
-    if (::lstat(native.constData(), &info) != 0) {
-        if (errno != ENOENT)
-            return refuse(QString::fromLocal8Bit(std::strerror(errno)));
-        // Made by someone else in between is found by the check below.
-        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-            return refuse(QStringLiteral("it cannot be made: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
-        if (::lstat(native.constData(), &info) != 0)
-            return refuse(QString::fromLocal8Bit(std::strerror(errno)));
-    }
-    if (S_ISLNK(info.st_mode))
-        return refuse(QStringLiteral("it is a link, not a folder"));
-    if (!S_ISDIR(info.st_mode))
-        return refuse(QStringLiteral("it is not a folder"));
-    if (info.st_uid != ::geteuid())
-        return refuse(QStringLiteral("it belongs to user %1").arg(info.st_uid));
-    if ((info.st_mode & 077) != 0)
-        return refuse(QStringLiteral("other users may enter it (mode %1)")
-                          .arg(uint(info.st_mode & 07777), 4, 8, QLatin1Char('0')));
+    const FolderCheck check = checkFolder();
     if (error)
-        error->clear();
-    return path;
+        *error = describe(check);
+    return check.refusal == Refusal::None ? check.path : QString();
 }
 
 // The full path of the local socket or lock file `name` in the folder; empty,

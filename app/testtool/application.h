@@ -1,5 +1,7 @@
 #pragma once
 
+#include "singleinstance.h"
+
 #include <QApplication>
 
 #include <functional>
@@ -31,6 +33,11 @@ public:
     // Or, with startError() set, when the instance lock could not be taken.
     bool isPrimary() const { return m_mainWindow != nullptr; }
     QString startError() const { return m_startError; }
+    // Why the instance lock could not be taken, when it was the lock file.
+    SingleInstance::LockFailure lockFailure() const
+    {
+        return m_instance ? m_instance->lockFailure() : SingleInstance::LockFailure::None;
+    }
     MainWindow *mainWindow() const { return m_mainWindow.get(); }
 
     // Translation file for the command line's first argument.
@@ -40,8 +47,11 @@ public:
     // Creates the background picture folder when it is missing.
     static void ensureBackgroundFolder();
     // Tells the user why the tool cannot start (the instance lock could not
-    // be taken): started from the main program, no terminal shows it.
-    static void tellRefusedStart(const QString &reason);
+    // be taken): started from the main program, no terminal shows it. A
+    // refused folder of the local sockets or a lock file that cannot be made
+    // is told in the tool's language; anything else as reason says it.
+    static void tellRefusedStart(const QString &reason,
+                                 SingleInstance::LockFailure failure = SingleInstance::LockFailure::None);
 
     static constexpr const char *InstanceKey = "THISISKIVOTESTTOOL";
 

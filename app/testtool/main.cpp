@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
             return 0;
         std::fprintf(stderr, "KivoTestTool: %s\n", qPrintable(app.startError()));
         app.installTranslation();
-        Application::tellRefusedStart(app.startError());
+        Application::tellRefusedStart(app.startError(), app.lockFailure());
         return 2;
     }
     app.installTranslation();

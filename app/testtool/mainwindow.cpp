@@ -76,14 +76,14 @@ MainWindow::MainWindow(QWidget *parent)
     , m_drawContainer(parent)
 {
     m_ui->setupUi(this);
-    // The settings live in a private copy and are saved at the end.
+    // The settings are read whole here and saved at the end.
     m_ini = new SafeFile::IniFile(ToolEnv::configFilePath(), MaxSettingsBytes, "UTF-8");
     QString reason;
     m_iniLoaded = m_ini->load(&reason);
     if (!m_iniLoaded)
         qCWarning(lcTestTool).noquote() << reason;
     m_settings = m_ini->settings();
-    m_iniDamaged = m_iniLoaded && m_settings->status() == QSettings::FormatError;
+    m_iniDamaged = m_iniLoaded && m_ini->damaged();
     initCtrls();
     initTitleBar();
     initSlots();

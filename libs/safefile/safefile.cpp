@@ -1,11 +1,13 @@
 #include "safefile.h"
+#include "iniformat.h"
 
+#include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
@@ -61,6 +63,11 @@ int guessedError(const QString &path)
 QString notRegularText(const QString &path)
 {
     return Tr::tr("%1 不是普通文件（是文件夹、设备或管道），不能用保存替换它。\n请选择其他文件名。").arg(shown(path));
+}
+
+QString notAppendableText(const QString &path)
+{
+    return Tr::tr("%1 不是普通文件（是文件夹、设备或管道），无法写入。\n请移走它。").arg(shown(path));
 }
 
 QString danglingLinkText(const QString &path)
@@ -145,62 +152,95 @@ bool mayReplace(const QString &path, QString *reason)
 
 Writer::Writer(const QString &path)
     : m_path(path)
-    , m_file(path)
 {
 }
 
 Writer::~Writer()
 {
-    if (m_file.isOpen())
-        m_file.cancelWriting();
+    cancel();
 }
 
 bool Writer::failWith(int error)
 {
     m_failed = true;
     m_reason = writeFailure(m_path, error ? error : guessedError(m_path));
-    if (m_file.isOpen())
-        m_file.cancelWriting();
+    cancel();
     return false;
 }
 
 bool Writer::open()
 {
+    cancel();
     m_failed = false;
     m_reason.clear();
     if (!mayReplace(m_path, &m_reason)) {
         m_failed = true;
         return false;
     }
-    if (QFileInfo::exists(m_path) && ::access(QFile::encodeName(m_path).constData(), W_OK) != 0)
+    const QByteArray name = QFile::encodeName(m_path);
+    struct stat st;
+    const bool exists = ::stat(name.constData(), &st) == 0;
+    if (exists && ::access(name.constData(), W_OK) != 0)
         return failWith(errno);
-    errno = 0;
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failWith(errno);
+    // Through a link, the file it leads to is replaced and the link stays.
+    m_target = exists ? QFileInfo(m_path).canonicalFilePath() : QFileInfo(m_path).absoluteFilePath();
+    for (int attempt = 0; m_fd < 0; ++attempt) {
+        m_temp = m_target + QStringLiteral(".%1.new").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        // 0666 less the umask for a new file, as any other program makes it.
+        m_fd = ::open(QFile::encodeName(m_temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd < 0 && (errno != EEXIST || attempt >= 100)) {
+            const int error = errno;
+            m_temp.clear();
+            return failWith(error);
+        }
+    }
+    // The new file keeps the old one's mode.
+    if (exists)
+        (void)::fchmod(m_fd, st.st_mode & 07777);
     return true;
 }
 
 bool Writer::setPermissions(QFileDevice::Permissions permissions)
 {
-    if (m_failed || !m_file.isOpen())
+    if (m_failed || m_fd < 0)
         return false;
-    errno = 0;
-    if (!m_file.setPermissions(permissions))
+    mode_t mode = 0;
+    const struct
+    {
+        QFileDevice::Permissions qt;
+        mode_t bits;
+    } Bits[] = {
+        {QFileDevice::ReadOwner | QFileDevice::ReadUser, S_IRUSR},
+        {QFileDevice::WriteOwner | QFileDevice::WriteUser, S_IWUSR},
+        {QFileDevice::ExeOwner | QFileDevice::ExeUser, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP},
+        {QFileDevice::WriteGroup, S_IWGRP},
+        {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH},
+        {QFileDevice::WriteOther, S_IWOTH},
+        {QFileDevice::ExeOther, S_IXOTH},
+    };
+    for (const auto &bit : Bits) {
+        if (permissions & bit.qt)
+            mode |= bit.bits;
+    }
+    if (::fchmod(m_fd, mode) != 0)
         return failWith(errno);
     return true;
 }
 
 bool Writer::write(const QByteArray &bytes)
 {
-    if (m_failed || !m_file.isOpen())
+    if (m_failed || m_fd < 0)
         return false;
     qint64 done = 0;
     while (done < bytes.size()) {
         // A short write is retried, so that the call that fails gives its reason.
-        errno = 0;
-        const qint64 written = m_file.write(bytes.constData() + done, bytes.size() - done);
+        const ssize_t written = ::write(m_fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
         if (written <= 0)
-            return failWith(errno);
+            return failWith(written < 0 ? errno : 0);
         done += written;
     }
     return true;
@@ -208,25 +248,31 @@ bool Writer::write(const QByteArray &bytes)
 
 bool Writer::commit()
 {
-    if (m_failed || !m_file.isOpen())
+    if (m_failed || m_fd < 0)
         return false;
     // Some file systems report a full disk only when the data is synced.
-    if (::fsync(m_file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+    if (::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
         return failWith(errno);
-    errno = 0;
-    if (!m_file.commit()) {
-        m_failed = true;
-        const int error = errno;
-        m_reason = writeFailure(m_path, error ? error : guessedError(m_path));
-        return false;
-    }
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        return failWith(errno);
+    if (::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0)
+        return failWith(errno);
+    m_temp.clear();
     return true;
 }
 
 void Writer::cancel()
 {
-    if (m_file.isOpen())
-        m_file.cancelWriting();
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temp.isEmpty()) {
+        ::unlink(QFile::encodeName(m_temp).constData());
+        m_temp.clear();
+    }
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes, QString *reason)
@@ -327,18 +373,21 @@ bool readFile(const QString &path, QByteArray *bytes, qint64 maxBytes, QString *
 
 bool openForAppending(QFile *file, const QString &path, QString *reason)
 {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat st;
     if (fd < 0) {
+        const int error = errno;
+        // A folder refuses with EISDIR, a pipe no one reads with ENXIO.
         if (reason)
-            *reason = writeFailure(path, errno);
+            *reason = ::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode) ? notAppendableText(path)
+                                                                                 : writeFailure(path, error);
         return false;
     }
-    struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         if (reason)
-            *reason = notRegularText(path);
+            *reason = notAppendableText(path);
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -417,27 +466,35 @@ bool copyFile(const QString &source, const QString &target, qint64 maxBytes, QSt
     return true;
 }
 
+namespace {
+
+// QSettings serves the keys from memory: its own file can never be made
+// (a name under a device), so it never reads or writes a disk.
+QString memoryOnlyName()
+{
+    static QAtomicInt next;
+    return QStringLiteral("/dev/null/settings-%1.ini").arg(next.fetchAndAddRelaxed(1));
+}
+
+} // namespace
+
 IniFile::IniFile(const QString &path, qint64 maxBytes, const char *codec)
     : m_path(path)
     , m_maxBytes(maxBytes)
     , m_codec(codec)
-    , m_folder(new QTemporaryDir)
-    , m_settings(new QSettings(m_folder->filePath(QStringLiteral("settings.ini")), QSettings::IniFormat))
+    , m_settings(new QSettings(memoryOnlyName(), QSettings::IniFormat))
 {
-    if (m_codec)
-        m_settings->setIniCodec(m_codec);
 }
 
 IniFile::~IniFile()
 {
     delete m_settings;
-    delete m_folder;
 }
 
 bool IniFile::load(QString *reason)
 {
     m_settings->clear();
-    m_settings->sync();
+    m_damaged = false;
     struct stat st;
     if (::lstat(QFile::encodeName(m_path).constData(), &st) != 0 && errno == ENOENT)
         return true;
@@ -447,127 +504,64 @@ bool IniFile::load(QString *reason)
     return take(bytes, reason);
 }
 
-bool IniFile::take(const QByteArray &bytes, QString *reason)
+bool IniFile::take(const QByteArray &bytes, QString *)
 {
-    // The copy is ours: QSettings may read it again whenever it likes. Nobody
-    // keeps it, so it is written without waiting for the disk.
-    const QString copy = m_settings->fileName();
-    delete m_settings;
-    m_settings = nullptr;
-    bool copied = false;
-    if (m_folder->isValid()) {
-        QFile file(copy);
-        errno = 0;
-        copied = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
-            && file.write(bytes) == bytes.size();
-        if (!copied && reason)
-            *reason = writeFailure(copy, errno ? errno : EIO);
-    }
-    m_settings = new QSettings(copy, QSettings::IniFormat);
-    if (m_codec)
-        m_settings->setIniCodec(m_codec);
-    return copied;
+    m_settings->clear();
+    QVariantMap values;
+    m_damaged = !parseIni(bytes, m_codec, &values);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        m_settings->setValue(it.key(), it.value());
+    return true;
 }
 
 bool IniFile::save(QString *reason)
 {
-    if (!mayReplace(m_path, reason))
-        return false;
     QByteArray bytes;
     if (!formatted(&bytes, reason))
         return false;
     return writeFile(m_path, bytes, reason);
 }
 
-bool IniFile::formatted(QByteArray *bytes, QString *reason)
+bool IniFile::formatted(QByteArray *bytes, QString *)
 {
-    bytes->clear();
-    errno = 0;
-    m_settings->sync();
-    const int error = errno;
-    // A format error tells of the old file's text, which the save replaces.
-    if (!m_folder->isValid() || m_settings->status() == QSettings::AccessError) {
-        if (reason) {
-            // The private copy's disk refused it: the same would refuse the file.
-            if (error == ENOSPC || error == EDQUOT || error == EFBIG || error == EROFS)
-                *reason = writeFailure(m_path, error);
-            else
-                *reason = saveFailure(m_path, QStringLiteral("cannot format the settings"));
-        }
-        return false;
-    }
-    // Nothing set yet leaves no copy: an empty file then.
-    if (QFileInfo::exists(m_settings->fileName()) && !readFile(m_settings->fileName(), bytes, reason))
-        return false;
-    // A copy cut short by a full disk or a size limit can pass QSettings
-    // unnoticed: whole, it ends its last line and gives every key back.
-    if (!bytes->isEmpty()) {
-        QSettings written(m_settings->fileName(), QSettings::IniFormat);
-        if (m_codec)
-            written.setIniCodec(m_codec);
-        if (!bytes->endsWith('\n') || written.allKeys() != m_settings->allKeys()) {
-            if (reason) {
-                if (error == ENOSPC || error == EDQUOT || error == EFBIG || error == EROFS)
-                    *reason = writeFailure(m_path, error);
-                else
-                    *reason = saveFailure(m_path, QStringLiteral("the settings were not written whole"));
-            }
-            bytes->clear();
-            return false;
-        }
-    }
+    QVariantMap values;
+    const QStringList keys = m_settings->allKeys();
+    for (const QString &key : keys)
+        values.insert(key, m_settings->value(key));
+    *bytes = formatIni(values, m_codec);
     return true;
 }
-
-namespace {
-
-void collectValues(const IniFile &file, QVariantMap *values)
-{
-    const QStringList keys = file.settings()->allKeys();
-    for (const QString &key : keys)
-        values->insert(key, file.settings()->value(key));
-}
-
-void setValues(IniFile *file, const QVariantMap &values)
-{
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        file->settings()->setValue(it.key(), it.value());
-}
-
-} // namespace
 
 bool readIni(const QString &path, qint64 maxBytes, QVariantMap *values, QString *reason)
 {
     values->clear();
-    IniFile file(path, maxBytes);
-    if (!file.load(reason))
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT)
+        return true;
+    QByteArray bytes;
+    if (!readFile(path, &bytes, maxBytes, reason))
         return false;
-    collectValues(file, values);
+    // Lines that are not the format's are passed over, as QSettings does.
+    (void)parseIni(bytes, nullptr, values);
     return true;
 }
 
-bool iniValues(const QByteArray &bytes, QVariantMap *values, QString *reason)
+bool iniValues(const QByteArray &bytes, QVariantMap *values, QString *)
 {
     values->clear();
-    IniFile file(QString(), -1);
-    if (!file.take(bytes, reason))
-        return false;
-    collectValues(file, values);
+    (void)parseIni(bytes, nullptr, values);
     return true;
 }
 
 bool writeIni(const QString &path, const QVariantMap &values, QString *reason)
 {
-    IniFile file(path, -1);
-    setValues(&file, values);
-    return file.save(reason);
+    return writeFile(path, formatIni(values, nullptr), reason);
 }
 
-bool iniText(const QVariantMap &values, QByteArray *bytes, QString *reason)
+bool iniText(const QVariantMap &values, QByteArray *bytes, QString *)
 {
-    IniFile file(QString(), -1);
-    setValues(&file, values);
-    return file.formatted(bytes, reason);
+    *bytes = formatIni(values, nullptr);
+    return true;
 }
 
 } // namespace SafeFile

@@ -18,14 +18,13 @@
 #include "safefile_export.h"
 
 #include <QByteArray>
-#include <QSaveFile>
+#include <QFileDevice>
 #include <QString>
 #include <QVariantMap>
 
 class QFile;
 class QIODevice;
 class QSettings;
-class QTemporaryDir;
 
 namespace SafeFile {
 
@@ -38,13 +37,13 @@ public:
     Writer &operator=(const Writer &) = delete;
 
     // Refuses a target that is not a regular file or that cannot be written.
-    bool open();
+    [[nodiscard]] bool open();
     // The mode the new file gets in place of the old file's.
-    bool setPermissions(QFileDevice::Permissions permissions);
+    [[nodiscard]] bool setPermissions(QFileDevice::Permissions permissions);
     // Every write either lands whole or fails the save.
-    bool write(const QByteArray &bytes);
+    [[nodiscard]] bool write(const QByteArray &bytes);
     // Syncs and renames over the old file; false keeps the old file.
-    bool commit();
+    [[nodiscard]] bool commit();
     void cancel();
 
     QString path() const { return m_path; }
@@ -54,24 +53,26 @@ private:
     bool failWith(int error);
 
     QString m_path;
-    QSaveFile m_file;
+    QString m_target;
+    QString m_temp;
+    int m_fd = -1;
     QString m_reason;
     bool m_failed = false;
 };
 
 // Writes bytes to path as a whole.
-SAFEFILE_EXPORT bool writeFile(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
+[[nodiscard]] SAFEFILE_EXPORT bool writeFile(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
 
 // Opens path for reading when it is a regular file (or a link to one).
-SAFEFILE_EXPORT bool openForReading(QFile *file, const QString &path, QString *reason = nullptr);
+[[nodiscard]] SAFEFILE_EXPORT bool openForReading(QFile *file, const QString &path, QString *reason = nullptr);
 // The same, refusing a file larger than maxBytes, the most its format allows.
-SAFEFILE_EXPORT bool openForReading(QFile *file, const QString &path, qint64 maxBytes, QString *reason = nullptr);
+[[nodiscard]] SAFEFILE_EXPORT bool openForReading(QFile *file, const QString &path, qint64 maxBytes, QString *reason = nullptr);
 
 // Reads a regular file whole.
-SAFEFILE_EXPORT bool readFile(const QString &path, QByteArray *bytes, QString *reason = nullptr);
+[[nodiscard]] SAFEFILE_EXPORT bool readFile(const QString &path, QByteArray *bytes, QString *reason = nullptr);
 // Reads a regular file of at most maxBytes whole; never more than that
 // lands in memory, also when the file grows while it is read.
-SAFEFILE_EXPORT bool readFile(const QString &path, QByteArray *bytes, qint64 maxBytes, QString *reason = nullptr);
+[[nodiscard]] SAFEFILE_EXPORT bool readFile(const QString &path, QByteArray *bytes, qint64 maxBytes, QString *reason = nullptr);
 // At most maxBytes + 1 bytes of device from where it stands (the one past
 // the bound tells a source that is too large). The buffer grows with what
 // the device gives: a small file never costs the bound's worth of memory.
@@ -79,10 +80,10 @@ SAFEFILE_EXPORT QByteArray readAtMost(QIODevice *device, qint64 maxBytes);
 
 // Opens path for appending (a log), made when missing; a pipe, a device or
 // a folder in its place is refused, and a pipe never stops the program.
-SAFEFILE_EXPORT bool openForAppending(QFile *file, const QString &path, QString *reason = nullptr);
+[[nodiscard]] SAFEFILE_EXPORT bool openForAppending(QFile *file, const QString &path, QString *reason = nullptr);
 
 // Copies a regular file of at most maxBytes to target as writeFile() saves.
-SAFEFILE_EXPORT bool copyFile(const QString &source, const QString &target, qint64 maxBytes,
+[[nodiscard]] SAFEFILE_EXPORT bool copyFile(const QString &source, const QString &target, qint64 maxBytes,
                               QString *reason = nullptr);
 
 // Moves a file that could not be read out of the way of the next save, by a
@@ -116,16 +117,17 @@ private:
 
 // An INI file (QSettings' format) of at most maxBytes as keys and values;
 // an absent file gives no keys and true.
-SAFEFILE_EXPORT bool readIni(const QString &path, qint64 maxBytes, QVariantMap *values, QString *reason = nullptr);
+[[nodiscard]] SAFEFILE_EXPORT bool readIni(const QString &path, qint64 maxBytes, QVariantMap *values, QString *reason = nullptr);
 // Saves values as an INI file in QSettings' format, as writeFile() saves.
-SAFEFILE_EXPORT bool writeIni(const QString &path, const QVariantMap &values, QString *reason = nullptr);
+[[nodiscard]] SAFEFILE_EXPORT bool writeIni(const QString &path, const QVariantMap &values, QString *reason = nullptr);
 // The same two from and to memory: the keys and values an INI file's bytes
 // hold, and the bytes writeIni() would save.
-SAFEFILE_EXPORT bool iniValues(const QByteArray &bytes, QVariantMap *values, QString *reason = nullptr);
-SAFEFILE_EXPORT bool iniText(const QVariantMap &values, QByteArray *bytes, QString *reason = nullptr);
+[[nodiscard]] SAFEFILE_EXPORT bool iniValues(const QByteArray &bytes, QVariantMap *values, QString *reason = nullptr);
+[[nodiscard]] SAFEFILE_EXPORT bool iniText(const QVariantMap &values, QByteArray *bytes, QString *reason = nullptr);
 
 // Settings kept in an INI file for as long as the object lives: QSettings
-// works on a private copy, read from the file and saved to it here.
+// holds them in memory only; they are read from the file and saved to it
+// here, with no copy on any other disk.
 class SAFEFILE_EXPORT IniFile
 {
 public:
@@ -136,27 +138,29 @@ public:
     IniFile &operator=(const IniFile &) = delete;
 
     // Reads the file; false (and no keys) when it cannot be read.
-    bool load(QString *reason = nullptr);
+    [[nodiscard]] bool load(QString *reason = nullptr);
     // Takes the keys of an INI file's bytes, as load() takes the file's.
-    bool take(const QByteArray &bytes, QString *reason = nullptr);
+    [[nodiscard]] bool take(const QByteArray &bytes, QString *reason = nullptr);
+    // Lines of the file that are not the format's: the keys read stand.
+    bool damaged() const { return m_damaged; }
     QSettings *settings() const { return m_settings; }
     // Saves the keys as they stand; false keeps the old file.
-    bool save(QString *reason = nullptr);
+    [[nodiscard]] bool save(QString *reason = nullptr);
     // The bytes save() would write.
-    bool formatted(QByteArray *bytes, QString *reason = nullptr);
+    [[nodiscard]] bool formatted(QByteArray *bytes, QString *reason = nullptr);
 
 private:
     QString m_path;
     qint64 m_maxBytes;
     const char *m_codec;
-    QTemporaryDir *m_folder;
     QSettings *m_settings;
+    bool m_damaged = false;
 };
 
 // True when path does not exist or is a regular file (or a link to one);
 // otherwise reason says why it may not be replaced. A link that leads
 // nowhere is refused: a save would create a file where it points.
-SAFEFILE_EXPORT bool mayReplace(const QString &path, QString *reason = nullptr);
+[[nodiscard]] SAFEFILE_EXPORT bool mayReplace(const QString &path, QString *reason = nullptr);
 
 // The user's text for a failed write of path with the system's error number.
 SAFEFILE_EXPORT QString writeFailure(const QString &path, int error);

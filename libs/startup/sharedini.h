@@ -27,7 +27,7 @@ constexpr qint64 MaxIniBytes = 4 * 1024 * 1024;
 
 // Writes one key, keeping the others; false, with the user's reason, when the
 // file could not be saved (the old file then stays as it was).
-STARTUP_EXPORT bool writeIni(const QString &path, const QString &key, const QString &value,
+[[nodiscard]] STARTUP_EXPORT bool writeIni(const QString &path, const QString &key, const QString &value,
                              QString *reason = nullptr);
 // Reads one key as text; true when the value is not empty. A file that is
 // not a regular one or is larger than MaxIniBytes reads as no value.

@@ -31,6 +31,8 @@ QFunctionPointer StartPlugApp::resolveOrDrop(const char *symbol, const char *fai
     const QFunctionPointer function = m_library.resolve(symbol);
     if (!function) {
         const QString error = m_library.errorString();
+        m_error = tr("控制器设置程序 %1 无法使用：其中缺少 %2。\n请重新安装软件。")
+                      .arg(QDir::toNativeSeparators(m_library.fileName()), QString::fromLatin1(symbol));
         drop();
         qCDebug(lcStartup) << failure << error;
     }
@@ -47,6 +49,7 @@ bool StartPlugApp::StartTovel(const QString &libraryPath, const QStringList &arg
                               double width, double height, QWidget *parent, bool hidden)
 {
     qCDebug(lcStartup) << "program folder:" << Startup::programFolder();
+    m_error.clear();
 
     if (m_loaded) {
         const auto setBaseInfoList = reinterpret_cast<SetBaseInfoListFn>(
@@ -78,6 +81,8 @@ bool StartPlugApp::StartTovel(const QString &libraryPath, const QStringList &arg
     m_library.setLoadHints(QLibrary::PreventUnloadHint);
     if (!m_library.load()) {
         qCDebug(lcStartup) << "load Tovel dll failed!" << m_library.errorString();
+        m_error = tr("控制器设置程序 %1 无法加载：%2\n请重新安装软件。")
+                      .arg(QDir::toNativeSeparators(libraryPath), m_library.errorString());
         return false;
     }
     m_loaded = true;
@@ -85,9 +90,11 @@ bool StartPlugApp::StartTovel(const QString &libraryPath, const QStringList &arg
         resolveOrDrop(TOVEL_MAIN_DLL_SYMBOL, "resolve TovelMainDll failed!"));
     if (!mainDll)
         return false;
-    if (mainDll(arguments.size(), arguments, online, parent, hidden, width, height) == 0)
+    const int result = mainDll(arguments.size(), arguments, online, parent, hidden, width, height);
+    if (result == 0)
         return true;
-    qCDebug(lcStartup) << "TovelMainDll function has error!";
+    qCDebug(lcStartup) << "TovelMainDll function has error!" << result;
+    m_error = tr("控制器设置程序没有启动（错误 %1）。\n详情见其日志；请重新启动软件后再试。").arg(result);
     return false;
 }
 

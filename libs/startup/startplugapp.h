@@ -26,6 +26,9 @@ public:
     // already (it is brought to the front then).
     bool StartTovel(const QString &libraryPath, const QStringList &arguments, bool online,
                     double width, double height, QWidget *parent, bool hidden);
+    // Why the last StartTovel() failed, in the user's language: empty after
+    // a start and when the open window was brought to the front.
+    QString lastError() const { return m_error; }
     // Ends the plug-in and drops the library.
     void ReleaseAllPlugApp();
 
@@ -38,6 +41,7 @@ private:
     QFunctionPointer resolveOrDrop(const char *symbol, const char *failure);
 
     QLibrary m_library;
+    QString m_error;
     // Our own record: another loader of the same file keeps QLibrary's
     // handle alive after we drop it.
     bool m_loaded = false;

@@ -34,14 +34,14 @@ public:
     // Writes the configuration and its recent projects; false when the
     // folder cannot be created or the file cannot be written, with the
     // user's reason (the old file then stays as it was).
-    bool saveToFile(const QString &name, const QString &folder, QString *reason = nullptr);
+    [[nodiscard]] bool saveToFile(const QString &name, const QString &folder, QString *reason = nullptr);
     // Writes to the file of the last LoadFromFile.
-    bool saveToFile(QString *reason = nullptr);
+    [[nodiscard]] bool saveToFile(QString *reason = nullptr);
     // The same two in memory: a file's bytes read into the configuration as
     // LoadFromFile() reads the file (name stands for it in the messages;
     // false when they held nothing readable), and the bytes a save writes.
     bool loadFromBytes(const QByteArray &bytes, const QString &name);
-    bool saveToBytes(QByteArray *bytes, QString *reason = nullptr) const;
+    [[nodiscard]] bool saveToBytes(QByteArray *bytes, QString *reason = nullptr) const;
 
     SystemConfig *getSystemConfig() const { return m_systemConfig; }
 

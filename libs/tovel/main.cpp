@@ -38,10 +38,8 @@ int main(int argc, char *argv[])
     // Other programs stop this one through its single-instance channel; a
     // signal ends it the same way, so that the channel goes with it.
     QObject::connect(&instance, &SingleInstance::quitRequested, &quitSignals, &QuitSignals::quitApplication);
-    if (!Loger::GetLoger().InitLogInfo(startupLogConfig())) {
-        qCDebug(lcTovel) << "初始化日志文件失败！";
-        return 1;
-    }
+    // Without its log the program still runs; it says so once its language is in.
+    const bool logged = Loger::GetLoger().InitLogInfo(startupLogConfig());
     logStartArguments(QCoreApplication::arguments());
 
     TovelCmdParser parser;
@@ -68,6 +66,8 @@ int main(int argc, char *argv[])
         });
         window->show();
     }
+    if (!logged)
+        tellLogProblemOnce(window);
     const int result = app.exec();
     delete window;
     return result;

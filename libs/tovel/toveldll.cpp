@@ -40,11 +40,8 @@ TOVEL_EXPORT int TovelMainDll(int argc, const QStringList &argv, bool isOnline, 
         Loger::GetLoger().WriteLog(LOG_LEVEL_0, __FILE__, __func__, __LINE__, "TovelMainDll入参数非法,个数:%d", argc);
         return -1;
     }
-    if (!Loger::GetLoger().InitLogInfo(startupLogConfig())) {
-        qCDebug(lcTovel) << "初始化日志文件失败！";
-        g_bIsOpen = false;
-        return -1;
-    }
+    // Without its log the plug-in still starts; it says so once its language is in.
+    const bool logged = Loger::GetLoger().InitLogInfo(startupLogConfig());
     logStartArguments(argv);
 
     if (g_pWindow) {
@@ -82,6 +79,8 @@ TOVEL_EXPORT int TovelMainDll(int argc, const QStringList &argv, bool isOnline, 
         if (!hidden)
             g_pWindow->show();
         g_bIsOpen = true;
+        if (!logged)
+            tellLogProblemOnce(g_pWindow.data());
         return 0;
     }
     g_bIsOpen = false;

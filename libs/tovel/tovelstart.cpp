@@ -1,7 +1,15 @@
 #include "tovelstart.h"
 #include "tovellog.h"
 
+#include "custommessagebox.h"
+
+#include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -30,6 +38,26 @@ void logStartArguments(const QStringList &args)
     for (const QString &arg : args)
         TOVEL_LOG(LOG_LEVEL_0, arg);
     TOVEL_LOG(LOG_LEVEL_0, "print argv end...");
+}
+
+void tellLogProblemOnce(QWidget *window)
+{
+    static bool told = false;
+    Loger &log = Loger::GetLoger();
+    // Tried again, also for the reason in the language installed now.
+    if (told || log.reopen())
+        return;
+    told = true;
+    const QString text = QCoreApplication::translate("Tovel::TovelStart",
+                                                     "日志文件 %1 无法写入：\n%2\n程序照常运行，只是本次不记录日志。")
+                             .arg(QDir::toNativeSeparators(log.intendedFilePath()), log.failure());
+    std::fprintf(stderr, "Tovel: %s\n", text.toLocal8Bit().constData());
+    QPointer<QWidget> parent(window);
+    QTimer::singleShot(0, window, [parent, text] {
+        if (parent)
+            CustomMegBox::waringMessageBox(parent, QCoreApplication::translate("Tovel::TovelStart", "提示"), text,
+                                           QCoreApplication::translate("Tovel::TovelStart", "确定"));
+    });
 }
 
 } // namespace Tovel

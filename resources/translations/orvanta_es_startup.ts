@@ -156,10 +156,6 @@ Para recuperar la configuración y los proyectos recientes, cierre el programa, 
         <translation>El programa no puede iniciarse: %1</translation>
     </message>
     <message>
-        <source>无法创建它（%1）</source>
-        <translation>no se puede crear (%1)</translation>
-    </message>
-    <message>
         <source>它是一个链接，不是文件夹</source>
         <translation>es un enlace, no una carpeta</translation>
     </message>
@@ -198,6 +194,23 @@ Elimínela o establezca XDG_RUNTIME_DIR en una carpeta en la que solo usted pued
 或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。</source>
         <translation>No se puede crear el archivo de bloqueo %1: %2.
 O establezca XDG_RUNTIME_DIR en una carpeta a la que solo usted pueda entrar (modo 0700) y vuelva a iniciar el software.</translation>
+    </message>
+    <message numerus="yes">
+        <source>本地通讯所用的文件夹 %1 的路径太长，本地套接字的地址放不下，超出 %n 个字节。
+请把 XDG_RUNTIME_DIR（未设置时为 TMPDIR）设为路径至少短这么多的文件夹，然后再启动软件。</source>
+        <translation><numerusform>La ruta de la carpeta de las conexiones locales %1 no cabe en la dirección de un socket local: sobra %n byte.
+Asigne a XDG_RUNTIME_DIR (o a TMPDIR si no está definido) una carpeta cuya ruta sea al menos eso más corta y vuelva a iniciar el programa.</numerusform><numerusform>La ruta de la carpeta de las conexiones locales %1 no cabe en la dirección de un socket local: sobran %n bytes.
+Asigne a XDG_RUNTIME_DIR (o a TMPDIR si no está definido) una carpeta cuya ruta sea al menos eso más corta y vuelva a iniciar el programa.</numerusform></translation>
+    </message>
+    <message>
+        <source>本地通讯所用的文件夹 %1 无法创建（%2）。
+请把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。</source>
+        <translation>No se puede crear la carpeta de las conexiones locales %1 (%2).
+Asigne a XDG_RUNTIME_DIR una carpeta en la que solo usted pueda entrar (modo 0700) y vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>无法查看它（%1）</source>
+        <translation>no se puede examinar (%1)</translation>
     </message>
 </context>
 <context>

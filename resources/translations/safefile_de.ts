@@ -63,5 +63,11 @@ Wählen Sie einen anderen Dateinamen.</translation>
         <source>%1 大于此类文件允许的 %2 字节，不是正确的文件，未读取。</source>
         <translation>%1 ist größer als die %2 Bytes, die eine solche Datei haben darf: keine gültige Datei, sie wurde nicht gelesen.</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件（是文件夹、设备或管道），无法写入。
+请移走它。</source>
+        <translation>%1 ist keine normale Datei (sondern ein Ordner, ein Gerät oder eine Pipe) und kann nicht beschrieben werden.
+Entfernen Sie sie.</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,11 @@ Choose another file name.</translation>
         <source>%1 大于此类文件允许的 %2 字节，不是正确的文件，未读取。</source>
         <translation>%1 is larger than the %2 bytes a file of this kind may have: it is not a correct file and was not read.</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件（是文件夹、设备或管道），无法写入。
+请移走它。</source>
+        <translation>%1 is not a regular file (it is a folder, a device or a pipe), so it cannot be written.
+Move it away.</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,11 @@ Elija otro nombre de archivo.</translation>
         <source>%1 大于此类文件允许的 %2 字节，不是正确的文件，未读取。</source>
         <translation>%1 supera los %2 bytes que puede tener un archivo de este tipo: no es un archivo correcto y no se ha leído.</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件（是文件夹、设备或管道），无法写入。
+请移走它。</source>
+        <translation>%1 no es un archivo normal (es una carpeta, un dispositivo o una tubería) y no se puede escribir.
+Muévalo a otro lugar.</translation>
+    </message>
 </context>
 </TS>

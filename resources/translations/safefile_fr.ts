@@ -63,5 +63,11 @@ Choisissez un autre nom de fichier.</translation>
         <source>%1 大于此类文件允许的 %2 字节，不是正确的文件，未读取。</source>
         <translation>%1 dépasse les %2 octets qu'un fichier de ce type peut avoir : ce n'est pas un fichier correct, il n'a pas été lu.</translation>
     </message>
+    <message>
+        <source>%1 不是普通文件（是文件夹、设备或管道），无法写入。
+请移走它。</source>
+        <translation>%1 n'est pas un fichier ordinaire (c'est un dossier, un périphérique ou un tube) : impossible d'y écrire.
+Déplacez-le.</translation>
+    </message>
 </context>
 </TS>

@@ -23,4 +23,36 @@
         <translation>Wird geladen...</translation>
     </message>
 </context>
+<context>
+    <name>StartPlugApp</name>
+    <message>
+        <source>控制器设置程序 %1 无法使用：其中缺少 %2。
+请重新安装软件。</source>
+        <translation>Das Programm für die Controller-Einstellungen %1 ist nicht verwendbar: %2 fehlt darin.
+Installieren Sie die Software erneut.</translation>
+    </message>
+    <message>
+        <source>控制器设置程序 %1 无法加载：%2
+请重新安装软件。</source>
+        <translation>Das Programm für die Controller-Einstellungen %1 kann nicht geladen werden: %2
+Installieren Sie die Software erneut.</translation>
+    </message>
+    <message>
+        <source>控制器设置程序没有启动（错误 %1）。
+详情见其日志；请重新启动软件后再试。</source>
+        <translation>Das Programm für die Controller-Einstellungen ist nicht gestartet (Fehler %1).
+Sein Protokoll nennt Einzelheiten; starten Sie die Software neu und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialCheck</name>
+    <message>
+        <source>控制器连接检查</source>
+        <translation>Controller-Verbindungen</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -23,4 +23,36 @@
         <translation>loading...</translation>
     </message>
 </context>
+<context>
+    <name>StartPlugApp</name>
+    <message>
+        <source>控制器设置程序 %1 无法使用：其中缺少 %2。
+请重新安装软件。</source>
+        <translation>The controller settings program %1 cannot be used: it lacks %2.
+Install the software again.</translation>
+    </message>
+    <message>
+        <source>控制器设置程序 %1 无法加载：%2
+请重新安装软件。</source>
+        <translation>The controller settings program %1 cannot be loaded: %2
+Install the software again.</translation>
+    </message>
+    <message>
+        <source>控制器设置程序没有启动（错误 %1）。
+详情见其日志；请重新启动软件后再试。</source>
+        <translation>The controller settings program did not start (error %1).
+Its log tells more; start the software again and retry.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialCheck</name>
+    <message>
+        <source>控制器连接检查</source>
+        <translation>Controller connections</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -23,4 +23,36 @@
         <translation>Cargando...</translation>
     </message>
 </context>
+<context>
+    <name>StartPlugApp</name>
+    <message>
+        <source>控制器设置程序 %1 无法使用：其中缺少 %2。
+请重新安装软件。</source>
+        <translation>El programa de ajustes de los controladores %1 no se puede usar: le falta %2.
+Vuelva a instalar el software.</translation>
+    </message>
+    <message>
+        <source>控制器设置程序 %1 无法加载：%2
+请重新安装软件。</source>
+        <translation>No se puede cargar el programa de ajustes de los controladores %1: %2
+Vuelva a instalar el software.</translation>
+    </message>
+    <message>
+        <source>控制器设置程序没有启动（错误 %1）。
+详情见其日志；请重新启动软件后再试。</source>
+        <translation>El programa de ajustes de los controladores no se inició (error %1).
+Su registro da más detalles; reinicie el software y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialCheck</name>
+    <message>
+        <source>控制器连接检查</source>
+        <translation>Conexiones de los controladores</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
 </TS>

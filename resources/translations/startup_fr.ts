@@ -23,4 +23,36 @@
         <translation>Chargement...</translation>
     </message>
 </context>
+<context>
+    <name>StartPlugApp</name>
+    <message>
+        <source>控制器设置程序 %1 无法使用：其中缺少 %2。
+请重新安装软件。</source>
+        <translation>Le programme de réglage des contrôleurs %1 est inutilisable : %2 y manque.
+Réinstallez le logiciel.</translation>
+    </message>
+    <message>
+        <source>控制器设置程序 %1 无法加载：%2
+请重新安装软件。</source>
+        <translation>Le programme de réglage des contrôleurs %1 ne peut pas être chargé : %2
+Réinstallez le logiciel.</translation>
+    </message>
+    <message>
+        <source>控制器设置程序没有启动（错误 %1）。
+详情见其日志；请重新启动软件后再试。</source>
+        <translation>Le programme de réglage des contrôleurs n'a pas démarré (erreur %1).
+Son journal en dit plus ; redémarrez le logiciel et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialCheck</name>
+    <message>
+        <source>控制器连接检查</source>
+        <translation>Liaisons des contrôleurs</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -23,4 +23,36 @@
         <translation>Загрузка...</translation>
     </message>
 </context>
+<context>
+    <name>StartPlugApp</name>
+    <message>
+        <source>控制器设置程序 %1 无法使用：其中缺少 %2。
+请重新安装软件。</source>
+        <translation>Программу настройки контроллеров %1 нельзя использовать: в ней нет %2.
+Переустановите программное обеспечение.</translation>
+    </message>
+    <message>
+        <source>控制器设置程序 %1 无法加载：%2
+请重新安装软件。</source>
+        <translation>Не удаётся загрузить программу настройки контроллеров %1: %2
+Переустановите программное обеспечение.</translation>
+    </message>
+    <message>
+        <source>控制器设置程序没有启动（错误 %1）。
+详情见其日志；请重新启动软件后再试。</source>
+        <translation>Программа настройки контроллеров не запустилась (ошибка %1).
+Подробности в её журнале; перезапустите программу и повторите попытку.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialCheck</name>
+    <message>
+        <source>控制器连接检查</source>
+        <translation>Связь с контроллерами</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+</context>
 </TS>

@@ -2637,4 +2637,23 @@
         <translation>Ungültiges Aktualisierungspaket: Die Datei %1 ist nicht lesbar; nichts wurde gesendet</translation>
     </message>
 </context>
+<context>
+    <name>Tovel::TovelStart</name>
+    <message>
+        <source>日志文件 %1 无法写入：
+%2
+程序照常运行，只是本次不记录日志。</source>
+        <translation>Die Protokolldatei %1 kann nicht geschrieben werden:
+%2
+Das Programm arbeitet wie gewohnt, diesmal ohne Protokoll.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

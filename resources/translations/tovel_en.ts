@@ -2637,4 +2637,23 @@
         <translation>Invalid upgrade package: the file %1 cannot be read; nothing was sent</translation>
     </message>
 </context>
+<context>
+    <name>Tovel::TovelStart</name>
+    <message>
+        <source>日志文件 %1 无法写入：
+%2
+程序照常运行，只是本次不记录日志。</source>
+        <translation>The log file %1 cannot be written:
+%2
+The program works as usual, without a log this time.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

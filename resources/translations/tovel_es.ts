@@ -2637,4 +2637,23 @@
         <translation>Paquete de actualización no válido: el archivo %1 no se puede leer; no se ha enviado nada</translation>
     </message>
 </context>
+<context>
+    <name>Tovel::TovelStart</name>
+    <message>
+        <source>日志文件 %1 无法写入：
+%2
+程序照常运行，只是本次不记录日志。</source>
+        <translation>No se puede escribir el archivo de registro %1:
+%2
+El programa funciona como siempre, esta vez sin registro.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
 </TS>

@@ -2637,4 +2637,23 @@
         <translation>Paquet de mise à niveau non valable : le fichier %1 est illisible ; rien n'a été envoyé</translation>
     </message>
 </context>
+<context>
+    <name>Tovel::TovelStart</name>
+    <message>
+        <source>日志文件 %1 无法写入：
+%2
+程序照常运行，只是本次不记录日志。</source>
+        <translation>Le fichier journal %1 ne peut pas être écrit :
+%2
+Le programme fonctionne normalement, sans journal cette fois.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -2637,4 +2637,23 @@
         <translation>Недопустимый пакет обновления: файл %1 не читается; ничего не отправлено</translation>
     </message>
 </context>
+<context>
+    <name>Tovel::TovelStart</name>
+    <message>
+        <source>日志文件 %1 无法写入：
+%2
+程序照常运行，只是本次不记录日志。</source>
+        <translation>Файл журнала %1 нельзя записать:
+%2
+Программа работает как обычно, но на этот раз без журнала.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+</context>
 </TS>

@@ -26,7 +26,26 @@ OPENS = [
     "    QImage picture;\n    picture.load(path);",
     "    const QByteArray json = file.read(maxConfigFileSize + 1);",
     "    m_data = device->read(Limits::MaxProgramBytes);",
+    "    auto *file = new QFile(path);\n    file->open(QIODevice::ReadOnly);",
+    "    auto file = std::make_unique<QFile>(path);\n    file->open(QIODevice::ReadOnly);",
+    "    QScopedPointer<QFile> file(new QFile(path));\n    file->open(QIODevice::ReadOnly);",
+    "    const int fd = ::openat(folder, name, O_RDONLY);",
+    "    const int fd = open(name, O_RDONLY);",
+    "    auto *settings = new QSettings(path, format);",
+    "    std::filesystem::copy_file(from, to);",
+    "    m_log.open(QIODevice::Append);",
+    "    setWindowIcon(QIcon(folder + \"/logo.png\"));",
+    "    auto *movie = new QMovie(path, QByteArray(), this);",
+    "    QSvgRenderer renderer(path);",
+    "    QSvgRenderer renderer;\n    renderer.load(path);",
 ]
+
+# A member declared in a header of another name, included by the line's file.
+HEADER = ("other.h", "class Other\n{\n    QFile m_log;\n};\n")
+INCLUDES = '#include "other.h"\n'
+
+# Product code in a tools folder is looked at; only the build-time generators are not.
+TOOLS = "    QFile file(path);\n    file.open(QIODevice::ReadOnly);"
 
 # Lines that open no path a user names.
 CLEAN = [
@@ -39,6 +58,11 @@ CLEAN = [
     "    const QByteArray chunk = in.read(1024 * 1024);",
     "    const QByteArray bytes = in.read(qMin<qint64>(in.size(), MaxFileSize) + 1);",
     "    const QByteArray bytes = SafeFile::readAtMost(&file, kMaxFileSize);",
+    "    button->setIcon(QIcon(picture));",
+    "    QIcon tabIcon(int index) const;",
+    "    auto *movie = new QMovie(this);",
+    "    const auto file = std::make_unique<QBuffer>(&bytes);\n    file->open(QIODevice::ReadOnly);",
+    "    const int opened = reopen(name);",
 ]
 
 
@@ -48,11 +72,27 @@ def run(lines):
         folder.mkdir(parents=True)
         for area in ("app", "common"):
             (pathlib.Path(top) / area).mkdir()
+        (pathlib.Path(top) / "common" / HEADER[0]).write_text(HEADER[1], encoding="utf-8")
         for number, line in enumerate(lines):
-            (folder / ("case%d.cpp" % number)).write_text("void f()\n{\n%s\n}\n" % line, encoding="utf-8")
+            (folder / ("case%d.cpp" % number)).write_text("%svoid f()\n{\n%s\n}\n" % (INCLUDES, line),
+                                                          encoding="utf-8")
         check_file_doors.USED.clear()
         found = check_file_doors.findings(pathlib.Path(top))
-        return {int(entry.split("/case")[1].split(".cpp")[0]) for entry in found}
+        return {int(entry.split("/case")[1].split(".cpp")[0]) for entry in found if "/case" in entry}
+
+
+def tools_folder():
+    """What the check says of a product file and of a generator in tools/."""
+    with tempfile.TemporaryDirectory() as top:
+        for area in ("app", "common"):
+            (pathlib.Path(top) / area).mkdir()
+        folder = pathlib.Path(top) / "libs" / "sample" / "tools"
+        folder.mkdir(parents=True)
+        for name in ("reader.cpp", "makeimages.cpp"):
+            (folder / name).write_text("void f()\n{\n%s\n}\n" % TOOLS, encoding="utf-8")
+        check_file_doors.USED.clear()
+        found = " ".join(check_file_doors.findings(pathlib.Path(top)))
+        return "tools/reader.cpp" in found, "tools/makeimages.cpp" in found
 
 
 def main():
@@ -61,6 +101,11 @@ def main():
     failures += ["not reported: %s" % OPENS[i].strip() for i in range(len(OPENS)) if i not in reported]
     reported = run(CLEAN)
     failures += ["reported although it opens no path: %s" % CLEAN[i].strip() for i in sorted(reported)]
+    product, generator = tools_folder()
+    if not product:
+        failures.append("not reported: a product file in a tools folder")
+    if generator:
+        failures.append("reported although it is a build-time generator: tools/makeimages.cpp")
     for failure in failures:
         print(failure)
     if failures:

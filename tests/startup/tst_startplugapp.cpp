@@ -2,6 +2,7 @@
 #include "startplugapp.h"
 
 #include "orvantadefines.h"
+#include "tovelplugin.h"
 #include "testhome.h"
 
 #include <QDir>
@@ -107,6 +108,8 @@ void tst_StartPlugApp::secondCallWhileOpenActivatesTheWindow()
     takeCalls();
     QVERIFY(!starter->StartTovel(stubPath(QStringLiteral("TovelStub")), kArguments, true, 640, 480,
                                  &m_parent, false));
+    // Brought to the front: nothing failed.
+    QVERIFY2(starter->lastError().isEmpty(), qPrintable(starter->lastError()));
     QCOMPARE(takeCalls(), (QStringList{QStringLiteral("SetBaseInfoList online=true parent=startPage 640x480"),
                                        QStringLiteral("TovelWindowIsOpen"),
                                        QStringLiteral("SetTovelWindowActiveShow")}));
@@ -136,11 +139,14 @@ void tst_StartPlugApp::missingLibraryThenRightPath()
     QVERIFY(!starter->StartTovel(stubPath(QStringLiteral("NoSuchPlugin")), kArguments, true, 128, 128,
                                  &m_parent, false));
     QVERIFY(!starter->isLoaded());
+    // The caller has the reason to tell, naming the library.
+    QVERIFY2(starter->lastError().contains(stubPath(QStringLiteral("NoSuchPlugin"))), qPrintable(starter->lastError()));
     QVERIFY(takeCalls().isEmpty());
 
     QVERIFY(starter->StartTovel(stubPath(QStringLiteral("TovelStub")), kArguments, true, 128, 128,
                                 &m_parent, false));
     QCOMPARE(takeCalls().size(), 1);
+    QVERIFY(starter->lastError().isEmpty());
 }
 
 void tst_StartPlugApp::pluginRefusingItsArgumentsKeepsTheLibrary()
@@ -149,6 +155,7 @@ void tst_StartPlugApp::pluginRefusingItsArgumentsKeepsTheLibrary()
     QVERIFY(!starter->StartTovel(stubPath(QStringLiteral("TovelStub")), {QStringLiteral("appname")},
                                  true, 128, 128, &m_parent, false));
     QVERIFY(starter->isLoaded());
+    QVERIFY(!starter->lastError().isEmpty());
     QCOMPARE(takeCalls().size(), 1);
 
     // Still loaded: the next call only hands over parameters; no window is open.
@@ -164,6 +171,7 @@ void tst_StartPlugApp::libraryWithoutMainFunctionIsDropped()
     QVERIFY(!starter->StartTovel(stubPath(QStringLiteral("TovelStubNoMain")), kArguments, true, 128,
                                  128, &m_parent, false));
     QVERIFY(!starter->isLoaded());
+    QVERIFY2(starter->lastError().contains(QLatin1String(TOVEL_MAIN_DLL_SYMBOL)), qPrintable(starter->lastError()));
 
     QVERIFY(starter->StartTovel(stubPath(QStringLiteral("TovelStub")), kArguments, true, 128, 128,
                                 &m_parent, false));

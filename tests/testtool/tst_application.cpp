@@ -20,6 +20,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QTranslator>
+#include <QTimer>
+
+#include <sys/un.h>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -39,6 +42,8 @@ private slots:
     void englishLeavesNoChineseText();
     void englishTellsWhyAFileWasNotSaved();
     void refusedStartIsTold();
+    void socketFolderTooLongIsToldWithItsBytes_data();
+    void socketFolderTooLongIsToldWithItsBytes();
 };
 
 void TestApplication::languageLetters_data()
@@ -259,6 +264,48 @@ void TestApplication::refusedStartIsTold()
     qApp->removeTranslator(&translator);
     QVERIFY2(told.startsWith(QStringLiteral("The program cannot start:")), qPrintable(told));
     QVERIFY2(told.contains(QStringLiteral("is refused:\nother users may enter it")), qPrintable(told));
+    QVERIFY2(!hasChinese(told), qPrintable(told));
+}
+
+void TestApplication::socketFolderTooLongIsToldWithItsBytes_data()
+{
+    QTest::addColumn<int>("over");
+    QTest::addColumn<QString>("bytes");
+    QTest::newRow("1 byte") << 1 << QStringLiteral("1 byte too long");
+    QTest::newRow("12 bytes") << 12 << QStringLiteral("12 bytes too long");
+}
+
+// The folder of the local sockets refused for its length: the box says by
+// how many bytes and what to set, in the tool's language.
+void TestApplication::socketFolderTooLongIsToldWithItsBytes()
+{
+    QFETCH(int, over);
+    QFETCH(QString, bytes);
+    // 107 bytes of a local socket's address, less '/' and the longest name (30).
+    const int room = int(sizeof(sockaddr_un::sun_path)) - 1 - 30 - 1;
+    const QString base = QStringLiteral("/nonexistent-testtool-test/");
+    const QString folder = base + QString(room + over - base.size(), QLatin1Char('r'));
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    QTranslator translator;
+    QVERIFY(translator.load(QString(ORVANTA_BIN_DIR + QStringLiteral("/ts/KivoTestTool_en.qm"))));
+    qApp->installTranslator(&translator);
+    QString told;
+    QTimer::singleShot(0, [&told] {
+        auto *box = qobject_cast<KV::Widgets::FramelessMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        told = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    Application::tellRefusedStart(QStringLiteral("the English reason of the log"));
+    qApp->removeTranslator(&translator);
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    told.remove(QChar(0x200b));
+    QVERIFY2(told.contains(folder), qPrintable(told));
+    QVERIFY2(told.contains(bytes), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("TMPDIR")), qPrintable(told));
+    QVERIFY2(!told.contains(QStringLiteral("English reason")), qPrintable(told));
     QVERIFY2(!hasChinese(told), qPrintable(told));
 }
 

@@ -560,9 +560,19 @@ void TestMainWindow::settingsOfThePagesToldWhenTheyCannotBeSaved()
     }
     auto w = make();
     w->windowPage()->form()->hScrollBarWidth->setValue(640);
-    // What the settings hold before the pages add theirs.
-    w->settings()->sync();
-    const qint64 without = QFileInfo(w->settings()->fileName()).size();
+    // What the settings hold before the pages add theirs, as QSettings writes it.
+    QTemporaryDir measure;
+    QVERIFY(measure.isValid());
+    qint64 without = 0;
+    {
+        QSettings copy(measure.filePath(QStringLiteral("without.ini")), QSettings::IniFormat);
+        copy.setIniCodec("UTF-8");
+        const QStringList keys = w->settings()->allKeys();
+        for (const QString &key : keys)
+            copy.setValue(key, w->settings()->value(key));
+        copy.sync();
+        without = QFileInfo(copy.fileName()).size();
+    }
     QVERIFY(without > before.size());
     QString told;
     {

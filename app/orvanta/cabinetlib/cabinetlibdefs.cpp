@@ -3,6 +3,7 @@
 #include "orvantadefines.h"
 #include "programfolder.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -23,7 +24,12 @@ bool readManufactureIni(const QString &fileName, const QString &key)
     if (!QFileInfo::exists(path))
         return false;
     QVariantMap values;
-    SafeFile::readIni(path, MaxManufactureIniBytes, &values);
+    QString reason;
+    // An unreadable switch file leaves the switch off.
+    if (!SafeFile::readIni(path, MaxManufactureIniBytes, &values, &reason)) {
+        qWarning().noquote() << reason;
+        return false;
+    }
     return values.value(key, false).toBool();
 }
 

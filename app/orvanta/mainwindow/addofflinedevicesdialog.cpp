@@ -2,6 +2,7 @@
 #include "installpaths.h"
 
 #include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindowlog.h"
 
 #include "controlsutil.h"
 #include "custommessagebox.h"
@@ -192,7 +193,12 @@ bool AddOffLineDevicesDialog::readManufactureIni(const QString &fileName, const 
     const QString folder = s_programFolder.isEmpty() ? InstallPaths::dataFolder() : s_programFolder;
     // A few switches of the maker's: a kilobyte is plenty.
     QVariantMap values;
-    SafeFile::readIni(folder + QDir::separator() + fileName, 64 * 1024, &values);
+    QString reason;
+    // An unreadable switch file leaves the switch off.
+    if (!SafeFile::readIni(folder + QDir::separator() + fileName, 64 * 1024, &values, &reason)) {
+        qCWarning(lcMainWindow).noquote() << reason;
+        return false;
+    }
     return values.value(key, false).toBool();
 }
 

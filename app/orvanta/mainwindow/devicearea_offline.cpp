@@ -444,8 +444,10 @@ void MainWindowDevices::startDeviceBaseOfSender(const QString &descriptor)
     }
     if (m_startPlugin)
         m_startPlugin(library, arguments, m_settingsOnline, width, height);
-    else
-        StartPlugApp::GetInstance()->StartTovel(library, arguments, m_settingsOnline, width, height, m_window, false);
+    else if (!StartPlugApp::GetInstance()->StartTovel(library, arguments, m_settingsOnline, width, height, m_window,
+                                                      false)
+             && !StartPlugApp::GetInstance()->lastError().isEmpty())
+        CustomMegBox::waringMessageBox(m_window, tr("提示"), StartPlugApp::GetInstance()->lastError(), tr("确定"));
 }
 
 void MainWindowDevices::setHotBackPortInfo()

@@ -1,5 +1,6 @@
 // The main window's behaviour: panels, modes, language, status line,
 // progress dialog, tools and help commands, closing and window events.
+#include "serialcheck.h"
 #include "mainwindow/mainwindow.h"
 #include "installpaths.h"
 
@@ -743,11 +744,12 @@ void MainWindow::slot_updateSerialDriverAction()
         CustomMegBox::waringMessageBox(this, tr("提示"), tr("驱动更新脚本不存在!"), tr("确定"));
         return;
     }
-    // It reports in the program's language.
-    const QStringList arguments{QStringLiteral("--language"), m_systemConfig->getLangType()};
+    // It reports in the program's language, and its report is shown here
+    // when it ends: not every desktop has a tool the script could use.
+    const QString language = m_systemConfig->getLangType();
     if (m_startProgram)
-        m_startProgram(script, arguments);
-    else if (!QProcess::startDetached(script, arguments))
+        m_startProgram(script, SerialCheck::arguments(language, false));
+    else if (!SerialCheck::run(script, language, false, this))
         CustomMegBox::waringMessageBox(this, tr("提示"),
                                        tr("驱动更新脚本无法启动：%1").arg(QDir::toNativeSeparators(script)), tr("确定"));
 }

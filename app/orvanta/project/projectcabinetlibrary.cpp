@@ -10,8 +10,12 @@
 QString ProjectCabinetLibrary::copyPackage(const QString &source, const QString &fileName, QString *reason)
 {
     const QString target = cabinetDir() + fileName;
-    if (!source.isEmpty() && !QFileInfo::exists(target))
-        SafeFile::copyFile(source, target, qint64(1024) * 1024 * 1024, reason);
+    if (!source.isEmpty() && !QFileInfo::exists(target)) {
+        // A failed copy is told through reason; the name stays the library's.
+        QString failure;
+        if (!SafeFile::copyFile(source, target, qint64(1024) * 1024 * 1024, &failure) && reason)
+            *reason = failure;
+    }
     return target;
 }
 

@@ -1,3 +1,4 @@
+#include "serialcheck.h"
 #include "appguider.h"
 #include "startup/startpagelog.h"
 #include "installpaths.h"
@@ -256,7 +257,9 @@ QString AppGuider::getAppVersion()
     const QString path = QDir::toNativeSeparators(Startup::programFolder() + QDir::separator() + SYS_APP_VER);
     if (QFileInfo::exists(path)) {
         QVariantMap values;
-        SafeFile::readIni(path, 64 * 1024, &values);
+        QString reason;
+        if (!SafeFile::readIni(path, 64 * 1024, &values, &reason))
+            qCWarning(lcStartPage).noquote() << reason;
         const QString stamped = values.value(SYS_APPVER_KEY).toString();
         if (!stamped.isEmpty())
             return stamped;
@@ -267,13 +270,12 @@ QString AppGuider::getAppVersion()
 void AppGuider::startAppGuider()
 {
     // 1. First start: the serial driver update script, when the program
-    // folder has one. Started without a shell; its result is not used. It
-    // reports in the program's language, and only what needs mending.
+    // folder has one. Started without a shell; its report, in the program's
+    // language, is shown when it ends, and only when something needs mending.
     if (m_systemConfig->getFirstLoad()) {
         const QString script = Startup::programFolder() + QStringLiteral("/scripts/UpdateSerialDriver");
-        if (QFileInfo(script).isExecutable())
-            QProcess::startDetached(script, {QStringLiteral("--only-problems"), QStringLiteral("--language"),
-                                             m_systemConfig->getLangType()});
+        if (QFileInfo(script).isExecutable() && !SerialCheck::run(script, m_systemConfig->getLangType(), true, this))
+            qCWarning(lcStartPage).noquote() << "the serial driver check could not be started:" << script;
         m_systemConfig->setFirstLoad(false);
     }
 
@@ -539,27 +541,39 @@ int AppGuider::informationMessageBox()
 
 QString AppGuider::socketFolderRefusal()
 {
-    QString detail;
-    if (!LocalSocketPlace::folder(&detail).isEmpty())
-        return QString();
-    const QString path = LocalSocketPlace::folderPath();
-    const QByteArray native = QFile::encodeName(path);
-    struct stat info;
+    const LocalSocketPlace::FolderCheck check = LocalSocketPlace::checkFolder();
+    const QString path = QDir::toNativeSeparators(check.path);
+    const QString system = QString::fromLocal8Bit(std::strerror(check.error));
     QString why;
-    if (::lstat(native.constData(), &info) != 0)
-        why = tr("无法创建它（%1）").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    else if (S_ISLNK(info.st_mode))
+    switch (check.refusal) {
+    case LocalSocketPlace::Refusal::None:
+        return QString();
+    case LocalSocketPlace::Refusal::TooLong:
+        return tr("本地通讯所用的文件夹 %1 的路径太长，本地套接字的地址放不下，超出 %n 个字节。\n"
+                  "请把 XDG_RUNTIME_DIR（未设置时为 TMPDIR）设为路径至少短这么多的文件夹，然后再启动软件。",
+                  nullptr, check.bytesOver)
+            .arg(path);
+    case LocalSocketPlace::Refusal::CannotMake:
+        return tr("本地通讯所用的文件夹 %1 无法创建（%2）。\n请把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。")
+            .arg(path, system);
+    case LocalSocketPlace::Refusal::Unreadable:
+        why = tr("无法查看它（%1）").arg(system);
+        break;
+    case LocalSocketPlace::Refusal::Link:
         why = tr("它是一个链接，不是文件夹");
-    else if (!S_ISDIR(info.st_mode))
+        break;
+    case LocalSocketPlace::Refusal::NotFolder:
         why = tr("它不是文件夹");
-    else if (info.st_uid != ::geteuid())
-        why = tr("它属于另一个用户（%1）").arg(info.st_uid);
-    else if ((info.st_mode & 077) != 0)
-        why = tr("其他用户也能进入它（权限 %1）").arg(uint(info.st_mode & 07777), 4, 8, QLatin1Char('0'));
-    else
-        why = detail;
+        break;
+    case LocalSocketPlace::Refusal::OtherOwner:
+        why = tr("它属于另一个用户（%1）").arg(check.owner);
+        break;
+    case LocalSocketPlace::Refusal::OpenToOthers:
+        why = tr("其他用户也能进入它（权限 %1）").arg(check.mode, 4, 8, QLatin1Char('0'));
+        break;
+    }
     return tr("本地通讯所用的文件夹 %1 不能使用：%2。\n请删除它，或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。")
-        .arg(QDir::toNativeSeparators(path), why);
+        .arg(path, why);
 }
 
 int AppGuider::refusedStartMessageBox(const QString &reason, SingleInstance::LockFailure failure,
@@ -757,10 +771,15 @@ void AppGuider::slot_screenConfigWndClosed(bool bExit)
 
 void AppGuider::firstStartTovel()
 {
-    SharedIni::writeIni(SharedIni::deviceIniPath(), SYS_DEVICE_KEY, traserferDeviceBase({}));
+    QString reason;
+    // The plug-in gets the list through its arguments too.
+    if (!SharedIni::writeIni(SharedIni::deviceIniPath(), SYS_DEVICE_KEY, traserferDeviceBase({}), &reason))
+        qCWarning(lcStartPage).noquote() << reason;
     const QStringList arguments{QStringLiteral("appname"), QStringLiteral("-sender"), traserferDeviceBase({})};
-    StartPlugApp::GetInstance()->StartTovel(StartPlugApp::defaultLibraryPath(), arguments, false, 128, 128, this,
-                                            true);
+    if (!StartPlugApp::GetInstance()->StartTovel(StartPlugApp::defaultLibraryPath(), arguments, false, 128, 128, this,
+                                                 true)
+        && !StartPlugApp::GetInstance()->lastError().isEmpty())
+        CustomMegBox::waringMessageBox(this, tr("提示"), StartPlugApp::GetInstance()->lastError(), tr("确定"));
 }
 
 // --- recent projects ---------------------------------------------------------
@@ -1100,10 +1119,15 @@ QString AppGuider::traserferDeviceBase(const QList<DeviceBaseInfo *> &devices)
 
 void AppGuider::startDeviceBaseOfSender(const QString &deviceListText)
 {
-    SharedIni::writeIni(SharedIni::deviceIniPath(), SYS_DEVICE_KEY, deviceListText);
+    QString reason;
+    // The plug-in gets the list through its arguments too.
+    if (!SharedIni::writeIni(SharedIni::deviceIniPath(), SYS_DEVICE_KEY, deviceListText, &reason))
+        qCWarning(lcStartPage).noquote() << reason;
     const QStringList arguments{QStringLiteral("appname"), QStringLiteral("-sender"), deviceListText};
-    StartPlugApp::GetInstance()->StartTovel(StartPlugApp::defaultLibraryPath(), arguments, true, 128, 128, this,
-                                            false);
+    if (!StartPlugApp::GetInstance()->StartTovel(StartPlugApp::defaultLibraryPath(), arguments, true, 128, 128, this,
+                                                 false)
+        && !StartPlugApp::GetInstance()->lastError().isEmpty())
+        CustomMegBox::waringMessageBox(this, tr("提示"), StartPlugApp::GetInstance()->lastError(), tr("确定"));
 }
 
 void AppGuider::slot_updateAppguiderScreenInfo(const SoftSpaceScreenMap &map)
@@ -1414,8 +1438,10 @@ void AppGuider::endQuit(bool running)
     // The program's own settings are written as at the exit button; a start
     // that never showed a page has nothing of its own to write. The window
     // is closed already, or goes unasked at the end.
-    if (running)
-        SystemConfigLoader::getInstance()->saveToFile(SYS_CONFIG_FILE_NAME, getSystemConfigSavePath());
+    QString reason;
+    // Asked by a signal or the session's end, no one is there for a box.
+    if (running && !SystemConfigLoader::getInstance()->saveToFile(SYS_CONFIG_FILE_NAME, getSystemConfigSavePath(), &reason))
+        qCWarning(lcStartPage).noquote() << reason;
     emit quitAccepted();
 }
 

@@ -10,7 +10,10 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
+
+#include <sys/stat.h>
 #include <safefile.h>
 
 namespace Tovel {
@@ -49,6 +52,7 @@ void Loger::resetForTesting()
     m_date.clear();
     m_continuation = 0;
     m_clock = nullptr;
+    m_failure.clear();
 }
 
 void Loger::setClock(std::function<QDateTime()> clock)
@@ -147,21 +151,31 @@ bool Loger::CreateLogFile()
             ++m_continuation;
     }
     const QString dir = folder();
-    if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir)) {
-        qCDebug(lcTovel) << __FILE__ << __LINE__ << "创建日志目录失败，请检查！" << dir;
-        return false;
-    }
     // A restart of the same day goes on in the first file below the limit.
     while (m_config.maxSizeMiB > 0 && QFileInfo(fileNameFor(m_continuation)).size() >= limit)
         ++m_continuation;
     m_filePath = fileNameFor(m_continuation);
-    if (!SafeFile::openForAppending(&m_file, m_filePath)) {
-        qCDebug(lcTovel) << "create log file error ,please check it!\n";
+    if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir)) {
+        // mkpath() keeps no error number: the folder's own mkdir() tells it.
+        const int error = ::mkdir(QFile::encodeName(dir).constData(), 0755) == 0 ? 0 : errno;
+        m_failure = SafeFile::writeFailure(m_filePath, error ? error : EIO);
+        qCDebug(lcTovel).noquote() << m_failure;
         return false;
     }
+    if (!SafeFile::openForAppending(&m_file, m_filePath, &m_failure)) {
+        qCDebug(lcTovel).noquote() << m_failure;
+        return false;
+    }
+    m_failure.clear();
     m_stream.setDevice(&m_file);
     m_stream.setCodec("UTF-8");
     return true;
+}
+
+bool Loger::reopen()
+{
+    QMutexLocker locker(&m_mutex);
+    return CreateLogFile();
 }
 
 bool Loger::SetLogLevel(LOG_LEVEL level)

@@ -54,6 +54,13 @@ public:
 
     // The open file's path; empty when none is open.
     QString currentFilePath() const;
+    // The file the log is to go to, open or not.
+    QString intendedFilePath() const { return m_filePath; }
+    // Why the last try to open the file failed, in the language installed
+    // then; empty while a file is open.
+    QString failure() const { return m_failure; }
+    // Opens the file again when none is open; false with failure() set.
+    bool reopen();
     // Date and age come from here, so that tests can cross midnight.
     void setClock(std::function<QDateTime()> clock);
     // Back to the constructor's configuration, file closed (tests).
@@ -82,6 +89,7 @@ private:
     QString m_date;
     int m_continuation = 0;
     QString m_errorMsg;
+    QString m_failure;
     QString m_lastLine;
     QString m_lastTime;
     char m_buffer[1024];

@@ -52,6 +52,7 @@ private slots:
     void userGuideOpensTheBuiltGuide();
     void userGuideFollowsALanguageChosenElsewhere();
     void serialDriverRunsTheScript();
+    void serialDriverReportIsShownByTheProgram();
     void driverScriptSaysWhatIsMissing_data();
     void driverScriptSaysWhatIsMissing();
     void driverScriptReportsThroughTheDesktop_data();
@@ -240,8 +241,34 @@ void TestHelpCommands::serialDriverRunsTheScript()
     QTest::mouseClick(helpTab()->serialDriverButton(), Qt::LeftButton);
     // With the program's language, for the script's report.
     QCOMPARE(started, (QStringList{QCoreApplication::applicationDirPath() + QStringLiteral("/scripts/UpdateSerialDriver"),
-                                   QStringLiteral("--language"),
+                                   QStringLiteral("--to-caller"), QStringLiteral("--language"),
                                    SystemConfigLoader::getInstance()->getSystemConfig()->getLangType()}));
+}
+
+// Whatever the desktop has, the program shows what the script printed once
+// it ends: here a rule that is missing, in a warning.
+void TestHelpCommands::serialDriverReportIsShownByTheProgram()
+{
+    m_program.window()->setProgramStarter({});
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString rules = folder.filePath(QStringLiteral("rules.d"));
+    QVERIFY(QDir().mkpath(rules));
+    const QByteArray oldRules = qgetenv("ORVANTA_UDEV_DIRS");
+    const QByteArray oldDevices = qgetenv("ORVANTA_SERIAL_DEVICES");
+    qputenv("ORVANTA_UDEV_DIRS", QFile::encodeName(rules));
+    qputenv("ORVANTA_SERIAL_DEVICES", QByteArray());
+    const auto restore = qScopeGuard([&] {
+        qputenv("ORVANTA_UDEV_DIRS", oldRules);
+        qputenv("ORVANTA_SERIAL_DEVICES", oldDevices);
+    });
+    MessageBoxAnswer box;
+    box.answerNext(MessageBoxAnswer::Action::Ok);
+    QTest::mouseClick(helpTab()->serialDriverButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(box.texts.size(), 1, 10000);
+    QCOMPARE(box.icons, QStringList{QStringLiteral("warning")});
+    QVERIFY2(box.texts.first().contains(QStringLiteral("70-orvanta-usb.rules")), qPrintable(box.texts.first()));
+    QVERIFY2(box.texts.first().contains(QStringLiteral("udevadm control --reload")), qPrintable(box.texts.first()));
 }
 
 void TestHelpCommands::driverScriptSaysWhatIsMissing_data()
@@ -327,8 +354,10 @@ void TestHelpCommands::driverScriptReportsThroughTheDesktop_data()
     QTest::newRow("all in place, asked for: shown, French")
         << QStringList{"--language", "français(fr)"} << QStringList{"zenity"} << "GNOME" << true << "zenity"
         << QStringList{"--info"} << QStringList{"Tout ce dont les contrôleurs ont besoin est en place."};
-    QTest::newRow("no tool: the text only")
-        << QStringList{"--language", "español(es)"} << QStringList{} << "GNOME" << false << QString()
+    // Without a tool the report would reach no one: started by the program,
+    // the script leaves the tools alone and the program shows what it printed.
+    QTest::newRow("for the caller: the text only")
+        << QStringList{"--to-caller", "--language", "español(es)"} << all << "GNOME" << false << QString()
         << QStringList{} << QStringList{"la regla udev 70-orvanta-usb.rules no está instalada"};
 }
 

@@ -19,6 +19,7 @@
 #include "scannercardfilemanager.h"
 #include "serializecontroller.h"
 #include "safefile.h"
+#include "singleinstance.h"
 #include "serializer.h"
 #include "sharedini.h"
 #include "signalfiles.h"
@@ -237,6 +238,8 @@ private slots:
     void saveOverAnotherUsersFile();
     void readWhatIsNoRegularFile_data();
     void readWhatIsNoRegularFile();
+    void readsUpToItsBoundAndNoFurther_data();
+    void readsUpToItsBoundAndNoFurther();
 
 private:
     void rows();
@@ -750,6 +753,86 @@ void TestSaveFailures::readWhatIsNoRegularFile()
     QVERIFY2(outcome.milliseconds < 1000, qPrintable(QStringLiteral("took %1 ms").arg(outcome.milliseconds)));
     // Nothing of it is read: far less than any format's bound.
     QVERIFY2(outcome.grownKiB < 16 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(outcome.grownKiB)));
+}
+
+void TestSaveFailures::readsUpToItsBoundAndNoFurther_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    // Each format's bound: a file of exactly that many bytes is read, one
+    // byte more is refused before anything of it is taken in.
+    const struct
+    {
+        const char *reader;
+        qint64 bound;
+    } bounds[] = {
+        {"lock file", 4096},
+        {"shared settings file", qint64(4) * 1024 * 1024},
+        {"prestored picture", qint64(64) * 1024 * 1024},
+        {"protected program file", qint64(256) * 1024 * 1024},
+    };
+    for (const auto &b : bounds) {
+        QTest::addRow("%s, at its bound", b.reader) << QString::fromLatin1(b.reader) << b.bound << true;
+        QTest::addRow("%s, one byte past", b.reader) << QString::fromLatin1(b.reader) << b.bound + 1 << false;
+    }
+}
+
+void TestSaveFailures::readsUpToItsBoundAndNoFurther()
+{
+    QFETCH(QString, reader);
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    const QString folder = m_dir.filePath(QStringLiteral("bound/%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY(QDir().mkpath(folder));
+    // A valid beginning, then zeros up to the size: sparse, so cheap on disk.
+    const auto make = [&](const QString &path, const QByteArray &head) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(head) == head.size()
+            && file.resize(size);
+    };
+    if (reader == QLatin1String("lock file")) {
+        const QString key = QStringLiteral("THISISBOUNDTEST%1").arg(::getpid());
+        const QString lock = SingleInstance::lockFilePath(key);
+        QVERIFY(!lock.isEmpty());
+        // Process id and program of this process; no host, machine or boot
+        // id; the rest a line of no meaning.
+        QByteArray head = QByteArray::number(qint64(::getpid())) + '\n'
+                          + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + "\n\n\n\n";
+        head += QByteArray(int(size - head.size()), 'x');
+        QVERIFY(make(lock, head));
+        const bool held = SingleInstance::isHeld(key);
+        QFile::remove(lock);
+        QCOMPARE(held, read);
+    } else if (reader == QLatin1String("shared settings file")) {
+        // The key, then a comment to the size.
+        QByteArray text = "[General]\nLanguage=English\n;";
+        text += QByteArray(int(size - text.size() - 1), 'x') + '\n';
+        const QString path = folder + QStringLiteral("/Language.ini");
+        QVERIFY(make(path, text));
+        QString value;
+        QCOMPARE(SharedIni::readIni(path, QStringLiteral("Language"), value), read);
+        QCOMPARE(value, read ? QStringLiteral("English") : QString());
+        QFile::remove(path);
+    } else if (reader == QLatin1String("prestored picture")) {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+        const QString path = folder + QStringLiteral("/picture.png");
+        QVERIFY(make(path, png));
+        QCOMPARE(!PrestoreImage::load(path).isNull(), read);
+    } else {
+        const QString path = folder + QStringLiteral("/program.rcvbin");
+        QVERIFY(make(path, QByteArray()));
+        // Read whole, a file of zeros is no protected file; past the bound it is not read.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(read ? QStringLiteral("not a protected program file")
+                                                                   : QStringLiteral("cannot read.*%1").arg(size - 1)));
+        QVERIFY(!CryptRc2().ReadFileToEncryptOrDecrypt(path, folder + QStringLiteral("/out"), CRYPT_DECRYPT, CRYPT_CBC));
+    }
+    QFile::remove(folder + QStringLiteral("/picture.png"));
+    QFile::remove(folder + QStringLiteral("/program.rcvbin"));
 }
 
 QTEST_MAIN(TestSaveFailures)

@@ -27,6 +27,8 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace StartupTest;
 
@@ -96,6 +98,8 @@ private slots:
     void screenshot();
     void startBoxesCarryTheirIcons();
     void refusedSocketFolderIsToldWithWhatToDo();
+    void socketFolderTooLongIsToldWithItsBytes_data();
+    void socketFolderTooLongIsToldWithItsBytes();
     void lockThatCannotBeMadeIsToldInTheUsersLanguage();
     void failedConfigurationSaveOnLeavingIsTold();
     void damagedSettingsAreToldOnceWhenThePageShows();
@@ -766,6 +770,85 @@ void tst_AppGuider::refusedSocketFolderIsToldWithWhatToDo()
         QVERIFY2(box.contains(runtime.path()), qPrintable(box));
         QVERIFY2(box.contains(QStringLiteral("mode 0755")), qPrintable(box));
         QVERIFY2(box.contains(QStringLiteral("XDG_RUNTIME_DIR")), qPrintable(box));
+        QVERIFY2(!box.contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))), qPrintable(box));
+    }
+}
+
+void tst_AppGuider::socketFolderTooLongIsToldWithItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<int>("over");
+    QTest::addColumn<QString>("bytes");
+    QTest::newRow("XDG_RUNTIME_DIR, 1 byte") << QByteArray("XDG_RUNTIME_DIR") << 1 << QStringLiteral("1 byte too long");
+    QTest::newRow("XDG_RUNTIME_DIR, 40 bytes") << QByteArray("XDG_RUNTIME_DIR") << 40 << QStringLiteral("40 bytes too long");
+    QTest::newRow("TMPDIR, 3 bytes") << QByteArray("TMPDIR") << 3 << QStringLiteral("3 bytes too long");
+}
+
+// A folder of the local sockets whose path leaves no room for the sockets'
+// names: both boxes say by how many bytes and what to set, in the user's
+// language, not that it cannot be made or should be removed.
+void tst_AppGuider::socketFolderTooLongIsToldWithItsBytes()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(int, over);
+    QFETCH(QString, bytes);
+    // A local socket's address holds 107 bytes and a closing zero; the longest
+    // name put in the folder is 30 bytes, after a '/'.
+    const int room = int(sizeof(sockaddr_un::sun_path)) - 1 - 30 - 1;
+    // Back as they were, also when a check fails on the way.
+    struct Restore
+    {
+        QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        bool runtimeSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        QByteArray temporary = qgetenv("TMPDIR");
+        bool temporarySet = qEnvironmentVariableIsSet("TMPDIR");
+        ~Restore()
+        {
+            runtimeSet ? qputenv("XDG_RUNTIME_DIR", runtime) : qunsetenv("XDG_RUNTIME_DIR");
+            temporarySet ? qputenv("TMPDIR", temporary) : qunsetenv("TMPDIR");
+        }
+    } restore;
+    QString folder;
+    if (variable == "TMPDIR") {
+        // The folder is "orvanta-<uid>" in it.
+        const QString own = QStringLiteral("/orvanta-%1").arg(::geteuid());
+        const QString base = QStringLiteral("/nonexistent-orvanta-test/");
+        folder = base + QString(room + over - base.size() - own.size(), QLatin1Char('t')) + own;
+        qputenv("TMPDIR", QFile::encodeName(QFileInfo(folder).path()));
+        qunsetenv("XDG_RUNTIME_DIR");
+    } else {
+        const QString base = QStringLiteral("/nonexistent-orvanta-test/");
+        folder = base + QString(room + over - base.size(), QLatin1Char('r'));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    }
+    QCOMPARE(QFile::encodeName(folder).size(), room + over);
+    m_link->initResult = false;
+    m_link->restartResult = false;
+    AppGuider *page = makePage();
+    page->changedCurrentLang(SYS_LANG_EN);
+    QStringList boxes;
+    {
+        ShownBoxes shown;
+        AppGuider::refusedStartMessageBox(QStringLiteral("the English reason of the log"));
+        boxes = shown.boxes;
+    }
+    BoxAnswer retry;
+    answerNextBox(&retry, Qt::Key_Escape);
+    page->equipListWidget()->titleWidget()->refreshButton()->click();
+    boxes << retry.text;
+    page->changedCurrentLang(SYS_LANG_ZH_CN);
+    QCOMPARE(retry.shown, 1);
+    QCOMPARE(boxes.size(), 2);
+    for (QString box : qAsConst(boxes)) {
+        // The box may break a long path where it likes.
+        box.remove(QChar(0x200b));
+        QVERIFY2(box.contains(folder), qPrintable(box));
+        QVERIFY2(box.contains(bytes), qPrintable(box));
+        QVERIFY2(box.contains(QStringLiteral("XDG_RUNTIME_DIR")) && box.contains(QStringLiteral("TMPDIR")),
+                 qPrintable(box));
+        QVERIFY2(!box.contains(QStringLiteral("cannot be made")) && !box.contains(QStringLiteral("Remove it"))
+                     && !box.contains(QStringLiteral("English reason")),
+                 qPrintable(box));
         QVERIFY2(!box.contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))), qPrintable(box));
     }
 }
