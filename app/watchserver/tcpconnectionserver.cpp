@@ -1,12 +1,16 @@
 #include "tcpconnectionserver.h"
 
+#include "listenerkeeper.h"
 #include "localsocketplace.h"
 #include "socketwrite.h"
 
 #include "watchserverlog.h"
 
+#include <QCoreApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
+
+#include <cstdio>
 
 // ---------------------------------------------------------------------------
 // TCPConnectionClient
@@ -93,6 +97,7 @@ TCPConnectionServer::~TCPConnectionServer()
     unInit();
     qDeleteAll(m_clients);
     m_clients.clear();
+    delete m_keeper;
     delete m_server;
 }
 
@@ -115,11 +120,27 @@ bool TCPConnectionServer::init(const QString &name)
         qCWarning(lcWatchServer) << "cannot listen on" << path << m_server->errorString();
         return false;
     }
+    m_maxClients = DescriptorLimit::clientBound();
+    // Qt closes the socket when an accept fails: it listens again, or the
+    // server ends with the reason rather than serve nobody.
+    m_keeper = new ListenerKeeper(
+        m_server, path,
+        [this](qintptr) {
+            qCWarning(lcWatchServer) << "the monitoring link stopped listening (" << m_server->errorString()
+                                     << "); listening again";
+        },
+        [](qintptr) { qCInfo(lcWatchServer) << "the monitoring link listens again"; },
+        [path](const QString &error) {
+            std::fprintf(stderr, "WatchServer: cannot listen on %s again: %s\n", qPrintable(path), qPrintable(error));
+            QCoreApplication::exit(2);
+        });
     return true;
 }
 
 void TCPConnectionServer::unInit()
 {
+    if (m_keeper)
+        m_keeper->stop();
     if (m_server) {
         disconnect(m_server, nullptr, this, nullptr);
         m_server->close();
@@ -136,6 +157,14 @@ void TCPConnectionServer::unInit()
 void TCPConnectionServer::newConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        if (m_maxClients > 0 && m_clients.size() >= m_maxClients) {
+            // Closed at once: the descriptors left keep the link listening.
+            if (m_refused++ % 100 == 0)
+                qCWarning(lcWatchServer) << "already" << m_clients.size() << "clients; a new connection is closed";
+            socket->abort();
+            delete socket;
+            continue;
+        }
         // A screen reply of a large wall is megabytes: it then leaves in one
         // call, not in a pass of the event loop per 200 KiB the client reads.
         SocketWrite::widenSendBuffer(socket->socketDescriptor());
@@ -162,6 +191,9 @@ void TCPConnectionServer::slot_disconnectSocket()
     client->unInit();
     client->deleteLater();
     socket->deleteLater();
+    // A descriptor is free again.
+    if (m_keeper)
+        m_keeper->check();
 }
 
 void TCPConnectionServer::onMSGToAllAppClient(const SocketPackageData &frame)

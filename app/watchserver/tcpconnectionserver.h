@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 
+class ListenerKeeper;
 class QLocalServer;
 #include <QLocalSocket>
 
@@ -53,6 +54,10 @@ public:
     void unInit();
     void onMSGToAllAppClient(const SocketPackageData &frame);
     int clientCount() const { return m_clients.size(); }
+    // Clients kept at once (from the descriptor limit); connections beyond
+    // are closed as they come, so that the descriptors never run out.
+    int maxClients() const { return m_maxClients; }
+    void setMaxClients(int count) { m_maxClients = count; }
 
 public slots:
     void newConnection();
@@ -67,7 +72,10 @@ private:
 
     QMap<quintptr, TCPConnectionClient *> m_clients;
     QLocalServer *m_server = nullptr;
+    ListenerKeeper *m_keeper = nullptr;
     quintptr m_nextDescriptor = 1;
+    int m_maxClients = 0;
+    quint64 m_refused = 0;
 
     static TCPConnectionServer *s_instance;
     static QMutex s_lock;

@@ -383,6 +383,11 @@ void OrvServerStub::createServer()
     connect(server, &SeverBase::DisconnectClientSocket, this, &OrvServerStub::DisconnectClientSocket);
     if (!server->isListening())
         emit listenFailed(server->errorString());
+    // A listening socket lost later and not to be opened again.
+    connect(server, &SeverBase::SeverlistenError, this, [this, server](bool listening, const QString &) {
+        if (!listening)
+            emit listenFailed(server->errorString());
+    });
 }
 
 void OrvServerStub::NotifyThreadFun(bool isStopThread)
