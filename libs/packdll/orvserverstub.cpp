@@ -7,6 +7,7 @@
 #include "runningthread.h"
 #include "threadwait.h"
 #include "packagerequest.h"
+#include "requestbounds.h"
 #include "sever.h"
 
 #include <QPointer>
@@ -583,6 +584,17 @@ void OrvServerStub::acceptRequest(int id, const QString &text, const QByteArray 
     PackageBase *rejected = nullptr;
     PackageBase *request = parseRequest(id, text, bytes, &rejected, &m_spareRead);
     const bool isRead = id <= int(MessageIDs::requestReadMemData);
+    // A number no client can ask would be acted on cut to its field's
+    // width (another card, another kind): refused as a text that does not
+    // parse.
+    if (request) {
+        const QString refused = RequestBounds::refusal(id, bytes);
+        if (!refused.isEmpty()) {
+            qCWarning(lcPackDll).noquote() << "request" << id << "of client" << sender << "refused:" << refused;
+            rejected = request;
+            request = nullptr;
+        }
+    }
     if (!request) {
         // Answered with the request's own kind, whatever it could parse.
         if (!rejected)
@@ -1239,6 +1251,11 @@ void OrvServerStub::enterExclusive(const QString &text)
 {
     if (m_exclusive)
         return;
+    const QString refused = RequestBounds::refusal(int(MessageIDs::beginSpecialPackRequest), text.toLatin1());
+    if (!refused.isEmpty()) {
+        qCWarning(lcPackDll).noquote() << "exclusive mode refused:" << refused;
+        return;
+    }
     exclusiveParameters(text, &m_exclusiveKind, &m_exclusiveTimeout);
     if (m_exclusiveKind == 5)
         setAllowAutoConnect(false);

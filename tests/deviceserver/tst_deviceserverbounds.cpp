@@ -28,6 +28,8 @@ private slots:
     void connectionsPastTheLimitAndBack();
     void secondStartSaysWhy_data();
     void secondStartSaysWhy();
+    void requestNumbersPastWhatAClientAsksAreRefused_data();
+    void requestNumbersPastWhatAClientAsksAreRefused();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -284,6 +286,62 @@ void TestDeviceServerBounds::secondStartSaysWhy()
         QVERIFY2(error.contains(LinkCodec::serverPath()), qPrintable(error));
     }
     QCOMPARE(m_server->process()->state(), QProcess::Running);
+}
+
+// A request's numbers are read into fields of 8, 16 or 32 bits: one wider
+// than a client can ask would address another card, or time out never. At
+// the bound the request is taken (and answered for its unknown port);
+// just past it, it is refused as a text that does not parse.
+void TestDeviceServerBounds::requestNumbersPastWhatAClientAsksAreRefused_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("taken");
+    // Read answers travel at up to four characters a byte in one frame of
+    // 16 MiB, less 64 KiB for the rest of the answer.
+    const qint64 longestRead = (16 * 1024 * 1024 - 64 * 1024) / 4;
+    const struct
+    {
+        const char *name;
+        int position;
+        qint64 most;
+    } fields[] = {
+        {"SerialNum", 0, 0xFFFFFFFFLL}, {"DeviceType", 2, 255}, {"ScrAddr", 3, 255},
+        {"DesAddr", 4, 255},            {"PortAddr", 5, 255},   {"ScanBoardAddr", 6, 65535},
+        {"HighAddr", 7, 65535},         {"LowAddr", 8, 65535},  {"Reserved2", 9, 255},
+        {"Timeout", 11, 65535},         {"ReplyDataLength", 16, longestRead},
+    };
+    for (const auto &field : fields) {
+        QTest::addRow("%s at its most", field.name) << field.position << QString::number(field.most) << true;
+        QTest::addRow("%s one past", field.name) << field.position << QString::number(field.most + 1) << false;
+    }
+    QTest::newRow("Timeout -1") << 11 << QStringLiteral("-1") << false;
+    QTest::newRow("ReplyDataLength -1") << 16 << QStringLiteral("-1") << false;
+    QTest::newRow("a data read of the write kind") << 10 << QStringLiteral("1") << false;
+    QTest::newRow("a data read of the memory read kind") << 17 << QStringLiteral("2") << false;
+    QTest::newRow("DesAddr not a number") << 4 << QStringLiteral("x") << false;
+}
+
+void TestDeviceServerBounds::requestNumbersPastWhatAClientAsksAreRefused()
+{
+    QFETCH(int, position);
+    QFETCH(QString, value);
+    QFETCH(bool, taken);
+    QVERIFY(m_server->start());
+    RawClient client;
+    QVERIFY(client.connectAndRegister());
+    PackageRequestReadData read(QStringLiteral("nowhere:5200"), 0xFE, 0, 0, 0, 0, 0, 0, 0, 3000,
+                                QStringLiteral("asked"), 4);
+    read.setSerialNum(5);
+    QStringList fields = read.makePackageRequest().split(QLatin1Char(','));
+    QVERIFY(fields.size() > position);
+    fields[position] = value;
+    client.send(int(MessageIDs::requestReadData), fields.join(QLatin1Char(',')));
+    QTRY_COMPARE(client.noticesOf(int(NotifyTypes::completeRequestReadData)).size(), 1);
+    PackageRequestReadData answer;
+    QVERIFY(answer.unPackageReply(client.noticesOf(int(NotifyTypes::completeRequestReadData)).first().text));
+    QCOMPARE(answer.getPackResult(), taken ? PackageResults::invalidPort : PackageResults::parseFailure);
+    QCOMPARE(answer.getTag(), QStringLiteral("asked"));
 }
 
 QTEST_MAIN(TestDeviceServerBounds)

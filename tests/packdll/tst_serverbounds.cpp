@@ -1,5 +1,7 @@
 #include "linkcodec.h"
 #include "listenerkeeper.h"
+#include "orvserverstub.h"
+#include "requestbounds.h"
 #include "sever.h"
 
 #include <QFile>
@@ -37,6 +39,8 @@ private slots:
     void connectionsPastTheClientBoundAreClosed_data();
     void connectionsPastTheClientBoundAreClosed();
     void listenerLostToTheLimitListensAgain();
+    void exclusiveModeAtAndPastItsBounds_data();
+    void exclusiveModeAtAndPastItsBounds();
 
 private:
     QTemporaryDir m_dir;
@@ -395,6 +399,32 @@ void TestServerBounds::listenerLostToTheLimitListensAgain()
     client.flush();
     QTRY_VERIFY(client.bytesAvailable() >= 10);
     QCOMPARE(client.readAll(), LinkCodec::encodeFrame(QByteArray("\x07" "again", 6)));
+}
+
+// Exclusive mode names its kind, sent to the cards in a byte, and its
+// time-out in seconds of 16 bits: past either, it is not entered.
+void TestServerBounds::exclusiveModeAtAndPastItsBounds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("entered");
+    QTest::newRow("kind 255, the most") << QStringLiteral("255,10,x") << true;
+    QTest::newRow("kind 256, one past") << QStringLiteral("256,10,x") << false;
+    QTest::newRow("time-out 65535, the most") << QStringLiteral("5,65535,x") << true;
+    QTest::newRow("time-out 65536, one past") << QStringLiteral("5,65536,x") << false;
+    QTest::newRow("time-out -1") << QStringLiteral("5,-1,x") << false;
+}
+
+void TestServerBounds::exclusiveModeAtAndPastItsBounds()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, entered);
+    OrvServerStub stub;
+    const qintptr handle = 7;
+    stub.HasConnectClientNumber(handle);
+    const QByteArray bytes = text.toLatin1();
+    stub.ReceivedClientData(handle, int(MessageIDs::beginSpecialPackRequest), bytes, 0);
+    QCOMPARE(stub.isExclusive(), entered);
+    QCOMPARE(RequestBounds::refusal(int(MessageIDs::beginSpecialPackRequest), bytes).isEmpty(), entered);
 }
 
 QTEST_GUILESS_MAIN(TestServerBounds)
