@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class ListenerKeeper;
 class QLocalServer;
 class QLockFile;
 
@@ -22,6 +23,10 @@ class SINGLEINSTANCE_EXPORT SingleInstance : public QObject
 public:
     static constexpr const char *RaiseMessage = "raise_window_noop";
     static constexpr const char *QuitMessage = "quit_request";
+    // Channel connections open at once; more are closed as they come, so
+    // that connections that never say anything cannot take every
+    // descriptor of the program.
+    static constexpr int MaxChannelClients = 16;
 
     explicit SingleInstance(const QString &key, QObject *parent = nullptr);
     ~SingleInstance() override;
@@ -63,6 +68,9 @@ private:
     QString m_key;
     QLockFile *m_lock = nullptr;
     QLocalServer *m_channel = nullptr;
+    // Listens again when Qt closed the channel after a failed accept.
+    ListenerKeeper *m_keeper = nullptr;
+    int m_channelClients = 0;
     bool m_running = false;
     QString m_error;
     LockFailure m_lockFailure = LockFailure::None;
