@@ -114,6 +114,25 @@ private:
     LinkFrameReader m_reader;
 };
 
+// A client registered with the server. A connection the server closes at
+// once (it still counts clients whose end it has not read yet) is tried
+// again; null when none is taken.
+std::unique_ptr<RawClient> registered()
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        std::unique_ptr<RawClient> client(new RawClient);
+        if (!client->connectToServer())
+            continue;
+        client->send(int(MessageIDs::registerRequest));
+        RawClient *raw = client.get();
+        QTest::qWaitFor([raw] { return !raw->noticesOf(int(NotifyTypes::registerReply)).isEmpty() || !raw->isConnected(); },
+                        5000);
+        if (!client->noticesOf(int(NotifyTypes::registerReply)).isEmpty())
+            return client;
+    }
+    return nullptr;
+}
+
 int typeOf(const QByteArray &payload)
 {
     int type = -1;
@@ -195,38 +214,45 @@ void TestDeviceServerBounds::clientThatStopsReadingIsDisconnectedPastItsShare()
 }
 
 // More connections than the descriptors allow (the server under a small
-// limit, its hard limit too): those past its bound are closed as they come,
-// the server keeps listening, and once they are gone a client is served.
-// It ends normally at the end.
+// limit): it raises its soft limit to the hard one at its start; those past
+// its bound are closed as they come, the server keeps listening, and once
+// they are gone a client is served. It ends normally at the end.
 void TestDeviceServerBounds::connectionsPastTheLimitAndBack_data()
 {
-    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("soft");
+    QTest::addColumn<int>("hard");
     QTest::addColumn<int>("connections");
-    // The bound: half of what the limit leaves beside 96 of the server's own.
-    QTest::newRow("128: at the bound") << 128 << (128 - 96) / 2;
-    QTest::newRow("128: one past the bound") << 128 << (128 - 96) / 2 + 1;
-    QTest::newRow("128: three times the limit") << 128 << 3 * 128;
-    QTest::newRow("256: three times the limit") << 256 << 3 * 256;
+    QTest::newRow("128: at the bound") << 128 << 128 << (128 - 96) / 2;
+    QTest::newRow("128: one past the bound") << 128 << 128 << (128 - 96) / 2 + 1;
+    QTest::newRow("128: three times the limit") << 128 << 128 << 3 * 128;
+    QTest::newRow("256: three times the limit") << 256 << 256 << 3 * 256;
+    // Raised to 1024: every one of three times the soft limit is kept.
+    QTest::newRow("soft 128 under a hard 1024: raised") << 128 << 1024 << 3 * 128;
 }
 
 void TestDeviceServerBounds::connectionsPastTheLimitAndBack()
 {
-    QFETCH(int, limit);
+    QFETCH(int, soft);
+    QFETCH(int, hard);
     QFETCH(int, connections);
-    const int bound = (limit - 96) / 2;
+    // The bound: half of what the (raised) limit leaves beside 96 of the
+    // server's own.
+    const int bound = (hard - 96) / 2;
     const QString program = m_server->process()->program();
     m_server->process()->setProgram(QStringLiteral("prlimit"));
-    m_server->process()->setArguments({QStringLiteral("--nofile=%1:%1").arg(limit), QStringLiteral("--"), program});
+    m_server->process()->setArguments(
+        {QStringLiteral("--nofile=%1:%2").arg(soft).arg(hard), QStringLiteral("--"), program});
     QVERIFY(m_server->start());
 
     std::vector<std::unique_ptr<RawClient>> clients;
     for (int i = 0; i < connections; ++i) {
-        clients.emplace_back(new RawClient);
-        RawClient *client = clients.back().get();
         if (i < bound) {
-            QVERIFY2(client->connectAndRegister(), qPrintable(QStringLiteral("client %1").arg(i)));
+            clients.push_back(registered());
+            QVERIFY2(clients.back(), qPrintable(QStringLiteral("client %1").arg(i)));
             continue;
         }
+        clients.emplace_back(new RawClient);
+        RawClient *client = clients.back().get();
         // Taken and closed at once.
         client->socket()->connectToServer(LinkCodec::serverPath());
         QVERIFY2(client->socket()->waitForConnected(3000), qPrintable(QStringLiteral("client %1").arg(i)));
@@ -240,10 +266,10 @@ void TestDeviceServerBounds::connectionsPastTheLimitAndBack()
         QTRY_VERIFY(!client->noticesOf(int(NotifyTypes::handshakeDeviceServerReply)).isEmpty());
     }
     clients.clear();
-    RawClient after;
-    QTRY_VERIFY(after.connectAndRegister());
-    after.send(int(MessageIDs::handshakeRequest));
-    QTRY_VERIFY(!after.noticesOf(int(NotifyTypes::handshakeDeviceServerReply)).isEmpty());
+    const std::unique_ptr<RawClient> after = registered();
+    QVERIFY(after);
+    after->send(int(MessageIDs::handshakeRequest));
+    QTRY_VERIFY(!after->noticesOf(int(NotifyTypes::handshakeDeviceServerReply)).isEmpty());
     QVERIFY(QFile::exists(LinkCodec::serverPath()));
 
     QProcess *process = m_server->process();

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,8 @@ private slots:
     void connectionsPastTheClientBoundAreClosed();
     void listenerLostToTheLimitListensAgain();
     void exclusiveModeAtAndPastItsBounds_data();
+    void requestCountsAtAndPastTheirBounds_data();
+    void requestCountsAtAndPastTheirBounds();
     void exclusiveModeAtAndPastItsBounds();
 
 private:
@@ -425,6 +428,59 @@ void TestServerBounds::exclusiveModeAtAndPastItsBounds()
     stub.ReceivedClientData(handle, int(MessageIDs::beginSpecialPackRequest), bytes, 0);
     QCOMPARE(stub.isExclusive(), entered);
     QCOMPARE(RequestBounds::refusal(int(MessageIDs::beginSpecialPackRequest), bytes).isEmpty(), entered);
+}
+
+// The counts of a request's other kinds, and their kinds: a count of bytes
+// is at most what an int holds; a broadcast is 0 or 1; a kind is its
+// message's.
+void TestServerBounds::requestCountsAtAndPastTheirBounds_data()
+{
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("taken");
+    const int readMem = int(MessageIDs::requestReadMemData);
+    const int writeFile = int(MessageIDs::requestWriteFile);
+    const int writeMem = int(MessageIDs::requestWriteMemData);
+    const int writeData = int(MessageIDs::requestWriteData);
+    const QString most = QString::number(std::numeric_limits<int>::max());
+    const QString past = QString::number(qint64(std::numeric_limits<int>::max()) + 1);
+    QTest::newRow("memory read offset at the most") << readMem << 18 << most << true;
+    QTest::newRow("memory read offset one past") << readMem << 18 << past << false;
+    QTest::newRow("memory read offset -1") << readMem << 18 << QStringLiteral("-1") << false;
+    QTest::newRow("file write offset at the most") << writeFile << 19 << most << true;
+    QTest::newRow("file write offset one past") << writeFile << 19 << past << false;
+    QTest::newRow("memory write offset one past") << writeMem << 18 << past << false;
+    QTest::newRow("memory write length at the most") << writeMem << 19 << most << true;
+    QTest::newRow("memory write length one past") << writeMem << 19 << past << false;
+    QTest::newRow("broadcast 1") << writeData << 16 << QStringLiteral("1") << true;
+    QTest::newRow("broadcast 2") << writeData << 16 << QStringLiteral("2") << false;
+    QTest::newRow("a data write of the file kind") << writeData << 17 << QStringLiteral("1") << false;
+    QTest::newRow("a file write of its kind") << writeFile << 17 << QStringLiteral("1") << true;
+    QTest::newRow("a data write's length of 16 MiB") << writeData << 18 << QString::number(16 * 1024 * 1024)
+                                                    << true;
+    QTest::newRow("a data write's length past 16 MiB") << writeData << 18 << QString::number(16 * 1024 * 1024 + 1)
+                                                      << false;
+}
+
+void TestServerBounds::requestCountsAtAndPastTheirBounds()
+{
+    QFETCH(int, message);
+    QFETCH(int, position);
+    QFETCH(QString, value);
+    QFETCH(bool, taken);
+    // Twenty plain fields of a request text, of the kind the message names
+    // (the server reads only the fields' numbers here).
+    QStringList fields;
+    for (int i = 0; i < 20; ++i)
+        fields << QStringLiteral("0");
+    fields[1] = QStringLiteral("COM1");
+    fields[10] = message >= int(MessageIDs::requestWriteData) ? QStringLiteral("1") : QStringLiteral("0");
+    fields[17] = QString::number(message >= int(MessageIDs::requestWriteData) ? message - int(MessageIDs::requestWriteData)
+                                                                               : message - int(MessageIDs::requestReadData));
+    fields[position] = value;
+    const QByteArray text = fields.join(QLatin1Char(',')).toLatin1();
+    QCOMPARE(RequestBounds::refusal(message, text).isEmpty(), taken);
 }
 
 QTEST_GUILESS_MAIN(TestServerBounds)

@@ -201,6 +201,7 @@ void TestMonitorAccessor::retryCountHasTheSettingsPageBounds_data()
     QTest::addColumn<int>("reads");
     QTest::newRow("negative: no retry") << -4 << 1;
     QTest::newRow("page's maximum") << 3 << 1 + 3;
+    QTest::newRow("one past the page's maximum") << 4 << 1 + 3;
     QTest::newRow("above the page's maximum") << 1000 << 1 + 3;
 }
 
@@ -698,9 +699,11 @@ void TestMonitorAccessor::refreshPeriodHasTheSettingsPageBounds_data()
     QTest::newRow("zero") << 0 << 30000;
     QTest::newRow("negative") << -1 << 30000;
     QTest::newRow("below") << 1000 << 30000;
+    QTest::newRow("one below the minimum") << 29999 << 30000;
     QTest::newRow("minimum") << 30000 << 30000;
     QTest::newRow("above") << 90000 << 90000;
     QTest::newRow("maximum") << 10000000 << 10000000;
+    QTest::newRow("one past the maximum") << 10000001 << 10000000;
     QTest::newRow("beyond the page") << 20000000 << 10000000;
 }
 
