@@ -176,14 +176,15 @@ bool SingleInstance::tryRun()
 void SingleInstance::onNewConnection()
 {
     while (QLocalSocket *socket = m_channel->nextPendingConnection()) {
-        if (m_channelClients >= MaxChannelClients) {
-            socket->abort();
-            delete socket;
-            continue;
+        if (m_channelClients.size() >= MaxChannelClients) {
+            QLocalSocket *oldest = m_channelClients.takeFirst();
+            disconnect(oldest, nullptr, this, nullptr);
+            oldest->abort();
+            oldest->deleteLater();
         }
-        ++m_channelClients;
-        connect(socket, &QObject::destroyed, this, [this] {
-            --m_channelClients;
+        m_channelClients.append(socket);
+        connect(socket, &QObject::destroyed, this, [this, socket] {
+            m_channelClients.removeOne(socket);
             // A descriptor is free again.
             if (m_keeper)
                 m_keeper->check();

@@ -7,6 +7,7 @@
 
 class ListenerKeeper;
 class QLocalServer;
+class QLocalSocket;
 class QLockFile;
 
 // Keeps one instance of a program per user. The first start takes the lock
@@ -23,9 +24,9 @@ class SINGLEINSTANCE_EXPORT SingleInstance : public QObject
 public:
     static constexpr const char *RaiseMessage = "raise_window_noop";
     static constexpr const char *QuitMessage = "quit_request";
-    // Channel connections open at once; more are closed as they come, so
-    // that connections that never say anything cannot take every
-    // descriptor of the program.
+    // Channel connections open at once: a new one past them closes the
+    // oldest, so that connections that never say anything cannot take every
+    // descriptor of the program, nor keep a later start from reaching it.
     static constexpr int MaxChannelClients = 16;
 
     explicit SingleInstance(const QString &key, QObject *parent = nullptr);
@@ -70,7 +71,7 @@ private:
     QLocalServer *m_channel = nullptr;
     // Listens again when Qt closed the channel after a failed accept.
     ListenerKeeper *m_keeper = nullptr;
-    int m_channelClients = 0;
+    QList<QLocalSocket *> m_channelClients;
     bool m_running = false;
     QString m_error;
     LockFailure m_lockFailure = LockFailure::None;

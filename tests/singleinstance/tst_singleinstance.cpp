@@ -203,8 +203,8 @@ void TestSingleInstance::twoQuitSignalsAreOneQuit()
 }
 
 // Connections to the channel that never say anything hold a descriptor of
-// the running program each: those past the bound are closed as they come,
-// and a start's message still reaches the program.
+// the running program each: past the bound a new one closes the oldest, and
+// a start's message reaches the program even while they stay.
 void TestSingleInstance::silentChannelConnectionsPastTheBound_data()
 {
     QTest::addColumn<int>("silent");
@@ -227,13 +227,13 @@ void TestSingleInstance::silentChannelConnectionsPastTheBound()
         sockets.back()->connectToServer(SingleInstance::channelPath(key));
         QVERIFY(sockets.back()->waitForConnected(2000));
     }
-    // Those past the bound see their connection end.
-    for (int i = SingleInstance::MaxChannelClients; i < silent; ++i)
+    // The oldest past the bound see their connection end.
+    const int closed = qMax(0, silent - SingleInstance::MaxChannelClients);
+    for (int i = 0; i < closed; ++i)
         QTRY_COMPARE(sockets.at(size_t(i))->state(), QLocalSocket::UnconnectedState);
-    for (int i = 0; i < qMin(silent, SingleInstance::MaxChannelClients); ++i)
+    for (int i = closed; i < silent; ++i)
         QCOMPARE(sockets.at(size_t(i))->state(), QLocalSocket::ConnectedState);
-    // Once they leave, a start's message gets through.
-    sockets.clear();
+    // A start's message gets through while the last of them stay.
     bool sent = false;
     QThread *thread = QThread::create([&] { sent = SingleInstance::sendMessage(key, QStringLiteral("hello")); });
     thread->start();
