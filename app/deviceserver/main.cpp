@@ -8,6 +8,7 @@
 #include "orvantaversion.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLoggingCategory>
@@ -61,7 +62,8 @@ int main(int argc, char *argv[])
                 std::fprintf(stderr, "DeviceServer: already running for this user; this start ends.\n");
                 return 0;
             }
-            error = probe.errorString();
+            // Qt names a missing file an invalid name.
+            error = QFileInfo::exists(path) ? probe.errorString() : QStringLiteral("its file is gone");
         }
         std::fprintf(stderr,
                      "DeviceServer: another DeviceServer of this user holds the lock %s but does not answer on "

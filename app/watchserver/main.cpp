@@ -8,6 +8,7 @@
 #include "orvantaversion.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -43,7 +44,8 @@ int main(int argc, char *argv[])
                 std::fprintf(stderr, "WatchServer: already running for this user; this start ends.\n");
                 return 0;
             }
-            error = probe.errorString();
+            // Qt names a missing file an invalid name.
+            error = QFileInfo::exists(path) ? probe.errorString() : QStringLiteral("its file is gone");
         }
         std::fprintf(stderr,
                      "WatchServer: another WatchServer of this user holds the lock %s but does not answer on its "

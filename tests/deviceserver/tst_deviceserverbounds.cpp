@@ -309,7 +309,7 @@ void TestDeviceServerBounds::secondStartSaysWhy()
     QVERIFY2(error.contains(said), qPrintable(error));
     if (socketGone) {
         QVERIFY2(error.contains(SingleInstance::lockFilePath(QStringLiteral("THISISVESSASERVER"))), qPrintable(error));
-        QVERIFY2(error.contains(LinkCodec::serverPath()), qPrintable(error));
+        QVERIFY2(error.contains(LinkCodec::serverPath() + QStringLiteral(" (its file is gone)")), qPrintable(error));
     }
     QCOMPARE(m_server->process()->state(), QProcess::Running);
 }
