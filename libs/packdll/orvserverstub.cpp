@@ -588,7 +588,9 @@ void OrvServerStub::acceptRequest(int id, const QString &text, const QByteArray 
     // width (another card, another kind): refused as a text that does not
     // parse.
     if (request) {
-        const QString refused = RequestBounds::refusal(id, bytes);
+        // The text the reader read: a data read's and write's bytes, the
+        // others' text.
+        const QString refused = RequestBounds::refusal(id, text.isNull() ? bytes : text.toLatin1());
         if (!refused.isEmpty()) {
             qCWarning(lcPackDll).noquote() << "request" << id << "of client" << sender << "refused:" << refused;
             rejected = request;

@@ -145,8 +145,9 @@ QString refusal(int id, const char *text, int size)
         if (!present)
             continue;
         bool ok = false;
-        // Read as the package reader reads a number, so that both agree.
-        const qint64 value = field.toLongLong(&ok);
+        // Read as the package reader reads a number (a text of its whole
+        // size, not up to a zero byte), so that both agree.
+        const qint64 value = QString::fromLatin1(field.constData(), field.size()).toLongLong(&ok);
         if (!ok)
             return QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(row.field), QString::fromLatin1(field.left(32)));
         if (value < row.lowest || value > row.highest)
