@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdlib>
+
 namespace {
 
 // Every text reader of the link, as the proxy and the server apply them.
@@ -42,9 +44,12 @@ int fuzzOneLinkFrames(const uint8_t *data, size_t size)
                                   .repeated(1 + (data[1] & 0x3F));
 
     LinkFrameReader reader(cap);
-    auto drain = [&reader] {
+    auto drain = [&reader, cap] {
         QByteArray payload;
         while (reader.takeFrame(&payload) == LinkFrameReader::Status::Frame) {
+            // The device server takes no frame above its bound.
+            if (payload.size() > cap)
+                std::abort();
             int type = 0;
             if (LinkCodec::payloadType(payload, &type)) {
                 LinkCodec::GetNotifyTypes(type);

@@ -1,9 +1,12 @@
 #include "harnesses.h"
+#include "monitorrequestranges.h"
 #include "monitorstorecontroller.h"
 #include "serializecontroller.h"
 #include "socketpackagedata.h"
 
 #include <QByteArray>
+
+#include <cstdlib>
 
 // What the monitoring server and client do with bytes from the monitoring
 // socket: cut the length-prefixed frames, read each frame, and apply its
@@ -45,6 +48,43 @@ void apply(const QByteArray &payload, int command)
     serializer.serializeServerMonitorData(cmd);
 }
 
+// Every field of a refused row in a record the server took lies in its range.
+void assertTaken(const QObject &record)
+{
+    for (const MonitorRequestRanges::Row &row : MonitorRequestRanges::rows()) {
+        double value = 0;
+        if (row.handling != MonitorRequestRanges::Handling::Refused
+            || !MonitorRequestRanges::fieldValue(record, row.range, &value))
+            continue;
+        if (!(value >= row.range.lowest && value <= row.range.highest))
+            std::abort();
+    }
+}
+
+// A request as the monitoring server takes it: a payload with a field
+// outside what a client can ask is left out; an error-rate request is
+// judged when its check would start.
+void serverTakes(const QByteArray &payload, int command)
+{
+    const auto cmd = enum_socket_cmd_Type(command);
+    MonitorStoreController model;
+    SerializeController serializer;
+    serializer.setModelController(&model);
+    if (cmd != CmdErrorRate && !MonitorRequestRanges::refusal(cmd, payload).isEmpty())
+        return;
+    serializer.deserializeServerMonitorData(payload, cmd);
+    for (const SendCardPortModelData *port : model.getSendCardModelData()->getMapModelSendCardPort()) {
+        for (const BackInfoModelData *relation : port->getListModelSendCardRedundancy())
+            assertTaken(*relation);
+    }
+    for (const BackInfoModelData *relation : model.getHotBackupModelData()->getListModelSendCardRedundancy())
+        assertTaken(*relation);
+    for (const AppointRefreshModel *request : model.getAppointRefreshList()) {
+        if (MonitorRequestRanges::refusal(*request).isEmpty())
+            assertTaken(*request);
+    }
+}
+
 } // namespace
 
 int fuzzOneMonitorLink(const uint8_t *data, size_t size)
@@ -53,8 +93,10 @@ int fuzzOneMonitorLink(const uint8_t *data, size_t size)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), int(size - 1));
     if (data[0] & 1) {
-        for (int command : {0, 2, 3, 6, 7, 10, 11, 12})
+        for (int command : {0, 2, 3, 6, 7, 10, 11, 12}) {
             apply(bytes, command);
+            serverTakes(bytes, command);
+        }
         return 0;
     }
     MonitorFrameBuffer buffer;
@@ -72,6 +114,7 @@ int fuzzOneMonitorLink(const uint8_t *data, size_t size)
             continue;
         package.packSendRequest(package.offsetCode());
         apply(package.packageData(), package.offsetCode());
+        serverTakes(package.packageData(), package.offsetCode());
     }
     return 0;
 }

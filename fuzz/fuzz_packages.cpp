@@ -1,8 +1,12 @@
 #include "harnesses.h"
+#include "linkcodec.h"
 #include "packagerequest.h"
+#include "requestbounds.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <cstdlib>
 
 namespace {
 
@@ -41,6 +45,29 @@ void readText(bool reply, const QString &text)
     }
 }
 
+// A request as the device server takes it: read, then judged by its table
+// of bounds. What it takes holds each number as the text asked it, within
+// its row's range: no field was cut to its width.
+template <class Package>
+void serverTakes(MessageIDs id, const QString &text)
+{
+    Blank<Package> blank;
+    Package &package = blank.package;
+    if (!package.unPackageRequest(text))
+        return;
+    const QByteArray bytes = text.toLatin1();
+    if (!RequestBounds::refusal(int(id), bytes).isEmpty())
+        return;
+    const QStringList fields = text.split(QLatin1Char(','));
+    for (const RequestBounds::Row &row : RequestBounds::rows()) {
+        if (row.message != int(id) || !row.taken || row.position >= fields.size())
+            continue;
+        const qint64 value = row.taken(package);
+        if (value < row.lowest || value > row.highest || value != fields.at(row.position).toLongLong())
+            std::abort();
+    }
+}
+
 template <class Package>
 void readBytes(bool reply, const QByteArray &bytes, int start)
 {
@@ -75,6 +102,17 @@ int fuzzOnePackageText(const uint8_t *data, size_t size)
     case 4: readText<PackageRequestWriteData>(reply, text); break;
     case 5: readText<PackageRequestWriteFile>(reply, text); break;
     default: readText<PackageRequestWriteMemData>(reply, text); break;
+    }
+    if (!reply) {
+        switch ((data[0] & 0x7F) % 7) {
+        case 1: serverTakes<PackageRequestReadData>(MessageIDs::requestReadData, text); break;
+        case 2: serverTakes<PackageRequestReadFile>(MessageIDs::requestReadFile, text); break;
+        case 3: serverTakes<PackageRequestReadMemData>(MessageIDs::requestReadMemData, text); break;
+        case 4: serverTakes<PackageRequestWriteData>(MessageIDs::requestWriteData, text); break;
+        case 5: serverTakes<PackageRequestWriteFile>(MessageIDs::requestWriteFile, text); break;
+        case 6: serverTakes<PackageRequestWriteMemData>(MessageIDs::requestWriteMemData, text); break;
+        default: break;
+        }
     }
     return 0;
 }

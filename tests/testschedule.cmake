@@ -7,6 +7,7 @@
 # A figure here changes only where the tests run, never what they check.
 orvanta_test_schedule(
     test_monitorscreens_e2e           652    32
+    tst_deviceserverbounds            428    35
     test_colourunanswered_e2e         400    20
     tst_scenarios_cases3              390   140
     tst_scenarios_cases6              378   124
@@ -159,6 +160,7 @@ orvanta_test_schedule(
     demo_check                         18     3
     tst_look_clip_fr                   18    15
     tst_zipfolder                      17    17
+    tst_serverbounds                   20     9
     tst_seamwindowkeys                 17    10
     tst_look_clip_ru                   17    15
     tst_deviceserver_serial            16     2

@@ -1,5 +1,6 @@
 #include "formmain.h"
 #include "linkcodec.h"
+#include "listenerkeeper.h"
 #include "orvserverstub.h"
 #include "quietdebug.h"
 #include "quitsignals.h"
@@ -7,7 +8,9 @@
 #include "orvantaversion.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QLoggingCategory>
 
 #include <cstdio>
@@ -31,6 +34,8 @@ int main(int argc, char *argv[])
     mallopt(M_MMAP_THRESHOLD, 8 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
 #endif
+    // Every client holds a descriptor: the most the system lets us have.
+    DescriptorLimit::raiseToHard();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DeviceServer"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION_TEXT));
@@ -41,9 +46,30 @@ int main(int argc, char *argv[])
     quitSignals.quitApplicationOnSignal();
     SingleInstance instance(QStringLiteral("THISISVESSASERVER"));
     if (!instance.tryRun()) {
-        if (instance.errorString().isEmpty())
-            return 0;
-        std::fprintf(stderr, "DeviceServer: %s\n", qPrintable(instance.errorString()));
+        if (!instance.errorString().isEmpty()) {
+            std::fprintf(stderr, "DeviceServer: %s\n", qPrintable(instance.errorString()));
+            return 2;
+        }
+        // Another device server of this user holds the lock: one that
+        // serves is left to serve; one that does not is named, since this
+        // start cannot cure it.
+        QString error;
+        const QString path = LinkCodec::serverPath(&error);
+        QLocalSocket probe;
+        if (!path.isEmpty()) {
+            probe.connectToServer(path);
+            if (probe.waitForConnected(2000)) {
+                std::fprintf(stderr, "DeviceServer: already running for this user; this start ends.\n");
+                return 0;
+            }
+            // Qt names a missing file an invalid name.
+            error = QFileInfo::exists(path) ? probe.errorString() : QStringLiteral("its file is gone");
+        }
+        std::fprintf(stderr,
+                     "DeviceServer: another DeviceServer of this user holds the lock %s but does not answer on "
+                     "its socket %s (%s); end that process, then start DeviceServer again.\n",
+                     qPrintable(SingleInstance::lockFilePath(QStringLiteral("THISISVESSASERVER"))), qPrintable(path),
+                     qPrintable(error));
         return 2;
     }
     // Stopped through its own channel, or by a signal; never by process name.

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 #include "iorvserverbaseproxy.h"
+#include "listenerkeeper.h"
 #include "localsocketplace.h"
 #include "quietdebug.h"
 #include "quitsignals.h"
@@ -7,7 +8,9 @@
 #include "orvantaversion.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocalServer>
+#include <QLocalSocket>
 
 #include <cstdio>
 
@@ -16,6 +19,8 @@ int main(int argc, char *argv[])
     quietDebugOutput();
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
+    // Every client holds a descriptor: the most the system lets us have.
+    DescriptorLimit::raiseToHard();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("WatchServer"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION_TEXT));
@@ -24,9 +29,29 @@ int main(int argc, char *argv[])
     quitSignals.quitApplicationOnSignal();
     SingleInstance instance(QStringLiteral("THISISMONITORSERVER"));
     if (!instance.tryRun()) {
-        if (instance.errorString().isEmpty())
-            return 0;
-        std::fprintf(stderr, "WatchServer: %s\n", qPrintable(instance.errorString()));
+        if (!instance.errorString().isEmpty()) {
+            std::fprintf(stderr, "WatchServer: %s\n", qPrintable(instance.errorString()));
+            return 2;
+        }
+        // Another monitoring server of this user holds the lock: one that
+        // serves is left to serve; one that does not is named.
+        QString error;
+        const QString path = LocalSocketPlace::path(QStringLiteral("kivoVigilSver2.0"), &error);
+        QLocalSocket probe;
+        if (!path.isEmpty()) {
+            probe.connectToServer(path);
+            if (probe.waitForConnected(2000)) {
+                std::fprintf(stderr, "WatchServer: already running for this user; this start ends.\n");
+                return 0;
+            }
+            // Qt names a missing file an invalid name.
+            error = QFileInfo::exists(path) ? probe.errorString() : QStringLiteral("its file is gone");
+        }
+        std::fprintf(stderr,
+                     "WatchServer: another WatchServer of this user holds the lock %s but does not answer on its "
+                     "socket %s (%s); end that process, then start WatchServer again.\n",
+                     qPrintable(SingleInstance::lockFilePath(QStringLiteral("THISISMONITORSERVER"))),
+                     qPrintable(path), qPrintable(error));
         return 2;
     }
     // Ended through its own channel (the main program restarts it so), or by

@@ -3,6 +3,7 @@
 #include "devicesourcestatecontrollrt.h"
 #include "hotbackstatuscontroller.h"
 #include "iorvserverbaseproxy.h"
+#include "monitorrequestranges.h"
 #include "monitorstorecontroller.h"
 #include "orvservermessageproxy.h"
 #include "scannerandmonitorcarddatacontroller.h"
@@ -152,7 +153,14 @@ void MonitorDaraAccessor::slot_cmdResult(enum_socket_cmd_Type type, const QByteA
 {
     // The request itself is still served (it used to be lost here).
     reRegisterAfterError();
-    m_serializer->deserializeServerMonitorData(json, type);
+    // A payload with a value no client's page can ask is not taken; the
+    // command is still answered, with what the server holds. An error-rate
+    // request is judged when its check would start, and answered as failed.
+    const QString refused = type == CmdErrorRate ? QString() : MonitorRequestRanges::refusal(type, json);
+    if (refused.isEmpty())
+        m_serializer->deserializeServerMonitorData(json, type);
+    else
+        qCWarning(lcWatchServer).noquote() << "the payload of request" << int(type) << "is not taken:" << refused;
     appendCmd(type);
 }
 
@@ -309,10 +317,19 @@ void MonitorDaraAccessor::takeCommand()
         }
         readData(FactorySourceState);
         break;
-    case CmdErrorRate:
+    case CmdErrorRate: {
+        // A pass count beyond the page's would hold the cards for good.
+        const AppointRefreshModel *request = servedErrorRateRequest();
+        const QString refused = request ? MonitorRequestRanges::refusal(*request) : QString();
+        if (!refused.isEmpty()) {
+            qCWarning(lcWatchServer).noquote() << "an error-rate check is refused:" << refused;
+            failCommand();
+            break;
+        }
         m_errorRatePass = 1;
         readData(FactoryErrorRate);
         break;
+    }
     case CmdSenderVersion:
     case CmdAllVersion:
         m_model->deleteListFirmwareVersionInfo();
@@ -487,15 +504,21 @@ void MonitorDaraAccessor::finishCommand(const QList<enum_socket_cmd_Type> &repli
     freeWorker();
 }
 
-int MonitorDaraAccessor::getErrorRateNum() const
+const AppointRefreshModel *MonitorDaraAccessor::servedErrorRateRequest() const
 {
     if (m_model->getMonitorConfigData()->getLsScreenConfigData().isEmpty())
-        return 2;
+        return nullptr;
     for (const AppointRefreshModel *request : m_model->getAppointRefreshList()) {
         if (request && request->selectType() == AppointOneScreen)
-            return request->getCheckErrorRateNum();
+            return request;
     }
-    return 2;
+    return nullptr;
+}
+
+int MonitorDaraAccessor::getErrorRateNum() const
+{
+    const AppointRefreshModel *request = servedErrorRateRequest();
+    return request ? request->getCheckErrorRateNum() : 2;
 }
 
 void MonitorDaraAccessor::finishErrorRate()

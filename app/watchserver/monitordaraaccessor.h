@@ -15,6 +15,7 @@
 
 #include <functional>
 
+class AppointRefreshModel;
 class IOrvServerBaseProxy;
 class MonitorStoreController;
 class SendCardPortModelData;
@@ -41,6 +42,9 @@ public:
     void appendCmd(enum_socket_cmd_Type type);
     void sortCmd();
     int getErrorRateNum() const;
+    // The request an error-rate check serves (its screen and pass count),
+    // or null: all screens, two passes.
+    const AppointRefreshModel *servedErrorRateRequest() const;
     void onNotifyClient(enum_socket_cmd_Type type);
     void startTimedRefresh();
     bool readData(en_dev_Factory_Type type);

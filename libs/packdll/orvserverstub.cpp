@@ -7,6 +7,7 @@
 #include "runningthread.h"
 #include "threadwait.h"
 #include "packagerequest.h"
+#include "requestbounds.h"
 #include "sever.h"
 
 #include <QPointer>
@@ -383,6 +384,11 @@ void OrvServerStub::createServer()
     connect(server, &SeverBase::DisconnectClientSocket, this, &OrvServerStub::DisconnectClientSocket);
     if (!server->isListening())
         emit listenFailed(server->errorString());
+    // A listening socket lost later and not to be opened again.
+    connect(server, &SeverBase::SeverlistenError, this, [this, server](bool listening, const QString &) {
+        if (!listening)
+            emit listenFailed(server->errorString());
+    });
 }
 
 void OrvServerStub::NotifyThreadFun(bool isStopThread)
@@ -578,6 +584,19 @@ void OrvServerStub::acceptRequest(int id, const QString &text, const QByteArray 
     PackageBase *rejected = nullptr;
     PackageBase *request = parseRequest(id, text, bytes, &rejected, &m_spareRead);
     const bool isRead = id <= int(MessageIDs::requestReadMemData);
+    // A number no client can ask would be acted on cut to its field's
+    // width (another card, another kind): refused as a text that does not
+    // parse.
+    if (request) {
+        // The text the reader read: a data read's and write's bytes, the
+        // others' text.
+        const QString refused = RequestBounds::refusal(id, text.isNull() ? bytes : text.toLatin1());
+        if (!refused.isEmpty()) {
+            qCWarning(lcPackDll).noquote() << "request" << id << "of client" << sender << "refused:" << refused;
+            rejected = request;
+            request = nullptr;
+        }
+    }
     if (!request) {
         // Answered with the request's own kind, whatever it could parse.
         if (!rejected)
@@ -1234,6 +1253,11 @@ void OrvServerStub::enterExclusive(const QString &text)
 {
     if (m_exclusive)
         return;
+    const QString refused = RequestBounds::refusal(int(MessageIDs::beginSpecialPackRequest), text.toLatin1());
+    if (!refused.isEmpty()) {
+        qCWarning(lcPackDll).noquote() << "exclusive mode refused:" << refused;
+        return;
+    }
     exclusiveParameters(text, &m_exclusiveKind, &m_exclusiveTimeout);
     if (m_exclusiveKind == 5)
         setAllowAutoConnect(false);

@@ -1,5 +1,6 @@
 #include "sever.h"
 
+#include "listenerkeeper.h"
 #include "packdll_log.h"
 #include "socketwrite.h"
 #include "threadwait.h"
@@ -13,6 +14,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -58,12 +60,10 @@ constexpr int KeptMessageRoom = 64 * 1024;
 // (Sever::m_awaitMs). It ends as soon as another client, a card's answer or a completion from a
 // port's worker wants the thread.
 constexpr int kAwaitedMessages = 16;
-// What a client may leave unread before more for it is refused.
-constexpr qint64 kMaxUnsent = 64 * 1024 * 1024;
 
 } // namespace
 
-Sever::Sever(QObject *parent) : SeverBase(parent)
+Sever::Sever(QObject *parent) : SeverBase(parent), m_maxClients(DescriptorLimit::clientBound())
 {
     m_localServer = new DescriptorListener([this](qintptr descriptor) { newConnection(descriptor); }, this);
     // Registers, firmware and factory resets are reachable through this
@@ -72,8 +72,29 @@ Sever::Sever(QObject *parent) : SeverBase(parent)
     // In the user's own folder: no other user can take the name first.
     const QString path = LinkCodec::serverPath(&m_error);
     const bool listening = !path.isEmpty() && m_localServer->listen(path);
-    if (listening)
-        ThreadWait::watch(int(m_localServer->socketDescriptor())); // a new client ends a wait too
+    if (listening) {
+        m_listenDescriptor = m_localServer->socketDescriptor();
+        ThreadWait::watch(int(m_listenDescriptor)); // a new client ends a wait too
+        m_keeper = new ListenerKeeper(
+            m_localServer, path,
+            [this](qintptr gone) {
+                qCWarning(lcPackDll) << "the local socket stopped listening (" << m_localServer->errorString()
+                                     << "); listening again";
+                ThreadWait::unwatch(int(gone));
+                m_listenDescriptor = -1;
+            },
+            [this](qintptr now) {
+                m_listenDescriptor = now;
+                ThreadWait::watch(int(now));
+                ++m_relistens;
+                qCInfo(lcPackDll) << "the local socket listens again";
+            },
+            [this](const QString &error) {
+                m_error = error;
+                qCWarning(lcPackDll) << "the local socket cannot listen again:" << error;
+                emit SeverlistenError(false, QStringLiteral("sever listen error!"));
+            });
+    }
     if (listening) {
         emit SeverlistenError(true, QStringLiteral("sever listen successfull!"));
     } else {
@@ -86,8 +107,15 @@ Sever::Sever(QObject *parent) : SeverBase(parent)
 
 Sever::~Sever()
 {
-    ThreadWait::unwatch(int(m_localServer->socketDescriptor()));
+    // The descriptor listened on, never the one of a server Qt closed.
+    if (m_keeper)
+        m_keeper->stop();
+    if (m_listenDescriptor >= 0)
+        ThreadWait::unwatch(int(m_listenDescriptor));
+    m_listenDescriptor = -1;
     m_localServer->close();
+    delete m_keeper;
+    m_keeper = nullptr;
     for (Client *client : qAsConst(m_sockets)) {
         closeClient(client);
         delete client;
@@ -97,18 +125,36 @@ Sever::~Sever()
 
 bool Sever::isListening() const
 {
-    return m_localServer->isListening();
+    // Qt still says it listens once it closed the socket.
+    return m_localServer->isListening() && m_listenDescriptor >= 0;
 }
 
 void Sever::StopSever()
 {
-    ThreadWait::unwatch(int(m_localServer->socketDescriptor()));
+    if (m_keeper)
+        m_keeper->stop();
+    if (m_listenDescriptor >= 0)
+        ThreadWait::unwatch(int(m_listenDescriptor));
+    m_listenDescriptor = -1;
     if (m_localServer->isListening())
         m_localServer->close();
 }
 
+qint64 Sever::unsentBytes(qintptr handle) const
+{
+    const Client *client = m_sockets.value(handle);
+    return client ? client->unsent.size() : 0;
+}
+
+void Sever::dropUnsent(Client *client)
+{
+    m_unsentTotal -= client->unsent.size();
+    client->unsent = QByteArray();
+}
+
 void Sever::closeClient(Client *client)
 {
+    dropUnsent(client);
     ThreadWait::unwatch(client->descriptor);
     delete client->notifier;
     client->notifier = nullptr;
@@ -122,6 +168,14 @@ void Sever::closeClient(Client *client)
 void Sever::newConnection(qintptr descriptor)
 {
     const int fd = int(descriptor);
+    if (m_maxClients > 0 && m_sockets.size() >= m_maxClients) {
+        // Closed at once: its end sees the connection end, and the
+        // descriptors left keep the listening socket alive.
+        ::close(fd);
+        if (m_refused++ % 100 == 0)
+            qCWarning(lcPackDll) << "already" << m_sockets.size() << "clients; a new connection is closed";
+        return;
+    }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0) {
         ::close(fd);
@@ -294,7 +348,54 @@ void Sever::DisconnectSocket(qintptr handle)
         return;
     closeClient(client);
     delete client;
+    // A descriptor is free again: a listener lost for the want of one
+    // listens again now.
+    if (m_keeper)
+        m_keeper->check();
     emit DisconnectClientSocket(handle);
+}
+
+bool Sever::makeRoomFor(qintptr handle, qint64 bytes)
+{
+    const auto drop = [this](qintptr gone, const char *why) {
+        Client *client = m_sockets.take(gone);
+        if (!client)
+            return;
+        qCWarning(lcPackDll) << "client" << gone << "does not read its answers (" << client->unsent.size()
+                             << "bytes unread," << why << "); disconnected";
+        closeClient(client);
+        delete client;
+        // Its messages not handed on yet go with it.
+        m_received.erase(std::remove_if(m_received.begin(), m_received.end(),
+                                        [gone](const RecivedData &message) { return message.ID == gone; }),
+                         m_received.end());
+        // Told from the event loop: the sender of this answer may be
+        // walking the sessions the loss removes.
+        QMetaObject::invokeMethod(
+            this, [this, gone] { emit DisconnectClientSocket(gone); }, Qt::QueuedConnection);
+    };
+    Client *client = m_sockets.value(handle);
+    if (!client)
+        return false;
+    if (client->unsent.size() + bytes > MaxUnsentPerClient) {
+        drop(handle, "past its share");
+        return false;
+    }
+    while (m_unsentTotal + bytes > MaxUnsentTotal) {
+        // The client holding the most goes first.
+        qintptr most = handle;
+        qint64 held = client->unsent.size();
+        for (auto it = m_sockets.cbegin(); it != m_sockets.cend(); ++it) {
+            if (it.value()->unsent.size() > held) {
+                held = it.value()->unsent.size();
+                most = it.key();
+            }
+        }
+        drop(most, "the server's bound reached");
+        if (most == handle)
+            return false;
+    }
+    return true;
 }
 
 bool Sever::SendData(const QByteArray &bytes, qintptr handle)
@@ -310,11 +411,11 @@ bool Sever::SendData(const QByteArray &bytes, qintptr handle)
     char head[4] = {char(size & 0xFF), char((size >> 8) & 0xFF), char((size >> 16) & 0xFF), char((size >> 24) & 0xFF)};
     static_assert(sizeof head == LinkCodec::LengthBytes, "the link's length head");
     if (!client->unsent.isEmpty()) {
-        // Behind what waits already, in order; a client that has left this
-        // much unread is not reading.
-        if (client->unsent.size() + qint64(sizeof head) + bytes.size() > kMaxUnsent)
+        // Behind what waits already, in order.
+        if (!makeRoomFor(handle, qint64(sizeof head) + bytes.size()))
             return false;
         client->unsent.append(head, int(sizeof head)).append(bytes);
+        m_unsentTotal += qint64(sizeof head) + bytes.size();
         return true;
     }
     iovec parts[2] = {{head, sizeof head},
@@ -339,12 +440,15 @@ bool Sever::SendData(const QByteArray &bytes, qintptr handle)
     if (sent == total)
         return true; // as a rule: the frame left at once
     // The rest goes out as the client reads.
+    if (!makeRoomFor(handle, qint64(total - sent)))
+        return false;
     if (sent < sizeof head) {
         client->unsent.append(head + sent, int(sizeof head - sent)).append(bytes);
     } else {
         const size_t from = sent - sizeof head;
         client->unsent.append(bytes.constData() + from, int(size_t(bytes.size()) - from));
     }
+    m_unsentTotal += qint64(total - sent);
     if (!client->writable) {
         client->writable = new QSocketNotifier(qintptr(client->descriptor), QSocketNotifier::Write, this);
         connect(client->writable, &QSocketNotifier::activated, this, [this, handle] { writeUnsent(handle); });
@@ -363,6 +467,7 @@ void Sever::writeUnsent(qintptr handle)
                                  MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             client->unsent.remove(0, int(n));
+            m_unsentTotal -= n;
             continue;
         }
         if (n < 0 && errno == EINTR)
@@ -370,21 +475,20 @@ void Sever::writeUnsent(qintptr handle)
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             return; // the notifier tells when there is room again
         // The connection broke: its loss comes through the read side.
-        client->unsent.clear();
         break;
     }
-    client->unsent = QByteArray(); // its room goes too
+    dropUnsent(client); // its room goes too
     client->writable->setEnabled(false);
 }
 
 bool Sever::SendData(const QByteArray &bytes)
 {
+    // Every client gets it, whichever one failed before it.
     const QList<qintptr> handles = m_sockets.keys();
-    for (qintptr handle : handles) {
-        if (!SendData(bytes, handle))
-            return false;
-    }
-    return true;
+    bool all = true;
+    for (qintptr handle : handles)
+        all = SendData(bytes, handle) && all;
+    return all;
 }
 
 bool Sever::ArrayCopy(const QByteArray &source, int firstIndex, QByteArray *destination, int startIndex, int length)

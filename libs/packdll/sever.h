@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 
+class ListenerKeeper;
 class QLocalServer;
 class QSocketNotifier;
 
@@ -53,10 +54,21 @@ struct RecivedData
 // is likely to send its next one at once: that one is waited for a moment
 // and read here, without a pass of the event loop, unless another client's
 // message or a card's answer comes first.
+// Answers a client has not read wait here, up to its share; the whole
+// server's unread bytes have a bound too. A client that passes its share, or
+// holds the most when the whole bound is reached, is disconnected at once,
+// as a controller gone is, so that its end fails what it still waits for
+// instead of waiting for answers that were dropped. Connections beyond
+// maxClients() are closed as they come, so that the descriptors never run
+// out; a listening socket lost all the same is opened again.
 class PACKDLL_EXPORT Sever : public SeverBase
 {
     Q_OBJECT
 public:
+    // What one client may leave unread, and all clients together.
+    static constexpr qint64 MaxUnsentPerClient = 64 * 1024 * 1024;
+    static constexpr qint64 MaxUnsentTotal = 256 * 1024 * 1024;
+
     explicit Sever(QObject *parent = nullptr);
     ~Sever() override;
 
@@ -67,6 +79,16 @@ public:
     bool isListening() const;
     QString errorString() const { return m_error; }
     int clientCount() const { return int(m_sockets.size()); }
+    // Clients kept at once (from the descriptor limit at the start).
+    int maxClients() const { return m_maxClients; }
+    void setMaxClients(int count) { m_maxClients = count; }
+    // Bytes not yet taken by one client, and by all.
+    qint64 unsentBytes(qintptr handle) const;
+    qint64 unsentTotal() const { return m_unsentTotal; }
+    // Connections closed because the server held maxClients() already.
+    quint64 refusedConnections() const { return m_refused; }
+    // Times the listening socket was lost and opened again.
+    int relistenCount() const { return m_relistens; }
     // How long an answered client's next message is waited for.
     void setNextMessageWait(int msecs) { m_awaitMs = msecs; }
     // Cut messages go to `handler` by a plain call instead of the signal.
@@ -99,8 +121,18 @@ private:
     void awaitNextMessages();
     void closeClient(Client *client);
     void writeUnsent(qintptr handle);
+    // Leaves room for `bytes` more for `handle`; false when that client is
+    // the one disconnected for it.
+    bool makeRoomFor(qintptr handle, qint64 bytes);
+    void dropUnsent(Client *client);
 
     QLocalServer *m_localServer = nullptr;
+    ListenerKeeper *m_keeper = nullptr;
+    qintptr m_listenDescriptor = -1;
+    int m_maxClients = 0;
+    quint64 m_refused = 0;
+    int m_relistens = 0;
+    qint64 m_unsentTotal = 0;
     QMap<qintptr, Client *> m_sockets;
     std::deque<RecivedData> m_received;
     // The room of a message handed on and let go of by its handler, to

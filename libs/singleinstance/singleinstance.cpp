@@ -1,5 +1,7 @@
 #include "singleinstance.h"
 
+#include "listenerkeeper.h"
+
 #include "localsocketplace.h"
 
 #include <safefile.h>
@@ -89,6 +91,8 @@ SingleInstance::SingleInstance(const QString &key, QObject *parent) : QObject(pa
 
 SingleInstance::~SingleInstance()
 {
+    delete m_keeper;
+    m_keeper = nullptr;
     if (m_channel)
         m_channel->close();
     delete m_lock; // unlocks
@@ -151,8 +155,20 @@ bool SingleInstance::tryRun()
     m_channel = new QLocalServer(this);
     m_channel->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_channel, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
-    if (!m_channel->listen(name))
+    if (!m_channel->listen(name)) {
         qCWarning(lcSingleInstance) << "single-instance channel not open:" << m_channel->errorString();
+    } else {
+        m_keeper = new ListenerKeeper(
+            m_channel, name,
+            [this](qintptr) {
+                qCWarning(lcSingleInstance) << "single-instance channel closed (" << m_channel->errorString()
+                                            << "); opening it again";
+            },
+            nullptr,
+            [](const QString &error) {
+                qCWarning(lcSingleInstance) << "single-instance channel cannot be opened again:" << error;
+            });
+    }
     m_running = true;
     return true;
 }
@@ -160,6 +176,19 @@ bool SingleInstance::tryRun()
 void SingleInstance::onNewConnection()
 {
     while (QLocalSocket *socket = m_channel->nextPendingConnection()) {
+        if (m_channelClients.size() >= MaxChannelClients) {
+            QLocalSocket *oldest = m_channelClients.takeFirst();
+            disconnect(oldest, nullptr, this, nullptr);
+            oldest->abort();
+            oldest->deleteLater();
+        }
+        m_channelClients.append(socket);
+        connect(socket, &QObject::destroyed, this, [this, socket] {
+            m_channelClients.removeOne(socket);
+            // A descriptor is free again.
+            if (m_keeper)
+                m_keeper->check();
+        });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (!socket->canReadLine()) {

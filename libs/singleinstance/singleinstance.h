@@ -5,7 +5,9 @@
 #include <QObject>
 #include <QString>
 
+class ListenerKeeper;
 class QLocalServer;
+class QLocalSocket;
 class QLockFile;
 
 // Keeps one instance of a program per user. The first start takes the lock
@@ -22,6 +24,10 @@ class SINGLEINSTANCE_EXPORT SingleInstance : public QObject
 public:
     static constexpr const char *RaiseMessage = "raise_window_noop";
     static constexpr const char *QuitMessage = "quit_request";
+    // Channel connections open at once: a new one past them closes the
+    // oldest, so that connections that never say anything cannot take every
+    // descriptor of the program, nor keep a later start from reaching it.
+    static constexpr int MaxChannelClients = 16;
 
     explicit SingleInstance(const QString &key, QObject *parent = nullptr);
     ~SingleInstance() override;
@@ -63,6 +69,9 @@ private:
     QString m_key;
     QLockFile *m_lock = nullptr;
     QLocalServer *m_channel = nullptr;
+    // Listens again when Qt closed the channel after a failed accept.
+    ListenerKeeper *m_keeper = nullptr;
+    QList<QLocalSocket *> m_channelClients;
     bool m_running = false;
     QString m_error;
     LockFailure m_lockFailure = LockFailure::None;

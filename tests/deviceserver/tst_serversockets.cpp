@@ -36,6 +36,8 @@ private slots:
     void endsLeaveNoSocket();
     void socketOfAKilledServerIsReplaced_data();
     void socketOfAKilledServerIsReplaced();
+    void secondStartSaysWhy_data();
+    void secondStartSaysWhy();
     void badFolderIsRefused_data();
     void badFolderIsRefused();
     void clientRefusesAnotherUsersServer_data();
@@ -334,6 +336,57 @@ void TestServerSockets::socketOfAKilledServerIsReplaced()
     QVERIFY(SingleInstance::requestQuit(p.key, 15000));
     QVERIFY(second.waitForFinished(15000));
     QCOMPARE(second.exitCode(), 0);
+}
+
+// A second start while the first holds the lock ends and says why: left to
+// a first that serves; told to end a first whose socket is gone (as Qt
+// leaves it when an accept fails), which no new start can cure.
+void TestServerSockets::secondStartSaysWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("socketGone");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+    for (const char *name : {"DeviceServer", "WatchServer"}) {
+        QTest::addRow("%s, the first serves", name)
+            << QString::fromLatin1(name) << false << 0 << QStringLiteral("already running for this user");
+        QTest::addRow("%s, the first's socket is gone", name)
+            << QString::fromLatin1(name) << true << 2 << QStringLiteral("does not answer on its socket");
+    }
+}
+
+void TestServerSockets::secondStartSaysWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, socketGone);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    const Program p = program(name);
+    const QString folder = folderOf(m_dir->path(), ::geteuid());
+    const QString socket = folder + QLatin1Char('/') + p.socket;
+    QProcess first;
+    first.setProcessChannelMode(QProcess::ForwardedChannels);
+    startAs(&first, 0, m_dir->path(), p.file);
+    QVERIFY(first.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(answers(socket), 15000);
+    if (socketGone)
+        QVERIFY(QFile::remove(socket));
+    QProcess second;
+    second.setProcessChannelMode(QProcess::SeparateChannels);
+    startAs(&second, 0, m_dir->path(), p.file);
+    QVERIFY(second.waitForFinished(15000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), exitCode);
+    const QString error = QString::fromLocal8Bit(second.readAllStandardError());
+    QVERIFY2(error.contains(p.file.section(QLatin1Char('/'), -1) + QStringLiteral(": ")), qPrintable(error));
+    QVERIFY2(error.contains(said), qPrintable(error));
+    if (socketGone) {
+        QVERIFY2(error.contains(folder + QLatin1Char('/') + p.key), qPrintable(error));
+        QVERIFY2(error.contains(socket + QStringLiteral(" (its file is gone)")), qPrintable(error));
+    }
+    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(SingleInstance::requestQuit(p.key, 15000));
+    QVERIFY(first.waitForFinished(15000));
 }
 
 void TestServerSockets::badFolderIsRefused_data()

@@ -4,9 +4,12 @@
 #include "singleinstance.h"
 
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 class TestSingleInstance : public QObject
 {
@@ -16,6 +19,8 @@ private slots:
     void secondInstanceRaisesFirst();
     void quitRequestReleasesLock();
     void staleChannelIsReplaced();
+    void silentChannelConnectionsPastTheBound_data();
+    void silentChannelConnectionsPastTheBound();
     void lockOfAnEndedProcessIsNotHeld();
     void lockLeftByACrash_data();
     void lockLeftByACrash();
@@ -195,6 +200,47 @@ void TestSingleInstance::twoQuitSignalsAreOneQuit()
     QVERIFY(!QFileInfo::exists(SingleInstance::channelPath(key)));
     QVERIFY(!QFileInfo::exists(SingleInstance::lockFilePath(key)));
     QVERIFY(!SingleInstance::isHeld(key));
+}
+
+// Connections to the channel that never say anything hold a descriptor of
+// the running program each: past the bound a new one closes the oldest, and
+// a start's message reaches the program even while they stay.
+void TestSingleInstance::silentChannelConnectionsPastTheBound_data()
+{
+    QTest::addColumn<int>("silent");
+    QTest::newRow("one below the bound") << SingleInstance::MaxChannelClients - 1;
+    QTest::newRow("at the bound") << SingleInstance::MaxChannelClients;
+    QTest::newRow("far past the bound") << 10 * SingleInstance::MaxChannelClients;
+}
+
+void TestSingleInstance::silentChannelConnectionsPastTheBound()
+{
+    QFETCH(int, silent);
+    const QString key = QStringLiteral("KEY_SILENT");
+    SingleInstance first(key);
+    QVERIFY(first.tryRun());
+    QSignalSpy messages(&first, &SingleInstance::messageReceived);
+    std::vector<std::unique_ptr<QLocalSocket>> sockets;
+    for (int i = 0; i < silent; ++i) {
+        QCoreApplication::processEvents();
+        sockets.emplace_back(new QLocalSocket);
+        sockets.back()->connectToServer(SingleInstance::channelPath(key));
+        QVERIFY(sockets.back()->waitForConnected(2000));
+    }
+    // The oldest past the bound see their connection end.
+    const int closed = qMax(0, silent - SingleInstance::MaxChannelClients);
+    for (int i = 0; i < closed; ++i)
+        QTRY_COMPARE(sockets.at(size_t(i))->state(), QLocalSocket::UnconnectedState);
+    for (int i = closed; i < silent; ++i)
+        QCOMPARE(sockets.at(size_t(i))->state(), QLocalSocket::ConnectedState);
+    // A start's message gets through while the last of them stay.
+    bool sent = false;
+    QThread *thread = QThread::create([&] { sent = SingleInstance::sendMessage(key, QStringLiteral("hello")); });
+    thread->start();
+    QTRY_COMPARE(messages.size(), 1);
+    QVERIFY(thread->wait(5000));
+    delete thread;
+    QVERIFY(sent);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

@@ -5,11 +5,14 @@
 #include "monitordaraaccessor.h"
 #include "refreshrecords.h"
 #include "serializecontroller.h"
+#include "sendcardmodel.h"
 #include "sensorrecords.h"
 #include "signalfiles.h"
 #include "capabilityfolder.h"
 
 #include <QtTest>
+
+#include <limits>
 
 using namespace CollectorFixtures;
 
@@ -48,6 +51,10 @@ private slots:
     void errorRatePasses_data();
     void errorRatePasses();
     void failedErrorRateLeavesNothingForTheNext();
+    void errorRatePassCountHasThePageBounds_data();
+    void errorRatePassCountHasThePageBounds();
+    void requestPayloadOutsideWhatAClientAsksIsNotTaken_data();
+    void requestPayloadOutsideWhatAClientAsksIsNotTaken();
     void errorRateCheckThatReadsNoCardEnds_data();
     void errorRateCheckThatReadsNoCardEnds();
     void countsOfACardThatMissedAPassAreNotShown_data();
@@ -194,6 +201,7 @@ void TestMonitorAccessor::retryCountHasTheSettingsPageBounds_data()
     QTest::addColumn<int>("reads");
     QTest::newRow("negative: no retry") << -4 << 1;
     QTest::newRow("page's maximum") << 3 << 1 + 3;
+    QTest::newRow("one past the page's maximum") << 4 << 1 + 3;
     QTest::newRow("above the page's maximum") << 1000 << 1 + 3;
 }
 
@@ -216,7 +224,6 @@ void TestMonitorAccessor::errorRatePasses_data()
     QTest::addColumn<int>("passes");
     QTest::newRow("no request: two passes") << 0 << 2;
     QTest::newRow("five") << 5 << 5;
-    QTest::newRow("six keeps the fifth count") << 6 << 6;
 }
 
 void TestMonitorAccessor::errorRatePasses()
@@ -308,6 +315,110 @@ void TestMonitorAccessor::failedErrorRateLeavesNothingForTheNext()
                                       ->getErrorRateModelData();
     QVERIFY(a->getErrorRateList().isEmpty());
     QVERIFY(model->getAppointRefreshList().isEmpty());
+}
+
+// The error-rate page asks 2 to 5 passes: a request for fewer or more is
+// refused when its check would start (answered as failed, its request
+// dropped, no card read), and a refresh asked behind it is served at once.
+// Before, a count of 2^31 - 1 held the cards for good.
+void TestMonitorAccessor::errorRatePassCountHasThePageBounds_data()
+{
+    QTest::addColumn<int>("checkCount");
+    QTest::addColumn<bool>("served");
+    QTest::newRow("one, below the fewest") << 1 << false;
+    QTest::newRow("two, the fewest") << 2 << true;
+    QTest::newRow("five, the most") << 5 << true;
+    QTest::newRow("six, one past the most") << 6 << false;
+    QTest::newRow("2^31 - 1") << std::numeric_limits<int>::max() << false;
+    QTest::newRow("negative") << -1 << false;
+}
+
+void TestMonitorAccessor::errorRatePassCountHasThePageBounds()
+{
+    QFETCH(int, checkCount);
+    QFETCH(bool, served);
+    MonitorStoreController *model = m_accessor->model();
+    const CabinetSpec card{Com, 0, 0, 0};
+    addScreen(model, QStringLiteral("A"), {card});
+    QList<ScreenMonitorConfig *> screens{new ScreenMonitorConfig};
+    model->getMonitorConfigData()->setLsScreenConfigData(screens, false);
+    m_proxy->memory().setBytes(receiverKey(card), 0x0200014B, QByteArray::fromHex("0900"));
+
+    // The request payload as the error-rate page sends it, then a refresh.
+    MonitorStoreController client;
+    SerializeController writer;
+    writer.setModelController(&client);
+    AppointRefreshModel request;
+    request.setSelectType(AppointOneScreen);
+    request.setScreenName(QStringLiteral("A"));
+    request.setCheckErrorRateNum(checkCount);
+    client.setAppointRefreshModel(&request);
+    m_accessor->slot_cmdResult(CmdErrorRate, writer.monitorClientPackSendRequest(CmdErrorRate));
+    m_accessor->slot_cmdResult(CmdRealTimeRefresh, QByteArray());
+
+    QTRY_VERIFY_WITH_TIMEOUT(commandsOf(*m_replies).contains(CmdRealTimeRefresh), 10000);
+    const QList<int> replies = commandsOf(*m_replies);
+    const int answer = replies.indexOf(CmdErrorRate);
+    QVERIFY(answer >= 0);
+    QVERIFY(answer < replies.indexOf(CmdRealTimeRefresh));
+    const QList<QList<int>> reads = targets(*m_proxy, QStringLiteral("ReadBitErrorRateData"));
+    if (served) {
+        // One read of the card a pass (the refresh behind cleared the
+        // screens; the counts themselves are errorRatePasses').
+        QCOMPARE(reads.size(), checkCount);
+        for (const QList<int> &read : reads)
+            QCOMPARE(read, (QList<int>{0, 0, 0}));
+    } else {
+        QCOMPARE(reads.size(), 0);
+        // Told as failed before its own reply.
+        QVERIFY(answer > 0);
+        QCOMPARE(replies.at(answer - 1), int(CmdRefreshResult));
+    }
+    QVERIFY(model->getAppointRefreshList().isEmpty());
+    QTRY_VERIFY(!m_accessor->isBusy());
+}
+
+// Every field of a request's payload that the server acts on and that
+// refuses a value outside what a client can ask: a payload with one is not
+// taken, whatever else it holds; one at the bound is.
+void TestMonitorAccessor::requestPayloadOutsideWhatAClientAsksIsNotTaken_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("taken");
+    for (const char *field : {"MstDevice", "MstPort", "SlvDevice", "SlvPort"}) {
+        QTest::addRow("%s 255, the most", field) << QString::fromLatin1(field) << 255 << true;
+        QTest::addRow("%s 256, one past", field) << QString::fromLatin1(field) << 256 << false;
+        QTest::addRow("%s -1", field) << QString::fromLatin1(field) << -1 << false;
+    }
+}
+
+void TestMonitorAccessor::requestPayloadOutsideWhatAClientAsksIsNotTaken()
+{
+    QFETCH(QString, field);
+    QFETCH(int, value);
+    QFETCH(bool, taken);
+    // A device list with one backup relation, written as a client writes it.
+    MonitorStoreController client;
+    SerializeController writer;
+    writer.setModelController(&client);
+    SendCardModelData devices;
+    auto *port = new SendCardPortModelData;
+    port->setStrCommPortName(QStringLiteral("COM7"));
+    auto *relation = new BackInfoModelData;
+    relation->setMstDevice(1);
+    relation->setMstPort(2);
+    relation->setSlvDevice(3);
+    relation->setSlvPort(4);
+    relation->setProperty(field.toLatin1().constData(), value);
+    QList<BackInfoModelData *> relations{relation};
+    port->setListModelSendCardRedundancy(relations);
+    QMap<QString, SendCardPortModelData *> ports{{QStringLiteral("COM7"), port}};
+    devices.setMapModelSendCardPort(ports, false);
+    client.setSendCardModelData(&devices);
+    m_accessor->slot_cmdResult(CmdSendCardData, writer.monitorClientPackSendRequest(CmdSendCardData));
+    QCOMPARE(m_accessor->model()->getSendCardModelData()->getMapModelSendCardPort().contains(QStringLiteral("COM7")),
+             taken);
 }
 
 // A check whose passes read no card (the asked screen is not there, or has
@@ -588,9 +699,11 @@ void TestMonitorAccessor::refreshPeriodHasTheSettingsPageBounds_data()
     QTest::newRow("zero") << 0 << 30000;
     QTest::newRow("negative") << -1 << 30000;
     QTest::newRow("below") << 1000 << 30000;
+    QTest::newRow("one below the minimum") << 29999 << 30000;
     QTest::newRow("minimum") << 30000 << 30000;
     QTest::newRow("above") << 90000 << 90000;
     QTest::newRow("maximum") << 10000000 << 10000000;
+    QTest::newRow("one past the maximum") << 10000001 << 10000000;
     QTest::newRow("beyond the page") << 20000000 << 10000000;
 }
 

@@ -2,10 +2,20 @@
 #include "socketpackagedata.h"
 #include "tcpconnectionserver.h"
 
+#include "listenerkeeper.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -40,6 +50,55 @@ public:
     QList<QPair<int, QByteArray>> replies;
 };
 
+// A client on a plain descriptor that reads only when asked.
+class SilentClient
+{
+public:
+    ~SilentClient()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool connectTo(const QString &name)
+    {
+        const QByteArray path = QFile::encodeName(name);
+        sockaddr_un to{};
+        to.sun_family = AF_UNIX;
+        if (size_t(path.size()) >= sizeof to.sun_path)
+            return false;
+        std::memcpy(to.sun_path, path.constData(), size_t(path.size()));
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        return m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr *>(&to), sizeof to) == 0;
+    }
+    // Whether the server closed the connection, reading what came before.
+    bool closedByServer(int msecs)
+    {
+        for (;;) {
+            pollfd readable{m_fd, POLLIN, 0};
+            if (::poll(&readable, 1, msecs) <= 0)
+                return false;
+            static char room[1 << 20];
+            const ssize_t n = ::recv(m_fd, room, sizeof room, 0);
+            if (n <= 0)
+                return n == 0 || errno == ECONNRESET;
+        }
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// A reply frame of `payload` bytes, as the server sends it.
+SocketPackageData replyOf(int payload)
+{
+    SocketPackageData frame;
+    frame.setOffsetCode(int(CmdRealTimeRefresh));
+    const QByteArray json(payload, 'j');
+    frame.setDataLen(json.size());
+    frame.setPackageData(json);
+    return frame;
+}
+
 } // namespace
 
 class TestWatchServerLink : public QObject
@@ -57,6 +116,11 @@ private slots:
     void badClientDoesNotDisturbOthers();
     void clientGoneUnseenDisturbsNoOther_data();
     void clientGoneUnseenDisturbsNoOther();
+    void clientPastItsShareIsDisconnected_data();
+    void clientPastItsShareIsDisconnected();
+    void connectionsPastTheClientBoundAreClosed_data();
+    void connectionsPastTheClientBoundAreClosed();
+    void listenerLostToTheLimitListensAgain();
 
 private:
     QTemporaryDir m_dir;
@@ -201,6 +265,139 @@ void TestWatchServerLink::clientGoneUnseenDisturbsNoOther()
         QTRY_COMPARE(clients[size_t(i)]->replies.size(), 1);
         QCOMPARE(clients[size_t(i)]->replies.at(0).second, QByteArray("{\"x\":3}"));
     }
+}
+
+// Replies a client leaves unread wait for it up to its share; one byte
+// past it disconnects it at once, and the others are served on.
+void TestWatchServerLink::clientPastItsShareIsDisconnected_data()
+{
+    QTest::addColumn<qint64>("excess");
+    QTest::newRow("at its share: kept") << qint64(0);
+    QTest::newRow("one byte past its share: disconnected") << qint64(1);
+}
+
+void TestWatchServerLink::clientPastItsShareIsDisconnected()
+{
+    QFETCH(qint64, excess);
+    TCPConnectionServer *server = TCPConnectionServer::instance();
+    SilentClient silent;
+    QVERIFY(silent.connectTo(m_name));
+    QTRY_COMPARE(server->clientCount(), 1);
+    const quintptr key = server->clientKeys().first();
+    // A frame's own bytes beside its payload.
+    const qint64 overhead = replyOf(0).packWithLengthPrefix(int(CmdRealTimeRefresh)).size();
+    const qint64 share = TCPConnectionServer::MaxUnsentPerClient;
+    for (int i = 0; i < 4096 && server->unsentBytes(key) == 0; ++i)
+        server->onMSGToAllAppClient(replyOf(256 * 1024));
+    QVERIFY(server->unsentBytes(key) > 0);
+    // Up to the share (plus the excess) with frames of at most 8 MiB; the
+    // last frame is an empty one.
+    qint64 left = share + excess - overhead - server->unsentBytes(key);
+    QVERIFY(left >= overhead);
+    while (left > 0) {
+        qint64 size = qMin<qint64>(8 * 1024 * 1024, left);
+        if (left - size > 0 && left - size < overhead)
+            size -= overhead;
+        server->onMSGToAllAppClient(replyOf(int(size - overhead)));
+        left -= size;
+    }
+    QCOMPARE(server->unsentBytes(key), share + excess - overhead);
+    server->onMSGToAllAppClient(replyOf(0));
+    if (excess == 0) {
+        QCOMPARE(server->unsentBytes(key), share);
+        QCOMPARE(server->clientCount(), 1);
+        return;
+    }
+    QCOMPARE(server->clientCount(), 0);
+    QVERIFY(silent.closedByServer(10000));
+    // The next client is served.
+    Client next(m_name);
+    QVERIFY(next.socket.waitForConnected(2000));
+    QTRY_COMPARE(server->clientCount(), 1);
+    server->onMSGToAllAppClient(replyOf(3));
+    QTRY_COMPARE(next.replies.size(), 1);
+}
+
+// Connections past the bound are closed as they come; the link listens on
+// and serves a client once the others left.
+void TestWatchServerLink::connectionsPastTheClientBoundAreClosed_data()
+{
+    QTest::addColumn<int>("connections");
+    QTest::newRow("at the bound") << 4;
+    QTest::newRow("one past the bound") << 5;
+    QTest::newRow("many past the bound") << 100;
+}
+
+void TestWatchServerLink::connectionsPastTheClientBoundAreClosed()
+{
+    QFETCH(int, connections);
+    constexpr int Bound = 4;
+    TCPConnectionServer *server = TCPConnectionServer::instance();
+    server->setMaxClients(Bound);
+    std::vector<std::unique_ptr<SilentClient>> clients;
+    for (int i = 0; i < connections; ++i) {
+        QCoreApplication::processEvents();
+        clients.emplace_back(new SilentClient);
+        QVERIFY(clients.back()->connectTo(m_name));
+    }
+    for (int i = Bound; i < connections; ++i)
+        QTRY_VERIFY2(clients.at(size_t(i))->closedByServer(0), qPrintable(QString::number(i)));
+    QTRY_COMPARE(server->clientCount(), qMin(Bound, connections));
+    clients.clear();
+    QTRY_COMPARE(server->clientCount(), 0);
+    Client next(m_name);
+    QVERIFY(next.socket.waitForConnected(2000));
+    next.socket.write(message(CmdSenderVersion, ""));
+    QTRY_COMPARE(m_requests->count(), 1);
+}
+
+// Descriptors that run out under the server fail an accept, and Qt closes
+// the listening socket and removes its file: the link listens again as
+// soon as a descriptor is free, and a client is served as before.
+void TestWatchServerLink::listenerLostToTheLimitListensAgain()
+{
+    rlimit before{};
+    QVERIFY(::getrlimit(RLIMIT_NOFILE, &before) == 0);
+    struct Restore
+    {
+        rlimit limit;
+        ~Restore() { ::setrlimit(RLIMIT_NOFILE, &limit); }
+    } restore{before};
+    std::vector<int> ends;
+    for (int i = 0; i < 4; ++i) {
+        ends.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        QVERIFY(ends.back() >= 0);
+    }
+    int highest = 0;
+    for (int fd = 0; fd < int(qMin<rlim_t>(before.rlim_cur, 65536)); ++fd) {
+        if (::fcntl(fd, F_GETFD) >= 0)
+            highest = fd;
+    }
+    rlimit tight = before;
+    tight.rlim_cur = rlim_t(highest + 1);
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &tight) == 0);
+    std::vector<int> fillers;
+    for (int fd = ::dup(0); fd >= 0; fd = ::dup(0))
+        fillers.push_back(fd);
+    const QByteArray path = QFile::encodeName(m_name);
+    sockaddr_un to{};
+    to.sun_family = AF_UNIX;
+    std::memcpy(to.sun_path, path.constData(), size_t(path.size()));
+    for (int fd : ends)
+        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to), 0);
+    // The accept fails; the descriptor Qt then frees is the one the link
+    // listens on again.
+    QTRY_COMPARE(TCPConnectionServer::instance()->relistenCount(), 1);
+    for (int fd : ends)
+        ::close(fd);
+    for (int fd : fillers)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    QVERIFY(QFile::exists(m_name));
+    Client next(m_name);
+    QVERIFY(next.socket.waitForConnected(2000));
+    next.socket.write(message(CmdSenderVersion, ""));
+    QTRY_COMPARE(m_requests->count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestWatchServerLink)
