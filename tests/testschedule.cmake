@@ -7,6 +7,7 @@
 # A figure here changes only where the tests run, never what they check.
 orvanta_test_schedule(
     test_monitorscreens_e2e           652    32
+    tst_watchserver_e2e               450     6
     tst_scenarios_cases3              390   140
     tst_scenarios_cases6              378   124
     tst_scenarios_cases5              375   132
@@ -55,7 +56,6 @@ orvanta_test_schedule(
     test_readbackedit_e2e              95    30
     test_hardwarescreens_e2e           95    21
     test_canvasedits_e2e               94    27
-    tst_watchserver_e2e                92     3
     test_cardvalues_e2e                91    24
     test_projectfields_e2e             90    28
     tst_assembly                       89    27
