@@ -56,17 +56,28 @@ void HotBackupEditors::updateLanguage()
 
 void HotBackupEditors::bringEditorForward()
 {
-    QWidget *editor = nullptr;
-    if (m_hotBackUpDialog && m_hotBackUpDialog->isVisible())
-        editor = m_hotBackUpDialog;
-    else if (m_graphicalHotBackup && m_graphicalHotBackup->isVisible())
-        editor = m_graphicalHotBackup;
+    QWidget *editor = openEditor();
     if (!editor)
         return;
     if (editor->isMinimized())
         editor->showNormal();
     editor->raise();
     editor->activateWindow();
+}
+
+QWidget *HotBackupEditors::openEditor() const
+{
+    if (m_hotBackUpDialog && m_hotBackUpDialog->isVisible())
+        return m_hotBackUpDialog;
+    if (m_graphicalHotBackup && m_graphicalHotBackup->isVisible())
+        return m_graphicalHotBackup;
+    return nullptr;
+}
+
+QString HotBackupEditors::openEditorTitle() const
+{
+    const QWidget *editor = openEditor();
+    return editor ? editor->windowTitle() : QString();
 }
 
 HotBackupEditors::~HotBackupEditors()
@@ -111,7 +122,12 @@ GraphicalHotBackup *HotBackupEditors::makeGraphical()
 {
     delete m_graphicalHotBackup;
     m_workflow->setEditorsClosed(false);
-    auto *editor = new GraphicalHotBackup(nullptr);
+    // A window of the main window's, so that the window system keeps it in
+    // front of the main window (a result box that activates the main window
+    // would hide it there, the monitoring still paused); it leaves the main
+    // window usable as before.
+    auto *editor = new GraphicalHotBackup(m_mainWindow);
+    editor->setWindowModality(Qt::NonModal);
     editor->setLsWithScreen(m_hooks.screenPortKeys ? m_hooks.screenPortKeys() : QList<QString>());
     editor->setIsOnLineMode(m_workflow->isOnline());
     DeviceRoleMap roles = m_workflow->devMStypeMap();
