@@ -196,9 +196,11 @@ void HotBackupEditors::slot_simpleModeBtnClicked()
 {
     GraphicalHotBackup *editor = makeGraphical();
     DeviceCapability *capability = m_hooks.capability ? m_hooks.capability() : nullptr;
+    // Asked over the table editor, which stays in front if the answer is no.
+    QWidget *asking = m_hotBackUpDialog ? static_cast<QWidget *>(m_hotBackUpDialog.data()) : m_mainWindow.data();
     if (!m_workflow->getHotBackupMode()) {
         editor->setDeviceData(m_workflow->curDevList(), m_workflow->getBackInfoMap(), capability, false);
-    } else if (HotBackup::question(m_mainWindow,
+    } else if (HotBackup::question(asking,
                                    QCoreApplication::translate(
                                        "HotBackup", "该备份数据不支持切换，继续切换，数据会清空，是否继续？"))) {
         // The editor starts empty; the relations change only when it is confirmed.

@@ -245,6 +245,8 @@ private slots:
         QCOMPARE(editors.tableEditor()->table()->rowCount(), 1);
         editors.slot_simpleModeBtnClicked();
         QCOMPARE(f.questions.size(), 1);
+        // Over the table editor, which stays in front when the answer is no.
+        QCOMPARE(f.questionParents, QList<QWidget *>{editors.tableEditor()});
         if (!answer) {
             QVERIFY(!editors.graphicalEditor());
             QVERIFY(editors.tableEditor()->isVisible());
