@@ -733,8 +733,9 @@ void CreateProjectForm::accept()
         return;
     const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".srcx");
     if (QFileInfo::exists(file)) {
-        const int answer = CustomMegBox::questionMessageBox(this, tr("提示"), tr("工程文件 ") + file + tr(" 已存在，是否替换？"),
-                                                            tr("是"), tr("否"));
+        const int answer = CustomMegBox::eraseQuestionMessageBox(this, tr("提示"),
+                                                                 tr("工程文件 ") + file + tr(" 已存在，是否替换？"),
+                                                                 tr("是"), tr("否"));
         if (answer == 0) {
             m_nameEdit->selectAll();
             return;

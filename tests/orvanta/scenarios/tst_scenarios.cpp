@@ -2664,11 +2664,16 @@ Failure TestScenarios::doWire(int pattern)
     const Failure clicked = clickOffered(buttons.value(pattern), QStringLiteral("the wiring pattern %1").arg(pattern));
     if (clicked.failed())
         return clicked;
+    QVector<Cab> wired = m_model.cabs;
+    wirePattern(&wired, pattern, m_model.output, screenOutputLimits());
+    for (Cab &c : wired)
+        c.device = m_model.wiringDevice;
+    // Wired as they already were (the same pattern again): no edit.
+    if (wired == m_model.cabs)
+        return {};
     edited();
     m_model.rewired = true;
-    wirePattern(&m_model.cabs, pattern, m_model.output, screenOutputLimits());
-    for (Cab &c : m_model.cabs)
-        c.device = m_model.wiringDevice;
+    m_model.cabs = wired;
     return {};
 }
 
