@@ -7,6 +7,7 @@
 # A figure here changes only where the tests run, never what they check.
 orvanta_test_schedule(
     test_monitorscreens_e2e           652    32
+    tst_watchserver_e2e               450     6
     tst_deviceserverbounds            428    35
     test_colourunanswered_e2e         400    20
     tst_scenarios_cases3              390   140
@@ -57,7 +58,6 @@ orvanta_test_schedule(
     test_readbackedit_e2e              95    30
     test_hardwarescreens_e2e           95    21
     test_canvasedits_e2e               94    27
-    tst_watchserver_e2e                92     3
     test_cardvalues_e2e                91    24
     test_projectfields_e2e             90    28
     tst_assembly                       89    27

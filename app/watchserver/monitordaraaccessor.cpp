@@ -151,8 +151,11 @@ QList<enum_socket_cmd_Type> MonitorDaraAccessor::queuedCommands() const
 
 void MonitorDaraAccessor::slot_cmdResult(enum_socket_cmd_Type type, const QByteArray &json)
 {
-    // The request itself is still served (it used to be lost here).
-    reRegisterAfterError();
+    // The request itself is still served (it used to be lost here). A
+    // reconnection has registered already: the window's slot, just before,
+    // is its registration.
+    if (type != CmdReconnectDevice)
+        reRegisterAfterError();
     // A payload with a value no client's page can ask is not taken; the
     // command is still answered, with what the server holds. An error-rate
     // request is judged when its check would start, and answered as failed.
@@ -176,14 +179,22 @@ bool MonitorDaraAccessor::reRegisterAfterError()
     const auto *real = qobject_cast<const OrvServerMessageProxy *>(m_proxy);
     bool registered = real && real->isRegisted();
     // Registering again when registered would cancel what is being read.
-    if (!registered) {
+    // A registration waits for seconds; a reconnection asked meanwhile
+    // (the device server started again during the wait) tries once more,
+    // or it would fail on a device server that is back.
+    const bool wantedBefore = m_connectWanted;
+    for (int attempt = 0; !registered && attempt < 2; ++attempt) {
+        if (attempt > 0 && (wantedBefore || !m_connectWanted))
+            break;
         setRegistering(true);
         registered = m_reRegister && m_reRegister();
         setRegistering(false);
     }
     if (!registered) {
         m_registerError = true;
+        m_connectWanted = false;
         qCWarning(lcWatchServer) << "the device server does not register the monitoring server; the next request tries again";
+        answerFailedReconnection();
         return false;
     }
     qCInfo(lcWatchServer) << "registered with the device server again";
@@ -213,6 +224,26 @@ void MonitorDaraAccessor::registrationDone(bool registered)
     }
     qCWarning(lcWatchServer) << "the device server did not register this server; the next request tries again";
     slot_notifyRegisterErrEvent(nullptr, nullptr);
+    // A reconnection asked during this wait may find the device server back.
+    if (m_connectWanted)
+        reRegisterAfterError();
+    else
+        answerFailedReconnection();
+}
+
+void MonitorDaraAccessor::answerFailedReconnection()
+{
+    if (!m_reconnectPending)
+        return;
+    m_reconnectPending = false;
+    // No connect pass follows: the failure record, then the reconnection's
+    // own answer, which ends the client's wait for it.
+    MonitorRefreshResultMode *result = m_model->getRefreshResult();
+    result->setReadType(CmdRealTimeRefresh);
+    result->setRefreshSuccessfull(false);
+    result->setRefreshing(false);
+    onNotifyClient(CmdRefreshResult);
+    onNotifyClient(CmdReconnectDevice);
 }
 
 void MonitorDaraAccessor::onRegisteredChanged(bool registered)
@@ -224,6 +255,8 @@ void MonitorDaraAccessor::onRegisteredChanged(bool registered)
         return;
     qCWarning(lcWatchServer) << "the device server is gone; the next request registers again";
     slot_notifyRegisterErrEvent(nullptr, nullptr);
+    // Its connect pass ended with it.
+    answerFailedReconnection();
 }
 
 void MonitorDaraAccessor::appendCmd(enum_socket_cmd_Type type)
@@ -231,8 +264,13 @@ void MonitorDaraAccessor::appendCmd(enum_socket_cmd_Type type)
     // The reconnection itself starts on receipt (the window's slot): its
     // connect pass can end before the worker takes the request, and the
     // client is answered at the end of that pass.
-    if (type == CmdReconnectDevice)
+    if (type == CmdReconnectDevice) {
         m_reconnectPending = true;
+        // Its registration (the window's slot, just before) failed and no
+        // other one waits: nothing will connect the controllers for it.
+        if (m_registerError && !isRegistering())
+            answerFailedReconnection();
+    }
     int length = 0;
     {
         QMutexLocker locker(&m_queueLock);

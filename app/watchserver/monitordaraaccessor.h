@@ -116,6 +116,8 @@ private:
     void wake();
     bool anyCollectorReading() const;
     void onRegisteredChanged(bool registered);
+    // A reconnection waiting for a connect pass that will not come.
+    void answerFailedReconnection();
 
     IOrvServerBaseProxy *m_proxy = nullptr;
     MonitorStoreController *m_model = nullptr;

@@ -966,8 +966,8 @@
         <translation>Fehlerraten werden aktualisiert...</translation>
     </message>
     <message>
-        <source>误码率刷新失败...</source>
-        <translation>Aktualisieren der Fehlerraten fehlgeschlagen...</translation>
+        <source>误码率信息刷新失败！设备中没有屏体：请先发送屏体再刷新。</source>
+        <translation>Aktualisieren der Fehlerraten fehlgeschlagen! Die Geräte enthalten keinen Bildschirm: Senden Sie zuerst einen Bildschirm, dann aktualisieren Sie.</translation>
     </message>
     <message>
         <source>误码率信息刷新成功！</source>

@@ -966,8 +966,8 @@
         <translation>Refreshing error rates...</translation>
     </message>
     <message>
-        <source>误码率刷新失败...</source>
-        <translation>Error rate refresh failed...</translation>
+        <source>误码率信息刷新失败！设备中没有屏体：请先发送屏体再刷新。</source>
+        <translation>Refreshing the error rates failed! The devices hold no screen: send a screen first, then refresh.</translation>
     </message>
     <message>
         <source>误码率信息刷新成功！</source>

@@ -966,8 +966,8 @@
         <translation>Actualizando las tasas de errores...</translation>
     </message>
     <message>
-        <source>误码率刷新失败...</source>
-        <translation>Error al actualizar las tasas de errores...</translation>
+        <source>误码率信息刷新失败！设备中没有屏体：请先发送屏体再刷新。</source>
+        <translation>¡Error al actualizar las tasas de error! Los dispositivos no contienen ninguna pantalla: envíe primero una pantalla y luego actualice.</translation>
     </message>
     <message>
         <source>误码率信息刷新成功！</source>

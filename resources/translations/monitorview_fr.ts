@@ -966,8 +966,8 @@
         <translation>Actualisation des taux d'erreurs...</translation>
     </message>
     <message>
-        <source>误码率刷新失败...</source>
-        <translation>Échec de l'actualisation des taux d'erreurs...</translation>
+        <source>误码率信息刷新失败！设备中没有屏体：请先发送屏体再刷新。</source>
+        <translation>Échec de l'actualisation des taux d'erreur ! Les appareils ne contiennent aucun écran : envoyez d'abord un écran, puis actualisez.</translation>
     </message>
     <message>
         <source>误码率信息刷新成功！</source>

@@ -966,8 +966,8 @@
         <translation>Обновление частоты ошибок...</translation>
     </message>
     <message>
-        <source>误码率刷新失败...</source>
-        <translation>Не удалось обновить частоту ошибок...</translation>
+        <source>误码率信息刷新失败！设备中没有屏体：请先发送屏体再刷新。</source>
+        <translation>Не удалось обновить частоту ошибок! В устройствах нет экрана: сначала отправьте экран, затем обновите.</translation>
     </message>
     <message>
         <source>误码率信息刷新成功！</source>

@@ -43,5 +43,13 @@
         <source>监控配置信息保存失败：%1</source>
         <translation>Speichern der Überwachungskonfiguration fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>监控已暂停：暂停监控的窗口打开期间不读取卡。请关闭该窗口后再刷新。</source>
+        <translation>Die Überwachung ist angehalten, solange ein Fenster geöffnet ist, das sie anhält: Es wird keine Karte gelesen. Schließen Sie dieses Fenster und aktualisieren Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>监控已暂停：“%1”窗口打开期间不读取卡。请关闭该窗口后再刷新。</source>
+        <translation>Die Überwachung ist angehalten, solange das Fenster „%1“ geöffnet ist: Es wird keine Karte gelesen. Schließen Sie dieses Fenster und aktualisieren Sie dann erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,13 @@
         <source>监控配置信息保存失败：%1</source>
         <translation>The monitoring configuration could not be saved: %1</translation>
     </message>
+    <message>
+        <source>监控已暂停：暂停监控的窗口打开期间不读取卡。请关闭该窗口后再刷新。</source>
+        <translation>The monitoring is paused while a window that pauses it is open: no card is read. Close that window, then refresh again.</translation>
+    </message>
+    <message>
+        <source>监控已暂停：“%1”窗口打开期间不读取卡。请关闭该窗口后再刷新。</source>
+        <translation>The monitoring is paused while the “%1” window is open: no card is read. Close that window, then refresh again.</translation>
+    </message>
 </context>
 </TS>

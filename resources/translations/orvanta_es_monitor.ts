@@ -43,5 +43,13 @@
         <source>监控配置信息保存失败：%1</source>
         <translation>Error al guardar la configuración de monitorización: %1</translation>
     </message>
+    <message>
+        <source>监控已暂停：暂停监控的窗口打开期间不读取卡。请关闭该窗口后再刷新。</source>
+        <translation>La supervisión está en pausa mientras está abierta una ventana que la detiene: no se lee ninguna tarjeta. Cierre esa ventana y vuelva a actualizar.</translation>
+    </message>
+    <message>
+        <source>监控已暂停：“%1”窗口打开期间不读取卡。请关闭该窗口后再刷新。</source>
+        <translation>La supervisión está en pausa mientras la ventana «%1» está abierta: no se lee ninguna tarjeta. Cierre esa ventana y vuelva a actualizar.</translation>
+    </message>
 </context>
 </TS>

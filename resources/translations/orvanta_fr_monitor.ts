@@ -43,5 +43,13 @@
         <source>监控配置信息保存失败：%1</source>
         <translation>Échec de l'enregistrement de la configuration de surveillance : %1</translation>
     </message>
+    <message>
+        <source>监控已暂停：暂停监控的窗口打开期间不读取卡。请关闭该窗口后再刷新。</source>
+        <translation>La surveillance est en pause tant qu'une fenêtre qui la suspend est ouverte : aucune carte n'est lue. Fermez cette fenêtre, puis actualisez de nouveau.</translation>
+    </message>
+    <message>
+        <source>监控已暂停：“%1”窗口打开期间不读取卡。请关闭该窗口后再刷新。</source>
+        <translation>La surveillance est en pause tant que la fenêtre « %1 » est ouverte : aucune carte n'est lue. Fermez cette fenêtre, puis actualisez de nouveau.</translation>
+    </message>
 </context>
 </TS>

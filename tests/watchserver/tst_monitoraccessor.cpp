@@ -67,6 +67,8 @@ private slots:
     void undescribedControllerIsNamed();
     void reconnectAnsweredBeforeRebuild();
     void reconnectAnsweredBeforeItsTurn();
+    void reconnectAskedInARegistrationsWait_data();
+    void reconnectAskedInARegistrationsWait();
     void configurationCommandEchoes();
 
 private:
@@ -690,6 +692,60 @@ void TestMonitorAccessor::reconnectAnsweredBeforeItsTurn()
     // Taking the request later asks for nothing more.
     m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
     QCOMPARE(commandsOf(*m_replies).count(CmdReconnectDevice), 1);
+}
+
+// A registration waits for seconds (here a timed refresh's, the device server
+// gone); the device server starts again and a client asks a reconnection in
+// that wait. It is answered once: after the connect pass when the device
+// server registers this server now, at once with the failure when it does not.
+void TestMonitorAccessor::reconnectAskedInARegistrationsWait_data()
+{
+    QTest::addColumn<bool>("backNow");
+    QTest::addColumn<int>("attempts");
+    QTest::newRow("device server back") << true << 2;
+    QTest::newRow("still gone") << false << 2;
+}
+
+void TestMonitorAccessor::reconnectAskedInARegistrationsWait()
+{
+    QFETCH(bool, backNow);
+    QFETCH(int, attempts);
+    setTable({{Com, Plain, 1, QString()}});
+    int calls = 0;
+    m_accessor->setReRegister([&]() {
+        if (++calls > 1)
+            return backNow;
+        // The window's slot and then the request's, run by the wait.
+        if (m_accessor->isRegistering())
+            m_accessor->askConnectPass();
+        m_accessor->slot_cmdResult(CmdReconnectDevice, QByteArray());
+        return false;
+    });
+    m_accessor->slot_notifyRegisterErrEvent(nullptr, nullptr);
+    QTRY_VERIFY(!m_accessor->isBusy() && m_accessor->queuedCommands().isEmpty());
+    m_replies->clear();
+    m_accessor->timeoutRefresh();
+    QCOMPARE(calls, attempts);
+    QCOMPARE(m_accessor->hasRegisterError(), !backNow);
+
+    const int answersBeforePass = commandsOf(*m_replies).count(CmdReconnectDevice);
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+    QTRY_VERIFY(!m_accessor->isBusy() && m_accessor->queuedCommands().isEmpty());
+    const QList<int> replies = commandsOf(*m_replies);
+    QCOMPARE(replies.count(CmdReconnectDevice), 1);
+    QCOMPARE(answersBeforePass, backNow ? 0 : 1);
+    if (backNow)
+        return;
+    // The failure record comes first, and says the read failed.
+    const int answer = replies.indexOf(CmdReconnectDevice);
+    QVERIFY(answer > 0);
+    QCOMPARE(replies.at(answer - 1), int(CmdRefreshResult));
+    MonitorStoreController client;
+    SerializeController reader;
+    reader.setModelController(&client);
+    reader.monitorClientDeserializeJsonData(CmdRefreshResult, m_replies->at(answer - 1).at(1).toByteArray());
+    QVERIFY(!client.getRefreshResult()->refreshing());
+    QVERIFY(!client.getRefreshResult()->refreshSuccessfull());
 }
 
 void TestMonitorAccessor::refreshPeriodHasTheSettingsPageBounds_data()

@@ -58,12 +58,16 @@ private slots:
     void controllerGoneAndBack();
     void deviceServerGoingAwayIsReportedOnce();
     void deviceServerBackServesAgain();
+    void reconnectionAfterDeviceServerRestart_data();
+    void reconnectionAfterDeviceServerRestart();
     void secondStartEndsAtOnce();
     void quitThroughItsChannel();
 
 private:
     void storeSoftwareSpace();
     bool waitForReply(int command, int timeoutMs);
+    int repliesOf(int command) const;
+    bool onlineScreenIn(const QList<QPair<int, QByteArray>> &replies) const;
     QString threadsReport() const { return m_dir.filePath(QStringLiteral("threads-at-exit")); }
 
     QTemporaryDir m_dir;
@@ -202,6 +206,28 @@ bool TestWatchServerE2E::waitForReply(int command, int timeoutMs)
         QTest::qWait(20);
     }
     return false;
+}
+
+int TestWatchServerE2E::repliesOf(int command) const
+{
+    return int(std::count_if(m_replies.begin(), m_replies.end(),
+                             [command](const QPair<int, QByteArray> &reply) { return reply.first == command; }));
+}
+
+bool TestWatchServerE2E::onlineScreenIn(const QList<QPair<int, QByteArray>> &replies) const
+{
+    MonitorStoreController model;
+    SerializeController serializer;
+    serializer.setModelController(&model);
+    for (const auto &reply : replies)
+        serializer.monitorClientDeserializeJsonData(enum_socket_cmd_Type(reply.first), reply.second);
+    const QList<ScreenUnitModelData *> screens = model.getScreenModeData()->getListScreenUnitModelData();
+    if (screens.isEmpty())
+        return false;
+    const QList<CabinetInScreenModelData *> cabinets = screens.at(0)->getListModelScanCardUnion();
+    return cabinets.size() == 3
+        && std::all_of(cabinets.begin(), cabinets.end(),
+                       [](const CabinetInScreenModelData *cabinet) { return cabinet->getIsOnline(); });
 }
 
 void TestWatchServerE2E::refreshBringsTheSimulatedValues()
@@ -397,6 +423,90 @@ void TestWatchServerE2E::deviceServerBackServesAgain()
     m_serverErrors += m_server.readAllStandardError();
     QVERIFY2(fresh, qPrintable(QStringLiteral("no refresh after the device server came back read the cards; the server said: ")
                                    + QString::fromUtf8(m_serverErrors.right(800))));
+}
+
+void TestWatchServerE2E::reconnectionAfterDeviceServerRestart_data()
+{
+    QTest::addColumn<bool>("askedWhileGone");
+    // As the main program does at every start of its monitoring service.
+    QTest::newRow("asked once the device server is back") << false;
+    QTest::newRow("asked while it is still gone") << true;
+}
+
+void TestWatchServerE2E::reconnectionAfterDeviceServerRestart()
+{
+    QFETCH(bool, askedWhileGone);
+    // Registration, the controllers' connect pass and one refresh of three
+    // cards take a few seconds; the main program gives up after 60.
+    constexpr int ConnectPassMs = 20000;
+    const QString deviceServer = QString(ORVANTA_BIN_DIR + QStringLiteral("/DeviceServer"));
+    const QString deviceLink = LocalSocketPlace::path(QStringLiteral("kivoSver"));
+    const auto serverSaid = [this]() -> QString {
+        m_serverErrors += m_server.readAllStandardError();
+        return QStringLiteral("; the server said: ") + QString::fromUtf8(m_serverErrors.right(1200));
+    };
+    // Ends replies to what was asked before it: the link keeps their order.
+    const auto settle = [this]() {
+        m_client.write(message(CmdUserConfigure));
+        const int before = repliesOf(CmdUserConfigure);
+        return QTest::qWaitFor([&]() { return repliesOf(CmdUserConfigure) > before; }, 15000);
+    };
+
+    QVERIFY(SingleInstance::requestQuit(DeviceServerKey, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(deviceLink), 10000);
+    // A refresh while it is gone fails, and says so.
+    m_replies.clear();
+    m_client.write(message(CmdRealTimeRefresh));
+    QVERIFY2(waitForReply(CmdRealTimeRefresh, 30000), qPrintable(QStringLiteral("no refresh answer") + serverSaid()));
+    QVERIFY(!onlineScreenIn(m_replies));
+
+    if (askedWhileGone) {
+        // Answered at once with the failure, not when some later pass ends.
+        m_replies.clear();
+        m_client.write(message(CmdReconnectDevice));
+        QVERIFY2(waitForReply(CmdReconnectDevice, ConnectPassMs),
+                 qPrintable(QStringLiteral("the reconnection asked while the device server was gone was not answered")
+                            + serverSaid()));
+        QVERIFY(settle());
+        QCOMPARE(repliesOf(CmdReconnectDevice), 1);
+        MonitorStoreController model;
+        SerializeController serializer;
+        serializer.setModelController(&model);
+        bool failed = false;
+        for (const auto &reply : qAsConst(m_replies)) {
+            if (reply.first == CmdReconnectDevice)
+                break;
+            if (reply.first != CmdRefreshResult)
+                continue;
+            serializer.monitorClientDeserializeJsonData(CmdRefreshResult, reply.second);
+            failed = failed
+                || (!model.getRefreshResult()->refreshing() && !model.getRefreshResult()->refreshSuccessfull());
+        }
+        QVERIFY2(failed, "the reconnection's answer carries no failure");
+    }
+
+    QVERIFY(QProcess::startDetached(deviceServer, {}));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(deviceLink), 15000);
+    m_replies.clear();
+    if (askedWhileGone) {
+        // The next request registers again by itself and reads the cards.
+        m_client.write(message(CmdRealTimeRefresh));
+        QTRY_VERIFY_WITH_TIMEOUT(onlineScreenIn(m_replies) || m_server.state() != QProcess::Running, ConnectPassMs);
+        QVERIFY2(onlineScreenIn(m_replies), qPrintable(QStringLiteral("the cards were not read again") + serverSaid()));
+        return;
+    }
+    m_client.write(message(CmdReconnectDevice));
+    QVERIFY2(waitForReply(CmdReconnectDevice, ConnectPassMs),
+             qPrintable(QStringLiteral("the reconnection was not answered") + serverSaid()));
+    const int reconnectAt = int(m_replies.size());
+    m_client.write(message(CmdRealTimeRefresh));
+    // The connect pass's own refresh comes too; the client's is the last.
+    QTRY_VERIFY_WITH_TIMEOUT(onlineScreenIn(m_replies.mid(reconnectAt)) || m_server.state() != QProcess::Running,
+                             ConnectPassMs);
+    QVERIFY2(onlineScreenIn(m_replies.mid(reconnectAt)),
+             qPrintable(QStringLiteral("the refresh after the reconnection did not read the cards") + serverSaid()));
+    QVERIFY(settle());
+    QCOMPARE(repliesOf(CmdReconnectDevice), 1);
 }
 
 void TestWatchServerE2E::secondStartEndsAtOnce()

@@ -27,6 +27,27 @@ void MonitorPause::resume()
         write(QString::fromLatin1(ResumeText));
 }
 
+void MonitorPause::setHolder(const void *owner, Holder holder)
+{
+    clearHolder(owner);
+    m_holders.append(qMakePair(owner, std::move(holder)));
+}
+
+void MonitorPause::clearHolder(const void *owner)
+{
+    for (int i = m_holders.size() - 1; i >= 0; --i) {
+        if (m_holders.at(i).first == owner)
+            m_holders.removeAt(i);
+    }
+}
+
+const MonitorPause::Holder *MonitorPause::holder() const
+{
+    if (m_depth == 0 || m_holders.isEmpty())
+        return nullptr;
+    return &m_holders.last().second;
+}
+
 void MonitorPause::write(const QString &text)
 {
     if (!m_writer) {

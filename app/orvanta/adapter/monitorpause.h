@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -24,6 +26,19 @@ public:
     void resume();
     int depth() const { return m_depth; }
 
+    // A window that keeps the monitoring paused while it is open names
+    // itself, so that a monitoring read asked meanwhile can say why it is
+    // not served and bring that window forward, instead of waiting unseen.
+    struct Holder
+    {
+        std::function<QString()> name; // the window's title, in the current language
+        std::function<void()> bringForward;
+    };
+    void setHolder(const void *owner, Holder holder);
+    void clearHolder(const void *owner);
+    // The window that holds a pause now (the latest named), or null.
+    const Holder *holder() const;
+
     // Pauses for its lifetime, so that every ending path resumes.
     class Scope
     {
@@ -42,4 +57,5 @@ private:
 
     Writer m_writer;
     int m_depth = 0;
+    QList<QPair<const void *, Holder>> m_holders;
 };

@@ -56,17 +56,28 @@ void HotBackupEditors::updateLanguage()
 
 void HotBackupEditors::bringEditorForward()
 {
-    QWidget *editor = nullptr;
-    if (m_hotBackUpDialog && m_hotBackUpDialog->isVisible())
-        editor = m_hotBackUpDialog;
-    else if (m_graphicalHotBackup && m_graphicalHotBackup->isVisible())
-        editor = m_graphicalHotBackup;
+    QWidget *editor = openEditor();
     if (!editor)
         return;
     if (editor->isMinimized())
         editor->showNormal();
     editor->raise();
     editor->activateWindow();
+}
+
+QWidget *HotBackupEditors::openEditor() const
+{
+    if (m_hotBackUpDialog && m_hotBackUpDialog->isVisible())
+        return m_hotBackUpDialog;
+    if (m_graphicalHotBackup && m_graphicalHotBackup->isVisible())
+        return m_graphicalHotBackup;
+    return nullptr;
+}
+
+QString HotBackupEditors::openEditorTitle() const
+{
+    const QWidget *editor = openEditor();
+    return editor ? editor->windowTitle() : QString();
 }
 
 HotBackupEditors::~HotBackupEditors()
@@ -111,7 +122,12 @@ GraphicalHotBackup *HotBackupEditors::makeGraphical()
 {
     delete m_graphicalHotBackup;
     m_workflow->setEditorsClosed(false);
-    auto *editor = new GraphicalHotBackup(nullptr);
+    // A window of the main window's, so that the window system keeps it in
+    // front of the main window (a result box that activates the main window
+    // would hide it there, the monitoring still paused); it leaves the main
+    // window usable as before.
+    auto *editor = new GraphicalHotBackup(m_mainWindow);
+    editor->setWindowModality(Qt::NonModal);
     editor->setLsWithScreen(m_hooks.screenPortKeys ? m_hooks.screenPortKeys() : QList<QString>());
     editor->setIsOnLineMode(m_workflow->isOnline());
     DeviceRoleMap roles = m_workflow->devMStypeMap();
@@ -180,9 +196,11 @@ void HotBackupEditors::slot_simpleModeBtnClicked()
 {
     GraphicalHotBackup *editor = makeGraphical();
     DeviceCapability *capability = m_hooks.capability ? m_hooks.capability() : nullptr;
+    // Asked over the table editor, which stays in front if the answer is no.
+    QWidget *asking = m_hotBackUpDialog ? static_cast<QWidget *>(m_hotBackUpDialog.data()) : m_mainWindow.data();
     if (!m_workflow->getHotBackupMode()) {
         editor->setDeviceData(m_workflow->curDevList(), m_workflow->getBackInfoMap(), capability, false);
-    } else if (HotBackup::question(m_mainWindow,
+    } else if (HotBackup::question(asking,
                                    QCoreApplication::translate(
                                        "HotBackup", "该备份数据不支持切换，继续切换，数据会清空，是否继续？"))) {
         // The editor starts empty; the relations change only when it is confirmed.

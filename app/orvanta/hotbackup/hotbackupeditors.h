@@ -46,6 +46,10 @@ public:
     GraphicalHotBackup *graphicalEditor() const { return m_graphicalHotBackup; }
     HotBackUpDialog *tableEditor() const { return m_hotBackUpDialog; }
     HotBackUpGuiderWidget *guide() const { return m_hotBackUpGuider; }
+    // The editor the user sees (the table editor before the graphical one),
+    // or null; its title.
+    QWidget *openEditor() const;
+    QString openEditorTitle() const;
 
 public slots:
     void slot_hotBackClicked();
@@ -60,16 +64,15 @@ public slots:
     // A language switch: the graphical editor leaves the main window usable,
     // so it may be open while the language changes.
     void updateLanguage();
+    // After a write's result box the editor still open is the user's
+    // window again; so after a monitoring read refused while it is open.
+    void bringEditorForward();
 
 private:
     GraphicalHotBackup *makeGraphical();
     void connectGraphical();
     void disposeEditors();
     void pause();
-    // After a write's result box the editor still open is the user's
-    // window again (the box belongs to the main window, which the window
-    // system activates when the box closes).
-    void bringEditorForward();
     // The open graphical editor shows the cards of the new list.
     void showReplacedDevices();
 

@@ -102,6 +102,13 @@ void HotBackupSendWorkflow::slot_backInfoData(QMap<QString, QList<BackInfo *> *>
     SendBkData(backInfoMap, qobject_cast<QWidget *>(sender()));
 }
 
+QWidget *HotBackupSendWorkflow::resultBoxParent() const
+{
+    if (m_confirmingEditor && m_confirmingEditor->isVisible())
+        return m_confirmingEditor;
+    return m_messageParent;
+}
+
 void HotBackupSendWorkflow::SendBkData(const HotBackupRelationMap &map, QWidget *editor)
 {
     HotBackupRelationMap handed = map;
@@ -110,14 +117,15 @@ void HotBackupSendWorkflow::SendBkData(const HotBackupRelationMap &map, QWidget 
         freeMap(handed);
         return;
     }
+    m_confirmingEditor = editor;
     if (m_curDevList.isEmpty()) {
         freeMap(handed);
-        HotBackup::warning(m_messageParent, QCoreApplication::translate("HotBackup", "设备不存在!"));
+        HotBackup::warning(resultBoxParent(), QCoreApplication::translate("HotBackup", "设备不存在!"));
         return;
     }
     if (handed.isEmpty()) {
         if (m_isOnline)
-            HotBackup::warning(m_messageParent, QCoreApplication::translate("HotBackup", "无数据发送!"));
+            HotBackup::warning(resultBoxParent(), QCoreApplication::translate("HotBackup", "无数据发送!"));
         return;
     }
     m_sendBackInfoMap = handed;
@@ -132,7 +140,7 @@ void HotBackupSendWorkflow::SendBkData(const HotBackupRelationMap &map, QWidget 
         }
         m_stage = Stage::Idle;
         m_sendBackInfoMap.clear();
-        HotBackup::information(m_messageParent, QCoreApplication::translate("HotBackup", "保存成功!"));
+        HotBackup::information(resultBoxParent(), QCoreApplication::translate("HotBackup", "保存成功!"));
         emit writeFinished(true);
         return;
     }
@@ -328,14 +336,14 @@ void HotBackupSendWorkflow::NotifySendBkResult(bool ok)
         emit editorsMayClose();
     if (!ok) {
         m_sendBackInfoMap.clear();
-        HotBackup::error(m_messageParent,
+        HotBackup::error(resultBoxParent(),
                          QCoreApplication::translate("HotBackup", "发送并固化备份信息到硬件失败!"));
         emit writeFinished(false);
         return;
     }
     mirrorHandOver();
     m_sendBackInfoMap.clear();
-    HotBackup::information(m_messageParent,
+    HotBackup::information(resultBoxParent(),
                            QCoreApplication::translate("HotBackup", "发送并固化备份信息到硬件成功!"));
     emit writeFinished(true);
 }

@@ -159,6 +159,10 @@ private:
     QList<DeviceBaseInfo *> m_onlineDevList;
     bool m_isOnline = false;
     QPointer<QWidget> m_messageParent;
+    // The editor whose confirmation is being written: its result boxes are
+    // its own, so that closing them gives the user that editor back.
+    QPointer<QWidget> m_confirmingEditor;
+    QWidget *resultBoxParent() const;
 
     HotBackupRelationMap m_backInfoMap;
     bool m_reportingStored = false;

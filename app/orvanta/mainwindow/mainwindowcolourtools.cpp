@@ -40,6 +40,7 @@ MainWindowColourTools::~MainWindowColourTools()
 {
     // The adjustment window has no parent.
     delete m_multiBatchWindow;
+    MonitorPause::instance().clearHolder(this);
 }
 
 void MainWindowColourTools::hideWindowForAdjustment()
@@ -154,9 +155,23 @@ bool MainWindowColourTools::seamAdjust()
 {
     if (!hardwareScreensReady())
         return true; // offered; the check told the user why not
-    m_seamWindow = openSeamAdjustWindow(
-        m_window, m_seamWindow, screensInProjectOrder(), screenNames(), [] { MonitorPause::instance().pause(); },
-        [] { MonitorPause::instance().resume(); });
+    // The window keeps the monitoring paused while open: a monitoring read
+    // asked meanwhile names it and brings it forward.
+    const auto pause = [this] {
+        MonitorPause::instance().pause();
+        MonitorPause::instance().setHolder(this, {[this] { return m_seamWindow ? m_seamWindow->windowTitle() : QString(); },
+                                                  [this] {
+                                                      if (!m_seamWindow)
+                                                          return;
+                                                      m_seamWindow->raise();
+                                                      m_seamWindow->activateWindow();
+                                                  }});
+    };
+    const auto resume = [this] {
+        MonitorPause::instance().clearHolder(this);
+        MonitorPause::instance().resume();
+    };
+    m_seamWindow = openSeamAdjustWindow(m_window, m_seamWindow, screensInProjectOrder(), screenNames(), pause, resume);
     return true;
 }
 

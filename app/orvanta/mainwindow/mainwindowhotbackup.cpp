@@ -117,8 +117,18 @@ MainWindowHotBackup::MainWindowHotBackup(MainWindow *window, MainWindowDevices *
                                                QCoreApplication::translate("MainWindow", "确定"));
         }
     };
-    editorHooks.pauseMonitoring = [] { MonitorPause::instance().pause(); };
-    editorHooks.resumeMonitoring = [] { MonitorPause::instance().resume(); };
+    // The editors keep the monitoring paused while open: a monitoring read
+    // asked meanwhile names them and brings them forward.
+    HotBackupEditors *editors = m_editors;
+    editorHooks.pauseMonitoring = [editors] {
+        MonitorPause::instance().pause();
+        MonitorPause::instance().setHolder(
+            editors, {[editors] { return editors->openEditorTitle(); }, [editors] { editors->bringEditorForward(); }});
+    };
+    editorHooks.resumeMonitoring = [editors] {
+        MonitorPause::instance().clearHolder(editors);
+        MonitorPause::instance().resume();
+    };
     m_editors->setHooks(std::move(editorHooks));
     // An editor left open would come back over the start page.
     connect(window, &MainWindow::signal_closingWindows, m_editors, &HotBackupEditors::closeEditors);

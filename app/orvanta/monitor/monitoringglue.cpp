@@ -1,6 +1,7 @@
 #include "monitoringglue.h"
 #include "monitor/monitorlog.h"
 
+#include "adapter/monitorpause.h"
 #include "dialogprocessing.h"
 #include "shell/monitorwidget.h"
 #include "monitorclientproxy.h"
@@ -83,8 +84,10 @@ bool MonitoringGlue::monitorCommand(Command command)
     switch (command) {
     case RealTime:
         setCurrentMonitorType(MonitorRealTime);
+        // Not while a window keeps the monitoring paused: the page's own
+        // refresh starts it then.
         if (m_startAgain && !m_proxy && !m_starting && m_store && m_store->getMonitorConfigData()
-            && m_store->getMonitorConfigData()->getIsAutoRefresh()) {
+            && m_store->getMonitorConfigData()->getIsAutoRefresh() && !MonitorPause::instance().holder()) {
             m_startAgain = false;
             slot_startService();
         }
@@ -107,11 +110,47 @@ bool MonitoringGlue::monitorCommand(Command command)
     return false;
 }
 
+QString MonitoringGlue::pausedText(const QString &window)
+{
+    return window.isEmpty() ? tr("监控已暂停：暂停监控的窗口打开期间不读取卡。请关闭该窗口后再刷新。")
+                            : tr("监控已暂停：“%1”窗口打开期间不读取卡。请关闭该窗口后再刷新。").arg(window);
+}
+
+bool MonitoringGlue::refusedWhilePaused(enum_socket_cmd_Type cmd)
+{
+    // The server holds every read while a window keeps the monitoring
+    // paused: the read would wait unseen for as long as that window is open.
+    const MonitorPause::Holder *holder = MonitorPause::instance().holder();
+    if (!holder)
+        return false;
+    const QString window = holder->name ? holder->name() : QString();
+    const std::function<void()> bringForward = holder->bringForward;
+    qCInfo(lcMonitor).noquote() << "monitoring read" << int(cmd) << "not sent: the monitoring is paused by" << window;
+    hideDialog(m_refreshDialog);
+    QPointer<MonitoringGlue> self(this);
+    QPointer<MonitorStoreController> store(m_store);
+    QMetaObject::invokeMethod(
+        this,
+        [self, store, cmd, window, bringForward] {
+            if (store)
+                store->slot_receiveMPNotifyData(false, cmd);
+            // After the page's own failure line, which it replaces.
+            if (self && self->m_statusBar)
+                self->m_statusBar(pausedText(window), true);
+            if (bringForward)
+                bringForward();
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
 void MonitoringGlue::slot_startService()
 {
     // One start at a time, and one proxy and serialiser per run; once the
     // service runs, a start request is a real-time refresh.
     if (m_starting)
+        return;
+    if (refusedWhilePaused(CmdRealTimeRefresh))
         return;
     if (m_proxy) {
         // A server not ready yet reads the cards once it is: the refresh
@@ -312,6 +351,8 @@ void MonitoringGlue::slot_receiveRefreshCommand(enum_socket_cmd_Type cmd)
     default:
         return;
     }
+    if (cmd != CmdMonitorConfig && cmd != CmdReconnectDevice && refusedWhilePaused(cmd))
+        return;
     // The configuration needs no card; everything else is read from the
     // cards, which a server just started has not connected yet.
     if (m_proxy && (m_ready || cmd == CmdMonitorConfig)) {

@@ -96,6 +96,10 @@ private:
     void sendPending();
     void failPending();
     void hideDialog(const DialogGetter &getter);
+    // A read asked while a window keeps the monitoring paused fails at once,
+    // saying which window and what to do, and brings that window forward.
+    bool refusedWhilePaused(enum_socket_cmd_Type cmd);
+    static QString pausedText(const QString &window);
 
     MonitorStoreController *m_store = nullptr;
     StatusBarMessage m_statusBar;

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 const QColor ErrorRateCheck::SceneColour(91, 96, 106);
 const QColor ErrorRateCheck::WarningColour(223, 187, 62);
@@ -46,9 +47,12 @@ ErrorRateCheck::ErrorRateCheck(MonitorStoreController *controller, QWidget *pare
     : QFrame(parent), m_controller(controller)
 {
     m_progress = new Dialog_Processing(window());
-    if (m_controller)
+    if (m_controller) {
         connect(m_controller, &MonitorStoreController::signal_errorRateModelNotifyData, this,
                 &ErrorRateCheck::slot_errorRateModelNotifyData);
+        connect(m_controller, &MonitorStoreController::signal_realTimeModelNotifyData, this,
+                &ErrorRateCheck::slot_screensRead);
+    }
     buildUI();
 }
 
@@ -118,27 +122,61 @@ void ErrorRateCheck::slot_refreshErrorRate()
     if (m_progress->isHidden())
         m_progress->showNormal();
     m_progress->setTextLabelValue(tr("正在刷新误码率信息..."), false);
+    if (m_tabWidget->count() == 0) {
+        // No screen read yet (nothing refreshed since the project opened):
+        // the screens are read first, which starts the monitoring service
+        // when it does not run, and the check follows on them.
+        m_screensAwaited = true;
+        m_controller->refreshData(CmdRealTimeRefresh);
+        return;
+    }
+    requestCheck();
+}
+
+void ErrorRateCheck::requestCheck()
+{
     const int index = m_tabWidget->currentIndex();
     const QString name = index >= 0 ? m_tabWidget->tabText(index) : QString();
     ScreenUnitModelData *screen = index >= 0 ? m_controller->getScreenUnitModelData(name) : nullptr;
     AppointRefreshModel *request = m_controller->getAppointRefreshModel();
-    if (!screen || !request) {
-        m_progress->setTextLabelValue(tr("误码率刷新失败..."), false);
+    ScreenMonitorConfig *config = screen ? m_controller->getScreenMonitorConfig(name) : nullptr;
+    if (!screen || !request || !config) {
         hideProgress();
+        emit signal_refreshNotifyResult(false, tr("误码率信息刷新失败！"));
         return;
     }
     request->setSelectTypes(0);
     request->setScreenName(screen->getKeyName());
     request->setCheckErrorRateNum(m_spinBox->value());
-    ScreenMonitorConfig *config = m_controller->getScreenMonitorConfig(name);
-    if (!config) {
-        m_progress->setTextLabelValue(tr("误码率刷新失败..."), false);
-        hideProgress();
-        return;
-    }
     config->setCheckErrorRateNum(m_spinBox->value());
     m_controller->setAppointRefreshModel(request);
     m_controller->refreshData(CmdErrorRate);
+}
+
+void ErrorRateCheck::dropAwaitedScreens()
+{
+    if (std::exchange(m_screensAwaited, false))
+        hideProgress();
+}
+
+void ErrorRateCheck::slot_screensRead(bool res, enum_socket_cmd_Type cmd)
+{
+    if (cmd != CmdRealTimeRefresh || !std::exchange(m_screensAwaited, false))
+        return;
+    if (res)
+        initData();
+    if (!res || !m_controller) {
+        hideProgress();
+        emit signal_refreshNotifyResult(false, tr("误码率信息刷新失败！"));
+        return;
+    }
+    if (m_tabWidget->count() == 0) {
+        // Nothing sent to the cards yet: say so, and what to do.
+        hideProgress();
+        emit signal_refreshNotifyResult(false, tr("误码率信息刷新失败！设备中没有屏体：请先发送屏体再刷新。"));
+        return;
+    }
+    requestCheck();
 }
 
 void ErrorRateCheck::slot_editingFinished(int value)

@@ -40,6 +40,9 @@ public:
     static bool sortByConnectIDAsSendCard(const CabinetInScreenModelData *a, const CabinetInScreenModelData *b);
     static bool getCabinetInfo(const QList<CabinetInScreenModelData *> &list, CabinetInScreenModelData *cabinet);
     void clearListScreenMonitorWidget();
+    // What was read is forgotten (the project closed): a check waiting for
+    // the screens is given up.
+    void dropAwaitedScreens();
 
     // The chart of a cabinet for a check count, and whether it is over the
     // threshold (bits 1 to 7 of each count are compared).
@@ -69,6 +72,8 @@ public slots:
     void slot_itemHoverLeave();
     void slot_errorRateModelNotifyData(bool res, enum_socket_cmd_Type cmd);
     void slot_refreshErrorRate();
+    // The real-time read a refresh asked for because no screen was known.
+    void slot_screensRead(bool res, enum_socket_cmd_Type cmd);
     void slot_editingFinished(int value);
     void slot_currentChanged(int index);
 
@@ -82,6 +87,8 @@ private:
     void connectItem(ErrorRateCabinetItem *item);
     QList<ErrorRateCabinetItem *> itemsOf(ScreenCanvasView *view) const;
     void hideProgress();
+    // The check of the screen of the current tab.
+    void requestCheck();
 
     KVTabWidget *m_tabWidget = nullptr;
     QLabel *m_countLabel = nullptr;
@@ -92,5 +99,6 @@ private:
     QString m_currentScreenName;
     bool m_trackTabChanges = true;
     ScreenModelData *m_screenSnapshot = nullptr;
+    bool m_screensAwaited = false;
     MonitorStoreController *m_controller = nullptr;
 };

@@ -100,6 +100,7 @@ void MonitorView::showNothingRead()
     m_realTime->initDevice(CmdDeviceStatus);
     m_version->clearSendCardInfo();
     m_version->clearRecieveCardInfo();
+    m_errorRate->dropAwaitedScreens();
     m_errorRate->initData();
 }
 

@@ -28,6 +28,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QToolTip>
 #include <QScrollArea>
 #include <QToolButton>
@@ -139,6 +140,8 @@ private slots:
     void errorRateColours();
     void errorRateCheckCountOutOfRange_data();
     void errorRateCheckCountOutOfRange();
+    void errorRateFirstRefreshReadsTheScreens_data();
+    void errorRateFirstRefreshReadsTheScreens();
     void versionRows();
     void versionPositionsNameTheController();
     void versionNamesFromShippedDescriptions();
@@ -718,6 +721,63 @@ void TestMonitorPages::errorRateCheckCountOutOfRange()
     QVERIFY(item);
     QVERIFY(item->getListChartData().isEmpty());
     QCOMPARE(item->cabinetBackGroundColor(), untouched);
+}
+
+void TestMonitorPages::errorRateFirstRefreshReadsTheScreens_data()
+{
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<bool>("screens");
+    QTest::addColumn<QString>("text"); // empty: the check is asked
+    QTest::newRow("screens read") << true << true << QString();
+    QTest::newRow("no screen in the cards") << true << false
+                                            << QStringLiteral("误码率信息刷新失败！设备中没有屏体：请先发送屏体再刷新。");
+    QTest::newRow("screens not read") << false << false << QStringLiteral("误码率信息刷新失败！");
+}
+
+// No screen is known yet (nothing read since the project opened): the
+// page's refresh reads the screens first and checks the first one, or says
+// why it cannot; it never ends without a word.
+void TestMonitorPages::errorRateFirstRefreshReadsTheScreens()
+{
+    QFETCH(bool, read);
+    QFETCH(bool, screens);
+    QFETCH(QString, text);
+    MonitorStoreController controller;
+    QWidget window;
+    ErrorRateCheck page(&controller, &window);
+    window.resize(1300, 700);
+    window.show();
+    QSignalSpy sent(&controller, &MonitorStoreController::signal_notiftyRefreshCommand);
+    QSignalSpy result(&page, &ErrorRateCheck::signal_refreshNotifyResult);
+    QTest::mouseClick(page.refreshButton(), Qt::LeftButton);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).at(0).value<enum_socket_cmd_Type>(), CmdRealTimeRefresh);
+    QVERIFY(page.progressDialog()->isVisible());
+    QCOMPARE(result.size(), 0);
+
+    if (screens) {
+        setScreens(&controller, {{QStringLiteral("A"), {cab(0, 0)}}});
+        addScreenConfig(&controller, QStringLiteral("A"));
+    }
+    emit controller.signal_realTimeModelNotifyData(read, CmdRealTimeRefresh);
+    if (text.isEmpty()) {
+        QCOMPARE(page.tabWidget()->count(), 1);
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(1).at(0).value<enum_socket_cmd_Type>(), CmdErrorRate);
+        QCOMPARE(controller.getAppointRefreshModel()->getCheckErrorRateNum(), page.checkCountBox()->value());
+        QVERIFY(page.progressDialog()->isVisible());
+        QCOMPARE(result.size(), 0);
+    } else {
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(!page.progressDialog()->isVisible());
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(result.at(0).at(0).toBool(), false);
+        QCOMPARE(result.at(0).at(1).toString(), text);
+    }
+    // A later real-time read is no answer to this refresh.
+    emit controller.signal_realTimeModelNotifyData(read, CmdRealTimeRefresh);
+    QCOMPARE(sent.size(), text.isEmpty() ? 2 : 1);
+    QCOMPARE(result.size(), text.isEmpty() ? 0 : 1);
 }
 
 void TestMonitorPages::versionRows()

@@ -20,6 +20,7 @@ struct HotBackupFixture
     QStringList informations;
     QStringList icons; // the icon of each of the informations
     QStringList questions;
+    QList<QWidget *> questionParents; // the window each question was asked over
     bool answer = true;
 
     HotBackupFixture()
@@ -30,8 +31,9 @@ struct HotBackupFixture
             icons << ShownBoxes::iconName(box.kind);
             return box.returnCode;
         });
-        HotBackup::setMessageHooks({}, [this](QWidget *, const QString &, const QString &text) {
+        HotBackup::setMessageHooks({}, [this](QWidget *parent, const QString &, const QString &text) {
             questions << text;
+            questionParents << parent;
             return answer;
         });
         netportTransportData::getInstance()->clearDataFromList();

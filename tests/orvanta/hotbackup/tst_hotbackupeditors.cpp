@@ -12,6 +12,7 @@
 #include "hotbackup/hotbackupitems.h"
 #include "hotbackup/hotbackupscene.h"
 #include "hotbackup/hotbackupsendworkflow.h"
+#include "hotbackup/hotbackuptypes.h"
 #include "hotbackup/hotbackupview.h"
 #include "shell/tablewidgetcustom.h"
 
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 const QString kCom = QStringLiteral("COM1");
@@ -174,6 +176,47 @@ private slots:
         QCOMPARE(stored, pair);
     }
 
+    // Apply in the graphical editor: its result box is the editor's, and the
+    // editor is a window of the main window's, so that the window system
+    // keeps it in front of the main window once the box closes (the
+    // monitoring stays paused while it is open). The main window stays
+    // usable.
+    void resultBoxLeavesTheEditorInFront()
+    {
+        HotBackupFixture f;
+        HotBackupSendWorkflow workflow(nullptr);
+        pairTwoCards(f, workflow);
+        QWidget mainWindow;
+        mainWindow.show();
+        workflow.setMessageParent(&mainWindow);
+        HotBackupEditors editors(&workflow, &mainWindow);
+        m_guideWanted = false;
+        editors.setHooks(hooks());
+        QList<QWidget *> boxParents;
+        QStringList boxes;
+        HotBackup::setMessageHooks(
+            [&](QWidget *parent, const QString &, const QString &text) {
+                boxParents << parent;
+                boxes << text;
+            },
+            {});
+        editors.slot_hotBackClicked();
+        GraphicalHotBackup *editor = editors.graphicalEditor();
+        QVERIFY(editor && editor->isVisible());
+        QVERIFY(editor->isWindow());
+        QCOMPARE(editor->windowModality(), Qt::NonModal);
+        QVERIFY(editor->windowHandle());
+        QCOMPARE(editor->windowHandle()->transientParent(), mainWindow.windowHandle());
+        QCOMPARE(editors.openEditor(), editor);
+
+        QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+        QCOMPARE(boxes, QStringList{QStringLiteral("保存成功!")});
+        QCOMPARE(boxParents, QList<QWidget *>{editor});
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editors.openEditorTitle(), editor->windowTitle());
+        QCOMPARE(m_calls, QStringList{"pause"});
+    }
+
     void switchBackFromTheTableEditor_data()
     {
         QTest::addColumn<bool>("answer");
@@ -202,6 +245,8 @@ private slots:
         QCOMPARE(editors.tableEditor()->table()->rowCount(), 1);
         editors.slot_simpleModeBtnClicked();
         QCOMPARE(f.questions.size(), 1);
+        // Over the table editor, which stays in front when the answer is no.
+        QCOMPARE(f.questionParents, QList<QWidget *>{editors.tableEditor()});
         if (!answer) {
             QVERIFY(!editors.graphicalEditor());
             QVERIFY(editors.tableEditor()->isVisible());

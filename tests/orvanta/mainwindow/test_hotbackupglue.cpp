@@ -7,6 +7,13 @@
 
 #include "mainwindow/programassembly.h"
 
+#include "adapter/monitorpause.h"
+#include "monitor/monitoringglue.h"
+#include "hotbackup/hotbackuptypes.h"
+#include "monitorview.h"
+#include "realtimemonitor.h"
+#include "dialogprocessing.h"
+
 #include "cabinetlib/cabinetselectionframe.h"
 #include "cabinetlib/createprojectform.h"
 #include "hotbackup/graphicalhotbackup.h"
@@ -44,6 +51,7 @@
 #include <QTabBar>
 #include <QTranslator>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -86,6 +94,7 @@ private slots:
     void commandWithoutAreaIsNotOffered();
     void buttonOpensTheGuide();
     void openEditorFollowsALanguageSwitch();
+    void openEditorPausesTheMonitoringAndSaysSo();
     void projectRelationsRoundTrip();
     void changedRelationsAreAnEdit();
     void deviceChangesReachTheRelations();
@@ -228,6 +237,70 @@ void TestHotBackupGlue::openEditorFollowsALanguageSwitch()
     QCOMPARE(editor->windowTitle(), QStringLiteral("EN:热备份"));
     QCOMPARE(editor->modeButton()->text(), QStringLiteral("EN:高级模式"));
     QCOMPARE(close->toolTip(), QStringLiteral("EN:关闭"));
+}
+
+// Hot Backup, the graphical editor, Apply: once the result box closes the
+// editor is still the window in front of the main window, and it keeps the
+// monitoring paused. A real-time refresh asked meanwhile says why it is not
+// served and what to do; closing the editor resumes the monitoring.
+void TestHotBackupGlue::openEditorPausesTheMonitoringAndSaysSo()
+{
+    SystemConfig *config = SystemConfigLoader::getInstance()->getSystemConfig();
+    QVERIFY(config);
+    const bool guide = config->getHotBackUpGuiderWidgetVisible();
+    config->setHotBackUpGuiderWidgetVisible(false);
+    QList<QWidget *> boxParents;
+    HotBackup::setMessageHooks([&](QWidget *parent, const QString &, const QString &) { boxParents << parent; }, {});
+    const auto restore = qScopeGuard([&] {
+        HotBackup::setMessageHooks({}, {});
+        if (GraphicalHotBackup *editor = glue()->editors()->graphicalEditor())
+            editor->close();
+        config->setHotBackUpGuiderWidgetVisible(guide);
+    });
+
+    QVERIFY(newProject(QStringLiteral("Paused")));
+    MainWindow *window = m_program.window();
+    MonitorPause &pause = MonitorPause::instance();
+    const int depth = pause.depth();
+    QVERIFY(!pause.holder());
+    window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    QTest::mouseClick(window->toolTabs()->devicePage()->hotBackButton(), Qt::LeftButton);
+    GraphicalHotBackup *editor = glue()->editors()->graphicalEditor();
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->isVisible());
+    QCOMPARE(pause.depth(), depth + 1);
+    QVERIFY(pause.holder());
+    // The window system keeps it over the window it came from.
+    QVERIFY(editor->windowHandle());
+    QCOMPARE(editor->windowHandle()->transientParent(), window->windowHandle());
+
+    QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+    QVERIFY(!boxParents.isEmpty());
+    for (QWidget *parent : qAsConst(boxParents))
+        QCOMPARE(parent, static_cast<QWidget *>(editor));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(pause.depth(), depth + 1);
+
+    // The user goes to the monitoring (a project with cards online shows
+    // its tab) and asks a refresh.
+    window->setUiVisible(true);
+    const auto offline = qScopeGuard([window] { window->setUiVisible(false); });
+    window->menuTabWidget()->setCurrentIndex(MainWindow::MonitorTab);
+    auto *view = qobject_cast<MonitorView *>(window->monitorView());
+    QVERIFY(view);
+    QTest::mouseClick(view->realTimePage()->hintLabel(), Qt::LeftButton);
+    editor = glue()->editors()->graphicalEditor();
+    QVERIFY(editor && editor->isVisible());
+    const QString said = QStringLiteral("监控已暂停：“%1”窗口打开期间不读取卡。请关闭该窗口后再刷新。").arg(editor->windowTitle());
+    QTRY_COMPARE(window->statusLabel()->text(), said);
+    QVERIFY(!view->realTimePage()->progressDialog()->isVisible());
+    const MonitoringGlue *monitoring = window->findChild<MonitoringGlue *>();
+    QVERIFY(monitoring);
+    QVERIFY(!monitoring->isServiceStarting() && !monitoring->isServiceStarted());
+
+    QTest::mouseClick(editor->cancelButton(), Qt::LeftButton);
+    QCOMPARE(pause.depth(), depth);
+    QVERIFY(!pause.holder());
 }
 
 void TestHotBackupGlue::projectRelationsRoundTrip()

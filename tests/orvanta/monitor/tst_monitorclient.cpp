@@ -1,6 +1,7 @@
 #include "fakemonitorserver.h"
 
 #include "adapter/devicedataadapter.h"
+#include "adapter/monitorpause.h"
 #include "devicemonitorwidget.h"
 #include "dialogprocessing.h"
 #include "elidingcontrols.h"
@@ -23,6 +24,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtEndian>
 #include <QtTest>
@@ -125,6 +127,10 @@ private slots:
     void pageRequestStartsTheService_data();
     void pageRequestStartsTheService();
     void readsWaitForTheReconnection();
+    void everyPageRefreshFirstAfterAnOpen_data();
+    void everyPageRefreshFirstAfterAnOpen();
+    void readAskedWhileAWindowPausesSaysSo_data();
+    void readAskedWhileAWindowPausesSaysSo();
     void serverFailureRecordEndsTheCommand_data();
     void serverFailureRecordEndsTheCommand();
     void damagedConfigurationIsToldAndKeptAside();
@@ -520,6 +526,175 @@ void TestMonitorClient::pageRequestStartsTheService()
     // Nothing failed on the way.
     QVERIFY(versions.isEmpty());
     QVERIFY(errorRates.isEmpty());
+}
+
+void TestMonitorClient::everyPageRefreshFirstAfterAnOpen_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    // The page's own read after the real-time refresh that every start
+    // brings, or none.
+    QTest::addColumn<int>("read");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("real-time page") << int(MonitorRealTime) << QStringLiteral("hint") << -1
+                                    << QStringLiteral("实时监控刷新成功!");
+    QTest::newRow("error-rate page") << int(MonitorErrorRate) << QStringLiteral("refresh") << int(CmdErrorRate)
+                                     << QStringLiteral("误码率信息刷新成功！");
+    QTest::newRow("versions page, all") << int(MonitorVersionInfo) << QStringLiteral("all") << int(CmdAllVersion)
+                                        << QStringLiteral("版本信息刷新成功！");
+    QTest::newRow("versions page, sending cards") << int(MonitorVersionInfo) << QStringLiteral("sending")
+                                                  << int(CmdSenderVersion) << QStringLiteral("发送卡版本信息刷新成功！");
+    QTest::newRow("versions page, receiving cards") << int(MonitorVersionInfo) << QStringLiteral("receiving")
+                                                    << int(CmdScannerVersion)
+                                                    << QStringLiteral("接收卡版本信息刷新成功！");
+}
+
+// A project was just opened (what was read before is forgotten, the
+// service not running): the first thing the user presses is one page's
+// Refresh. Each starts the service itself, waits for the link, and ends with
+// its own result in the status line and its progress dialog gone.
+void TestMonitorClient::everyPageRefreshFirstAfterAnOpen()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(int, read);
+    QFETCH(QString, text);
+    QVERIFY(m_server->listen());
+    MonitorStoreController store;
+    Status status;
+    auto glue = makeGlue(&store, &status);
+    std::unique_ptr<QWidget> window(new QWidget);
+    auto *view = qobject_cast<MonitorView *>(glue->createMonitorView(window.get()));
+    QVERIFY(view);
+    window->show();
+    glue->stopService();
+    glue->setCurrentMonitorType(page);
+
+    Dialog_Processing *dialog = nullptr;
+    if (button == QLatin1String("hint")) {
+        dialog = view->realTimePage()->progressDialog();
+        QTest::mouseClick(view->realTimePage()->hintLabel(), Qt::LeftButton);
+    } else if (button == QLatin1String("refresh")) {
+        dialog = view->errorRatePage()->progressDialog();
+        QCOMPARE(view->errorRatePage()->tabWidget()->count(), 0);
+        QTest::mouseClick(view->errorRatePage()->refreshButton(), Qt::LeftButton);
+    } else {
+        VersionInfo *versions = view->versionPage();
+        dialog = versions->progressDialog();
+        QAbstractButton *pressed = versions->refreshAllButton();
+        if (button == QLatin1String("sending"))
+            pressed = versions->senderRefreshButton();
+        else if (button == QLatin1String("receiving"))
+            pressed = versions->receiverRefreshButton();
+        QVERIFY(pressed);
+        QTest::mouseClick(pressed, Qt::LeftButton);
+    }
+    QVERIFY(dialog->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
+    QTRY_COMPARE(m_server->commands(), (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
+    m_server->send(FakeMonitorServer::reply(CmdReconnectDevice));
+    const QList<int> asked = read == CmdErrorRate || read < 0 ? QList<int>{CmdRealTimeRefresh}
+                                                              : QList<int>{CmdRealTimeRefresh, read};
+    QTRY_COMPARE(m_server->commands().mid(3), asked);
+    const QByteArray screens = screenPayload({QStringLiteral("Hall")});
+    m_server->send(FakeMonitorServer::reply(CmdDeviceStatus) + FakeMonitorServer::reply(CmdRealTimeRefresh, screens));
+    if (read == CmdErrorRate) {
+        // The screens are known now: the check of the first one is asked.
+        QTRY_COMPARE(m_server->commands().mid(3), (QList<int>{CmdRealTimeRefresh, CmdErrorRate}));
+        QCOMPARE(view->errorRatePage()->tabWidget()->count(), 1);
+        m_server->send(FakeMonitorServer::reply(CmdErrorRate, screens));
+    } else if (read >= 0) {
+        MonitorStoreController source;
+        auto *sender = new FirmwareVersionInfo;
+        sender->setDeviceType(0);
+        sender->setStePortName(QStringLiteral("COM3"));
+        sender->setDeviceName(QStringLiteral("Plain"));
+        auto *receiver = new FirmwareVersionInfo;
+        receiver->setDeviceType(1);
+        receiver->setStePortName(QStringLiteral("COM3"));
+        source.setListFirmwareVersionInfo({sender, receiver});
+        SerializeController serializer;
+        serializer.setModelController(&source);
+        m_server->send(FakeMonitorServer::reply(enum_socket_cmd_Type(read), serializer.serializeDeviceInfo()));
+    }
+    QTRY_VERIFY(!status.messages.isEmpty() && status.messages.last() == qMakePair(text, false));
+    QTRY_VERIFY(!dialog->isVisible());
+}
+
+void TestMonitorClient::readAskedWhileAWindowPausesSaysSo_data()
+{
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<bool>("firstRefresh"); // the real-time page's first click
+    QTest::newRow("real-time page's first refresh") << int(CmdRealTimeRefresh) << true;
+    QTest::newRow("real-time refresh") << int(CmdRealTimeRefresh) << false;
+    QTest::newRow("error rates") << int(CmdErrorRate) << false;
+    QTest::newRow("all versions") << int(CmdAllVersion) << false;
+    QTest::newRow("receiving-card versions") << int(CmdScannerVersion) << false;
+}
+
+// A window keeps the monitoring paused while it is open (the server holds
+// every read then): a read asked meanwhile fails at once, says which window
+// and what to do, and brings that window forward, instead of waiting
+// unseen. Once the window closed, the same read starts the service.
+void TestMonitorClient::readAskedWhileAWindowPausesSaysSo()
+{
+    QFETCH(int, cmd);
+    QFETCH(bool, firstRefresh);
+    QVERIFY(m_server->listen());
+    MonitorStoreController store;
+    Status status;
+    auto glue = makeGlue(&store, &status);
+    std::unique_ptr<QWidget> window(new QWidget);
+    auto *view = qobject_cast<MonitorView *>(glue->createMonitorView(window.get()));
+    QVERIFY(view);
+    glue->setCurrentMonitorType(MonitorRealTime);
+
+    MonitorPause &pause = MonitorPause::instance();
+    int broughtForward = 0;
+    const int owner = 0;
+    pause.pause();
+    pause.setHolder(&owner, {[] { return QStringLiteral("热备份"); }, [&broughtForward] { ++broughtForward; }});
+    bool paused = true;
+    const auto unpause = [&] {
+        if (!std::exchange(paused, false))
+            return;
+        pause.clearHolder(&owner);
+        pause.resume();
+    };
+    const auto atEnd = qScopeGuard(unpause);
+
+    QSignalSpy realTime(&store, &MonitorStoreController::signal_realTimeModelNotifyData);
+    QSignalSpy errorRates(&store, &MonitorStoreController::signal_errorRateModelNotifyData);
+    QSignalSpy versions(&store, &MonitorStoreController::signal_versionInfoModelNotifyData);
+    const auto ended = [&] {
+        QList<QPair<int, bool>> all;
+        for (const QSignalSpy *spy : {&realTime, &errorRates, &versions}) {
+            for (const QList<QVariant> &args : *spy)
+                all << qMakePair(int(args.at(1).value<enum_socket_cmd_Type>()), args.at(0).toBool());
+        }
+        return all;
+    };
+    if (firstRefresh)
+        QTest::mouseClick(view->realTimePage()->hintLabel(), Qt::LeftButton);
+    else
+        store.refreshData(enum_socket_cmd_Type(cmd));
+    QTRY_COMPARE(broughtForward, 1);
+    QVERIFY(!status.messages.isEmpty());
+    QCOMPARE(status.messages.last(),
+             qMakePair(QStringLiteral("监控已暂停：“热备份”窗口打开期间不读取卡。请关闭该窗口后再刷新。"), true));
+    QCOMPARE(ended(), (QList<QPair<int, bool>>{{cmd, false}}));
+    QVERIFY(!glue->isServiceStarting() && !glue->isServiceStarted());
+    QCOMPARE(m_server->connections(), 0);
+
+    // The window closed: the same request is served.
+    unpause();
+    if (firstRefresh)
+        view->realTimePage()->slot_refreshRealTimeData();
+    else
+        store.refreshData(enum_socket_cmd_Type(cmd));
+    QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
+    QTRY_COMPARE(m_server->commands(), (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
+    QCOMPARE(broughtForward, 1);
 }
 
 // The server is reached but has not connected its devices yet: the pages'
