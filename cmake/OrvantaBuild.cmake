@@ -109,6 +109,12 @@ set(orvanta_ccache_settings
 if(ORVANTA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${orvanta_env} ${orvanta_ccache_settings} ${ORVANTA_CCACHE})
 endif()
+option(ORVANTA_SYNTAX_ONLY "Only check that each source compiles (no objects, nothing links)" OFF)
+# A syntax-only build (see ORVANTA_SYNTAX_ONLY below) marks each source that
+# passed, so that a second run checks only what changed.
+if(ORVANTA_SYNTAX_ONLY)
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_SOURCE_DIR}/cmake/syntax-stamp.sh" ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
 
 # Line tables and function names are what back traces, sanitizers and
 # profilers need; full variable information makes every object six times
@@ -315,7 +321,6 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ORVANTA_UNITY_BATCH_SIZE})
 # and libraries alone that way, in a third of the time a full compile takes.
 # The precompiled headers are still made, or every source would parse the
 # Qt headers again.
-option(ORVANTA_SYNTAX_ONLY "Only check that each source compiles (no objects, nothing links)" OFF)
 if(ORVANTA_SYNTAX_ONLY)
     add_compile_options($<$<NOT:$<BOOL:$<TARGET_PROPERTY:ORVANTA_PCH_HOLDER>>>:-fsyntax-only>)
     # moc then waits for no library to link, which nothing would; no source

@@ -33,14 +33,14 @@ if [ ${#objects[@]} -eq 0 ]; then
   exit 1
 fi
 echo "Each of ${#objects[@]} sources compiled alone (syntax only, $BUILD_DIR)"
-# Without objects the sources are checked again each time: the compiler
-# cache answers for those that did not change.
+# A source that passed is checked again once it or a header it includes
+# changed; in a new clone the compiler cache answers for those it knows.
 status=0
 ninja -C "$BUILD_DIR" -k 0 -j "$jobs" --quiet "${objects[@]}" >"$BUILD_DIR/check-alone.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
   cat "$BUILD_DIR/check-alone.log"
   failed=$(grep -c '^FAILED: ' "$BUILD_DIR/check-alone.log" || true)
-  echo "check-alone.sh: $failed sources do not compile alone; each must include what it uses" >&2
+  echo "check-alone.sh: sources that do not compile alone: $failed; each must include what it uses" >&2
   exit 1
 fi
 echo "Every source compiles alone"
