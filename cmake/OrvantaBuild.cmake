@@ -32,7 +32,9 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 # The folder of the libraries a library links (which the linker reads for
 # their own dependencies) goes to the linker whole, not through the
 # compiler's -Wl, which would split it at its commas.
-set(CMAKE_SHARED_LIBRARY_RPATH_LINK_CXX_FLAG "-Xlinker -rpath-link=")
+foreach(kind SHARED_LIBRARY SHARED_MODULE EXECUTABLE)
+    set(CMAKE_${kind}_RPATH_LINK_CXX_FLAG "-Xlinker -rpath-link=")
+endforeach()
 
 # Installed: programs in bin/, data files in share/orvanta/, translations in
 # share/orvanta/translations/, the private shared libraries (the plug-in

@@ -42,7 +42,11 @@ echo "sudo" >>"$calls"
 exec "\$@"
 EOF
     fi
-    chmod +x "$bin"/*
+    # The stand-ins only: the tools linked in are the system's own.
+    chmod +x "$bin/id" "$bin/dpkg-query" "$bin/apt-get"
+    if [ "$sudo" = yes ]; then
+        chmod +x "$bin/sudo"
+    fi
     rc=0
     PATH="$bin" "$bash" "$script" >"$tmp/$name/out" 2>&1 || rc=$?
     said=$(cat "$tmp/$name/out")
