@@ -84,15 +84,14 @@ set -m
 alone_pid=$!
 set +m
 stop_alone_check() {
-  local status=$?
   if [ -n "${alone_pid:-}" ] && kill -0 "$alone_pid" 2>/dev/null; then
     kill -TERM -- "-$alone_pid" 2>/dev/null || true
     wait "$alone_pid" 2>/dev/null || true
   fi
   rm -f "$alone_log" "$alone_result"
-  return $status
 }
-trap 'stop_alone_check; stop_fuzz_build' EXIT
+# The script's exit status stays what it was when the trap started.
+trap 'stop_alone_check || true; stop_fuzz_build' EXIT
 
 step build bash scripts/build.sh
 cores=$(nproc)

@@ -40,6 +40,7 @@ private:
     QTemporaryDir m_dir;
     QString m_deb;
     QString m_root;
+    bool m_treeChanged = false;
 };
 
 bool TestPackage::run(const QString &program, const QStringList &arguments, QByteArray *output,
@@ -70,6 +71,14 @@ void TestPackage::initTestCase()
     if (qgetenv("KIVO_NETNS") != "private")
         QSKIP("needs a private network namespace (tests/support/netns-run.sh)");
     QVERIFY(m_dir.isValid());
+    // Whether the tree had changes not committed when it was packed: its
+    // version says so.
+    QByteArray changes;
+    m_treeChanged = QFileInfo::exists(ORVANTA_SOURCE_TREE + QStringLiteral("/.git"))
+        && run(QStringLiteral("git"), {QStringLiteral("-C"), ORVANTA_SOURCE_TREE, QStringLiteral("status"),
+                                       QStringLiteral("--porcelain"), QStringLiteral("--untracked-files=no")},
+               &changes)
+        && !changes.trimmed().isEmpty();
     const QString out = m_dir.filePath(QStringLiteral("package"));
     QVERIFY(run(QStringLiteral("cpack"), {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out},
                 nullptr, ORVANTA_BUILD_TREE));
@@ -150,13 +159,9 @@ void TestPackage::versionIsTheReleaseAndTheTreesLastCommit()
     QCOMPARE(git.exitCode(), 0);
     const QStringList last = QString::fromUtf8(git.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
     QCOMPARE(last.size(), 2);
-    QByteArray changes;
-    QVERIFY(run(QStringLiteral("git"), {QStringLiteral("-C"), ORVANTA_SOURCE_TREE, QStringLiteral("status"),
-                                        QStringLiteral("--porcelain"), QStringLiteral("--untracked-files=no")},
-                &changes));
     const QString prefix = release.captured(1) + QLatin1Char('+');
     const QString commit = QStringLiteral(".g") + last.at(1).left(10);
-    if (changes.trimmed().isEmpty()) {
+    if (!m_treeChanged) {
         QCOMPARE(packed, prefix + last.at(0) + commit);
     } else {
         // Packed from changes not committed: the time it was packed, after
