@@ -774,9 +774,51 @@ macro(orvanta_test_schedule)
     endforeach()
 endmacro()
 
+# QtTest ends a run whose cases skipped with the status of one that passed
+# them. A test whose run ends cleanly, with no case failed and some skipped
+# (a whole-program test where no private network namespace can be made, a
+# case for root run by a normal user), is reported skipped instead, so that
+# a run that tested less says so in its summary. Only a clean end counts: the
+# totals and the closing line must be the last the test wrote, so that a
+# crash, a sanitizer's report or a failing case stays a failure.
+set(ORVANTA_QTEST_SKIPPED
+    "\nTotals: [0-9]+ passed, 0 failed, [1-9][0-9]* skipped, [0-9]+ blacklisted, [0-9]+ms\n\\*+ Finished testing of [^\n]*\\*+\n$")
+
+# orvanta_test_tool_cases(<test> <count>)
+# <count> (below ten) cases of <test> are tools rather than checks (a picture
+# to look at, a campaign of random lists) that run only when asked and skip
+# otherwise: the test is reported skipped only when more cases skip, or when
+# the whole test skipped from its start.
+function(orvanta_test_tool_cases test count)
+    math(EXPR more "${count} + 1")
+    string(REPLACE "[1-9][0-9]* skipped" "([${more}-9]|[1-9][0-9]+) skipped" more_skipped "${ORVANTA_QTEST_SKIPPED}")
+    string(REPLACE "[1-9][0-9]* skipped" "[0-9]+ skipped" any_skipped "${ORVANTA_QTEST_SKIPPED}")
+    set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION
+        "${more_skipped};SKIP   : [^\n]*::initTestCase\\(\\) .*${any_skipped}")
+endfunction()
+
 function(orvanta_schedule_directory_tests)
     get_property(tests DIRECTORY PROPERTY TESTS)
     foreach(test IN LISTS tests)
+        get_test_property(${test} SKIP_REGULAR_EXPRESSION skips)
+        if(NOT skips)
+            set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION "${ORVANTA_QTEST_SKIPPED}")
+        endif()
+        # A test function that waits for what never comes is ended by
+        # QtTest's own watchdog, which names the function and prints where it
+        # waits, before ctest's time-out kills the test without a word (by
+        # default both come after five minutes).
+        get_test_property(${test} TIMEOUT limit)
+        if(limit)
+            math(EXPR margin "${limit} / 10")
+            if(margin LESS 10)
+                set(margin 10)
+            endif()
+            math(EXPR watchdog "(${limit} - ${margin}) * 1000")
+            if(watchdog GREATER 0)
+                set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${watchdog}")
+            endif()
+        endif()
         set(slots 10)
         # A look test run with the Chinese fonts hidden does the work of the
         # test it repeats.

@@ -51,10 +51,9 @@ inline QString folder(QString *error = nullptr)
     if (over > 0) {
         if (error)
             *error = QStringLiteral("the folder of the local sockets %1 is refused: its path is too long for a "
-                                    "local socket by %2 bytes; set XDG_RUNTIME_DIR, or TMPDIR where XDG_RUNTIME_DIR "
+                                    "local socket by %2; set XDG_RUNTIME_DIR, or TMPDIR where XDG_RUNTIME_DIR "
                                     "is not set, to a folder with a path at least that much shorter")
-                         .arg(path)
-                         .arg(over);
+                         .arg(path, over == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(over));
         return QString();
     }
     const auto refuse = [&](const QString &why) {

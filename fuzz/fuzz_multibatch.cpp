@@ -37,12 +37,21 @@ bool withinRanges(const QObject *record)
     for (const SerializeBatchModelManager::ValueRange &range : SerializeBatchModelManager::valueRanges()) {
         if (qstrcmp(range.record, record->metaObject()->className()) != 0)
             continue;
-        const double value = record->property(range.field).toDouble();
+        const double value = SerializeBatchModelManager::fieldValue(record, range);
         if (!(value >= range.lowest && value <= range.highest))
             return false;
     }
     const auto *region = qobject_cast<const ScanBoardRegionInfo *>(record);
     return !region || !region->unheldField();
+}
+
+bool entriesWithinRanges(const QList<GunMeasurementPrecision *> &entries)
+{
+    for (const GunMeasurementPrecision *entry : entries) {
+        if (entry && !withinRanges(entry))
+            return false;
+    }
+    return true;
 }
 
 bool areasWithinRanges(const QList<ScanBoardSelectedAreaInfo *> &areas)
@@ -63,7 +72,14 @@ bool sessionWithinRanges(BatchModelManager &model)
         return false;
     for (SingleBatchData *batch : model.getBatchList()) {
         if (!withinRanges(batch) || !areasWithinRanges(batch->getListAreaInfo())
-            || !areasWithinRanges(batch->getListApplyAreaInfo()))
+            || !areasWithinRanges(batch->getListApplyAreaInfo()) || !entriesWithinRanges(batch->getBatchGunCfg()))
+            return false;
+        for (BatchStateData *state : batch->getBatchSData()) {
+            if (!withinRanges(state) || !entriesWithinRanges(state->getGunMeasurementPrecisionList()))
+                return false;
+        }
+        const BatchAdjustColorGamut *gamut = batch->getBatchAdjustColorGamut();
+        if (gamut && !withinRanges(gamut))
             return false;
     }
     return true;

@@ -2,9 +2,7 @@
 #include "harnesses.h"
 #include "loadprogramaccessor.h"
 
-#include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -63,6 +61,21 @@ bool noFlag(const QString &text)
         && t != QLatin1String("0");
 }
 
+// A package's ModuleID is a hexadecimal model number: nothing, a minus or
+// a character that is no hexadecimal digit names no model.
+bool surelyNoModel(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1Char('-')))
+        return true;
+    for (const QChar c : t) {
+        if (!c.isDigit() && !(c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'))
+            && c.toLower() != QLatin1Char('x') && c != QLatin1Char('+'))
+            return true;
+    }
+    return false;
+}
+
 // A command's Data is a list of decimal numbers joined by "-".
 bool surelyNoData(const QString &text)
 {
@@ -98,7 +111,9 @@ bool holdsValueThatDoesNotFit(const QByteArray &bytes)
                 if (reader.hasError())
                     return false;
                 const bool data = records.last() == QLatin1String("CommandConfig") && name == QLatin1String("Data");
-                if ((number && surelyNoNumber(text)) || (flag && noFlag(text)) || (data && surelyNoData(text)))
+                const bool model = records.last() == QLatin1String("DataPackage") && name == QLatin1String("ModuleID");
+                if ((number && surelyNoNumber(text)) || (flag && noFlag(text)) || (data && surelyNoData(text))
+                    || (model && surelyNoModel(text)))
                     return true;
                 continue;
             }
@@ -144,7 +159,8 @@ bool commandsWithinRanges(const QList<KV::KLoad::CommandConfig *> &commands)
 
 bool planWithinRanges(const KV::KLoad::DataPackage &package)
 {
-    if (!withinRanges(&package, "DataPackage") || !commandsWithinRanges(package.m_beforeStartCmd->m_cmdList)
+    if (!withinRanges(&package, "DataPackage") || surelyNoModel(package.m_moduleID)
+        || !commandsWithinRanges(package.m_beforeStartCmd->m_cmdList)
         || !commandsWithinRanges(package.m_endSendCmd->m_cmdList))
         return false;
     for (const KV::KLoad::FileInfo *file : package.m_fileList) {
@@ -156,37 +172,25 @@ bool planWithinRanges(const KV::KLoad::DataPackage &package)
 
 } // namespace
 
-// The bytes are the description XML of a program package, read as the
-// loader reads it before a load. A description that does not read cleanly
-// is refused and gives no plan of commands; one that holds a field whose text
-// does not fit, or a value outside its field's range, is never taken as clean.
+// The bytes are the description XML of a program package, read from memory
+// as the loader reads the file before a load. A description that does not
+// read cleanly is refused and gives no plan of commands; one that holds a
+// field whose text does not fit, or a value outside its field's range, is
+// never taken as clean.
 int fuzzOnePackageDescription(const uint8_t *data, size_t size)
 {
-    // One folder for the whole run; the file is rewritten for every input.
-    static QTemporaryDir dir;
-    if (!dir.isValid())
-        return 0;
-    const QString path = dir.filePath(QStringLiteral("pConfig.xml"));
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(qMin<size_t>(size, 1 << 20)));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(bytes);
-    }
+    const QString name = QStringLiteral("pConfig.xml");
     KV::KLoad::DataPackage package;
     KV::KLoad::DescriptionFault fault;
-    const bool clean = KV::Load::LoadProgramAccessor::getXmlInfo(path, package, &fault);
+    const bool clean = KV::Load::LoadProgramAccessor::readDescription(bytes, name, package, &fault);
     if (!clean && (fault.kind == KV::KLoad::DescriptionFault::None || !isEmptyPlan(package)))
         std::abort();
     if (clean && (holdsValueThatDoesNotFit(bytes) || !planWithinRanges(package)))
         std::abort();
-    KV::Load::LoadProgramAccessor accessor(nullptr);
+    // Read without asking why, it is as clean.
     KV::KLoad::DataPackage again;
-    if (accessor.readXmlFile(path, again) != clean)
+    if (KV::Load::LoadProgramAccessor::readDescription(bytes, name, again, nullptr) != clean)
         std::abort();
-    int model = -1;
-    QString version;
-    accessor.readXmlFileInfo(path, model, version);
     return 0;
 }

@@ -1,41 +1,29 @@
 #include "harnesses.h"
-#include "sharedini.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <safefile.h>
 
 #include <cstdlib>
 
 // The bytes are one of the INI files the main program shares with the
-// plug-in ("Language.ini", "DeviceUpdate.ini"), read for both keys as the
-// programs read them. A key that reads is written into a fresh file and
-// reads back the same.
+// plug-in ("Language.ini", "DeviceUpdate.ini"), read from memory for both
+// keys as the programs read the file. A key that reads is formatted as a
+// save would write it and reads back the same.
 int fuzzOneSharedIni(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir folder;
-    if (!folder.isValid())
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(qMin<size_t>(size, 1 << 16)));
+    QVariantMap values;
+    if (!SafeFile::iniValues(bytes, &values))
         return 0;
-    const QString path = folder.filePath(QStringLiteral("Language.ini"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char *>(data), qint64(qMin<size_t>(size, 1 << 16)));
-    }
-    const QString again = folder.filePath(QStringLiteral("again.ini"));
     for (const QString &key : {QStringLiteral("Language"), QStringLiteral("Device")}) {
-        QString value;
-        const bool read = SharedIni::readIni(path, key, value);
-        if (read != !value.isEmpty())
-            std::abort();
+        const QString value = values.value(key).toString();
         // Only text that UTF-8 carries unchanged can come back unchanged.
-        if (!read || QString::fromUtf8(value.toUtf8()) != value)
+        if (value.isEmpty() || QString::fromUtf8(value.toUtf8()) != value)
             continue;
-        QFile::remove(again);
-        if (!SharedIni::writeIni(again, key, value))
+        QByteArray saved;
+        if (!SafeFile::iniText({{key, value}}, &saved))
             continue;
-        QString back;
-        if (!SharedIni::readIni(again, key, back) || back != value)
+        QVariantMap back;
+        if (!SafeFile::iniValues(saved, &back) || back.value(key).toString() != value || back.size() != 1)
             std::abort();
     }
     return 0;

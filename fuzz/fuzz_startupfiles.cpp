@@ -2,9 +2,6 @@
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <cstdlib>
 
 namespace {
@@ -26,28 +23,20 @@ void checkSettingRanges(const SystemConfig *config)
 
 } // namespace
 
-// The bytes are the user's "config.cfg", read as the program reads it at its
-// start, then written and read again; each time its bounded settings lie
-// within their ranges.
+// The bytes are the user's "config.cfg", read from memory as the program
+// reads the file at its start, then formatted as a save writes it and read
+// again; each time its bounded settings lie within their ranges.
 int fuzzOneConfigFile(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir folder;
-    if (!folder.isValid())
-        return 0;
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(qMin<size_t>(size, 1 << 20)));
     const QString name = QStringLiteral("config.cfg");
-    {
-        QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char *>(data), qint64(qMin<size_t>(size, 1 << 20)));
-    }
     SystemConfigLoader *loader = SystemConfigLoader::getInstance();
-    loader->LoadFromFile(name, folder.path());
+    loader->loadFromBytes(bytes, name);
     checkSettingRanges(loader->getSystemConfig());
-    const QString again = QStringLiteral("again.cfg");
-    if (loader->saveToFile(again, folder.path())) {
+    QByteArray saved;
+    if (loader->saveToBytes(&saved)) {
         SystemConfigLoader::deleteInstance();
-        SystemConfigLoader::getInstance()->LoadFromFile(again, folder.path());
+        SystemConfigLoader::getInstance()->loadFromBytes(saved, name);
         checkSettingRanges(SystemConfigLoader::getInstance()->getSystemConfig());
     }
     SystemConfigLoader::deleteInstance();

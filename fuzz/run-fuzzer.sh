@@ -27,10 +27,14 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN
 # named only by the slow unwinder (Qt has no frame pointers). That unwinder
 # on every allocation makes a run twenty times slower, so these harnesses
 # fuzz with the fast one and without the leak check, and then look for leaks
-# in every input the run kept, with the slow one.
+# in every input the run kept, with the slow one. The readers of the shared
+# ini files and of project archives leave Qt's caches fuller (QSettings keeps
+# the files it read), so most inputs allocate more than they free and the
+# per-input check scans the whole heap after each (a tenth and a half of the
+# speed): they are checked the same way.
 json=no
 case "$name" in
-    serializerjson | seamfile | monitorlink | softspacenew) json=yes ;;
+    serializerjson | seamfile | monitorlink | softspacenew | sharedini | projectarchive) json=yes ;;
 esac
 slow="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 

@@ -107,6 +107,24 @@ SPEC
 QT_QPA_PLATFORM=offscreen step tests \
   ctest --output-on-failure --parallel $((10 * cores)) --resource-spec-file "$spec" "$@" || rc=$?
 rm -f "$spec"
+# A run that tested less says what it left out: each skipped test and the
+# reason it gave (QtTest's SKIP lines, or a script's last words).
+if [ -f Testing/Temporary/LastTest.log ]; then
+  awk '
+    /^[0-9]+\/[0-9]+ Testing: / { name = $3; reasons = ""; last = ""; next }
+    /^SKIP   : / { line = $0; sub(/^SKIP   : /, "", line); reasons = reasons "\n    " line; next }
+    /^Skip (regular expression found|return code)/ { skipped[name] = reasons != "" ? reasons : "\n    " last; next }
+    /^<end of output>$/ { next }
+    /^(Test time|Test Pass Reason:|Output:|-+$)/ { next }
+    NF { last = $0 }
+    END {
+      n = 0
+      for (t in skipped) n++
+      if (n == 0) exit
+      print "\nSkipped, with their reasons:"
+      for (t in skipped) print "  " t ":" skipped[t]
+    }' Testing/Temporary/LastTest.log
+fi
 cd ..
 # The harnesses keep the parsers valid for clang too and replay what each
 # fuzzing run kept (a ccache'd build of the harnesses and their libraries only).

@@ -8,6 +8,7 @@
 orvanta_test_schedule(
     build_layouts                    1200   400
     test_monitorscreens_e2e           652    32
+    test_colourunanswered_e2e         400    20
     tst_scenarios_cases3              390   140
     tst_scenarios_cases6              378   124
     tst_scenarios_cases5              375   132

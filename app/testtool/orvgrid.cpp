@@ -37,7 +37,7 @@ void OrvGrid::setBackgroundImage(const QString &path)
         return;
     const QFileInfo info(path);
     if (path != m_decodedPath || info.lastModified() != m_decodedStamp || info.size() != m_decodedSize) {
-        m_decoded = readPicture(file.read(ToolEnv::MaxPictureBytes));
+        m_decoded = readPicture(SafeFile::readAtMost(&file, ToolEnv::MaxPictureBytes).left(int(ToolEnv::MaxPictureBytes)));
         m_decodedPath = path;
         m_decodedStamp = info.lastModified();
         m_decodedSize = info.size();

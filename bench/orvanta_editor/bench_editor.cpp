@@ -14,6 +14,7 @@
 
 #include "plainxml.h"
 #include "editor/cabinetcontrol.h"
+#include "editor/deviceframeediting.h"
 #include "editor/editorprojectscreens.h"
 #include "editor/scenefile.h"
 #include "editor/sceneview.h"
@@ -23,6 +24,9 @@
 #include "shell/itemcursor.h"
 
 #include "procstatus.h"
+
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -90,7 +94,7 @@ int run(int n, const QString &folder)
     const int side = 32;
     const int columns = 100;
     const int rows = n / columns;
-    const long before = currentKiB();
+    const long start = currentKiB();
     auto view = std::make_unique<SceneView>(1, QString());
     ScreenScene *scene = view->scene();
     scene->setMaxCabinetsCountPerScreen(65535);
@@ -100,6 +104,11 @@ int run(int n, const QString &folder)
         qWarning("the view was not exposed; timings include its first paint");
     view->setAddCabinetSize(QSize(side, side), -1);
     view->setAddCabinetInfo(QStringLiteral("Maker"), QStringLiteral("P2"), 500, 500, 5, 10, 220, 2);
+    QCoreApplication::processEvents();
+    // The empty view, drawn once, is what any canvas costs; the cabinets'
+    // share is counted from here.
+    const long before = currentKiB();
+    std::printf("%6d cabinets  %-37s %10ld KiB\n", n, "memory of the empty canvas, drawn", before - start);
 
     QElapsedTimer timer;
     timer.start();
@@ -238,9 +247,47 @@ int run(int n, const QString &folder)
         const double once = ms(timer);
         plainReadMs = round == 0 ? once : qMin(plainReadMs, once);
     }
+    // As the cards' screens are read back: the cabinets of a read screen
+    // added with their device frames, each cabinet taking the model of the
+    // card read at its place (every cabinet on one card per index of four
+    // ports of one device), best of three.
+    double readBackMs = 0;
+    {
+        SceneFile::Content content;
+        if (!SceneFile::load(path, content) || content.cabinets.size() != n)
+            return fail(n, "the scene file records were not read whole");
+        QList<ReceivingCardRecord> cards;
+        for (int i = 0; i < n; ++i) {
+            CabinetInfo *record = content.cabinets.at(i);
+            record->getDeviceInfo()->setCommPortName(QStringLiteral("A1"));
+            record->getDeviceInfo()->setDeviceID(0);
+            record->getDeviceInfo()->setDevOnlineState(1);
+            record->setUnPortID(qint8(i % 4));
+            record->setUnConnectID(quint16(i / 4));
+            cards.append({i % 4, i / 4, int(record->getWidth()), int(record->getHeight()), 0x1103, 0});
+        }
+        const QMap<QString, QList<ReceivingCardRecord>> results{{QStringLiteral("A1-0"), cards}};
+        for (int round = 0; round < 3; ++round) {
+            QTabWidget tabs;
+            ScreenEditorArea area(&tabs);
+            DeviceFrameEditing frames(&area);
+            frames.isOnlineMode = [] { return true; };
+            frames.readResults = [&results] { return results; };
+            SceneView *read = area.createSceneView(0, QString(), true);
+            frames.connectScene(read->scene());
+            timer.restart();
+            read->scene()->setCabinetDatas(content.cabinets, true);
+            const double once = ms(timer);
+            const QList<CabinetControl *> placed = read->scene()->cabinets();
+            if (placed.size() != n || placed.last()->cabinetInfo()->getModelId() != 0x1103)
+                return fail(n, "the read-back did not place every cabinet with its card's model");
+            readBackMs = round == 0 ? once : qMin(readBackMs, once);
+        }
+    }
     report(n, "scene file records (best of 3)", recordsMs);
     report(n, "load scene file (best of 3)", loadMs);
     report(n, "open as a project's screen (best of 3)", projectMs);
+    report(n, "read-back as the cards' screen (best of 3)", readBackMs);
     report(n, "plain XML read, same file (best of 3)", plainReadMs);
 
     // The streamed copy takes turns with the plain read too, best of three.
@@ -271,6 +318,11 @@ int run(int n, const QString &folder)
                 verdict(saveMs <= 3 * plainWriteMs));
     std::printf("%6d cabinets  goal: open as a project's screen <= 3 x plain read: %.1f x (%s)\n", n,
                 projectMs / plainReadMs, verdict(projectMs <= 3 * plainReadMs));
+    // Growing with the screen and no faster: the read-back builds what the
+    // open builds, and a walk of the frame for each cabinet would miss this
+    // from 10,000 cabinets on.
+    std::printf("%6d cabinets  goal: read-back as the cards' screen <= 3 x plain read: %.1f x (%s)\n", n,
+                readBackMs / plainReadMs, verdict(readBackMs <= 3 * plainReadMs));
     std::printf("%6d cabinets  goal: canvas <= 5 KiB per cabinet (%s)\n", n, verdict(perCabinet <= 5.0));
     if (n >= 30000)
         std::printf("%6d cabinets  goal: drag of 1,000 selected < 16 ms (%s)\n", n, verdict(drag < 16.0));

@@ -69,7 +69,7 @@ void Ui_CustomMessageBox::setupUi(QDialog *dialog)
 {
     if (dialog->objectName().isEmpty())
         dialog->setObjectName(QStringLiteral("CustomMessageBox"));
-    dialog->resize(400, 203);
+    dialog->resize(400, CustomMessageBox::DesignHeight);
     dialog->setMinimumSize(0, 0);
     dialog->setStyleSheet(QStringLiteral("#CustomMessageBox{background-color: rgb(56,58,63);\nborder: 1px solid rgb(8,7,12);}"));
 
@@ -318,7 +318,6 @@ void CustomMessageBox::setBoxInformation(const QString &title, const QString &te
     m_applyFlag = applyFlag;
 
     const QSize grown = grownSize(size(), excess, lineHeight);
-    m_grownHeight = grown.height() - height();
     if (grown != size())
         resize(grown);
     moveWindow(m_parent);
@@ -338,28 +337,28 @@ void CustomMessageBox::fitIntoScreen()
         layout()->invalidate();
         layout()->activate();
     }
-    if (width() <= widest)
-        return;
-    // Measured laid out: the text gets the room the rest of the box leaves
-    // it, and wraps there.
     QLabel *tips = ui->labelTips;
-    const int besides = width() - tips->width();
-    const int textRoom = qMax(120, widest - besides);
-    const int oneLine = tips->height();
-    tips->setText(Controls::breakableText(m_text, QFontMetrics(tips->font()), textRoom));
-    tips->setWordWrap(true);
-    tips->setFixedWidth(textRoom);
-    const int wrapped = tips->heightForWidth(textRoom);
-    tips->setMinimumHeight(wrapped);
-    // The layout's least size still counts the one long line.
-    if (layout())
-        layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    setMinimumSize(0, 0);
-    // The lines the one long line was given room for are the wrapped
-    // text's now.
-    const int unwrappedHeight = height() - m_grownHeight;
-    m_grownHeight = 0;
-    resize(textRoom + besides, qMin(room.height(), unwrappedHeight + qMax(0, wrapped - oneLine)));
+    if (width() > widest) {
+        // Measured laid out: the text gets the room the rest of the box
+        // leaves it, and wraps there.
+        const int besides = width() - tips->width();
+        const int textRoom = qMax(120, widest - besides);
+        tips->setText(Controls::breakableText(m_text, QFontMetrics(tips->font()), textRoom));
+        tips->setWordWrap(true);
+        tips->setFixedWidth(textRoom);
+        tips->setMinimumHeight(tips->heightForWidth(textRoom));
+        // The layout's least size still counts the one long line.
+        if (layout())
+            layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        setMinimumSize(0, 0);
+        resize(textRoom + besides, height());
+    }
+    // As high as the design with the text's lines beyond its first, no
+    // more: the room the width's growth reckoned with may be lines that
+    // are not there, or fewer than the wrapped text has.
+    const QFontMetrics fm(tips->font());
+    const int textHeight = tips->wordWrap() ? tips->heightForWidth(tips->width()) : tips->sizeHint().height();
+    resize(width(), qMin(room.height(), DesignHeight + qMax(0, textHeight - fm.height())));
 }
 
 void CustomMessageBox::setCloseBtnIsVisible(bool visible)
@@ -627,6 +626,27 @@ int CustomMegBox::questionMessageBox(QWidget *parent, const QString &title, cons
     auto *box = new CustomMessageBox(parent);
     box->setBoxInformation(title, text, QPixmap(QLatin1String(kQuestionIcon)), false, false, false, true,
                            QString(), okText, cancelText);
+    return runBox(box, BoxKind::Question);
+}
+
+int CustomMegBox::eraseQuestionMessageBox(QWidget *parent, const QString &title, const QString &text,
+                                          const QString &okText, const QString &cancelText)
+{
+    auto *box = new CustomMessageBox(parent);
+    box->setBoxInformation(title, text, QPixmap(QLatin1String(kQuestionIcon)), false, false, false, true,
+                           QString(), okText, cancelText);
+    box->setReturnKeyCode(0);
+    return runBox(box, BoxKind::Question);
+}
+
+int CustomMegBox::eraseQuestionMessageBox(QWidget *parent, const QString &title, const QString &text,
+                                          const QString &applyText, const QString &okText,
+                                          const QString &cancelText)
+{
+    auto *box = new CustomMessageBox(parent);
+    box->setBoxInformation(title, text, QPixmap(QLatin1String(kQuestionIcon)), true, false, false, false,
+                           applyText, okText, cancelText);
+    box->setReturnKeyCode(0);
     return runBox(box, BoxKind::Question);
 }
 

@@ -83,6 +83,8 @@ public:
     QString text() const { return m_text; }
     // Room kept free on either side of a box as wide as the screen allows.
     static constexpr int ScreenMargin = 40;
+    // The box's height as designed, with one line of text.
+    static constexpr int DesignHeight = 203;
 
     // The code a Return or Enter key ends the box with (1 unless changed).
     // Its button carries the highlighted frame and the first focus; a button
@@ -136,8 +138,6 @@ private:
     int m_returnKeyCode = 1;
     QPointer<QWidget> m_parent;
     QString m_text;
-    // The height the text's excess added (as lines of a long text).
-    int m_grownHeight = 0;
 };
 
 // The message functions of the system: each builds a box, runs it modally
@@ -152,6 +152,15 @@ public:
                              bool closeVisible, int applyWidth, int okWidth, int cancelWidth);
     static int questionMessageBox(QWidget *parent, const QString &title, const QString &text,
                                   const QString &okText, const QString &cancelText);
+    // A question whose yes (okText, 1) erases what a card or a file holds
+    // for good: Return, the focus and the frame are on the refusing button
+    // (0), so that a key pressed out of habit erases nothing.
+    static int eraseQuestionMessageBox(QWidget *parent, const QString &title, const QString &text,
+                                       const QString &okText, const QString &cancelText);
+    // The same with a third, first button (2) that erases nothing either.
+    static int eraseQuestionMessageBox(QWidget *parent, const QString &title, const QString &text,
+                                       const QString &applyText, const QString &okText,
+                                       const QString &cancelText);
     // The question before work may be thrown away: 2 saves (the first
     // button), 1 discards (the second), 0 (the third, or Escape) keeps all as
     // it is. Return, the focus and the frame are on the saving button, by its

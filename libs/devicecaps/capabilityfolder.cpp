@@ -20,11 +20,13 @@ QString &testUserFolder()
 }
 
 // Model ids are held and compared in 16 bits: a wider one would stand for
-// another model. Versions are keyed by six significant digits. An output
+// another model, and the programs take 0 for a model not read yet and 65535
+// for a card that gave no answer, so a description of either would be
+// matched by cards of no model. Versions are keyed by six significant digits. An output
 // count is -1 (no such output) or a count of ports, whose index goes out in
 // one byte. The size the sending card drives is a 16-bit count of pixels.
 const QList<CapabilityRange> kUserRanges{
-    {"DeviceCapability", "ModelID", 0, 0xFFFF},
+    {"DeviceCapability", "ModelID", 1, 0xFFFE},
     {"DeviceCapability", "Version", 0, 999999},
     {"sendProperty", "NetPortCount", -1, 255},
     {"sendProperty", "CoaxialCount", -1, 255},

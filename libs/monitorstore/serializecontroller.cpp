@@ -493,7 +493,7 @@ bool SerializeController::readMonitorConfigFile(const QString &path, bool *damag
         qCWarning(lcMonitorStore) << "monitoring configuration" << path << "is too large; not read";
         return setAside();
     }
-    const QByteArray json = file.read(maxConfigFileSize + 1);
+    const QByteArray json = SafeFile::readAtMost(&file, maxConfigFileSize);
     if (json.size() > maxConfigFileSize)
         return setAside();
     QObject probe;

@@ -80,6 +80,8 @@ bool fieldFits(const QString &record, const QMetaProperty &property, const QStri
 {
     if (record == QLatin1String("CommandConfig") && qstrcmp(property.name(), "Data") == 0)
         return dataFits(text);
+    if (record == QLatin1String("DataPackage") && qstrcmp(property.name(), "ModuleID") == 0)
+        return LoadProgramAccessor::isModuleId(text);
     const QString t = text.trimmed();
     switch (property.userType()) {
     case QMetaType::Int: {
@@ -115,11 +117,8 @@ const QMetaObject *recordClass(const QString &name)
 // Reads the description again to find where it is at fault: the first field
 // whose text does not fit, with the record it belongs to, or the place where
 // the text stops being well-formed. Fills `fault` and returns true when found.
-bool locateFault(const QString &filePath, DescriptionFault *fault)
+bool locateFault(const QByteArray &bytes, DescriptionFault *fault)
 {
-    QFile file;
-    if (!SafeFile::openForReading(&file, filePath, MaxDescriptionBytes))
-        return false;
     struct Open
     {
         QString record;
@@ -131,7 +130,7 @@ bool locateFault(const QString &filePath, DescriptionFault *fault)
         QString value;
     };
     QVector<Open> stack;
-    QXmlStreamReader reader(&file);
+    QXmlStreamReader reader(bytes);
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::DTD) {
@@ -205,26 +204,40 @@ bool locateFault(const QString &filePath, DescriptionFault *fault)
 // requests, so a wider one would wrap there; a handshake is retried a
 // byte's count of times at most; the special-package id goes out as the
 // reserved byte.
+//
+// The fields the loader only carries are another tool's small kinds and
+// counts (every package the program writes holds 0): a file's address in
+// the card's space, as a command's; an extension count, a step kind and a
+// command's source kind in 16 bits. A negative one, or one past that, is
+// no value any tool writes.
 const QList<DescriptionRange> kDescriptionRanges{
     {"CommandConfig", "Address", 0, std::numeric_limits<int>::max()},
     {"CommandConfig", "WaitTime", 0, 600000},
     {"CommandConfig", "TimeOut", 0, 0xFFFF},
     {"CommandConfig", "ExecuteTimes", 0, 255},
     {"CommandConfig", "SpecialPackID", 0, 255},
+    {"CommandConfig", "CmdFromNoneType", 0, 0xFFFF},
+    {"FileInfo", "Address", 0, std::numeric_limits<int>::max()},
+    {"FileInfo", "ExtendNum", 0, 0xFFFF},
+    {"DataPackage", "StepType", 0, 0xFFFF},
 };
 
-bool commandFits(const CommandConfig *cmd)
+// A record's bounded fields lie in their ranges.
+bool recordFits(const QObject *record, const char *name)
 {
-    if (!dataFits(cmd->m_data))
-        return false;
     for (const DescriptionRange &range : kDescriptionRanges) {
-        if (qstrcmp(range.record, "CommandConfig") != 0)
+        if (qstrcmp(range.record, name) != 0)
             continue;
-        const qint64 value = cmd->property(range.field).toLongLong();
+        const qint64 value = record->property(range.field).toLongLong();
         if (value < range.lowest || value > range.highest)
             return false;
     }
     return true;
+}
+
+bool commandFits(const CommandConfig *cmd)
+{
+    return dataFits(cmd->m_data) && recordFits(cmd, "CommandConfig");
 }
 
 bool commandsFit(const QList<CommandConfig *> &commands)
@@ -379,34 +392,16 @@ bool LoadProgramAccessor::prepareFiles()
     // it already in the devices and the user not told which file it was.
     for (int i = 0; i < m_package.m_fileList.size(); ++i) {
         const FileInfo *file = m_package.m_fileList.at(i);
-        const QString path = readableCopy(i);
         const bool sent = std::any_of(file->m_cmdList.cbegin(), file->m_cmdList.cend(), [](const CommandConfig *c) {
             return c->m_cmdName == QLatin1String("SendFileData");
         });
-        DescriptionFault::FileProblem problem = DescriptionFault::NoFileProblem;
+        QString path;
         QString reason;
-        if (path.isEmpty()) {
-            const QString source = m_folder + QLatin1Char('/') + file->m_fileName;
-            QByteArray bytes;
-            QByteArray plain;
-            if (!isPlainFileName(file->m_fileName)) {
-                problem = DescriptionFault::FileOutsideFolder;
-            } else if (!QFileInfo::exists(source)) {
-                problem = DescriptionFault::FileMissing;
-            } else if (!SafeFile::readFile(source, &bytes, CryptRc2::MaxFileBytes, &reason)) {
-                problem = DescriptionFault::FileUnreadable;
-            } else if (!CryptRc2::decryptUnits(bytes, &plain)) {
-                problem = DescriptionFault::FileNotProgram;
-            } else {
-                problem = DescriptionFault::FileUnreadable;
-                reason = SafeFile::saveFailure(temporaryFolder().isEmpty() ? QDir::tempPath() : temporaryFolder(),
-                                               QStringLiteral("the readable copy could not be written"));
-            }
-        } else if (sent && getFileTotalLength(path) == 0) {
-            problem = DescriptionFault::FileEmpty;
-        }
-        if (problem == DescriptionFault::NoFileProblem)
+        const DescriptionFault::FileProblem problem = makeReadableCopy(file->m_fileName, sent, &path, &reason);
+        if (problem == DescriptionFault::NoFileProblem) {
+            m_readable.insert(i, path);
             continue;
+        }
         qCWarning(lcProgramLoader).noquote() << "program file" << file->m_fileName << "cannot be loaded:" << problem
                                              << reason << "; nothing is sent";
         m_descriptionFault = DescriptionFault();
@@ -454,6 +449,15 @@ void LoadProgramAccessor::exit(bool stop)
     removeReadableCopies();
     if (stop)
         emit signal_upDataResult(false);
+}
+
+bool LoadProgramAccessor::isModuleId(const QString &text)
+{
+    // Hexadecimal as the program writes it (a decimal text reads so too); a
+    // negative one names no model.
+    bool ok = false;
+    const int hex = text.trimmed().toInt(&ok, 16);
+    return ok && hex >= 0;
 }
 
 bool LoadProgramAccessor::checkModelId() const
@@ -833,6 +837,26 @@ void LoadProgramAccessor::getXmlInfo(const QString &filePath, DataPackage &packa
 
 bool LoadProgramAccessor::getXmlInfo(const QString &filePath, DataPackage &package, DescriptionFault *fault)
 {
+    QByteArray bytes;
+    QString reason;
+    if (SafeFile::readFile(filePath, &bytes, MaxDescriptionBytes, &reason))
+        return readDescription(bytes, QFileInfo(filePath).fileName(), package, fault);
+    qCWarning(lcProgramLoader).noquote() << "package description" << filePath << ":" << reason;
+    if (!fault) {
+        package = DataPackage();
+        return false;
+    }
+    package.clear();
+    *fault = DescriptionFault();
+    fault->kind = DescriptionFault::Unreadable;
+    fault->fileName = QFileInfo(filePath).fileName();
+    fault->reason = reason;
+    return false;
+}
+
+bool LoadProgramAccessor::readDescription(const QByteArray &bytes, const QString &fileName, DataPackage &package,
+                                          DescriptionFault *fault)
+{
     Serializer::ObjectFactory factory;
     factory.insert(QStringLiteral("DataPackage"), &createDataPackage);
     factory.insert(QStringLiteral("EndSendCmd"), &createEndSendCmd);
@@ -844,17 +868,17 @@ bool LoadProgramAccessor::getXmlInfo(const QString &filePath, DataPackage &packa
     // own owned lists are not children, so only the file's objects are found.
     DataPackage root;
     SerializeToXML serializer;
-    const bool loaded = serializer.loadXml(&root, filePath, factory);
+    const bool loaded = serializer.loadXmlBytes(&root, bytes, fileName, factory);
     DescriptionFault found;
-    found.fileName = QFileInfo(filePath).fileName();
+    found.fileName = fileName;
     bool clean = loaded;
     if (!loaded) {
-        qCWarning(lcProgramLoader) << "package description" << filePath << ":" << serializer.errorString();
+        qCWarning(lcProgramLoader) << "package description" << fileName << ":" << serializer.errorString();
         found.reason = serializer.errorString();
         // Keys of other tools are skipped without harm; a value that did not
         // read is left at its default, and a text that is not well-formed
         // may have lost anything.
-        const bool located = locateFault(filePath, &found);
+        const bool located = locateFault(bytes, &found);
         if (serializer.error() == Serializer::Error::Content)
             clean = !located;
         else if (!located)
@@ -887,15 +911,22 @@ bool LoadProgramAccessor::getXmlInfo(const QString &filePath, DataPackage &packa
         result.m_fileList.append(file);
     }
     if (clean
-        && !(commandsFit(result.m_beforeStartCmd->m_cmdList) && commandsFit(result.m_endSendCmd->m_cmdList)
-             && std::all_of(result.m_fileList.cbegin(), result.m_fileList.cend(),
-                            [](const FileInfo *file) { return commandsFit(file->m_cmdList); }))) {
+        && !(isModuleId(result.m_moduleID) && recordFits(&result, "DataPackage")
+             && commandsFit(result.m_beforeStartCmd->m_cmdList) && commandsFit(result.m_endSendCmd->m_cmdList)
+             && std::all_of(result.m_fileList.cbegin(), result.m_fileList.cend(), [](const FileInfo *file) {
+                    return recordFits(file, "FileInfo") && commandsFit(file->m_cmdList);
+                }))) {
         // The reader takes any text there, and any int: the commands would
-        // send 0 for a Data item, and a wrapped address or a wait of days.
+        // send 0 for a Data item, and a wrapped address or a wait of days;
+        // an empty or mistyped ModuleID would stand for model 0.
         clean = false;
-        found.reason = QStringLiteral("a command's Data does not read as decimal numbers");
-        if (!locateFault(filePath, &found))
+        found.reason = QStringLiteral("a value does not fit its field");
+        if (!locateFault(bytes, &found))
             found.kind = DescriptionFault::Unreadable;
+        else if (found.field == QLatin1String("ModuleID"))
+            found.reason = QStringLiteral("ModuleID \"%1\" is no model number").arg(found.value);
+        else if (found.field == QLatin1String("Data"))
+            found.reason = QStringLiteral("a command's Data does not read as decimal numbers");
     }
     if (found.outsideRange)
         found.reason = QStringLiteral("%1 %2 lies outside %3..%4")
@@ -940,6 +971,52 @@ bool LoadProgramAccessor::getFileInfo(const QString &folder, int &modelId, QStri
     return readXmlFileInfo(folder + QLatin1Char('/') + entry, modelId, version);
 }
 
+DescriptionFault::FileProblem LoadProgramAccessor::readableProgram(const QByteArray &stored, bool sent,
+                                                                  QByteArray *plain)
+{
+    plain->clear();
+    if (!CryptRc2::decryptUnits(stored, plain)) {
+        plain->clear();
+        return DescriptionFault::FileNotProgram;
+    }
+    if (sent && plain->isEmpty())
+        return DescriptionFault::FileEmpty;
+    return DescriptionFault::NoFileProblem;
+}
+
+DescriptionFault::FileProblem LoadProgramAccessor::makeReadableCopy(const QString &fileName, bool sent,
+                                                                    QString *target, QString *reason)
+{
+    target->clear();
+    if (!isPlainFileName(fileName)) {
+        qCWarning(lcProgramLoader) << "refused program file name" << fileName
+                                   << ": it must name a file inside the package folder";
+        return DescriptionFault::FileOutsideFolder;
+    }
+    if (!m_tempDir || !m_tempDir->isValid())
+        m_tempDir.reset(new QTemporaryDir);
+    // Where the copy goes, named also when it cannot be made.
+    if (m_tempDir->isValid())
+        *target = m_tempDir->filePath(fileName + ReadableSuffix);
+    const QString source = m_folder + QLatin1Char('/') + fileName;
+    if (!QFileInfo::exists(source))
+        return DescriptionFault::FileMissing;
+    QByteArray stored;
+    if (!SafeFile::readFile(source, &stored, CryptRc2::MaxFileBytes, reason))
+        return DescriptionFault::FileUnreadable;
+    ++m_decipherRuns;
+    QByteArray plain;
+    const DescriptionFault::FileProblem problem = readableProgram(stored, sent, &plain);
+    if (problem != DescriptionFault::NoFileProblem)
+        return problem;
+    if (!target->isEmpty() && SafeFile::writeFile(*target, plain))
+        return DescriptionFault::NoFileProblem;
+    if (reason)
+        *reason = SafeFile::saveFailure(temporaryFolder().isEmpty() ? QDir::tempPath() : temporaryFolder(),
+                                        QStringLiteral("the readable copy could not be written"));
+    return DescriptionFault::FileUnreadable;
+}
+
 bool LoadProgramAccessor::rcFile(const QString &fileName, QString &tempFilePath)
 {
     // Only ever delete inside our own private folder.
@@ -947,24 +1024,8 @@ bool LoadProgramAccessor::rcFile(const QString &fileName, QString &tempFilePath)
     if (!tempFilePath.isEmpty() && !privateFolder.isEmpty()
         && QFileInfo(tempFilePath).absolutePath() == QFileInfo(privateFolder).absoluteFilePath())
         QFile::remove(tempFilePath);
-    if (!isPlainFileName(fileName)) {
-        qCWarning(lcProgramLoader) << "refused program file name" << fileName
-                                   << ": it must name a file inside the package folder";
-        tempFilePath.clear();
-        return false;
-    }
-    if (!m_tempDir || !m_tempDir->isValid()) {
-        m_tempDir.reset(new QTemporaryDir);
-        if (!m_tempDir->isValid()) {
-            tempFilePath.clear();
-            return false;
-        }
-    }
-    const QString source = m_folder + QLatin1Char('/') + fileName;
-    const QString target = m_tempDir->filePath(fileName + ReadableSuffix);
-    ++m_decipherRuns;
-    CryptRc2 cipher;
-    const bool ok = cipher.ReadFileToEncryptOrDecrypt(source, target, CRYPT_DECRYPT, CRYPT_CBC);
+    QString target;
+    const bool ok = makeReadableCopy(fileName, false, &target, nullptr) == DescriptionFault::NoFileProblem;
     tempFilePath = target;
     return ok;
 }

@@ -56,6 +56,9 @@ public:
     // The same; true when the description read cleanly. Otherwise the package
     // is left at its defaults and `fault` (when given) says why.
     static bool getXmlInfo(const QString &filePath, KV::KLoad::DataPackage &package, KV::KLoad::DescriptionFault *fault);
+    // The same from a description's bytes; fileName names it in the fault.
+    static bool readDescription(const QByteArray &bytes, const QString &fileName, KV::KLoad::DataPackage &package,
+                                KV::KLoad::DescriptionFault *fault);
     // False, with descriptionFault set, when the description does not read cleanly.
     bool readXmlFile(const QString &filePath, KV::KLoad::DataPackage &package);
     // Why the last description read for a load was refused; kind None when it was not.
@@ -65,6 +68,12 @@ public:
     // Makes the readable copy of a program file of the current package; the
     // previous copy named by tempFilePath is deleted first.
     bool rcFile(const QString &fileName, QString &tempFilePath);
+    // What a load makes of the stored bytes of a program file: their readable
+    // bytes, or why the file cannot be loaded (not a protected program file,
+    // or, for a file the load sends, one that holds nothing). The readable
+    // copies are written from these bytes.
+    static KV::KLoad::DescriptionFault::FileProblem readableProgram(const QByteArray &stored, bool sent,
+                                                                    QByteArray *plain);
     static KV::KCDEFINE::enum_ProgramType getUpdataType(const QString &fileLabel);
     static KV::KCDEFINE::enum_DeviceType getUpdataDeviceType(const QString &deviceTypes);
 
@@ -74,6 +83,9 @@ public:
     // A program file name from a description may only name a file inside the
     // package folder.
     static bool isPlainFileName(const QString &fileName);
+    // A package's ModuleID names a model: a hexadecimal number (compared as
+    // such and as a decimal one), neither empty nor negative.
+    static bool isModuleId(const QString &text);
 
     static int getFileTotalLength(const QString &filePath);
     static int getCurrentFileLength(const QString &filePath) { return getFileTotalLength(filePath); }
@@ -113,6 +125,8 @@ private:
     void finish(bool result);
     void removeReadableCopies();
     QString readableCopy(int fileIndex);
+    KV::KLoad::DescriptionFault::FileProblem makeReadableCopy(const QString &fileName, bool sent, QString *target,
+                                                              QString *reason);
     void setHighSpeed(bool on);
 
     IOrvServerBaseProxy *m_proxy = nullptr;

@@ -222,7 +222,7 @@ void SendFileData_Command::UpdateStep(COMMANDCONFIG &cmdcfg)
             return;
         }
         m_sendOffset = 0;
-        m_fileData = file.read(MaxProgramFileBytes);
+        m_fileData = SafeFile::readAtMost(&file, MaxProgramFileBytes).left(int(MaxProgramFileBytes));
         m_fileLength = m_fileData.size();
         file.close();
         m_fileLoaded = true;

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -275,6 +276,27 @@ bool openForReading(QFile *file, const QString &path, qint64 maxBytes, QString *
     return true;
 }
 
+QByteArray readAtMost(QIODevice *device, qint64 maxBytes)
+{
+    // A QByteArray holds less than 2 GiB.
+    const qint64 limit = qBound<qint64>(0, maxBytes, std::numeric_limits<int>::max() - 1) + 1;
+    // What the device says it holds and a byte more; a sequential one says nothing.
+    const qint64 first = device->isSequential() ? 4096 : device->size() - device->pos() + 1;
+    QByteArray bytes;
+    bytes.resize(int(qBound<qint64>(1, first, limit)));
+    qint64 have = 0;
+    while (have < limit) {
+        if (have == bytes.size())
+            bytes.resize(int(qMin<qint64>(limit, have * 2)));
+        const qint64 got = device->read(bytes.data() + have, bytes.size() - have);
+        if (got <= 0)
+            break;
+        have += got;
+    }
+    bytes.resize(int(have));
+    return bytes;
+}
+
 bool readFile(const QString &path, QByteArray *bytes, QString *reason)
 {
     return readFile(path, bytes, -1, reason);
@@ -287,7 +309,7 @@ bool readFile(const QString &path, QByteArray *bytes, qint64 maxBytes, QString *
         return false;
     errno = 0;
     // One byte past the bound tells a file that grew since it was opened.
-    *bytes = maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
+    *bytes = maxBytes >= 0 ? readAtMost(&file, maxBytes) : file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (reason)
             *reason = readFailure(path, errno ? errno : EIO);
@@ -422,11 +444,25 @@ bool IniFile::load(QString *reason)
     QByteArray bytes;
     if (!readFile(m_path, &bytes, m_maxBytes, reason))
         return false;
-    // The copy is ours: QSettings may read it again whenever it likes.
+    return take(bytes, reason);
+}
+
+bool IniFile::take(const QByteArray &bytes, QString *reason)
+{
+    // The copy is ours: QSettings may read it again whenever it likes. Nobody
+    // keeps it, so it is written without waiting for the disk.
     const QString copy = m_settings->fileName();
     delete m_settings;
     m_settings = nullptr;
-    const bool copied = m_folder->isValid() && writeFile(copy, bytes, reason);
+    bool copied = false;
+    if (m_folder->isValid()) {
+        QFile file(copy);
+        errno = 0;
+        copied = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
+            && file.write(bytes) == bytes.size();
+        if (!copied && reason)
+            *reason = writeFailure(copy, errno ? errno : EIO);
+    }
     m_settings = new QSettings(copy, QSettings::IniFormat);
     if (m_codec)
         m_settings->setIniCodec(m_codec);
@@ -437,6 +473,15 @@ bool IniFile::save(QString *reason)
 {
     if (!mayReplace(m_path, reason))
         return false;
+    QByteArray bytes;
+    if (!formatted(&bytes, reason))
+        return false;
+    return writeFile(m_path, bytes, reason);
+}
+
+bool IniFile::formatted(QByteArray *bytes, QString *reason)
+{
+    bytes->clear();
     errno = 0;
     m_settings->sync();
     const int error = errno;
@@ -451,28 +496,45 @@ bool IniFile::save(QString *reason)
         }
         return false;
     }
-    QByteArray bytes;
     // Nothing set yet leaves no copy: an empty file then.
-    if (QFileInfo::exists(m_settings->fileName()) && !readFile(m_settings->fileName(), &bytes, reason))
+    if (QFileInfo::exists(m_settings->fileName()) && !readFile(m_settings->fileName(), bytes, reason))
         return false;
     // A copy cut short by a full disk or a size limit can pass QSettings
     // unnoticed: whole, it ends its last line and gives every key back.
-    if (!bytes.isEmpty()) {
+    if (!bytes->isEmpty()) {
         QSettings written(m_settings->fileName(), QSettings::IniFormat);
         if (m_codec)
             written.setIniCodec(m_codec);
-        if (!bytes.endsWith('\n') || written.allKeys() != m_settings->allKeys()) {
+        if (!bytes->endsWith('\n') || written.allKeys() != m_settings->allKeys()) {
             if (reason) {
                 if (error == ENOSPC || error == EDQUOT || error == EFBIG || error == EROFS)
                     *reason = writeFailure(m_path, error);
                 else
                     *reason = saveFailure(m_path, QStringLiteral("the settings were not written whole"));
             }
+            bytes->clear();
             return false;
         }
     }
-    return writeFile(m_path, bytes, reason);
+    return true;
 }
+
+namespace {
+
+void collectValues(const IniFile &file, QVariantMap *values)
+{
+    const QStringList keys = file.settings()->allKeys();
+    for (const QString &key : keys)
+        values->insert(key, file.settings()->value(key));
+}
+
+void setValues(IniFile *file, const QVariantMap &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        file->settings()->setValue(it.key(), it.value());
+}
+
+} // namespace
 
 bool readIni(const QString &path, qint64 maxBytes, QVariantMap *values, QString *reason)
 {
@@ -480,18 +542,32 @@ bool readIni(const QString &path, qint64 maxBytes, QVariantMap *values, QString 
     IniFile file(path, maxBytes);
     if (!file.load(reason))
         return false;
-    const QStringList keys = file.settings()->allKeys();
-    for (const QString &key : keys)
-        values->insert(key, file.settings()->value(key));
+    collectValues(file, values);
+    return true;
+}
+
+bool iniValues(const QByteArray &bytes, QVariantMap *values, QString *reason)
+{
+    values->clear();
+    IniFile file(QString(), -1);
+    if (!file.take(bytes, reason))
+        return false;
+    collectValues(file, values);
     return true;
 }
 
 bool writeIni(const QString &path, const QVariantMap &values, QString *reason)
 {
     IniFile file(path, -1);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        file.settings()->setValue(it.key(), it.value());
+    setValues(&file, values);
     return file.save(reason);
+}
+
+bool iniText(const QVariantMap &values, QByteArray *bytes, QString *reason)
+{
+    IniFile file(QString(), -1);
+    setValues(&file, values);
+    return file.formatted(bytes, reason);
 }
 
 } // namespace SafeFile

@@ -23,6 +23,7 @@
 #include <QVariantMap>
 
 class QFile;
+class QIODevice;
 class QSettings;
 class QTemporaryDir;
 
@@ -71,6 +72,10 @@ SAFEFILE_EXPORT bool readFile(const QString &path, QByteArray *bytes, QString *r
 // Reads a regular file of at most maxBytes whole; never more than that
 // lands in memory, also when the file grows while it is read.
 SAFEFILE_EXPORT bool readFile(const QString &path, QByteArray *bytes, qint64 maxBytes, QString *reason = nullptr);
+// At most maxBytes + 1 bytes of device from where it stands (the one past
+// the bound tells a source that is too large). The buffer grows with what
+// the device gives: a small file never costs the bound's worth of memory.
+SAFEFILE_EXPORT QByteArray readAtMost(QIODevice *device, qint64 maxBytes);
 
 // Opens path for appending (a log), made when missing; a pipe, a device or
 // a folder in its place is refused, and a pipe never stops the program.
@@ -114,6 +119,10 @@ private:
 SAFEFILE_EXPORT bool readIni(const QString &path, qint64 maxBytes, QVariantMap *values, QString *reason = nullptr);
 // Saves values as an INI file in QSettings' format, as writeFile() saves.
 SAFEFILE_EXPORT bool writeIni(const QString &path, const QVariantMap &values, QString *reason = nullptr);
+// The same two from and to memory: the keys and values an INI file's bytes
+// hold, and the bytes writeIni() would save.
+SAFEFILE_EXPORT bool iniValues(const QByteArray &bytes, QVariantMap *values, QString *reason = nullptr);
+SAFEFILE_EXPORT bool iniText(const QVariantMap &values, QByteArray *bytes, QString *reason = nullptr);
 
 // Settings kept in an INI file for as long as the object lives: QSettings
 // works on a private copy, read from the file and saved to it here.
@@ -128,9 +137,13 @@ public:
 
     // Reads the file; false (and no keys) when it cannot be read.
     bool load(QString *reason = nullptr);
+    // Takes the keys of an INI file's bytes, as load() takes the file's.
+    bool take(const QByteArray &bytes, QString *reason = nullptr);
     QSettings *settings() const { return m_settings; }
     // Saves the keys as they stand; false keeps the old file.
     bool save(QString *reason = nullptr);
+    // The bytes save() would write.
+    bool formatted(QByteArray *bytes, QString *reason = nullptr);
 
 private:
     QString m_path;

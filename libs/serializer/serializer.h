@@ -69,6 +69,7 @@
 
 #include <functional>
 
+class QIODevice;
 class QObject;
 
 namespace Serializer {
@@ -113,6 +114,13 @@ public:
     // object through factory, as a child of the object it is nested in.
     bool loadXml(QObject *root, const QString &fileName, const Serializer::ObjectFactory &factory);
 
+    // The same two in memory: the bytes saveXml() would write, and a read
+    // of a file's bytes (name stands for the file in the messages).
+    bool saveXmlBytes(const QObject *root, const QList<const QObject *> &appended, QByteArray *bytes,
+                      const QStringList &excludedProperties = QStringList());
+    bool loadXmlBytes(QObject *root, const QByteArray &bytes, const QString &name,
+                      const Serializer::ObjectFactory &factory);
+
     Serializer::Error error() const { return m_error; }
     QString errorString() const { return m_errorString; }
     // After a read that failed with Error::Content: true when every value
@@ -131,6 +139,10 @@ private:
     bool failFile(const QString &operation, const QString &fileName, const QString &reason);
     bool appendByRewriting(const QString &fileName, const QByteArray &fragment);
     bool writeWhole(const QString &fileName, const QByteArray &bytes, QString *error) const;
+    bool document(const QObject *root, const QList<const QObject *> &appended, const QString &name,
+                  const QStringList &excludedProperties, QByteArray *bytes, qint64 *rootEnd);
+    bool readDocument(QObject *root, QIODevice *device, const QString &fileName,
+                      const Serializer::ObjectFactory &factory);
 
     Serializer::Error m_error = Serializer::Error::None;
     QString m_errorString;

@@ -6,6 +6,7 @@
 
 #include <safefile.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
@@ -339,6 +340,42 @@ bool SerializeToXML::writeWhole(const QString &fileName, const QByteArray &bytes
     return true;
 }
 
+bool SerializeToXML::document(const QObject *root, const QList<const QObject *> &appended, const QString &name,
+                              const QStringList &excludedProperties, QByteArray *bytes, qint64 *rootEnd)
+{
+    XmlWriter writer(excludedProperties);
+    writer.bytes() = kDeclaration;
+    if (!writer.writeObject(root, 0))
+        return fail(Error::Content, QStringLiteral("saveXml %1: %2").arg(name, writer.error()));
+    *bytes = writer.bytes();
+    *rootEnd = writer.rootEnd();
+    for (const QObject *object : appended) {
+        if (!object)
+            return fail(Error::Content, QStringLiteral("saveXml %1: no object given").arg(name));
+        XmlWriter part(excludedProperties);
+        if (!part.writeAppended(object))
+            return fail(Error::Content, QStringLiteral("saveXml %1: %2").arg(name, part.error()));
+        bytes->insert(int(*rootEnd), part.bytes());
+        *rootEnd += part.bytes().size();
+    }
+    return true;
+}
+
+bool SerializeToXML::saveXmlBytes(const QObject *root, const QList<const QObject *> &appended, QByteArray *bytes,
+                                  const QStringList &excludedProperties)
+{
+    m_error = Error::None;
+    m_errorString.clear();
+    bytes->clear();
+    if (!root)
+        return fail(Error::Content, QStringLiteral("saveXml: no object given"));
+    qint64 rootEnd = 0;
+    if (document(root, appended, QString(), excludedProperties, bytes, &rootEnd))
+        return true;
+    bytes->clear();
+    return false;
+}
+
 bool SerializeToXML::saveXml(const QObject *root, const QString &fileName, const QStringList &excludedProperties,
                              bool, bool)
 {
@@ -354,21 +391,10 @@ bool SerializeToXML::saveXml(const QObject *root, const QList<const QObject *> &
     if (!root)
         return fail(Error::Content, QStringLiteral("saveXml %1: no object given").arg(fileName));
 
-    XmlWriter writer(excludedProperties);
-    writer.bytes() = kDeclaration;
-    if (!writer.writeObject(root, 0))
-        return fail(Error::Content, QStringLiteral("saveXml %1: %2").arg(fileName, writer.error()));
-    QByteArray bytes = writer.bytes();
-    qint64 rootEnd = writer.rootEnd();
-    for (const QObject *object : appended) {
-        if (!object)
-            return fail(Error::Content, QStringLiteral("saveXml %1: no object given").arg(fileName));
-        XmlWriter part(excludedProperties);
-        if (!part.writeAppended(object))
-            return fail(Error::Content, QStringLiteral("saveXml %1: %2").arg(fileName, part.error()));
-        bytes.insert(int(rootEnd), part.bytes());
-        rootEnd += part.bytes().size();
-    }
+    QByteArray bytes;
+    qint64 rootEnd = 0;
+    if (!document(root, appended, fileName, excludedProperties, &bytes, &rootEnd))
+        return false;
 
     QString fileError;
     if (!writeWhole(fileName, bytes, &fileError))
@@ -465,8 +491,27 @@ bool SerializeToXML::loadXml(QObject *root, const QString &fileName, const Objec
     QString fileError;
     if (!SafeFile::openForReading(&file, fileName, &fileError))
         return failFile(QStringLiteral("loadXml"), fileName, fileError);
+    return readDocument(root, &file, fileName, factory);
+}
 
-    QXmlStreamReader reader(&file);
+bool SerializeToXML::loadXmlBytes(QObject *root, const QByteArray &bytes, const QString &name,
+                                  const ObjectFactory &factory)
+{
+    m_error = Error::None;
+    m_errorString.clear();
+    m_onlyUnknownKeys = false;
+    if (!root)
+        return fail(Error::Content, QStringLiteral("loadXml %1: no object given").arg(name));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readDocument(root, &buffer, name, factory);
+}
+
+bool SerializeToXML::readDocument(QObject *root, QIODevice *device, const QString &fileName,
+                                  const ObjectFactory &factory)
+{
+    QXmlStreamReader reader(device);
     TreeBuilder builder(root, factory);
     readTree(reader, builder);
     if (reader.hasError()) {

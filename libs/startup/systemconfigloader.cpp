@@ -118,22 +118,51 @@ bool SystemConfigLoader::LoadFromFile(const QString &name, const QString &folder
     }
 
     const QString path = QDir(folder).absoluteFilePath(name);
+    if (QFileInfo::exists(path)) {
+        QByteArray bytes;
+        QString reason;
+        bool gave = SafeFile::readFile(path, &bytes, &reason);
+        if (!gave)
+            qCWarning(lcStartup).noquote() << "system configuration cannot be read:" << reason;
+        else
+            gave = readConfig(bytes, path);
+        // A file of ours that gave nothing is moved out of the way of the
+        // next save, which would otherwise write the defaults over it.
+        if (!gave && QFileInfo(path).isFile())
+            keepDamagedFile(path);
+    }
+    takeLoaded(path);
+
+    m_configName = name;
+    m_configPath = folder;
+    return true;
+}
+
+bool SystemConfigLoader::loadFromBytes(const QByteArray &bytes, const QString &name)
+{
+    if (!m_systemConfig)
+        m_systemConfig = new SystemConfig;
+    const bool gave = readConfig(bytes, name);
+    takeLoaded(name);
+    return gave;
+}
+
+bool SystemConfigLoader::readConfig(const QByteArray &bytes, const QString &name)
+{
     Serializer::ObjectFactory factory;
     factory.insert(QStringLiteral("SystemConfig"), &createSystemConfig);
     factory.insert(QStringLiteral("ProjectInfo"), &createProjectInfo);
     factory.insert(QStringLiteral("PrestorePicture"), &createPrestorePicture);
-    if (QFileInfo::exists(path)) {
-        SerializeToXML xml;
-        if (!xml.loadXml(m_systemConfig, path, factory)) {
-            qCWarning(lcStartup) << "system configuration read with errors:" << xml.errorString();
-            // A file of ours that gave nothing is moved out of the way of the
-            // next save, which would otherwise write the defaults over it.
-            if (xml.error() != Serializer::Error::Content && QFileInfo(path).isFile())
-                keepDamagedFile(path);
-        }
-        resetUnfitSettings(m_systemConfig, SystemConfig(), path);
-    }
+    SerializeToXML xml;
+    const bool read = xml.loadXmlBytes(m_systemConfig, bytes, name, factory);
+    if (!read)
+        qCWarning(lcStartup) << "system configuration read with errors:" << xml.errorString();
+    resetUnfitSettings(m_systemConfig, SystemConfig(), name);
+    return read || xml.error() == Serializer::Error::Content;
+}
 
+void SystemConfigLoader::takeLoaded(const QString &path)
+{
     const QList<ProjectInfo *> records =
         m_systemConfig->findChildren<ProjectInfo *>(QStringLiteral("ProjectInfo"));
     QMap<QString, QDateTime> projects;
@@ -171,10 +200,6 @@ bool SystemConfigLoader::LoadFromFile(const QString &name, const QString &folder
     for (QObject *record : qAsConst(spent))
         record->setParent(nullptr);
     qDeleteAll(spent);
-
-    m_configName = name;
-    m_configPath = folder;
-    return true;
 }
 
 void SystemConfigLoader::keepDamagedFile(const QString &path)
@@ -211,10 +236,31 @@ bool SystemConfigLoader::saveToFile(const QString &name, const QString &folder, 
         return false;
     }
 
+    // One write: a save that fails leaves the previous file as it was.
+    QByteArray bytes;
+    QString why;
+    if (!saveToBytes(&bytes, &why)) {
+        qCWarning(lcStartup).noquote() << "system configuration not saved:" << path << why;
+        if (reason)
+            *reason = SafeFile::saveFailure(path, why);
+        return false;
+    }
+    if (!SafeFile::writeFile(path, bytes, &why)) {
+        qCWarning(lcStartup).noquote() << "system configuration not saved:" << path << why;
+        if (reason)
+            *reason = why;
+        return false;
+    }
+    return true;
+}
+
+bool SystemConfigLoader::saveToBytes(QByteArray *bytes, QString *reason) const
+{
+    bytes->clear();
+    if (!m_systemConfig)
+        return false;
     SystemConfig fresh;
     fresh = *m_systemConfig;
-
-    // One write: a save that fails leaves the previous file as it was.
     QObject holder;
     const QMap<QString, QDateTime> projects = fresh.getProjectMap();
     for (auto it = projects.cbegin(); it != projects.cend(); ++it) {
@@ -223,13 +269,11 @@ bool SystemConfigLoader::saveToFile(const QString &name, const QString &folder, 
         record->setUpdateTime(it.value());
     }
     SerializeToXML xml;
-    const bool ok = xml.saveXml(&fresh, {&holder}, path);
-    if (!ok) {
-        qCWarning(lcStartup) << "system configuration not saved:" << path << xml.errorString();
-        if (reason)
-            *reason = xml.fileReason().isEmpty() ? SafeFile::saveFailure(path, xml.errorString()) : xml.fileReason();
-    }
-    return ok;
+    if (xml.saveXmlBytes(&fresh, {&holder}, bytes))
+        return true;
+    if (reason)
+        *reason = xml.errorString();
+    return false;
 }
 
 bool SystemConfigLoader::saveToFile(QString *reason)

@@ -4,6 +4,7 @@
 #include "safefile.h"
 #include "startup_export.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -36,6 +37,11 @@ public:
     bool saveToFile(const QString &name, const QString &folder, QString *reason = nullptr);
     // Writes to the file of the last LoadFromFile.
     bool saveToFile(QString *reason = nullptr);
+    // The same two in memory: a file's bytes read into the configuration as
+    // LoadFromFile() reads the file (name stands for it in the messages;
+    // false when they held nothing readable), and the bytes a save writes.
+    bool loadFromBytes(const QByteArray &bytes, const QString &name);
+    bool saveToBytes(QByteArray *bytes, QString *reason = nullptr) const;
 
     SystemConfig *getSystemConfig() const { return m_systemConfig; }
 
@@ -56,6 +62,11 @@ private:
     SystemConfigLoader &operator=(const SystemConfigLoader &) = delete;
 
     void keepDamagedFile(const QString &path);
+    // Reads bytes into the configuration; false when they gave nothing
+    // (not well-formed, or not ours), so that the file is moved aside.
+    bool readConfig(const QByteArray &bytes, const QString &name);
+    // Takes what a read left in the configuration: recent projects and the picture settings.
+    void takeLoaded(const QString &name);
 
     QString m_configName;
     SafeFile::DamagedFile m_damaged;

@@ -12,7 +12,7 @@ with open(sys.argv[1], encoding="utf-8") as f:
         if not line or line.startswith("#"):
             continue
         source, english = line.split("\t", 1)
-        table[source] = english.replace("\\n", "\n")
+        table[source.replace("\\n", "\n")] = english.replace("\\n", "\n")
 
 missing = set()
 for path in sys.argv[2:]:

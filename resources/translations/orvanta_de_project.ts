@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
 <context>
+    <name>ProjectArchive</name>
+    <message>
+        <source>无法在临时文件夹 %1 中建立解包用的文件夹。</source>
+        <translation>Im temporären Ordner %1 lässt sich kein Ordner zum Entpacken anlegen.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>工程中的箱体类型未能全部存入箱体库，它们只在本次运行中可用。
@@ -96,6 +103,31 @@
 %1</source>
         <translation>Das Projekt konnte nicht gespeichert werden!
 %1</translation>
+    </message>
+    <message>
+        <source>工程文件无法打开：%1</source>
+        <translation>Die Projektdatei kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>工程文件无法解包，未能打开：%1</source>
+        <translation>Die Projektdatei konnte nicht entpackt werden und wurde nicht geöffnet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZipFolder</name>
+    <message>
+        <source>其中的文件名 %1 太长，无法在临时文件夹中解包。</source>
+        <translation>Sie enthält den Dateinamen %1, der zu lang ist, um im temporären Ordner entpackt zu werden.</translation>
+    </message>
+    <message>
+        <source>临时文件夹所在的磁盘空间不足，无法解包 %1。
+请腾出空间后再打开。</source>
+        <translation>Auf dem Datenträger des temporären Ordners ist kein Platz mehr, um %1 zu entpacken.
+Geben Sie Speicherplatz frei und öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>无法在临时文件夹中解包 %1（%2）。</source>
+        <translation>%1 kann im temporären Ordner nicht entpackt werden (%2).</translation>
     </message>
 </context>
 </TS>

@@ -44,6 +44,13 @@
     </message>
 </context>
 <context>
+    <name>ColourPanelBase</name>
+    <message>
+        <source>卡没有回答这次写入：此值未确认，读取接收卡后显示卡上的值</source>
+        <translation>The cards did not answer this write: the value is not confirmed; the page shows what the cards hold once the receiving cards are read</translation>
+    </message>
+</context>
+<context>
     <name>ColourTab</name>
     <message>
         <source>色温模型文件 %1 中的值无法使用：%2。色温按默认模型计算；请修正该文件后重新启动程序。</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>ProjectArchive</name>
+    <message>
+        <source>无法在临时文件夹 %1 中建立解包用的文件夹。</source>
+        <translation>No folder to unpack into can be made in the temporary folder %1.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>工程中的箱体类型未能全部存入箱体库，它们只在本次运行中可用。
@@ -96,6 +103,31 @@
 %1</source>
         <translation>The project could not be saved!
 %1</translation>
+    </message>
+    <message>
+        <source>工程文件无法打开：%1</source>
+        <translation>The project file cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>工程文件无法解包，未能打开：%1</source>
+        <translation>The project file could not be unpacked and was not opened: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZipFolder</name>
+    <message>
+        <source>其中的文件名 %1 太长，无法在临时文件夹中解包。</source>
+        <translation>It holds the file name %1, which is too long to be unpacked in the temporary folder.</translation>
+    </message>
+    <message>
+        <source>临时文件夹所在的磁盘空间不足，无法解包 %1。
+请腾出空间后再打开。</source>
+        <translation>The disk of the temporary folder has no room left to unpack %1.
+Free some space and open it again.</translation>
+    </message>
+    <message>
+        <source>无法在临时文件夹中解包 %1（%2）。</source>
+        <translation>%1 cannot be unpacked in the temporary folder (%2).</translation>
     </message>
 </context>
 </TS>

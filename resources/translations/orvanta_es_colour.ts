@@ -44,6 +44,13 @@
     </message>
 </context>
 <context>
+    <name>ColourPanelBase</name>
+    <message>
+        <source>卡没有回答这次写入：此值未确认，读取接收卡后显示卡上的值</source>
+        <translation>Las tarjetas no respondieron a esta escritura: el valor no está confirmado; la página muestra lo que tienen las tarjetas una vez leída la tarjeta receptora</translation>
+    </message>
+</context>
+<context>
     <name>ColourTab</name>
     <message>
         <source>色温模型文件 %1 中的值无法使用：%2。色温按默认模型计算；请修正该文件后重新启动程序。</source>

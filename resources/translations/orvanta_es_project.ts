@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="zh_CN">
 <context>
+    <name>ProjectArchive</name>
+    <message>
+        <source>无法在临时文件夹 %1 中建立解包用的文件夹。</source>
+        <translation>No se puede crear una carpeta para descomprimir en la carpeta temporal %1.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>工程中的箱体类型未能全部存入箱体库，它们只在本次运行中可用。
@@ -96,6 +103,31 @@
 %1</source>
         <translation>¡No se pudo guardar el proyecto!
 %1</translation>
+    </message>
+    <message>
+        <source>工程文件无法打开：%1</source>
+        <translation>No se puede abrir el archivo de proyecto: %1</translation>
+    </message>
+    <message>
+        <source>工程文件无法解包，未能打开：%1</source>
+        <translation>No se pudo descomprimir el archivo de proyecto y no se abrió: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZipFolder</name>
+    <message>
+        <source>其中的文件名 %1 太长，无法在临时文件夹中解包。</source>
+        <translation>Contiene el nombre de archivo %1, demasiado largo para descomprimirse en la carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>临时文件夹所在的磁盘空间不足，无法解包 %1。
+请腾出空间后再打开。</source>
+        <translation>El disco de la carpeta temporal no tiene espacio para descomprimir %1.
+Libere espacio y vuelva a abrirlo.</translation>
+    </message>
+    <message>
+        <source>无法在临时文件夹中解包 %1（%2）。</source>
+        <translation>%1 no se puede descomprimir en la carpeta temporal (%2).</translation>
     </message>
 </context>
 </TS>

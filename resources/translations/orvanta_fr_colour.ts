@@ -44,6 +44,13 @@
     </message>
 </context>
 <context>
+    <name>ColourPanelBase</name>
+    <message>
+        <source>卡没有回答这次写入：此值未确认，读取接收卡后显示卡上的值</source>
+        <translation>Les cartes n'ont pas répondu à cette écriture : la valeur n'est pas confirmée ; la page montre ce que tiennent les cartes une fois la carte réceptrice relue</translation>
+    </message>
+</context>
+<context>
     <name>ColourTab</name>
     <message>
         <source>色温模型文件 %1 中的值无法使用：%2。色温按默认模型计算；请修正该文件后重新启动程序。</source>

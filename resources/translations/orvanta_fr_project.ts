@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="zh_CN">
 <context>
+    <name>ProjectArchive</name>
+    <message>
+        <source>无法在临时文件夹 %1 中建立解包用的文件夹。</source>
+        <translation>Aucun dossier de décompression ne peut être créé dans le dossier temporaire %1.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>工程中的箱体类型未能全部存入箱体库，它们只在本次运行中可用。
@@ -96,6 +103,31 @@
 %1</source>
         <translation>Le projet n'a pas pu être enregistré !
 %1</translation>
+    </message>
+    <message>
+        <source>工程文件无法打开：%1</source>
+        <translation>Le fichier de projet ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>工程文件无法解包，未能打开：%1</source>
+        <translation>Le fichier de projet n'a pas pu être décompressé et n'a pas été ouvert : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZipFolder</name>
+    <message>
+        <source>其中的文件名 %1 太长，无法在临时文件夹中解包。</source>
+        <translation>Il contient le nom de fichier %1, trop long pour être décompressé dans le dossier temporaire.</translation>
+    </message>
+    <message>
+        <source>临时文件夹所在的磁盘空间不足，无法解包 %1。
+请腾出空间后再打开。</source>
+        <translation>Le disque du dossier temporaire n'a plus de place pour décompresser %1.
+Libérez de l'espace et ouvrez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>无法在临时文件夹中解包 %1（%2）。</source>
+        <translation>%1 ne peut pas être décompressé dans le dossier temporaire (%2).</translation>
     </message>
 </context>
 </TS>

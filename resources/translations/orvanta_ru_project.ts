@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="zh_CN">
 <context>
+    <name>ProjectArchive</name>
+    <message>
+        <source>无法在临时文件夹 %1 中建立解包用的文件夹。</source>
+        <translation>Во временной папке %1 не удаётся создать папку для распаковки.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>工程中的箱体类型未能全部存入箱体库，它们只在本次运行中可用。
@@ -96,6 +103,31 @@
 %1</source>
         <translation>Не удалось сохранить проект!
 %1</translation>
+    </message>
+    <message>
+        <source>工程文件无法打开：%1</source>
+        <translation>Не удаётся открыть файл проекта: %1</translation>
+    </message>
+    <message>
+        <source>工程文件无法解包，未能打开：%1</source>
+        <translation>Файл проекта не удалось распаковать, он не открыт: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZipFolder</name>
+    <message>
+        <source>其中的文件名 %1 太长，无法在临时文件夹中解包。</source>
+        <translation>В нём есть имя файла %1, слишком длинное для распаковки во временной папке.</translation>
+    </message>
+    <message>
+        <source>临时文件夹所在的磁盘空间不足，无法解包 %1。
+请腾出空间后再打开。</source>
+        <translation>На диске временной папки нет места, чтобы распаковать %1.
+Освободите место и откройте его снова.</translation>
+    </message>
+    <message>
+        <source>无法在临时文件夹中解包 %1（%2）。</source>
+        <translation>%1 не удаётся распаковать во временной папке (%2).</translation>
     </message>
 </context>
 </TS>

@@ -183,15 +183,30 @@ private slots:
                            "а на диске, куда программа пишет временные файлы перед заменой, не осталось места. "
                            "Выберите другую папку или освободите место и повторите сохранение."),
         };
-        const char *textNames[] = {"short", "300-character path", "long Russian reason"};
+        // A read-only folder with a 176-character path: the last line says
+        // what to do, so it must show whole; two short lines need no more
+        // room than the design gives two lines.
+        QString folder = QStringLiteral("/home/operator/projects");
+        while (folder.size() < 176)
+            folder += QStringLiteral("/hall-b-west");
+        folder.truncate(176);
+        const QString moreTexts[] = {
+            QStringLiteral("%1/Screen.orv is in a read-only location and was not saved.\nSave it somewhere else.")
+                .arg(folder),
+            QStringLiteral("%1/Screen.orv 所在的位置是只读的，未能保存。\n请保存到其他位置。").arg(folder),
+            QStringLiteral("The cabinet library was not saved.\nSave it somewhere else."),
+        };
+        const char *textNames[] = {"short", "300-character path", "long Russian reason",
+                                   "read-only 176-character path", "read-only 176-character path, Chinese",
+                                   "two short lines"};
         for (const QSize screen : {QSize(1366, 768), QSize(1600, 900)})
-            for (int t = 0; t < 3; ++t)
+            for (int t = 0; t < 6; ++t)
                 for (const char *place : {"centred", "right edge", "larger than the screen"})
                     QTest::newRow(qPrintable(QStringLiteral("%1x%2, %3, %4")
                                                  .arg(screen.width())
                                                  .arg(screen.height())
                                                  .arg(textNames[t], place)))
-                        << screen << texts[t] << QString(place);
+                        << screen << (t < 3 ? texts[t] : moreTexts[t - 3]) << QString(place);
     }
     void wholeOnTheScreen()
     {
@@ -234,18 +249,28 @@ private slots:
         // within the label.
         QLabel *tips = box->form()->labelTips;
         const QFontMetrics fm(tips->font());
-        const bool fits = fm.horizontalAdvance(text) <= room.width() - 2 * 40 - 200;
+        // Every line is drawn: the part of the label its parents leave
+        // visible holds the text's height, and the label ends above the
+        // line over the buttons.
+        const int textHeight = tips->wordWrap() ? tips->heightForWidth(tips->width()) : tips->sizeHint().height();
+        const QRect seen = tips->visibleRegion().boundingRect();
+        QVERIFY2(seen.height() >= textHeight && seen.top() <= 0,
+                 qPrintable(QStringLiteral("%1 px of the text's %2 shown").arg(seen.height()).arg(textHeight)));
+        QVERIFY(tips->mapTo(box, QPoint(0, textHeight)).y() <= box->form()->label_down->mapTo(box, QPoint(0, 0)).y());
+        int widestLine = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            widestLine = qMax(widestLine, fm.horizontalAdvance(line));
+        const bool fits = widestLine <= room.width() - 2 * 40 - 200;
+        const int lines = textHeight / fm.lineSpacing();
+        QVERIFY2(box->height() <= 203 + (lines - 1) * fm.lineSpacing() + 4,
+                 qPrintable(QStringLiteral("%1 px for %2 lines").arg(box->height()).arg(lines)));
         if (fits) {
             QVERIFY(!tips->wordWrap());
-            QVERIFY(fm.horizontalAdvance(text) <= tips->contentsRect().width());
+            QVERIFY(widestLine <= tips->contentsRect().width());
         } else {
             QVERIFY(tips->wordWrap());
             QVERIFY(tips->heightForWidth(tips->width()) <= tips->height());
             QVERIFY(box->rect().contains(QRect(tips->mapTo(box, QPoint(0, 0)), tips->size())));
-            // As high as the designed box with the wrapped lines, no more.
-            const int lines = tips->heightForWidth(tips->width()) / fm.lineSpacing();
-            QVERIFY2(box->height() <= 203 + (lines - 1) * fm.lineSpacing() + 4,
-                     qPrintable(QStringLiteral("%1 px for %2 lines").arg(box->height()).arg(lines)));
         }
         QCOMPARE(box->text(), text);
         // Over its window where the screen allows: centred across it.
@@ -280,6 +305,14 @@ private slots:
         QTest::newRow("question7-return") << "question7" << "return" << 1;
         QTest::newRow("tip-close") << "tip" << "close" << 255;
         QTest::newRow("tip-apply") << "tip" << "apply" << 2;
+        // A yes that erases for good is never what Return or Space on the
+        // first focus gives.
+        QTest::newRow("erase-return") << "erase" << "return" << 0;
+        QTest::newRow("erase-space") << "erase" << "space" << 0;
+        QTest::newRow("erase-ok") << "erase" << "ok" << 1;
+        QTest::newRow("erase3-return") << "erase3" << "return" << 0;
+        QTest::newRow("erase3-apply") << "erase3" << "apply" << 2;
+        QTest::newRow("erase3-ok") << "erase3" << "ok" << 1;
     }
     void resultCodes()
     {
@@ -339,6 +372,13 @@ private slots:
             code = CustomMegBox::saveQuestionMessageBox(nullptr, title, QStringLiteral("Save the project?"),
                                                         QStringLiteral("Save"), QStringLiteral("Don't Save"),
                                                         QStringLiteral("Cancel"));
+        else if (kind == QLatin1String("erase"))
+            code = CustomMegBox::eraseQuestionMessageBox(nullptr, title, QStringLiteral("Reset the controller?"),
+                                                         QStringLiteral("Yes"), QStringLiteral("No"));
+        else if (kind == QLatin1String("erase3"))
+            code = CustomMegBox::eraseQuestionMessageBox(nullptr, title, QStringLiteral("Replace the folder?"),
+                                                         QStringLiteral("Keep Both"), QStringLiteral("Replace"),
+                                                         QStringLiteral("Cancel"));
         else if (kind == QLatin1String("tip"))
             code = CustomMegBox::tipMessageBox(nullptr, title, text, false, QStringLiteral("用户区"),
                                                QStringLiteral("工厂区"), QStringLiteral("关闭不固化"), true, 64, 64, 80);

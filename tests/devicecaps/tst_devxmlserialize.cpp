@@ -301,9 +301,16 @@ void tst_DevXmlserialize::userValueRanges_data()
     QTest::newRow("model 99999999") << QByteArray("4.4") << 99999999 << QByteArray() << QStringLiteral("ModelID 99999999") << left;
     QTest::newRow("model wrapping onto the shipped one")
         << QByteArray("4.4") << 4359 + 65536 << QByteArray() << QStringLiteral("ModelID 69895") << left;
-    QTest::newRow("model 65535 taken") << QByteArray("4.4") << 65535 << QByteArray() << QString()
+    // 0 and 65535 are what the programs hold for a model not read yet and
+    // for a card that gave no answer.
+    QTest::newRow("model 65535") << QByteArray("4.4") << 65535 << QByteArray() << QStringLiteral("ModelID 65535")
+                                 << left;
+    QTest::newRow("model 65536") << QByteArray("4.4") << 65536 << QByteArray() << QStringLiteral("ModelID 65536")
+                                 << left;
+    QTest::newRow("model 0") << QByteArray("4.4") << 0 << QByteArray() << QStringLiteral("ModelID 0") << left;
+    QTest::newRow("model 65534 taken") << QByteArray("4.4") << 65534 << QByteArray() << QString()
                                        << QStringList{"Other", "Shipped", "Maker"};
-    QTest::newRow("model 0 taken") << QByteArray("4.4") << 0 << QByteArray() << QString()
+    QTest::newRow("model 1 taken") << QByteArray("4.4") << 1 << QByteArray() << QString()
                                    << QStringList{"Maker", "Other", "Shipped"};
     QTest::newRow("version nan") << QByteArray("nan") << 4357 << QByteArray() << QStringLiteral("Version nan") << left;
     QTest::newRow("version inf") << QByteArray("inf") << 4357 << QByteArray() << QStringLiteral("Version inf") << left;

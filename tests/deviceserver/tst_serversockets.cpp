@@ -228,7 +228,9 @@ QString TestServerSockets::programsForOthers(QString *why)
 void TestServerSockets::init()
 {
     m_dir.reset();
-    m_dir.reset(new QTemporaryDir(m_base.filePath(QStringLiteral("case-XXXXXX"))));
+    // Short names: another user's folder below a case's must leave room for
+    // "orvanta-<uid>" of that user and the sockets' names.
+    m_dir.reset(new QTemporaryDir(m_base.filePath(QStringLiteral("c-XXXXXX"))));
     QVERIFY(m_dir->isValid());
     qputenv("TMPDIR", QFile::encodeName(m_dir->path()));
     qunsetenv("XDG_RUNTIME_DIR");
@@ -432,7 +434,7 @@ void TestServerSockets::clientRefusesAnotherUsersServer()
     if (programs.isEmpty())
         QSKIP(qPrintable(why));
     // Another user's server...
-    const QString other = m_dir->filePath(QStringLiteral("other"));
+    const QString other = m_dir->filePath(QStringLiteral("o"));
     QVERIFY(QDir().mkpath(other));
     for (const QString &above : {m_base.path(), m_dir->path()})
         QCOMPARE(::chmod(QFile::encodeName(above).constData(), 0711), 0);
@@ -477,7 +479,7 @@ void TestServerSockets::twoUsersSideBySide()
     if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
         QSKIP("needs setpriv (util-linux) to run the programs as two other users");
     // One temporary folder for both, sticky and open to all, as /tmp.
-    const QString shared = m_dir->filePath(QStringLiteral("shared"));
+    const QString shared = m_dir->filePath(QStringLiteral("s"));
     QVERIFY(QDir().mkpath(shared));
     for (const QString &above : {m_base.path(), m_dir->path()})
         QCOMPARE(::chmod(QFile::encodeName(above).constData(), 0711), 0);

@@ -46,6 +46,8 @@ ALLOWED = [
      "a new entry in the fresh private folder of the unpacking; what is there is refused"),
     ("app/orvanta/cabinetlib/cabinetarchive.cpp", "return JlCompress::compressDir(zipPath, folder, false);",
      "packs the program's own working folder into a new file of the caller's temporary folder"),
+    ("libs/monitorwatch/signalfiles.cpp", "file.read(MaxSignalBytes)",
+     "a signal file's bound is 4096 bytes: the buffer costs no more than a page"),
 ]
 
 # Ways of opening a path. Each is a regular expression on one line.
@@ -60,6 +62,11 @@ PATTERNS = [
     ("a picture on a path", re.compile(
         r"\b(QImage|QPixmap|QImageReader|QImageWriter)\s*(\w+\s*)?\(\s*"
         r"(?!\)|\d|QSize|width|height|size|QImage::|&|\w+\.size|const\b|int\b|bool\b)[^)]")),
+    # QIODevice::read(n) makes a buffer of n bytes before it reads: sized by
+    # the format's bound, a 1 KB file costs the bound (SafeFile::readAtMost
+    # grows with the file instead).
+    ("a read sized by its bound", re.compile(
+        r"(\.|->)\s*read\s*\(\s*(\w+::)*(k?Max|max)\w*\s*(\+\s*1\s*)?\)")),
     ("QFile open", None),  # found by the declared names below
     ("load() or save() of a picture", None),
 ]
@@ -160,7 +167,7 @@ def main():
         print(line)
     if found:
         print("\n%d file opens outside libs/safefile: open the file through SafeFile "
-              "(openForReading with the format's bound, readFile, writeFile, Writer, IniFile), "
+              "(openForReading with the format's bound, readFile, readAtMost, writeFile, Writer, IniFile), "
               "or list the line in ALLOWED with its reason." % len(found))
         return 1
     print("every file open of app/, libs/ and common/ goes through libs/safefile "

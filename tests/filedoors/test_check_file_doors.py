@@ -24,6 +24,8 @@ OPENS = [
     "    const QImage image(path);",
     "    label->setPixmap(QPixmap(folder + \"/logo.png\"));",
     "    QImage picture;\n    picture.load(path);",
+    "    const QByteArray json = file.read(maxConfigFileSize + 1);",
+    "    m_data = device->read(Limits::MaxProgramBytes);",
 ]
 
 # Lines that open no path a user names.
@@ -34,6 +36,9 @@ CLEAN = [
     "    QBuffer buffer(&bytes);\n    buffer.open(QIODevice::ReadOnly);",
     "    // QFile file(path); file.open(QIODevice::ReadOnly) in a comment",
     "    QImage copy(image);",
+    "    const QByteArray chunk = in.read(1024 * 1024);",
+    "    const QByteArray bytes = in.read(qMin<qint64>(in.size(), MaxFileSize) + 1);",
+    "    const QByteArray bytes = SafeFile::readAtMost(&file, kMaxFileSize);",
 ]
 
 

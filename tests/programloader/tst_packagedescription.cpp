@@ -22,6 +22,8 @@ private slots:
     void keysOfOtherToolsAreNoFault();
     void valueRanges_data();
     void valueRanges();
+    void carriedValueRanges_data();
+    void carriedValueRanges();
     void folderQuery();
     void assignmentCopiesDeeply();
     void fileNames_data();
@@ -219,8 +221,13 @@ void tst_PackageDescription::valueRanges_data()
     QTest::newRow("special package id 255") << "SpecialPackID" << "255" << true;
     QTest::newRow("special package id 256") << "SpecialPackID" << "256" << false;
     QTest::newRow("special package id -1") << "SpecialPackID" << "-1" << false;
-    // Carried, never read by the loader: whatever other tools put there.
-    QTest::newRow("never-read type negative") << "CmdFromNoneType" << "-7" << true;
+    // Carried, never read by the loader: another tool's kind, in 16 bits.
+    QTest::newRow("never-read type negative") << "CmdFromNoneType" << "-7" << false;
+    QTest::newRow("never-read type 0") << "CmdFromNoneType" << "0" << true;
+    QTest::newRow("never-read type 65535") << "CmdFromNoneType" << "65535" << true;
+    QTest::newRow("never-read type 65536") << "CmdFromNoneType" << "65536" << false;
+    QTest::newRow("never-read type -1") << "CmdFromNoneType" << "-1" << false;
+    QTest::newRow("never-read type 2147483647") << "CmdFromNoneType" << "2147483647" << false;
 }
 
 // A command's numeric field holding a value its range does not take: the
@@ -265,11 +272,101 @@ void tst_PackageDescription::valueRanges()
                                                       {"WaitTime", {0, 600000}},
                                                       {"TimeOut", {0, 65535}},
                                                       {"ExecuteTimes", {0, 255}},
-                                                      {"SpecialPackID", {0, 255}}};
+                                                      {"SpecialPackID", {0, 255}},
+                                                      {"CmdFromNoneType", {0, 65535}}};
     QVERIFY(fault.outsideRange);
     QCOMPARE(fault.lowest, meant.value(field).first);
     QCOMPARE(fault.highest, meant.value(field).second);
     QVERIFY(package.m_fileList.isEmpty());
+}
+
+void tst_PackageDescription::carriedValueRanges_data()
+{
+    // The package's and the file's own fields, and ModuleID, put into the
+    // description below; -1 for lowest when the text is no number at all.
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<qint64>("lowest");
+    QTest::addColumn<qint64>("highest");
+    const qint64 top = 2147483647;
+    // A file's address lies in the card's 32-bit space, as a command's.
+    QTest::newRow("file address 0") << "FileInfo" << "Address" << "0" << true << qint64(0) << top;
+    QTest::newRow("file address at the top of the int") << "FileInfo" << "Address" << "2147483647" << true
+                                                         << qint64(0) << top;
+    QTest::newRow("file address -1") << "FileInfo" << "Address" << "-1" << false << qint64(0) << top;
+    // The carried counts and kinds: 16 bits.
+    QTest::newRow("extension count 0") << "FileInfo" << "ExtendNum" << "0" << true << qint64(0) << qint64(65535);
+    QTest::newRow("extension count 65535") << "FileInfo" << "ExtendNum" << "65535" << true << qint64(0)
+                                           << qint64(65535);
+    QTest::newRow("extension count 65536") << "FileInfo" << "ExtendNum" << "65536" << false << qint64(0)
+                                           << qint64(65535);
+    QTest::newRow("extension count -1") << "FileInfo" << "ExtendNum" << "-1" << false << qint64(0) << qint64(65535);
+    QTest::newRow("extension count 2147483647") << "FileInfo" << "ExtendNum" << "2147483647" << false << qint64(0)
+                                                << qint64(65535);
+    QTest::newRow("step kind 0") << "DataPackage" << "StepType" << "0" << true << qint64(0) << qint64(65535);
+    QTest::newRow("step kind 65535") << "DataPackage" << "StepType" << "65535" << true << qint64(0)
+                                     << qint64(65535);
+    QTest::newRow("step kind 65536") << "DataPackage" << "StepType" << "65536" << false << qint64(0)
+                                     << qint64(65535);
+    QTest::newRow("step kind -1") << "DataPackage" << "StepType" << "-1" << false << qint64(0) << qint64(65535);
+    QTest::newRow("step kind 2147483647") << "DataPackage" << "StepType" << "2147483647" << false << qint64(0)
+                                          << qint64(65535);
+    // ModuleID is hexadecimal as the read-back writes it ("abc" for model
+    // 0xABC); empty or no number, it would stand for model 0.
+    QTest::newRow("module empty") << "DataPackage" << "ModuleID" << "" << false << qint64(-1) << qint64(0);
+    QTest::newRow("module no number") << "DataPackage" << "ModuleID" << "xyz" << false << qint64(-1) << qint64(0);
+    QTest::newRow("module negative") << "DataPackage" << "ModuleID" << "-5" << false << qint64(-1) << qint64(0);
+    QTest::newRow("module in hexadecimal letters") << "DataPackage" << "ModuleID" << "abc" << true << qint64(0)
+                                                   << qint64(0);
+    QTest::newRow("module 4506") << "DataPackage" << "ModuleID" << "4506" << true << qint64(0) << qint64(0);
+}
+
+// A field the loader only carries, or the model the package is for, holding
+// what no tool writes: the description is refused with the field and the
+// value; the ends of each range still read.
+void tst_PackageDescription::carriedValueRanges()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(bool, accepted);
+    QFETCH(qint64, lowest);
+    QFETCH(qint64, highest);
+    const QString element = QStringLiteral("<%1>%2</%1>").arg(field, value);
+    const QString package = record == QLatin1String("DataPackage") ? element : QString();
+    const QString file = record == QLatin1String("FileInfo") ? element : QString();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pConfig.xml"));
+    QVERIFY(writeText(path, QStringLiteral(
+        "<?xml version=\"1.0\"?>\n<DataPackage>%1\n"
+        "<FileInfo><FileName>a.bin</FileName>%2\n"
+        "<CommandConfig><CmdName>SendFileData</CmdName><Address>4096</Address></CommandConfig>\n"
+        "</FileInfo></DataPackage>\n").arg(package.isEmpty() ? QStringLiteral("<ModuleID>10</ModuleID>") : package, file)));
+    DataPackage read;
+    DescriptionFault fault;
+    QCOMPARE(LoadProgramAccessor::getXmlInfo(path, read, &fault), accepted);
+    if (accepted) {
+        QCOMPARE(int(fault.kind), int(DescriptionFault::None));
+        QCOMPARE(read.m_fileList.size(), 1);
+        const QObject *holder = record == QLatin1String("FileInfo") ? static_cast<QObject *>(read.m_fileList.first())
+                                                                   : static_cast<QObject *>(&read);
+        QCOMPARE(holder->property(qPrintable(field)).toString(), value);
+        return;
+    }
+    QCOMPARE(int(fault.kind), int(DescriptionFault::Value));
+    QCOMPARE(fault.line, qint64(record == QLatin1String("FileInfo") ? 3 : 2));
+    QCOMPARE(fault.record, record);
+    QCOMPARE(fault.field, field);
+    QCOMPARE(fault.value, value);
+    QVERIFY(read.m_fileList.isEmpty());
+    QCOMPARE(fault.outsideRange, lowest >= 0);
+    if (lowest < 0)
+        return;
+    QVERIFY2(fault.reason.contains(field + QLatin1Char(' ') + value), qPrintable(fault.reason));
+    QCOMPARE(fault.lowest, lowest);
+    QCOMPARE(fault.highest, highest);
 }
 
 void tst_PackageDescription::folderQuery()

@@ -5,6 +5,7 @@
 
 #include <QLocalServer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <csignal>
@@ -20,7 +21,7 @@ class TestLocalSocketPlace : public QObject
 {
     Q_OBJECT
 public:
-    enum Setup { Missing, Private, GroupMayEnter, AllMayEnter, Link, File, OtherOwner, JustFits, TooLong };
+    enum Setup { Missing, Private, GroupMayEnter, AllMayEnter, Link, File, OtherOwner, JustFits, OneByteTooLong, TooLong };
     Q_ENUM(Setup)
 
 private slots:
@@ -28,6 +29,7 @@ private slots:
     void folderIsTheUsersAlone_data();
     void folderIsTheUsersAlone();
     void singleInstanceRefusesABadFolder();
+    void testFromADeepTemporaryFolder_data();
     void testFromADeepTemporaryFolder();
     void peerOfAnOwnSocketIsThisUser();
     void signalQuitsTheEventLoop_data();
@@ -82,8 +84,10 @@ void TestLocalSocketPlace::folderIsTheUsersAlone_data()
         QTest::addRow("%s: another user's", where) << runtime << OtherOwner
                                                    << QStringLiteral("it belongs to user 65534");
         QTest::addRow("%s: path leaves room for every socket", where) << runtime << JustFits << QString();
+        QTest::addRow("%s: path one byte too long for a socket", where)
+            << runtime << OneByteTooLong << QStringLiteral("its path is too long for a local socket by 1 byte;");
         QTest::addRow("%s: path too long for a socket", where)
-            << runtime << TooLong << QStringLiteral("its path is too long for a local socket by 5 bytes");
+            << runtime << TooLong << QStringLiteral("its path is too long for a local socket by 5 bytes;");
     }
 }
 
@@ -98,10 +102,10 @@ void TestLocalSocketPlace::folderIsTheUsersAlone()
     // "<key>-<uid>"; its address holds 107 bytes.
     const QString longest = QStringLiteral("THISISMONITORSERVER-4294967295");
     const int room = int(sizeof(sockaddr_un::sun_path)) - 1;
-    if (setup == JustFits || setup == TooLong) {
+    if (setup == JustFits || setup == OneByteTooLong || setup == TooLong) {
         // The folder's path as long as leaves just room for that name, or
-        // five bytes longer.
-        const int wanted = room - 1 - longest.size() + (setup == TooLong ? 5 : 0);
+        // one or five bytes longer.
+        const int wanted = room - 1 - longest.size() + (setup == TooLong ? 5 : setup == OneByteTooLong ? 1 : 0);
         const QString leaf = QFileInfo(folder).fileName();
         const int padding = wanted - int(QFile::encodeName(m_dir->path()).size()) - 2 - leaf.size();
         QVERIFY(padding > 0);
@@ -118,6 +122,7 @@ void TestLocalSocketPlace::folderIsTheUsersAlone()
     switch (setup) {
     case Missing:
     case JustFits:
+    case OneByteTooLong:
     case TooLong:
         break;
     case Private:
@@ -201,9 +206,22 @@ void TestLocalSocketPlace::singleInstanceRefusesABadFolder()
 }
 
 // A test started from a temporary folder too deep for the programs' sockets
-// still finds room for them: this test's own case, run from one.
+// still finds room for them: this test's own case, run from one, by this
+// user and, where root can start it so, by users whose ids are longer (the
+// room taken for the sockets grows with the digits of the id).
+void TestLocalSocketPlace::testFromADeepTemporaryFolder_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::newRow("this user") << QString();
+    if (::geteuid() == 0 && !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) {
+        QTest::newRow("a user with a four-digit id") << QStringLiteral("1000");
+        QTest::newRow("a user with the longest id") << QStringLiteral("4294967294");
+    }
+}
+
 void TestLocalSocketPlace::testFromADeepTemporaryFolder()
 {
+    QFETCH(QString, user);
     if (qEnvironmentVariableIsSet("ORVANTA_DEEP_TEMPORARY_FOLDER"))
         QSKIP("already run from the deep temporary folder");
     const QString deep = m_dir->filePath(QString(90, QLatin1Char('d')));
@@ -217,7 +235,26 @@ void TestLocalSocketPlace::testFromADeepTemporaryFolder()
     env.remove(QStringLiteral("ORVANTA_TEST_TMPDIR_CHECKED"));
     test.setProcessEnvironment(env);
     test.setProcessChannelMode(QProcess::ForwardedChannels);
-    test.start(QCoreApplication::applicationFilePath(), {QStringLiteral("singleInstanceRefusesABadFolder")});
+    const QStringList only{QStringLiteral("singleInstanceRefusesABadFolder")};
+    if (user.isEmpty()) {
+        test.start(QCoreApplication::applicationFilePath(), only);
+    } else {
+        // The other user passes into the deep folder as into /tmp.
+        for (QString folder = deep; folder != QDir::tempPath() && folder.size() > 1;
+             folder = QFileInfo(folder).path())
+            QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::ExeOther));
+        QProcess probe;
+        probe.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid"), user, QStringLiteral("--regid"), user,
+                                                QStringLiteral("--clear-groups"), QStringLiteral("test"),
+                                                QStringLiteral("-x"), QCoreApplication::applicationFilePath()});
+        QVERIFY(probe.waitForFinished(10000));
+        if (probe.exitCode() != 0)
+            QSKIP("this test program is not open to other users");
+        test.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid"), user, QStringLiteral("--regid"),
+                                                          user, QStringLiteral("--clear-groups"),
+                                                          QCoreApplication::applicationFilePath()}
+                                                  + only);
+    }
     QVERIFY(test.waitForFinished(30000));
     QCOMPARE(test.exitStatus(), QProcess::NormalExit);
     QCOMPARE(test.exitCode(), 0);

@@ -14,7 +14,13 @@
 # simulators, the DeviceServer that Orvanta starts and Orvanta itself run in a
 # private network namespace with only loopback up, so that discovery never
 # leaves the machine. Everything the programs write goes to a temporary
-# folder that is removed at the end. It builds nothing.
+# folder that is removed at the end; projects saved into the wizard's
+# default folder there are kept (see Kept below). It builds nothing.
+#
+# Ctrl+C or closing Orvanta stops everything. Orvanta is asked once to quit
+# and may ask whether to save: the demo waits for the answer as long as it
+# takes (a second request would end it without saving), and stops the
+# DeviceServer and the simulators only once Orvanta has ended.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -28,7 +34,7 @@ readonly Receivers=4  # receiving cards on each output of every sending card
 # --tovel the simulators answer its whole read (programs, inputs, ports).
 readonly ProgramVersion=4.6
 readonly Deadline=90  # seconds for each thing to come up
-readonly StopWait=10  # seconds a program gets to end before it is killed
+readonly StopWait=10  # seconds a server or simulator gets to end before it is killed
 # Besides the programs the demo starts: what the start page, the device
 # panel and the help tab start in turn (the controller plug-in, the test-pattern
 # tool, the serial-driver check), the firmware package maker it names, the
@@ -60,6 +66,8 @@ fail() {
 # Inside the private network namespace.
 
 orvanta=""
+mode=""
+home=""
 sim_names=()
 sim_pids=()
 ns_pids=()
@@ -95,11 +103,31 @@ drained_within() {
     done
 }
 
+# Asks Orvanta once to quit and waits until it has ended, however long its
+# user takes to answer its closing question; then the servers and the
+# simulators go.
 stop() {
     [ -z "$stopped" ] || return 0
     stopped=1
     if [ -n "$orvanta" ] && alive "$orvanta"; then
+        # A further Ctrl+C is not passed on: to Orvanta it would mean
+        # "end without saving" while its question is up.
+        # (A closed terminal takes the words, not the wait.)
+        trap 'echo "demo: Orvanta was asked to quit: answer its question or close its window; it runs until then" >&2 || true' INT TERM HUP
         kill -TERM "$orvanta" 2>/dev/null || true
+        if [ "$mode" = show ]; then
+            echo "demo: asked Orvanta to quit; waiting until it ends (it may ask whether to save)" >&2 || true
+            while alive "$orvanta"; do
+                wait "$orvanta" 2>/dev/null || true
+            done
+        else
+            # Offscreen, with no project open, nothing asks.
+            drained_orvanta=$((SECONDS + StopWait))
+            while alive "$orvanta" && [ "$SECONDS" -lt "$drained_orvanta" ]; do
+                sleep 0.1
+            done
+        fi
+        trap '' INT TERM HUP
     fi
     # The simulators end when their standard input closes.
     exec 3>&-
@@ -151,21 +179,21 @@ start_simulator() {
 }
 
 inside() {
-    local mode=$1 lang=$2
+    mode=$1
+    local lang=$2
     bin=$3
     tmp=$4
+    keep=$5
     trap 'exit 143' TERM HUP
     trap 'exit 130' INT
     trap stop EXIT
-
-    ip link set lo up
 
     # The programs' own folders, lock files and local sockets, away from the
     # person's: a DeviceServer or Orvanta already running is not touched.
     if [ -n "${DISPLAY:-}" ] && [ -z "${XAUTHORITY:-}" ] && [ -f "$HOME/.Xauthority" ]; then
         export XAUTHORITY="$HOME/.Xauthority"
     fi
-    local home="$tmp/home"
+    home="$tmp/home"
     mkdir -p "$home/.config" "$home/.local/share" "$home/.cache" "$tmp/tmp"
     export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
         XDG_CACHE_HOME="$home/.cache" TMPDIR="$tmp/tmp"
@@ -241,7 +269,9 @@ demo: simulated controllers (private network namespace, loopback only):
 demo: the maker's description of the model (two outputs) is in
       $descriptions
 demo: starting Orvanta; close it or press Ctrl+C here to stop everything.
-demo: its files live in $tmp until then.
+demo: its files live in $tmp until then; a project saved into the
+      wizard's default folder, $home/Documents, is kept
+      at the end in $keep.
 EOF
     "$bin/Orvanta" </dev/null 3>&- &
     orvanta=$!
@@ -305,7 +335,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "demo: build them with: cmake --build $build --target $Targets" >&2
     exit 1
 fi
-for tool in unshare ip mkfifo; do
+for tool in unshare ip mkfifo id; do
     command -v "$tool" >/dev/null || fail "needs $tool (util-linux, iproute2, coreutils)"
 done
 
@@ -321,11 +351,7 @@ if [ "$mode" = show ]; then
     fi
 fi
 
-if unshare --net true 2>/dev/null; then
-    namespace=(unshare --net)
-elif unshare --map-root-user --net true 2>/dev/null; then
-    namespace=(unshare --map-root-user --net)
-else
+if ! "$here/private-netns.sh" --can; then
     reason="cannot make a private network namespace here (needs root or unprivileged user namespaces)"
     if [ "$mode" = check ]; then
         echo "demo: $reason; skipped" >&2
@@ -334,10 +360,34 @@ else
     fail "$reason; run it as root, e.g. sudo --preserve-env=DISPLAY,XAUTHORITY,WAYLAND_DISPLAY,XDG_RUNTIME_DIR $0"
 fi
 
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/orvanta-demo.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
+# The programs' local sockets live below this folder: a long TMPDIR leaves
+# them no room in a socket's address, and /tmp is used instead.
+base=${TMPDIR:-/tmp}
+[ ${#base} -le 40 ] || base=/tmp
+tmp=$(mktemp -d "$base/orvanta-demo.XXXXXX")
+# Kept: what was saved into the wizard's default folder (the documents
+# folder of the demo's home) outlives the temporary folder.
+keep="$HOME/orvanta-demo-projects"
+finish() {
+    local documents="$tmp/home/Documents" kept=""
+    if [ -d "$documents" ] && [ -n "$(ls -A "$documents" 2>/dev/null)" ]; then
+        kept=$(mkdir -p "$keep" && mktemp -d "$keep/$(date +%Y-%m-%d-%H%M%S).XXXX") \
+            && cp -a "$documents"/. "$kept"/ || kept=""
+        if [ -n "$kept" ]; then
+            echo "demo: the projects saved into the wizard's default folder are kept in $kept" || true
+        else
+            echo "demo: the projects saved into the wizard's default folder could not be kept in $keep; they stay in $documents" >&2 || true
+            return
+        fi
+    elif [ "$mode" = show ]; then
+        echo "demo: nothing was saved into the wizard's default folder" || true
+    fi
+    rm -rf "$tmp"
+    [ "$mode" != show ] || echo "demo: removed $tmp" || true
+}
+trap finish EXIT
 
-"${namespace[@]}" bash "$self" --inside "$mode" "$lang" "$bin" "$tmp" &
+"$here/private-netns.sh" bash "$self" --inside "$mode" "$lang" "$bin" "$tmp" "$keep" &
 child=$!
 signalled=""
 # Ctrl+C or a stop request reaches the inside as TERM: it stops what it

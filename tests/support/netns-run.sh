@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs a command in a private network namespace with only loopback up, so
-# that broadcasts never leave the test. Where unshare is not allowed the
+# Runs a command in a private network namespace with only loopback up
+# (private-netns.sh: as root, or in a user namespace for anyone else), so
+# that broadcasts never leave the test. Where no namespace can be made the
 # command still runs, with KIVO_NETNS=unavailable so that it can skip.
 #
 # When the command ends, whatever it left running in the namespace (a
@@ -8,14 +9,28 @@
 # test's output open and keep ctest waiting until its time-out. The same
 # happens when this script is itself killed, even by SIGKILL as ctest does on
 # a time-out: a watcher that ignores signals reads a pipe only this script
-# holds open, and sweeps the namespace once the pipe closes.
-if unshare -n true 2>/dev/null; then
-    exec unshare -n sh -c '
-        ip link set lo up || exit 1
-        me=$(readlink /proc/$$/ns/net)
+# holds open, and sweeps the namespace once the pipe closes. A sweep looks
+# again after each round of kills until nothing is left, so that a process
+# started while it kills (a server started again) goes too.
+here=$(dirname "$0")
+if "$here/private-netns.sh" --can; then
+    exec "$here/private-netns.sh" sh -c '
+        me=/proc/self/ns/net
+        # Built-ins only: a sweep starts no process that it would find. An
+        # ended process waiting to be reaped has left the namespace.
         sweep() {
-            for pid in $(stat -c %N /proc/[0-9]*/ns/net 2>/dev/null | grep -F "$me" | sed -n "s|^.*/proc/\([0-9]*\)/ns/net.*|\1|p"); do
-                [ "$pid" = "$1" ] || kill -9 "$pid" 2>/dev/null
+            while :; do
+                found=""
+                for dir in /proc/[0-9]*; do
+                    pid=${dir#/proc/}
+                    [ "$pid" = "$1" ] && continue
+                    [ "$pid" = "$$" ] && continue
+                    if [ "$dir/ns/net" -ef "$me" ]; then
+                        found=1
+                        kill -9 "$pid" 2>/dev/null
+                    fi
+                done
+                [ -n "$found" ] || return 0
             done
         }
         if dir=$(mktemp -d 2>/dev/null) && mkfifo "$dir/alive" 2>/dev/null; then

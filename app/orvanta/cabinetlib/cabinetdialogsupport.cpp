@@ -69,6 +69,11 @@ int question(QWidget *parent, const QString &text)
     return CustomMegBox::questionMessageBox(parent, tr("提示"), text, tr("是"), tr("否"));
 }
 
+int eraseQuestion(QWidget *parent, const QString &text)
+{
+    return CustomMegBox::eraseQuestionMessageBox(parent, tr("提示"), text, tr("是"), tr("否"));
+}
+
 bool reportLibrarySave(QWidget *parent, bool saved)
 {
     if (!saved)

@@ -34,6 +34,8 @@ int warning(QWidget *parent, const QString &text);
 int warning(QWidget *parent, const QString &text, const QString &buttonText);
 // 1 for "是", 0 for "否" or Escape.
 int question(QWidget *parent, const QString &text);
+// A question whose yes removes what the library file holds: Return says no.
+int eraseQuestion(QWidget *parent, const QString &text);
 // After a change of the cabinet library: tells why its file could not be
 // written, when it could not. True when it was written.
 bool reportLibrarySave(QWidget *parent, bool saved);

@@ -308,7 +308,7 @@ void CabinetManageFrame::slotDeleteCabinet()
         CabinetDialogs::warning(this, tr("箱体不能全部删除"));
         return;
     }
-    if (CabinetDialogs::question(this, tr("是否删除选中箱体")) != 1)
+    if (CabinetDialogs::eraseQuestion(this, tr("是否删除选中箱体")) != 1)
         return;
     for (int i = 0; i < m_tree->topLevelItemCount();) {
         QTreeWidgetItem *maker = m_tree->topLevelItem(i);

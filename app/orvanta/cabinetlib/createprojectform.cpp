@@ -227,12 +227,28 @@ void CreateProjectForm::createEauipSel()
         if (record && (record->ModelID != 4360 || qem))
             names.insert(record->ModelID, record->Name);
     }
+    QList<quint16> order;
     for (quint16 first : {quint16(4355), quint16(4353), quint16(24833), quint16(24839), quint16(4356)}) {
-        if (names.contains(first))
+        if (names.contains(first)) {
+            order.append(first);
             m_modelBox->addItem(names.take(first));
+        }
     }
-    for (const QString &name : qAsConst(names))
-        m_modelBox->addItem(name);
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        order.append(it.key());
+        m_modelBox->addItem(it.value());
+    }
+    // The first model whose description gives it outputs is chosen: a
+    // screen made for one without could not be wired.
+    for (int i = 0; i < order.size(); ++i) {
+        const DeviceCapability *record = capabilities.value(order.at(i));
+        const sendProperty *send = record ? record->m_sendProperty : nullptr;
+        const int outputs = !send ? -1 : send->getCoaxialCount() != -1 ? send->getCoaxialCount() : send->getNetCount();
+        if (outputs > 0) {
+            m_modelBox->setCurrentIndex(i);
+            break;
+        }
+    }
 }
 
 void CreateProjectForm::createCabinetSet()
@@ -733,8 +749,9 @@ void CreateProjectForm::accept()
         return;
     const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".srcx");
     if (QFileInfo::exists(file)) {
-        const int answer = CustomMegBox::questionMessageBox(this, tr("提示"), tr("工程文件 ") + file + tr(" 已存在，是否替换？"),
-                                                            tr("是"), tr("否"));
+        const int answer = CustomMegBox::eraseQuestionMessageBox(this, tr("提示"),
+                                                                 tr("工程文件 ") + file + tr(" 已存在，是否替换？"),
+                                                                 tr("是"), tr("否"));
         if (answer == 0) {
             m_nameEdit->selectAll();
             return;

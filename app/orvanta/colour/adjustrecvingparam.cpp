@@ -158,3 +158,11 @@ AdjustRecvingParam::~AdjustRecvingParam()
     for (QObject *part : parts)
         part->disconnect(this);
 }
+
+void AdjustRecvingParam::unconfirmedChanged()
+{
+    markUnconfirmed(m_bitCheck, !unconfirmedValues(KeptBitMode).isEmpty());
+    const bool level = !unconfirmedValues(KeptZedadUzar).isEmpty();
+    markUnconfirmed(m_zedadCheck, level);
+    markUnconfirmed(m_levelSpin, level);
+}

@@ -45,6 +45,7 @@ public slots:
 
 private:
     enum KeptKind { KeptBitMode, KeptZedadUzar };
+    void unconfirmedChanged() override;
     void showLevelRow(bool shown);
 
     QString m_style;

@@ -277,13 +277,43 @@ void ColorAdjustFrame::buildUI()
 void ColorAdjustFrame::setScreenuuid(const QString &uuid)
 {
     // Values typed for another screen are that screen's entry's, for its send.
-    if (uuid != m_screenUuid)
+    // Those whose write was reported failed stay that screen's, shown as not
+    // confirmed when it is shown again.
+    if (uuid != m_screenUuid) {
+        QMap<int, QVector<int>> unconfirmed = takeUnconfirmed();
+        if (!unconfirmed.isEmpty())
+            m_unconfirmedOf.insert(m_screenUuid, unconfirmed);
         forgetKeptWrites();
+        QMap<int, QVector<int>> restored = m_unconfirmedOf.take(uuid);
+        const bool readSince = m_readSince.remove(uuid);
+        m_screenUuid = uuid;
+        // Only what the screen's entry still holds: an entry opened again
+        // from its file, or changed since by another control, holds what
+        // the page shows then.
+        for (const int kind : {int(KeptBrightness), int(KeptGamma)}) {
+            if (!restored.contains(kind))
+                continue;
+            int held = -1;
+            forScreenEntries([&held, kind](ColorParamConfig *entry) {
+                held = kind == KeptBrightness ? entry->getGlobalBrightness() : entry->getGamma();
+            });
+            if (held != restored.value(kind).value(0, -1))
+                restored.remove(kind);
+        }
+        m_settleDue = readSince && !restored.isEmpty();
+        restoreUnconfirmed(restored);
+    }
     m_screenUuid = uuid;
 }
 
 void ColorAdjustFrame::setIsOnline(bool online)
 {
+    // Offline no card is the project's: nothing waits for one.
+    if (!online) {
+        m_unconfirmedOf.clear();
+        m_readSince.clear();
+        m_settleDue = false;
+    }
     ColourPanelBase::setIsOnline(online);
     updateCustomColorTempUI();
 }
@@ -503,8 +533,13 @@ void ColorAdjustFrame::setColorTempValue(unsigned char red, unsigned char green,
 void ColorAdjustFrame::updateData(const QString &key, const DevicePropertyData &data)
 {
     m_colorParams = data.m_colorParams;
-    // A card missing from the map shows a value-initialised record.
-    const ColorParam param = m_colorParams.value(key, ColorParam());
+    // A card the record holds no values of shows none: zeros would be
+    // values nobody set.
+    if (!m_colorParams.contains(key)) {
+        showNotRead();
+        return;
+    }
+    const ColorParam param = m_colorParams.value(key);
     const int brightness = keptValue(KeptBrightness);
     const int gamma = keptValue(KeptGamma);
     showBrightness(brightness >= 0 ? brightness : param.globalBrightness);
@@ -559,11 +594,83 @@ bool ColorAdjustFrame::temperatureShown() const
 void ColorAdjustFrame::showWritten(const QString &key, const DevicePropertyData &data, bool brightness, bool gamma)
 {
     const ColorParam param = data.m_colorParams.value(key, ColorParam());
-    if (brightness)
+    // Answered: what the card took is known again.
+    if (brightness) {
+        confirm(KeptBrightness);
         forgetKeptUnless(KeptBrightness, int(param.globalBrightness));
-    if (gamma)
+    }
+    if (gamma) {
+        confirm(KeptGamma);
         forgetKeptUnless(KeptGamma, int(param.gamma));
+    }
     updateData(key, data);
+}
+
+QList<ColourPanelBase::Settled> ColorAdjustFrame::settleUnconfirmed(const QString &key,
+                                                                    const DevicePropertyData &data)
+{
+    QList<Settled> settled;
+    const auto card = data.m_colorParams.constFind(key);
+    if (card == data.m_colorParams.cend() || !hasUnconfirmedWrites())
+        return settled;
+    for (const int kind : unconfirmedKinds()) {
+        const QVector<int> asked = unconfirmedValues(kind);
+        if (asked.isEmpty())
+            continue;
+        if (kind == KeptBrightness) {
+            const int held = int(card->globalBrightness);
+            settled << Settled{WrittenBrightness, held == asked.first()};
+            if (held != asked.first())
+                forScreenEntries([held](ColorParamConfig *entry) { entry->setGlobalBrightness(held); });
+        } else if (kind == KeptGamma) {
+            const int held = int(card->gamma);
+            settled << Settled{WrittenGamma, held == asked.first()};
+            if (held != asked.first())
+                forScreenEntries([held](ColorParamConfig *entry) { entry->setGamma(held); });
+        } else if (kind == KeptTemperature) {
+            // The mixture written is what tells.
+            settled << Settled{WrittenTemperature, asked.size() == 4 && int(card->redBrightness) == asked.at(1)
+                                                       && int(card->greenBrightness) == asked.at(2)
+                                                       && int(card->blueBrightness) == asked.at(3)};
+        }
+    }
+    m_settleDue = false;
+    forgetUnconfirmed();
+    return settled;
+}
+
+void ColorAdjustFrame::cardsReadAgain()
+{
+    for (auto it = m_unconfirmedOf.cbegin(); it != m_unconfirmedOf.cend(); ++it)
+        m_readSince.insert(it.key());
+}
+
+void ColorAdjustFrame::entryUnanswered(int brightness, int gamma)
+{
+    // Only where the page shows another value: a write that failed for
+    // another screen's cards leaves this one's as they are.
+    if (brightness == m_brightnessSlider->value() && m_brightnessSpin->showValue())
+        brightness = -1;
+    if (gamma == m_gammaSlider->value() && m_gammaSpin->showValue())
+        gamma = -1;
+    if (brightness >= 0) {
+        forgetKept(KeptBrightness);
+        keepUnconfirmed(KeptBrightness, {brightness});
+        showBrightness(brightness);
+    }
+    if (gamma >= 0) {
+        forgetKept(KeptGamma);
+        keepUnconfirmed(KeptGamma, {gamma});
+        showGamma(gamma);
+    }
+}
+
+void ColorAdjustFrame::unconfirmedChanged()
+{
+    markUnconfirmed(m_brightnessSpin, !unconfirmedValues(KeptBrightness).isEmpty());
+    markUnconfirmed(m_brightnessPercent, !unconfirmedValues(KeptBrightness).isEmpty());
+    markUnconfirmed(m_gammaSpin, !unconfirmedValues(KeptGamma).isEmpty());
+    markUnconfirmed(m_tempSpin, !unconfirmedValues(KeptTemperature).isEmpty());
 }
 
 void ColorAdjustFrame::storedElsewhere(int brightness, int gamma)
@@ -714,6 +821,7 @@ void ColorAdjustFrame::setText(const QString &text, QToolButton *button)
 
 void ColorAdjustFrame::updateLanguage()
 {
+    unconfirmedChanged();
     setCaption(m_brightnessLabel, tr("亮度"));
     setCaption(m_tempLabel, tr("色温"));
     m_customButton->setText(tr("自定义色温"));

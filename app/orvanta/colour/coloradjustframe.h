@@ -4,6 +4,7 @@
 #include "colourpanelbase.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 class CheckBoxEx;
@@ -54,6 +55,17 @@ public:
     // No card of the screen was read: brightness, gamma and temperature show
     // "---", their sliders at the start, until a card is shown again.
     void showNotRead();
+    // Another control's write (the device page's brightness dialog, a send)
+    // was reported failed: the values it wrote, which the screen's entry
+    // holds (-1: not that one), are shown, not confirmed, until the cards
+    // are read, where the page shows other values.
+    void entryUnanswered(int brightness, int gamma);
+    // The cards were read: values not confirmed of screens not shown are
+    // settled when their screen is shown again.
+    void cardsReadAgain();
+    // The screen just shown has such values.
+    bool settleDue() const { return m_settleDue; }
+    QList<Settled> settleUnconfirmed(const QString &key, const DevicePropertyData &data) override;
     void setCheckedEnabled(bool check, bool disable);
     bool getCheckedStatus() const;
     void setOutLineScreenAdjustState();
@@ -134,12 +146,18 @@ private:
     static bool leftUnchanged(const QAbstractSpinBox *box, int value, int settled);
     void showBrightness(int value);
     void showGamma(int value);
+    void unconfirmedChanged() override;
 
     QString m_screenUuid;
     ScreenColorParamConfig *m_screenConfig = nullptr;
     ColorTempData *m_model = nullptr;
     ColorTempRGBConfig *m_table = nullptr;
     QMap<QString, ColorParam> m_colorParams;
+    // The values not confirmed of screens not shown, by screen.
+    QMap<QString, QMap<int, QVector<int>>> m_unconfirmedOf;
+    // Screens of m_unconfirmedOf whose cards were read since.
+    QSet<QString> m_readSince;
+    bool m_settleDue = false;
     // What the boxes showed last from a card, or wrote last.
     int m_settledBrightness = -1;
     int m_settledGamma = -1;

@@ -20,6 +20,8 @@ void ColourPanelBase::setIsOnline(bool online)
     if (!online) {
         m_kept.clear();
         m_writing.clear();
+        m_unconfirmed.clear();
+        unconfirmedChanged();
     }
     m_online = online;
 }
@@ -35,11 +37,27 @@ void ColourPanelBase::writeOrKeep(int kind, const QVector<int> &shown, std::func
     // A later write of the kind replaces what was kept, also while this
     // one waits for its answers.
     m_kept.remove(kind);
+    const bool wasUnconfirmed = m_unconfirmed.remove(kind);
+    m_failedNow.remove(kind);
     m_writing.insert(kind, shown);
     const bool taken = writeTaken(send);
     m_writing.remove(kind);
-    if (!taken && !m_kept.contains(kind))
+    // Reported failed: shown as not confirmed, never sent again unasked.
+    const bool failed = m_failedNow.remove(kind);
+    if (!taken && !failed && !m_kept.contains(kind))
         m_kept.insert(kind, KeptWrite{shown, std::move(send)});
+    if (wasUnconfirmed || failed)
+        unconfirmedChanged();
+}
+
+void ColourPanelBase::writeUnanswered()
+{
+    if (m_writing.isEmpty())
+        return;
+    for (auto it = m_writing.cbegin(); it != m_writing.cend(); ++it) {
+        m_failedNow.insert(it.key());
+        m_unconfirmed.insert(it.key(), it.value());
+    }
 }
 
 bool ColourPanelBase::writeKeptWrites()
@@ -47,9 +65,19 @@ bool ColourPanelBase::writeKeptWrites()
     if (!getIsOnline())
         return m_kept.isEmpty();
     const QMap<int, KeptWrite> kept = m_kept;
-    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
-        if (writeTaken(it.value().send))
+    bool failedAny = false;
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+        m_failedNow.remove(it.key());
+        m_writing.insert(it.key(), it.value().shown);
+        const bool taken = writeTaken(it.value().send);
+        m_writing.remove(it.key());
+        const bool failed = m_failedNow.remove(it.key());
+        failedAny = failedAny || failed;
+        if (taken || failed)
             m_kept.remove(it.key());
+    }
+    if (failedAny)
+        unconfirmedChanged();
     return m_kept.isEmpty();
 }
 
@@ -59,6 +87,25 @@ ColourWriter *ColourPanelBase::selectTargets() const
     ColourWriter *target = writer();
     target->setCurrentDevice(m_targets->devices(), m_targets->ports(), m_targets->cabinets());
     return target;
+}
+
+void ColourPanelBase::markUnconfirmed(QWidget *box, bool unconfirmed)
+{
+    // Marked again, the tooltip takes the language of the moment.
+    static const char *const OwnStyle = "styleBeforeUnconfirmed";
+    const bool marked = box && box->property(UnconfirmedProperty).toBool();
+    if (!box || (!unconfirmed && !marked))
+        return;
+    box->setProperty(UnconfirmedProperty, unconfirmed);
+    box->setToolTip(unconfirmed ? tr("卡没有回答这次写入：此值未确认，读取接收卡后显示卡上的值") : QString());
+    // Drawn apart from a value the cards confirmed, over the box's own style.
+    if (unconfirmed && !marked) {
+        box->setProperty(OwnStyle, box->styleSheet());
+        box->setStyleSheet(box->styleSheet()
+                           + QStringLiteral("\n* { color: rgb(255, 170, 60); font-style: italic; }"));
+    } else if (!unconfirmed) {
+        box->setStyleSheet(box->property(OwnStyle).toString());
+    }
 }
 
 QString ColourPanelBase::percentText(int value, int maximum)

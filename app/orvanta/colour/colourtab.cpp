@@ -24,6 +24,7 @@
 #include "projectrecords.h"
 #include "resultdata.h"
 #include "scannercardfileaccessor.h"
+#include "scanboardmsg.h"
 #include "sendcardaccessor.h"
 #include "tablewidgetex.h"
 #include "uifont.h"
@@ -157,6 +158,10 @@ ColourTab::ColourTab(WindowFrame *window, ScreenEditorArea *editor, DevicesProvi
     // without them until the next selection change. The panels then show
     // what the cards hold now.
     connect(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted, this, [this] {
+        // Writes whose answers did not come are settled by what the cards
+        // hold now.
+        settleUnanswered();
+        m_colour->cardsReadAgain();
         // What the panels show came from the records this read replaced.
         m_cardsShownOf = nullptr;
         if (ScreenScene *scene = currentScene()) {
@@ -363,6 +368,10 @@ void ColourTab::currentScreenChanged()
     m_panelsScene = scene;
     if (scene) {
         setColorAdjustMode(scene);
+        // Values of this screen whose writes got no answer, its cards read
+        // since while another screen was shown.
+        if (m_colour->settleDue())
+            settleUnanswered();
         sceneSelectedChanged(scene);
     } else {
         on_isScreenAdjust(true, true);
@@ -952,6 +961,51 @@ void ColourTab::showWrittenColour(bool brightness, bool gamma, bool colours)
         m_brightness->updateData(key, *data);
 }
 
+void ColourTab::settleUnanswered()
+{
+    const QList<ColourPanelBase *> panels{m_colour, m_brightness, m_gain, m_receiving};
+    if (std::none_of(panels.cbegin(), panels.cend(),
+                     [](const ColourPanelBase *panel) { return panel->hasUnconfirmedWrites(); }))
+        return;
+    ScreenScene *scene = currentScene();
+    QList<CabinetInfo *> cabinets;
+    DevicePropertyData *data = nullptr;
+    CabinetInfo *cabinet = scene ? shownCabinet(scene, &cabinets, &data) : nullptr;
+    if (!cabinet && scene)
+        cabinet = firstCardHeld(scene->getAllCabinetsInCurrScreen(), &data);
+    // Still not read: the values stay shown as not confirmed.
+    if (!cabinet || !data)
+        return;
+    QList<ColourPanelBase::Settled> settled;
+    for (ColourPanelBase *panel : panels)
+        settled << panel->settleUnconfirmed(cardKey(cabinet), *data);
+    if (!m_window || settled.isEmpty())
+        return;
+    // What became of each write, now that it is known.
+    QStringList said;
+    bool failed = false;
+    for (const ColourPanelBase::Settled &one : qAsConst(settled)) {
+        ResultDataOfDevice result;
+        switch (one.written) {
+        case ColourPanelBase::WrittenBrightness: result.globalBrightnessWritten = true; break;
+        case ColourPanelBase::WrittenGamma: result.gammaWritten = true; break;
+        case ColourPanelBase::WrittenRed: result.redBrightnessWritten = true; break;
+        case ColourPanelBase::WrittenGreen: result.greenBrightnessWritten = true; break;
+        case ColourPanelBase::WrittenBlue: result.blueBrightnessWritten = true; break;
+        case ColourPanelBase::WrittenTemperature:
+            result.colorTempRedWritten = result.colorTempVirtualRedWritten = true;
+            result.colorTempGreenWritten = result.colorTempBlueWritten = true;
+            break;
+        }
+        result.setResultType(one.took ? EResultType::ok : EResultType::failed);
+        const QString message = resultMessage(result);
+        if (!said.contains(message))
+            said << message;
+        failed = failed || !one.took;
+    }
+    m_window->setStatusBarMsg(said.join(QLatin1Char(' ')), failed);
+}
+
 void ColourTab::showRecordBrightness()
 {
     ScreenScene *scene = currentScene();
@@ -1174,6 +1228,25 @@ void ColourTab::on_notifyfyCompletedEvent(void *, ResultDataOfDevice *result)
     // of them took the value before reporting.
     const bool colours = result->redBrightnessWritten || result->greenBrightnessWritten
                          || result->blueBrightnessWritten || temperature;
+    // A panel's write that failed (no answer in time, refused): its value
+    // stays shown as not confirmed until the cards are read again.
+    if (result->resultType() != EResultType::ok
+        && (result->globalBrightnessWritten || result->gammaWritten || colours || result->gainWritten
+            || result->bitModeWritten || result->zedadUzarWritten)) {
+        const QList<ColourPanelBase *> panels{m_colour, m_brightness, m_gain, m_receiving};
+        const bool ours = std::any_of(panels.cbegin(), panels.cend(),
+                                      [](const ColourPanelBase *panel) { return panel->writing(); });
+        for (ColourPanelBase *panel : panels)
+            panel->writeUnanswered();
+        // Another control wrote (the device page's brightness dialog, a
+        // send): the page shows the value it wrote, which the screen's entry
+        // holds, as not confirmed, not the card as read before.
+        if (!ours && m_online && (result->globalBrightnessWritten || result->gammaWritten)) {
+            const ScanBoardMsg &written = m_adapter->lastScanBoardMsg();
+            m_colour->entryUnanswered(result->globalBrightnessWritten ? int(written.brightness) : -1,
+                                      result->gammaWritten ? int(quint8(written.gamma)) : -1);
+        }
+    }
     if (result->resultType() == EResultType::ok
         && (result->globalBrightnessWritten || result->gammaWritten || colours))
         showWrittenColour(result->globalBrightnessWritten, result->gammaWritten, colours);

@@ -214,6 +214,9 @@ private:
     // ended: the card the page shows is shown as the adapter now records it.
     void showWrittenColour(bool brightness, bool gamma, bool colours);
     void completedCorrection(bool ok);
+    // After a read of the cards: the writes reported failed give way to
+    // what the cards hold, and the status line says what became of them.
+    void settleUnanswered();
 
     WindowFrame *m_window;
     ScreenEditorArea *m_editor;

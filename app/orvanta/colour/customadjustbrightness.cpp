@@ -294,11 +294,61 @@ void CustomAdjustBrightness::on_blueBrightnessSliderReleased()
 void CustomAdjustBrightness::updateData(const QString &key, const DevicePropertyData &data)
 {
     m_colorParams = data.m_colorParams;
-    const ColorParam param = m_colorParams.value(key, ColorParam());
+    // A card the record holds no values of shows none: zeros would be
+    // values nobody set.
+    if (!m_colorParams.contains(key)) {
+        showNotRead();
+        return;
+    }
+    const ColorParam param = m_colorParams.value(key);
     // A value the cards did not take yet stays shown over theirs.
     showValue(Red, shownValue(Red, param.redBrightness));
     showValue(Green, shownValue(Green, param.greenBrightness));
     showValue(Blue, shownValue(Blue, param.blueBrightness));
+}
+
+QList<ColourPanelBase::Settled> CustomAdjustBrightness::settleUnconfirmed(const QString &key,
+                                                                          const DevicePropertyData &data)
+{
+    QList<Settled> settled;
+    const auto card = data.m_colorParams.constFind(key);
+    if (card == data.m_colorParams.cend() || !hasUnconfirmedWrites())
+        return settled;
+    const int held[3] = {int(card->redBrightness), int(card->greenBrightness), int(card->blueBrightness)};
+    const Written written[3] = {WrittenRed, WrittenGreen, WrittenBlue};
+    for (const int kind : unconfirmedKinds()) {
+        const QVector<int> asked = unconfirmedValues(kind);
+        if (asked.isEmpty())
+            continue;
+        for (int colour = Red; colour <= Blue; ++colour) {
+            if (kind != KeptAll && kind != keptKind(Colour(colour)))
+                continue;
+            const bool took = held[colour] == asked.first();
+            settled << Settled{written[colour], took};
+            if (took)
+                continue;
+            if (ColorParamConfig *entry = getCustomAdjustBrightness()) {
+                if (colour == Red)
+                    entry->setRBrightness(held[colour]);
+                else if (colour == Green)
+                    entry->setGBrightness(held[colour]);
+                else
+                    entry->setBBrightness(held[colour]);
+            }
+        }
+    }
+    forgetUnconfirmed();
+    return settled;
+}
+
+void CustomAdjustBrightness::unconfirmedChanged()
+{
+    for (int colour = Red; colour <= Blue; ++colour) {
+        const bool unconfirmed =
+            !unconfirmedValues(keptKind(Colour(colour))).isEmpty() || !unconfirmedValues(KeptAll).isEmpty();
+        markUnconfirmed(m_rows[colour].spin, unconfirmed);
+        markUnconfirmed(m_rows[colour].percent, unconfirmed);
+    }
 }
 
 void CustomAdjustBrightness::setRGBBrightness()
@@ -339,6 +389,7 @@ bool CustomAdjustBrightness::getIsSynchronous() const
 
 void CustomAdjustBrightness::updateLanguage()
 {
+    unconfirmedChanged();
     setCaption(m_rows[Red].label, tr("R亮度"));
     setCaption(m_rows[Green].label, tr("G亮度"));
     setCaption(m_rows[Blue].label, tr("B亮度"));

@@ -36,6 +36,7 @@ public:
     void setColorTempConfigData(ColorTempData *model) { m_model = model; }
 
     void updateData(const QString &key, const DevicePropertyData &data);
+    QList<Settled> settleUnconfirmed(const QString &key, const DevicePropertyData &data) override;
     void setRGBBrightness();
     void setRGBBrightnessFromColorTemp(int red, int green, int blue);
     // No card of the screen was read: the three rows show "---".
@@ -75,6 +76,7 @@ private:
     static int keptKind(Colour colour) { return KeptRed + colour; }
     // What a row shows for a card's value: a kept one over it.
     int shownValue(Colour colour, int held) const;
+    void unconfirmedChanged() override;
 
     struct Row
     {

@@ -247,3 +247,10 @@ void CustomAdjustGain::updateLanguage()
     m_resetButton->setFixedWidth(Controls::buttonWidthFor(m_resetButton, reset, 70));
     m_resetButton->setText(reset);
 }
+
+void CustomAdjustGain::unconfirmedChanged()
+{
+    const bool unconfirmed = !unconfirmedValues(KeptGain).isEmpty();
+    for (const Row &row : m_rows)
+        markUnconfirmed(row.gain, unconfirmed);
+}

@@ -67,6 +67,7 @@ private:
 
     void showGains(const CurrentGainInfo &info);
     void applySteps(const CurrentGainInfo &info);
+    void unconfirmedChanged() override;
 
     int m_chipType = UnknownChip;
     QMap<QString, ColorParam> m_colorParams;

@@ -1132,7 +1132,8 @@ void ColourGamutDialog::slot_exportBtnClicked()
     if (QFileInfo(path).suffix().compare(QLatin1String("fcg"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".fcg");
     if (Controls::replacesUnaskedFile(chosen, path)
-        && CustomMegBox::questionMessageBox(this, tr("提示"), Controls::replaceFileQuestion(path), tr("是"), tr("否"))
+        && CustomMegBox::eraseQuestionMessageBox(this, tr("提示"), Controls::replaceFileQuestion(path), tr("是"),
+                                                 tr("否"))
                != 1)
         return;
     ProfessorSettingParameter parameter;

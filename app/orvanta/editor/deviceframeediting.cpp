@@ -10,6 +10,9 @@
 #include "commonfunction.h"
 #include "devicebaseinfo.h"
 
+#include <map>
+#include <tuple>
+
 DeviceKey DeviceKey::of(const DeviceBaseInfo &device)
 {
     DeviceKey key;
@@ -164,18 +167,24 @@ void DeviceFrameEditing::slot_cabinetsInDeviceChanged(DeviceControl *frame)
     }
     if (!found)
         return;
+    // Looked up by place and size: a walk of every card for each cabinet
+    // grew with the square of the screen. The last card read at a place
+    // and size is the one taken.
+    using CardKey = std::tuple<int, int, int, int>;
+    std::map<CardKey, const ReceivingCardRecord *> byPlace;
+    for (const ReceivingCardRecord &card : qAsConst(cards))
+        byPlace[CardKey(card.port, card.index, card.width, card.height)] = &card;
     for (QGraphicsItem *item : frame->cabinetControlsInDevice()) {
         if (item->type() != EditorItem::Cabinet)
             continue;
         CabinetInfo *info = static_cast<CabinetControl *>(item)->cabinetInfo();
-        for (const ReceivingCardRecord &card : qAsConst(cards)) {
-            if (card.port == info->getUnPortID() && card.index == info->getUnConnectID()
-                && card.width == int(info->getWidth()) && card.height == int(info->getHeight())) {
-                info->setModelId(card.modelId);
-                info->setScannerAngle(
-                    quint8(CommonFunction::isScannerSurpportRotation(card.modelId) ? card.angle : 0));
-            }
-        }
+        const auto at = byPlace.find(
+            CardKey(info->getUnPortID(), info->getUnConnectID(), int(info->getWidth()), int(info->getHeight())));
+        if (at == byPlace.end())
+            continue;
+        const ReceivingCardRecord &card = *at->second;
+        info->setModelId(card.modelId);
+        info->setScannerAngle(quint8(CommonFunction::isScannerSurpportRotation(card.modelId) ? card.angle : 0));
     }
 }
 

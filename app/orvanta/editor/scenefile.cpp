@@ -327,7 +327,7 @@ bool SceneFile::load(QIODevice *device, Content &content, QString *error)
         setError(error, QStringLiteral("device not readable"));
         return false;
     }
-    const QByteArray bytes = device->read(kMaxFileSize + 1);
+    const QByteArray bytes = SafeFile::readAtMost(device, kMaxFileSize);
     if (bytes.size() > kMaxFileSize) {
         setError(error, QStringLiteral("file too large"));
         return false;

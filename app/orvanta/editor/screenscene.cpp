@@ -26,6 +26,7 @@
 #include <iterator>
 #include <tuple>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -530,19 +531,29 @@ void ScreenScene::beginUndoStep()
     m_undoStack->beginMacro(QString());
 }
 
-void ScreenScene::endUndoStep()
+void ScreenScene::endUndoStep(bool keptAsItWas)
 {
     const UndoStep step = m_undoSteps.isEmpty() ? UndoStep() : m_undoSteps.takeLast();
-    if (step.at < 0 || step.at >= m_undoStack->count() || !changesNothing(m_undoStack->command(step.at))) {
+    const bool held = step.at >= 0 && step.at < m_undoStack->count();
+    const bool empty = held && changesNothing(m_undoStack->command(step.at));
+    if (!held || (!empty && !keptAsItWas)) {
         m_undoStack->endMacro();
         return;
     }
     {
         const QSignalBlocker quiet(m_undoStack);
         m_undoStack->endMacro();
-        // An obsolete step is deleted by the undo without being undone.
-        const_cast<QUndoCommand *>(m_undoStack->command(m_undoStack->index() - 1))->setObsolete(true);
-        m_undoStack->undo();
+        if (empty) {
+            // An obsolete step is deleted by the undo without being undone.
+            const_cast<QUndoCommand *>(m_undoStack->command(m_undoStack->index() - 1))->setObsolete(true);
+            m_undoStack->undo();
+        } else {
+            // Undone for the items it made to go, then deleted by the redo
+            // without being redone.
+            m_undoStack->undo();
+            const_cast<QUndoCommand *>(m_undoStack->command(m_undoStack->index()))->setObsolete(true);
+            m_undoStack->redo();
+        }
     }
     // Opening the step took away what could be redone.
     if (step.couldRedo) {
@@ -1106,6 +1117,23 @@ void ScreenScene::holdFrameLabels(bool hold)
     m_holdingLabels = hold;
     for (DeviceControl *frame : qAsConst(m_deviceControls))
         frame->holdLabels(hold);
+    if (hold)
+        return;
+    const QList<QPointer<DeviceControl>> changed = std::exchange(m_framesChangedWhileHeld, {});
+    for (const QPointer<DeviceControl> &frame : changed) {
+        if (frame && m_deviceControls.contains(frame.data()))
+            emit signal_cabinetsInDeviceChanged(frame.data());
+    }
+}
+
+void ScreenScene::reportCabinetsInDeviceChanged(DeviceControl *frame)
+{
+    if (!m_holdingLabels) {
+        emit signal_cabinetsInDeviceChanged(frame);
+        return;
+    }
+    if (frame && !m_framesChangedWhileHeld.contains(frame))
+        m_framesChangedWhileHeld.append(frame);
 }
 
 void ScreenScene::findMaxPort()

@@ -582,7 +582,13 @@ private:
     // One user operation as one undo step. A step that ends holding no
     // command is taken back off the stack unseen, so it is no edit.
     void beginUndoStep();
-    void endUndoStep();
+    // keptAsItWas: the step's commands left the screen as it was (a wiring
+    // run that rewired cabinets as they already were): the step is undone
+    // and taken off the stack unseen.
+    void endUndoStep(bool keptAsItWas = false);
+    // Where every cabinet sits on which card and what follows it: equal
+    // before and after a run that changed no wiring.
+    QVector<QVariantList> wiringState() const;
     // Turns round a run canInvertRun accepted, as one undo step.
     void invertRun(const QList<CabinetControl *> &run);
     int askQuestion(const QString &text);
@@ -706,9 +712,12 @@ private:
     QList<CabinetControl *> m_cabinetInfos;
     QList<DeviceControl *> m_deviceControls;
     // Set while a load adds a screen's cabinets: the frames place their
-    // labels once at its end.
+    // labels once at its end, and each frame whose cabinets changed is
+    // reported once then, not once a cabinet.
     bool m_holdingLabels = false;
+    QList<QPointer<DeviceControl>> m_framesChangedWhileHeld;
     void holdFrameLabels(bool hold);
+    void reportCabinetsInDeviceChanged(DeviceControl *frame);
     int m_restackHolds = 0;
     // The cabinets whose lines and frames wait for the release.
     QList<CabinetControl *> m_heldRestack;

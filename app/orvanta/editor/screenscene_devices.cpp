@@ -80,7 +80,7 @@ void ScreenScene::addCabinetToDevice(QGraphicsItem *item)
     cabinet->setZValue(m_topZValue);
     // A cabinet that no port feeds has no frame.
     if (!info->isBelongDevice() || info->getUnConnectID() == 65535) {
-        emit signal_cabinetsInDeviceChanged(nullptr);
+        reportCabinetsInDeviceChanged(nullptr);
         return;
     }
     DeviceControl *frame = findDeviceInList(info->getDeviceInfo());
@@ -109,7 +109,7 @@ void ScreenScene::addCabinetToDevice(QGraphicsItem *item)
         frame->slot_recalculateInfoPos();
     }
     emit HaveDeviceCabinetCountChanged();
-    emit signal_cabinetsInDeviceChanged(frame);
+    reportCabinetsInDeviceChanged(frame);
 }
 
 void ScreenScene::removeCabinetFromDevice(QGraphicsItem *item)
@@ -128,7 +128,7 @@ void ScreenScene::removeCabinetFromDevice(QGraphicsItem *item)
         return;
     frame->removeFromDevice(cabinet);
     cabinet->setDeviceItem(nullptr);
-    emit signal_cabinetsInDeviceChanged(frame);
+    reportCabinetsInDeviceChanged(frame);
     if (!frame->cabinetControlsInDevice().isEmpty())
         return;
     emit signal_removeDeviceControl(m_screenName, *frame->getDeviceInfo());

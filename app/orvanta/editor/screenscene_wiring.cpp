@@ -92,10 +92,31 @@ void ScreenScene::addLineForCabinets(LineConnectType pattern, QList<QGraphicsIte
         emit updateStatusBarMessage(tr("当前没有选中箱体，不能连线。"), false);
         return;
     }
+    const QVector<QVariantList> before = wiringState();
     beginUndoStep();
     addLines(pattern, items);
-    endUndoStep();
+    // Rewired as they were (wired cabinets of another port, the same
+    // pattern): no edit, nothing to undo or save.
+    endUndoStep(wiringState() == before);
     update();
+}
+
+QVector<QVariantList> ScreenScene::wiringState() const
+{
+    QVector<QVariantList> state;
+    state.reserve(m_cabinets.size());
+    for (CabinetControl *cabinet : m_cabinets) {
+        if (cabinet->scene() != this)
+            continue;
+        const CabinetInfo *info = cabinet->cabinetInfo();
+        const LineControl *out = cabinet->getLineOut();
+        state.append({QVariant::fromValue<quintptr>(quintptr(cabinet)), info->getDeviceInfo()->getCommPortName(),
+                      int(info->getDeviceInfo()->getDeviceID()), int(info->getUnPortID()),
+                      int(info->getUnConnectID()), info->getRotationAngle(), cabinet->pos(),
+                      QVariant::fromValue<quintptr>(quintptr(out ? out->getToCabinet() : nullptr)),
+                      info->isBelongDevice()});
+    }
+    return state;
 }
 
 void ScreenScene::addLines(LineConnectType pattern, QList<QGraphicsItem *> &items)

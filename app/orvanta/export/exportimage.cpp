@@ -543,8 +543,8 @@ void ExportImage::accept()
 
     QString target = QDir(m_strExportPath).absoluteFilePath(QLatin1String(ExportFolderName));
     if (QFileInfo::exists(target)) {
-        const int answer = CustomMegBox::questionMessageBox(
-            this, tr("提示"), tr("文件夹 ") + QLatin1String(ExportFolderName) + tr(" 已存在，是否替换？"), true,
+        const int answer = CustomMegBox::eraseQuestionMessageBox(
+            this, tr("提示"), tr("文件夹 ") + QLatin1String(ExportFolderName) + tr(" 已存在，是否替换？"),
             tr("保留两者"), tr("替换"), tr("取消"));
         if (answer == 0) {
             reject();

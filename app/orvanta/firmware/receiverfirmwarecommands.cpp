@@ -507,8 +507,8 @@ void ReceiverFirmwareCommands::slot_readScannerConfigFile(CabinetInfo *cabinet)
     // The package is written under the name up to its first "." with its own ending.
     const QString written = target + QStringLiteral(".rcfgx");
     if (Controls::replacesUnaskedFile(path, written)
-        && CustomMegBox::questionMessageBox(m_host->dialogParent(), tr("提示"), Controls::replaceFileQuestion(written),
-                                            tr("确定"), tr("取消"))
+        && CustomMegBox::eraseQuestionMessageBox(m_host->dialogParent(), tr("提示"),
+                                                 Controls::replaceFileQuestion(written), tr("确定"), tr("取消"))
                != 1)
         return;
     m_host->getCabinetConfigFile(cabinet, target);

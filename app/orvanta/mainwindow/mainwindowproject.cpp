@@ -26,6 +26,9 @@ MainWindowProject::MainWindowProject(MainWindow *window, MainWindowDevices *devi
         return CustomMegBox::saveQuestionMessageBox(m_window, title, text, buttons.value(0), buttons.value(1),
                                                     buttons.value(2));
     };
+    m_askErase = [this](const QString &title, const QString &text, const QStringList &buttons) {
+        return CustomMegBox::eraseQuestionMessageBox(m_window, title, text, buttons.value(0), buttons.value(1));
+    };
     m_choose = [this](bool save, const QString &title, const QString &folder, const QString &filter) {
         return save ? QFileDialog::getSaveFileName(m_window, title, folder, filter)
                     : QFileDialog::getOpenFileName(m_window, title, folder, filter);
@@ -48,6 +51,12 @@ int MainWindowProject::askQuestion(const QString &title, const QString &text, co
                                    const QString &second)
 {
     return m_ask(title, text, {first, second});
+}
+
+int MainWindowProject::askEraseQuestion(const QString &title, const QString &text, const QString &first,
+                                        const QString &second)
+{
+    return m_askErase(title, text, {first, second});
 }
 
 void MainWindowProject::setScreenColorConfig(const ScreenColorParamConfig &config)

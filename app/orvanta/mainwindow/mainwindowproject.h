@@ -25,7 +25,11 @@ public:
     using Asker = std::function<int(const QString &title, const QString &text, const QStringList &buttons)>;
     using FileChooser = std::function<QString(bool save, const QString &title, const QString &folder,
                                               const QString &filter)>;
-    void setAsker(Asker asker) { m_ask = std::move(asker); }
+    void setAsker(Asker asker)
+    {
+        m_ask = asker;
+        m_askErase = std::move(asker);
+    }
     void setFileChooser(FileChooser chooser) { m_choose = std::move(chooser); }
     // The screen records of every screen tab for the given devices (the
     // caller owns them); conflict tells that receiving cards of one output
@@ -61,6 +65,8 @@ public:
     void showInformation(const QString &title, const QString &text, const QString &button) override;
     void showWarning(const QString &title, const QString &text, const QString &button) override;
     int askQuestion(const QString &title, const QString &text, const QString &first, const QString &second) override;
+    int askEraseQuestion(const QString &title, const QString &text, const QString &first,
+                         const QString &second) override;
     BackupMap backupMap() const override { return m_backups; }
     // From the project: an opened project's relations, or none.
     void setBackupMap(const BackupMap &map) override;
@@ -102,6 +108,7 @@ private:
     std::unique_ptr<ScreenColorParamConfig> m_colours;
     QList<CabinetData *> m_palette;
     Asker m_ask;
+    Asker m_askErase;
     FileChooser m_choose;
     ScreenDataSource m_screenData;
     ExportRunner m_runExport;

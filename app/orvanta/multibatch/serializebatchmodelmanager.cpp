@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QXmlStreamReader>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -100,14 +101,51 @@ const QList<SerializeBatchModelManager::ValueRange> kValueRanges{
     {"ScanBoardRegionInfo", "Height", 1, 0xFFFF},
     {"ScanBoardRegionInfo", "PortIndex", 0, 0xFF},
     {"ScanBoardRegionInfo", "SenderIndex", 0, 0xFF},
-    // A measurement is a single-precision number no colorimeter gives below 0.
+    // A sample area's state: its place and size on the card as the region's,
+    // the screen it lies on as a count of the screen's, the whole screen's
+    // size a 16-bit count of pixels or -1 while not known (both numbers of
+    // "(width,height)" are held to it).
+    {"BatchStateData", "ScreenIndex", 0, 0xFFFF},
+    {"BatchStateData", "StartX", 0, 0xFFFF},
+    {"BatchStateData", "StartY", 0, 0xFFFF},
+    {"BatchStateData", "SelectWidth", 1, 0xFFFF},
+    {"BatchStateData", "SelectHeight", 1, 0xFFFF},
+    {"BatchStateData", "AllScreenSize", -1, 0xFFFF},
+    // A measurement is of red, green or blue, a luminance no colorimeter
+    // gives below 0 and a point of the chromaticity diagram: x and y
+    // between 0 and 1, and x + y at most 1 (compared in single precision,
+    // as measured).
+    {"GunMeasurementPrecision", "GMPColor", Gun_Red, Gun_Blue},
     {"GunMeasurementPrecision", "Lum", 0, double(std::numeric_limits<float>::max())},
-    {"GunMeasurementPrecision", "Cx", 0, double(std::numeric_limits<float>::max())},
-    {"GunMeasurementPrecision", "Cy", 0, double(std::numeric_limits<float>::max())},
+    {"GunMeasurementPrecision", "Cx", 0, 1},
+    {"GunMeasurementPrecision", "Cy", 0, 1},
+    {"GunMeasurementPrecision", "Cx + Cy", 0, 1},
+    // A batch's gamut holds three such measurements, each x and y rounded
+    // to four decimals: together they may pass 1 by the two roundings.
+    {"BatchAdjustColorGamut", "RedLum", 0, double(std::numeric_limits<float>::max())},
+    {"BatchAdjustColorGamut", "RedCx", 0, 1},
+    {"BatchAdjustColorGamut", "RedCy", 0, 1},
+    {"BatchAdjustColorGamut", "RedCx + RedCy", 0, 1.0001},
+    {"BatchAdjustColorGamut", "GreenLum", 0, double(std::numeric_limits<float>::max())},
+    {"BatchAdjustColorGamut", "GreenCx", 0, 1},
+    {"BatchAdjustColorGamut", "GreenCy", 0, 1},
+    {"BatchAdjustColorGamut", "GreenCx + GreenCy", 0, 1.0001},
+    {"BatchAdjustColorGamut", "BlueLum", 0, double(std::numeric_limits<float>::max())},
+    {"BatchAdjustColorGamut", "BlueCx", 0, 1},
+    {"BatchAdjustColorGamut", "BlueCy", 0, 1},
+    {"BatchAdjustColorGamut", "BlueCx + BlueCy", 0, 1.0001},
 };
 
+// As the file wrote it: a measurement held in single precision by its
+// shortest single-precision digits.
 QString shortest(double value)
 {
+    if (std::isfinite(value) && double(float(value)) == value) {
+        char digits[32];
+        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, float(value));
+        if (end.ec == std::errc())
+            return QString::fromLatin1(digits, int(end.ptr - digits));
+    }
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
@@ -119,11 +157,7 @@ bool unfitValue(const QObject *object, SerializeBatchModelManager::ValueFault *f
     for (const SerializeBatchModelManager::ValueRange &range : kValueRanges) {
         if (qstrcmp(range.record, record) != 0)
             continue;
-        double value = object->property(range.field).toDouble();
-        if (const auto *region = qobject_cast<const ScanBoardRegionInfo *>(object)) {
-            if (region->unheldField() && qstrcmp(region->unheldField(), range.field) == 0)
-                value = region->unheldValue();
-        }
+        const double value = SerializeBatchModelManager::fieldValue(object, range);
         // Not-a-number lies in no range.
         if (!(value >= range.lowest && value <= range.highest)) {
             fault->field = QLatin1String(range.field);
@@ -219,6 +253,31 @@ const QList<SerializeBatchModelManager::ValueRange> &SerializeBatchModelManager:
     return kValueRanges;
 }
 
+double SerializeBatchModelManager::fieldValue(const QObject *record, const ValueRange &range)
+{
+    const QString field = QLatin1String(range.field);
+    // A sum of two chromaticities, "Cx + Cy", in the precision they are held in.
+    const int plus = field.indexOf(QLatin1String(" + "));
+    if (plus > 0) {
+        const QVariant x = record->property(field.left(plus).toLatin1().constData());
+        const QVariant y = record->property(field.mid(plus + 3).toLatin1().constData());
+        if (x.userType() == QMetaType::Float)
+            return double(x.toFloat() + y.toFloat());
+        return x.toDouble() + y.toDouble();
+    }
+    if (const auto *state = qobject_cast<const BatchStateData *>(record)) {
+        if (field == QLatin1String("AllScreenSize")) {
+            const int width = state->AllScreenSize.width();
+            return width >= range.lowest && width <= range.highest ? state->AllScreenSize.height() : width;
+        }
+    }
+    if (const auto *region = qobject_cast<const ScanBoardRegionInfo *>(record)) {
+        if (region->unheldField() && qstrcmp(region->unheldField(), range.field) == 0)
+            return region->unheldValue();
+    }
+    return record->property(range.field).toDouble();
+}
+
 bool SerializeBatchModelManager::deSerializeFromXml(const QString &path, BatchModelManager *manager,
                                                     ValueFault *fault)
 {
@@ -241,11 +300,8 @@ bool SerializeBatchModelManager::deSerializeFromXml(const QString &path, BatchMo
     // An operation type the program does not know makes the file unsound.
     if (staging.opreTypeRefused())
         return false;
-    QList<SingleBatchData *> batches = namedChildren<SingleBatchData>(&staging, ObjName_BatchList);
-    for (const SingleBatchData *batch : qAsConst(batches))
-        if (!isReadBatchSound(batch))
-            return false;
-    // A batch's place, size or number that no screen has.
+    // A batch's place, size or number that no screen has, a measurement no
+    // colorimeter gives.
     ValueFault unfit;
     if (unfitValueInTree(&staging, &unfit)) {
         qCWarning(lcMultiBatch).noquote() << "batch session" << path << "refused:" << unfit.field << unfit.value
@@ -254,6 +310,10 @@ bool SerializeBatchModelManager::deSerializeFromXml(const QString &path, BatchMo
             *fault = unfit;
         return false;
     }
+    QList<SingleBatchData *> batches = namedChildren<SingleBatchData>(&staging, ObjName_BatchList);
+    for (const SingleBatchData *batch : qAsConst(batches))
+        if (!isReadBatchSound(batch))
+            return false;
 
     manager->setOpreTypeIntType(staging.getOpreTypeIntType());
     manager->setSelectedBatchString(staging.getSelectedBatchString());

@@ -23,6 +23,11 @@ public:
     // Every bounded field, once; a file holding a value outside its range
     // is refused.
     static const QList<ValueRange> &valueRanges();
+    // The value a read record holds for a range's field, as the file gave
+    // it: a number held in 16 bits as written, "AllScreenSize" the first of
+    // its two numbers outside the range (else the height), a field "A + B"
+    // the sum of the two in the precision they are held in.
+    static double fieldValue(const QObject *record, const ValueRange &range);
 
     // Files above this size are refused before they are read.
     static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;

@@ -414,6 +414,7 @@ void PrestoreDataControl::storeFailure()
 void PrestoreDataControl::holdFailure()
 {
     m_settingsToken = 0;
+    emit signal_funParamsNotTaken();
     emit signal_prestorePic(tr("发送开机时间失败！请重试！"), true);
     emit signal_closeLoadDialog();
 }
@@ -421,6 +422,7 @@ void PrestoreDataControl::holdFailure()
 void PrestoreDataControl::noSignalFailure()
 {
     m_settingsToken = 0;
+    emit signal_funParamsNotTaken();
     emit signal_prestorePic(tr("发送无信号画面模式失败！请重试！"), true);
     emit signal_closeLoadDialog();
 }

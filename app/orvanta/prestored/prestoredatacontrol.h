@@ -71,6 +71,9 @@ public slots:
 signals:
     void signal_prestorePic(const QString &text, bool failed);
     void signal_saveFunParams();
+    // The start-up and no-signal settings were not all taken (refused, or
+    // no answer in time): nobody knows which the cards hold.
+    void signal_funParamsNotTaken();
     void signal_saveEffectParams();
     void signal_closeLoadDialog();
     void signal_openLoadDialog(const QString &text);

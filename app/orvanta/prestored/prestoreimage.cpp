@@ -13,7 +13,15 @@ QImage PrestoreImage::load(const QString &path)
     QByteArray bytes;
     if (!SafeFile::readFile(path, &bytes, MaxFileBytes))
         return QImage();
-    QBuffer buffer(&bytes);
+    return decode(bytes);
+}
+
+QImage PrestoreImage::decode(const QByteArray &bytes)
+{
+    if (bytes.size() > MaxFileBytes)
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -15,4 +16,7 @@ public:
 
     // A null image when the file cannot be read, is too large or cannot be decoded.
     static QImage load(const QString &path);
+    // The picture a file's bytes hold, by the same limits: load() reads the
+    // file and decodes it so.
+    static QImage decode(const QByteArray &bytes);
 };

@@ -97,6 +97,10 @@ PrestorePictureSettingFrame::PrestorePictureSettingFrame(QWidget *parent, IOrvSe
             &PrestorePictureSettingFrame::slot_saveEffectParams);
     connect(m_control, &PrestoreDataControl::signal_saveFunParams, this,
             &PrestorePictureSettingFrame::slot_saveFunParams);
+    // Settings the cards did not take show as the project holds them, not
+    // as chosen: a save stores what the page shows.
+    connect(m_control, &PrestoreDataControl::signal_funParamsNotTaken, this,
+            &PrestorePictureSettingFrame::showStoredFunctions);
     connect(m_control, &PrestoreDataControl::signal_closeLoadDialog, this,
             &PrestorePictureSettingFrame::slot_closeLoadDialog);
     connect(m_control, &PrestoreDataControl::signal_openLoadDialog, this,
@@ -894,6 +898,14 @@ void PrestorePictureSettingFrame::updateUI()
         m_previewCurrent[0][m_screenFill] = true;
     }
     connectEffectBox(true);
+    showStoredFunctions();
+}
+
+void PrestorePictureSettingFrame::showStoredFunctions()
+{
+    PrestorePicture *r = record(m_config);
+    if (!r)
+        return;
     m_startUp->setChecked(r->getIsOpenPic());
     {
         const QSignalBlocker blocker(m_timeBox);

@@ -55,6 +55,8 @@ public:
     static void setFileChooser(const FileChooser &chooser);
 
     void updateUI();
+    // The start-up and no-signal settings as the project holds them.
+    void showStoredFunctions();
     void setPortInfoList(const QList<PortInfo *> &ports) { m_ports = ports; }
     void setDeviceInfoList(const QList<DeviceBaseInfo *> &devices) { m_devices = devices; }
     void setCommPortInfoList(const QList<QString> &commPorts) { m_commPorts = commPorts; }

@@ -6,6 +6,7 @@
 #include "projectrecords.h"
 #include "serializer.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -671,8 +672,10 @@ bool beginsWithAMember(const QString &path)
 } // namespace
 
 std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code, QString *error,
-                                    const ZipFolder::Limits &limits)
+                                    const ZipFolder::Limits &limits, QString *reason)
 {
+    if (reason)
+        reason->clear();
     OpenError dummy = OpenError::None;
     OpenError &result = code ? *code : dummy;
     result = OpenError::None;
@@ -690,12 +693,18 @@ std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code,
     opened->baseName = projectNameFromFileName(file.fileName());
     if (!isValidProjectName(opened->baseName))
         return refuse(OpenError::BadName, QStringLiteral("invalid project name \"%1\"").arg(opened->baseName));
-    if (opened->folder().isEmpty())
-        return refuse(OpenError::NoFiles, QStringLiteral("no temporary folder"));
+    if (opened->folder().isEmpty()) {
+        if (reason)
+            *reason = QCoreApplication::translate("ProjectArchive", "无法在临时文件夹 %1 中建立解包用的文件夹。")
+                          .arg(QDir::toNativeSeparators(QDir::tempPath()));
+        return refuse(OpenError::CannotUnpack, QStringLiteral("no temporary folder"));
+    }
 
     QStringList files;
     QString zipError;
-    const ZipFolder::Result unpacked = ZipFolder::unpack(archivePath, opened->folder(), &files, limits, &zipError);
+    QString why;
+    const ZipFolder::Result unpacked =
+        ZipFolder::unpack(archivePath, opened->folder(), &files, limits, &zipError, &why);
     // Bytes that never were an archive, unlike a cut one (it begins like
     // every archive), are not a project file at all.
     if (unpacked == ZipFolder::Result::CannotOpen && file.isFile() && file.isReadable()) {
@@ -706,7 +715,17 @@ std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code,
         if (beginsWithAMember(archivePath))
             return refuse(OpenError::Refused, zipError);
     }
-    if (unpacked == ZipFolder::Result::CannotOpen || unpacked == ZipFolder::Result::WriteFailed)
+    if (unpacked == ZipFolder::Result::CannotOpen && !why.isEmpty()) {
+        if (reason)
+            *reason = why;
+        return refuse(OpenError::Unreadable, zipError);
+    }
+    if (unpacked == ZipFolder::Result::WriteFailed) {
+        if (reason)
+            *reason = why.isEmpty() ? zipError : why;
+        return refuse(OpenError::CannotUnpack, zipError);
+    }
+    if (unpacked == ZipFolder::Result::CannotOpen)
         return refuse(OpenError::NoFiles, zipError);
     if (unpacked != ZipFolder::Result::Ok)
         return refuse(OpenError::Refused, zipError);

@@ -79,7 +79,9 @@ namespace ProjectArchive {
 enum class OpenError {
     None,
     BadName,     // the archive's or the stored project name breaks the naming rule
-    NoFiles,     // missing, unreadable or empty archive
+    NoFiles,     // missing or empty archive
+    Unreadable,  // there, but no regular file, not to be read or too large
+    CannotUnpack, // an entry cannot be written where the archive is unpacked
     NotProject,  // a file that is not a project archive at all
     Refused,     // an entry or a stored name or path that must not be used
 };
@@ -111,9 +113,11 @@ const CabinetData *firstUnfitCabinetType(const QList<CabinetData *> &types);
 // user's text for the archive.
 bool save(ProjectConfig &record, const ProjectSaveInput &input, QString *error = nullptr, QString *reason = nullptr);
 
-// Unpacks and reads an archive. Null with the reason when it is refused.
+// Unpacks and reads an archive. Null with the reason when it is refused;
+// for Unreadable and CannotUnpack, reason gets the user's text of why.
 std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code = nullptr,
                                     QString *error = nullptr,
-                                    const ZipFolder::Limits &limits = ZipFolder::Limits());
+                                    const ZipFolder::Limits &limits = ZipFolder::Limits(),
+                                    QString *reason = nullptr);
 
 } // namespace ProjectArchive

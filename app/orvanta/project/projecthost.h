@@ -27,6 +27,12 @@ public:
     // A question with two buttons: 1 for the first, anything else otherwise.
     virtual int askQuestion(const QString &title, const QString &text, const QString &first,
                             const QString &second) = 0;
+    // The same where the first answer overwrites a file: Return gives the second.
+    virtual int askEraseQuestion(const QString &title, const QString &text, const QString &first,
+                                 const QString &second)
+    {
+        return askQuestion(title, text, first, second);
+    }
 
     virtual BackupMap backupMap() const = 0;
     virtual void setBackupMap(const BackupMap &map) = 0;

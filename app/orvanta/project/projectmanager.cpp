@@ -354,7 +354,8 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
     });
     ProjectArchive::OpenError code = ProjectArchive::OpenError::None;
     QString reason;
-    std::unique_ptr<OpenedProject> opened = ProjectArchive::open(path, &code, &reason);
+    QString why;
+    std::unique_ptr<OpenedProject> opened = ProjectArchive::open(path, &code, &reason, ZipFolder::Limits(), &why);
     if (opened && m_screens) {
         const int unreadable = m_screens->firstUnreadableSceneFile(opened->scenePaths);
         if (unreadable >= 0) {
@@ -378,6 +379,12 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
                 break;
             case ProjectArchive::OpenError::NotProject:
                 text = tr("所选文件不是工程文件，无法打开!");
+                break;
+            case ProjectArchive::OpenError::Unreadable:
+                text = tr("工程文件无法打开：%1").arg(why);
+                break;
+            case ProjectArchive::OpenError::CannotUnpack:
+                text = tr("工程文件无法解包，未能打开：%1").arg(why);
                 break;
             default:
                 text = tr("工程文件不存在");
@@ -504,7 +511,7 @@ bool ProjectManager::saveAs(const QString &title)
     // need not be the file the dialog asked about.
     const QString target = QFileInfo(file).absolutePath() + QLatin1Char('/') + name + QStringLiteral(".srcx");
     if (Controls::replacesUnaskedFile(file, target) && m_host
-        && m_host->askQuestion(tr("提示"), Controls::replaceFileQuestion(target), tr("确定"), tr("取消")) != 1)
+        && m_host->askEraseQuestion(tr("提示"), Controls::replaceFileQuestion(target), tr("确定"), tr("取消")) != 1)
         return false;
     // A failed save keeps the name and folder the project had; the save
     // has told the user why.

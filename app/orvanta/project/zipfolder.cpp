@@ -5,6 +5,7 @@
 #include <quazipfileinfo.h>
 #include <quazipnewinfo.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -33,6 +34,19 @@ qint64 maxArchiveBytes(const Limits &limits)
 {
     const qint64 headers = 2 * (46 + 3 * 65535);
     return limits.maxTotalBytes + limits.maxTotalBytes / 100 + qint64(limits.maxEntries) * headers + 22 + 65535;
+}
+
+// The user's text for an entry that could not be written where the archive
+// is unpacked.
+QString entryWriteFailure(const QString &entry, int error)
+{
+    if (error == ENAMETOOLONG)
+        return QCoreApplication::translate("ZipFolder", "其中的文件名 %1 太长，无法在临时文件夹中解包。").arg(entry);
+    if (error == ENOSPC || error == EDQUOT)
+        return QCoreApplication::translate("ZipFolder", "临时文件夹所在的磁盘空间不足，无法解包 %1。\n请腾出空间后再打开。")
+            .arg(entry);
+    return QCoreApplication::translate("ZipFolder", "无法在临时文件夹中解包 %1（%2）。")
+        .arg(entry, error ? qt_error_string(error) : QStringLiteral("?"));
 }
 
 // Deflate reaches about 1030:1 at best; more is a crafted entry.
@@ -204,19 +218,26 @@ Result pack(const QString &folder, const QString &archivePath, QString *error, Q
 }
 
 Result unpack(const QString &archivePath, const QString &folder, QStringList *files, const Limits &limits,
-              QString *error)
+              QString *error, QString *reason)
 {
+    if (reason)
+        reason->clear();
     if (files)
         files->clear();
     const QString root = QFileInfo(folder).canonicalFilePath();
     if (root.isEmpty())
         return fail(Result::WriteFailed, error, QStringLiteral("no folder %1").arg(folder));
-    if (!QFileInfo(archivePath).isFile())
-        return fail(Result::CannotOpen, error, QStringLiteral("no archive %1").arg(archivePath));
-
     QFile archive;
-    if (!SafeFile::openForReading(&archive, archivePath, maxArchiveBytes(limits)))
+    QString unreadable;
+    if (!SafeFile::openForReading(&archive, archivePath, maxArchiveBytes(limits), &unreadable)) {
+        // Missing, also as a link that leads nowhere, is told by the caller.
+        const QFileInfo there(archivePath);
+        if (!there.exists())
+            return fail(Result::CannotOpen, error, QStringLiteral("no archive %1").arg(archivePath));
+        if (reason)
+            *reason = unreadable;
         return fail(Result::CannotOpen, error, QStringLiteral("not a regular file or too large: %1").arg(archivePath));
+    }
     QuaZip zip(&archive);
     zip.setAutoClose(false);
     if (!zip.open(QuaZip::mdUnzip))
@@ -280,8 +301,11 @@ Result unpack(const QString &archivePath, const QString &folder, QStringList *fi
         const bool isFolder = info.name.endsWith(QLatin1Char('/'));
         const QString parent = isFolder ? path : QFileInfo(path).absolutePath();
         if (!QDir().mkpath(parent)) {
+            const int why = errno;
             result = Result::WriteFailed;
             text = QStringLiteral("cannot make %1").arg(parent);
+            if (reason)
+                *reason = entryWriteFailure(info.name, why);
             break;
         }
         const QString canonicalParent = QFileInfo(parent).canonicalFilePath();
@@ -300,9 +324,13 @@ Result unpack(const QString &archivePath, const QString &folder, QStringList *fi
             break;
         }
         QFile out(path);
+        errno = 0;
         if (out.exists() || !out.open(QIODevice::WriteOnly)) {
+            const int why = errno ? errno : EEXIST;
             result = Result::WriteFailed;
             text = QStringLiteral("cannot write %1").arg(path);
+            if (reason)
+                *reason = entryWriteFailure(info.name, why);
             break;
         }
         written.append(path);
@@ -319,8 +347,11 @@ Result unpack(const QString &archivePath, const QString &folder, QStringList *fi
                 result = Result::TooLarge;
                 text = QStringLiteral("entry \"%1\" too large").arg(info.name);
             } else if (out.write(chunk) != chunk.size()) {
+                const int why = errno;
                 result = Result::WriteFailed;
                 text = QStringLiteral("cannot write %1").arg(path);
+                if (reason)
+                    *reason = entryWriteFailure(info.name, why);
             }
         }
         out.close();

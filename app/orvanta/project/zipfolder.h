@@ -37,9 +37,11 @@ Result pack(const QString &folder, const QString &archivePath, QString *error = 
 // and each entry's ratio against 1000:1 before the first entry, and while
 // inflating, an entry that gives more than it declares. A refused or damaged
 // archive leaves the folder empty. files receives the unpacked files' absolute paths in entry
-// order.
+// order. reason gets the user's text when the archive is there but cannot
+// be read (not a regular file, no right, too large), or an entry cannot be
+// written into folder (a name too long, a full disk).
 Result unpack(const QString &archivePath, const QString &folder, QStringList *files,
-              const Limits &limits = Limits(), QString *error = nullptr);
+              const Limits &limits = Limits(), QString *error = nullptr, QString *reason = nullptr);
 
 // The entry name cleaned to a relative path inside the archive's folder, or
 // an empty text when the name must be refused.

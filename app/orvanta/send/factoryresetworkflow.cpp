@@ -18,7 +18,7 @@ FactoryResetWorkflow::Dialogs FactoryResetWorkflow::messageBoxes(QWidget *parent
     QPointer<QWidget> owner(parent);
     Dialogs d;
     d.ask = [owner](const QString &title, const QString &text) {
-        return CustomMegBox::questionMessageBox(owner, title, text, tr("是"), tr("否")) == 1;
+        return CustomMegBox::eraseQuestionMessageBox(owner, title, text, tr("是"), tr("否")) == 1;
     };
     d.inform = [owner](const QString &title, const QString &text) {
         CustomMegBox::informationMessageBox(owner, title, text, tr("确定"));

@@ -198,8 +198,8 @@ void BrowseBackupWidget::slot_saveBtnClicked()
         target += QStringLiteral(".pbk");
     // The backup stays, so that another name can be given.
     if (Controls::replacesUnaskedFile(chosen, target)
-        && CustomMegBox::questionMessageBox(this, tr("提示"), Controls::replaceFileQuestion(target), tr("确定"),
-                                            tr("取消"))
+        && CustomMegBox::eraseQuestionMessageBox(this, tr("提示"), Controls::replaceFileQuestion(target), tr("确定"),
+                                                 tr("取消"))
                != 1)
         return;
     QString why;

@@ -481,8 +481,8 @@ void MainWindow::slot_syncMainForm()
     DeviceDataAdapterForTovel::getInstance()->GetSendDeviceList(devices);
     if (devices.isEmpty())
         return;
-    const int answer = CustomMegBox::questionMessageBox(this, tr("提示"), tr("确定返回出厂设置吗？"), tr("确定"),
-                                                        tr("取消"));
+    const int answer = CustomMegBox::eraseQuestionMessageBox(this, tr("提示"), tr("确定返回出厂设置吗？"), tr("确定"),
+                                                             tr("取消"));
     if (answer == QDialog::Accepted)
         DeviceDataAdapterForTovel::getInstance()->restoreFactory();
 }

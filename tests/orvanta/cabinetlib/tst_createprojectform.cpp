@@ -27,10 +27,12 @@ using Action = MessageBoxAnswer::Action;
 
 namespace {
 
-QByteArray capability(int id, const QString &name, int loadWidth, int maxWidth)
+// outputs -1: the description names no output port count.
+QByteArray capability(int id, const QString &name, int loadWidth, int maxWidth, int outputs = 16)
 {
+    const QString ports = outputs < 0 ? QString() : QStringLiteral("<NetPortCount>%1</NetPortCount>").arg(outputs);
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability><Name>%2</Name>"
-                          "<ModelID>%1</ModelID><sendProperty><NetPortCount>16</NetPortCount><Width>%3</Width>"
+                          "<ModelID>%1</ModelID><sendProperty>%5<Width>%3</Width>"
                           "<Height>1080</Height></sendProperty><ResolutionParam><minWidthResolution>1000</minWidthResolution>"
                           "<minHeightResolution>600</minHeightResolution><maxWidthResolution>%4</maxWidthResolution>"
                           "<maxHeightResolution>3840</maxHeightResolution></ResolutionParam></DeviceCapability>\n")
@@ -38,6 +40,7 @@ QByteArray capability(int id, const QString &name, int loadWidth, int maxWidth)
         .arg(name)
         .arg(loadWidth)
         .arg(maxWidth)
+        .arg(ports)
         .toUtf8();
 }
 
@@ -102,7 +105,8 @@ void tst_CreateProjectForm::initTestCase()
 {
     s_devices = m_capabilities.filePath(QStringLiteral("Devices"));
     writeFile(s_devices + QStringLiteral("/a.xml"), capability(4356, QStringLiteral("S4356"), 1920, 3840));
-    writeFile(s_devices + QStringLiteral("/b.xml"), capability(4355, QStringLiteral("S4355"), 1920, 3840));
+    // The first of the list gives no outputs: the wizard does not start on it.
+    writeFile(s_devices + QStringLiteral("/b.xml"), capability(4355, QStringLiteral("S4355"), 1800, 3840, -1));
     writeFile(s_devices + QStringLiteral("/c.xml"), capability(100, QStringLiteral("S100"), 4000, 3840));
     writeFile(s_devices + QStringLiteral("/d.xml"), capability(4360, QStringLiteral("S4360"), 1920, 3840));
     writeFile(s_devices + QStringLiteral("/e.xml"), capability(30000, QStringLiteral("S30000"), 2000, 3000));
@@ -121,6 +125,8 @@ void tst_CreateProjectForm::modelListAndLoads()
         CreateProjectForm form;
         QCOMPARE(modelNames(form.modelBox()),
                  (QStringList{QStringLiteral("S4355"), QStringLiteral("S4356"), QStringLiteral("S100"), QStringLiteral("S30000")}));
+        // Chosen: the first that can be wired.
+        QCOMPARE(form.modelBox()->currentText(), QStringLiteral("S4356"));
         QCOMPARE(form.loadWidthBox()->value(), 1920);
         QCOMPARE(form.loadWidthBox()->minimum(), 1000);
         QCOMPARE(form.loadWidthBox()->objectName(), QStringLiteral("NormalColorSpinBox"));

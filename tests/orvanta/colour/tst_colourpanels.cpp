@@ -24,6 +24,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,9 +50,13 @@ public:
         ++targetCalls;
         devices = d;
     }
+    // Run inside each write, as the adapter reports a write's end there.
+    std::function<void()> during;
     bool record(const char *name, QList<int> values)
     {
         calls << Call{QLatin1String(name), values};
+        if (during)
+            during();
         return !refuse;
     }
     bool readingCards() const override { return reading; }
@@ -159,6 +165,7 @@ private slots:
     void displayModeSwitches();
     void notReadBoxes_data();
     void notReadBoxes();
+    void unansweredWriteStaysWithItsScreen();
 
 private:
     QTemporaryDir m_dir;
@@ -354,10 +361,12 @@ void TestColourPanels::cardDisplayFromTable()
     QCOMPARE(frame.colorTempSpinBox()->value(), 7200);
     QVERIFY(frame.temperatureShown());
     param.greenBrightness = param.blueBrightness = 254;
-    // A card missing from the data shows a value-initialised record.
+    // A card missing from the data shows no values: a zero brightness
+    // would be one nobody set, nor the cards hold.
     frame.updateData(QStringLiteral("9-9"), cardData(QStringLiteral("0-1"), param));
-    QCOMPARE(frame.brightnessSlider()->value(), 0);
-    QCOMPARE(frame.brightnessPercentLabel()->text(), QStringLiteral("0%"));
+    QCOMPARE(frame.brightnessSpinBox()->text(), QStringLiteral("---"));
+    QCOMPARE(frame.brightnessPercentLabel()->text(), QStringLiteral("---"));
+    QCOMPARE(frame.gammaSpinBox()->text(), QStringLiteral("---"));
     QVERIFY(writer.calls.isEmpty()); // showing a card writes nothing
 }
 
@@ -845,6 +854,110 @@ void TestColourPanels::displayModeSwitches()
     QVERIFY(!panel.levelSlider()->isVisible());
     QCOMPARE(enabled.takeFirst().at(0).toBool(), false);
     QCOMPARE(writer.calls.last().values, (QList<int>{0, 4})); // off still carries the level
+}
+
+// A brightness whose write was reported failed stays shown, marked, over
+// the card as read before it, also after another screen was shown, and is
+// not written again by itself; the next read of the card settles it: where
+// the card did not take it, page and entry show the card's value.
+void TestColourPanels::unansweredWriteStaysWithItsScreen()
+{
+    RecordingWriter writer;
+    ScreenConfig screen;
+    ColorAdjustFrame frame;
+    frame.setWriter(&writer);
+    frame.setCurrentScreenColorConfig(&screen.config);
+    frame.setScreenuuid(QStringLiteral("{s}"));
+    frame.setIsOnline(true);
+    frame.show();
+    const QString key = QStringLiteral("0-0");
+    ColorParam before;
+    before.globalBrightness = 90;
+    before.gamma = 22;
+    frame.updateData(key, cardData(key, before));
+    QCOMPARE(frame.brightnessSpinBox()->value(), 90);
+    const auto marked = [&frame] {
+        return frame.brightnessSpinBox()->property(ColourPanelBase::UnconfirmedProperty).toBool();
+    };
+    QVERIFY(!marked());
+
+    // Written while a read of the cards runs, which would keep a write
+    // whose report did not come yet to write it again.
+    writer.reading = true;
+    writer.during = [&frame] { frame.writeUnanswered(); };
+    typeInto(frame.brightnessSpinBox(), QStringLiteral("60"));
+    writer.during = nullptr;
+    writer.reading = false;
+    frame.setFocus();
+    QCOMPARE(writer.names(), QStringList{QStringLiteral("global")});
+    QCOMPARE(screen.current->getGlobalBrightness(), 60);
+    QVERIFY(marked());
+    QVERIFY(!frame.brightnessSpinBox()->toolTip().isEmpty());
+    // The card as read before the write does not replace it.
+    frame.updateData(key, cardData(key, before));
+    QCOMPARE(frame.brightnessSpinBox()->value(), 60);
+    QVERIFY(marked());
+    // Not kept to be written again.
+    QVERIFY(!frame.hasKeptWrites());
+    QVERIFY(frame.writeKeptWrites());
+    QCOMPARE(writer.calls.size(), 1);
+
+    // Another screen shows its own card, unmarked; back again, the value
+    // asked for is shown as before.
+    frame.setScreenuuid(QStringLiteral("{o}"));
+    ColorParam other = before;
+    other.globalBrightness = 120;
+    frame.updateData(key, cardData(key, other));
+    QCOMPARE(frame.brightnessSpinBox()->value(), 120);
+    QVERIFY(!marked());
+    frame.setScreenuuid(QStringLiteral("{s}"));
+    QVERIFY(!frame.settleDue()); // no read of the cards since
+    frame.updateData(key, cardData(key, before));
+    QCOMPARE(frame.brightnessSpinBox()->value(), 60);
+    QVERIFY(marked());
+
+    // Read again: the card kept its 90.
+    const QList<ColourPanelBase::Settled> settled = frame.settleUnconfirmed(key, cardData(key, before));
+    QCOMPARE(settled.size(), 1);
+    QCOMPARE(int(settled.first().written), int(ColourPanelBase::WrittenBrightness));
+    QVERIFY(!settled.first().took);
+    frame.updateData(key, cardData(key, before));
+    QCOMPARE(frame.brightnessSpinBox()->value(), 90);
+    QCOMPARE(screen.current->getGlobalBrightness(), 90);
+    QVERIFY(!marked());
+    QCOMPARE(writer.calls.size(), 1);
+
+    // Read while another screen was shown: settled as that screen is shown again.
+    writer.during = [&frame] { frame.writeUnanswered(); };
+    typeInto(frame.brightnessSpinBox(), QStringLiteral("70"));
+    writer.during = nullptr;
+    frame.setFocus();
+    QVERIFY(marked());
+    frame.setScreenuuid(QStringLiteral("{o}"));
+    frame.cardsReadAgain();
+    frame.setScreenuuid(QStringLiteral("{s}"));
+    QVERIFY(frame.settleDue());
+    ColorParam took = before;
+    took.globalBrightness = 70;
+    const QList<ColourPanelBase::Settled> later = frame.settleUnconfirmed(key, cardData(key, took));
+    QCOMPARE(later.size(), 1);
+    QVERIFY(later.first().took);
+    QVERIFY(!frame.settleDue());
+    QCOMPARE(screen.current->getGlobalBrightness(), 70);
+    QVERIFY(!marked());
+
+    // The entry took another value meanwhile (the project opened again from
+    // its file): the value asked for before is no longer what it holds.
+    writer.during = [&frame] { frame.writeUnanswered(); };
+    typeInto(frame.brightnessSpinBox(), QStringLiteral("80"));
+    writer.during = nullptr;
+    frame.setFocus();
+    frame.setScreenuuid(QStringLiteral("{o}"));
+    screen.current->setGlobalBrightness(33);
+    frame.setScreenuuid(QStringLiteral("{s}"));
+    frame.updateData(key, cardData(key, took));
+    QCOMPARE(frame.brightnessSpinBox()->value(), 70);
+    QVERIFY(!marked());
 }
 
 QTEST_MAIN(TestColourPanels)

@@ -102,6 +102,7 @@ private slots:
     void renamedScreenLeavesTheOffsetsWithItsFrame_data();
     void renamedScreenLeavesTheOffsetsWithItsFrame();
     void onlineFrameTakesTheReportedOffset();
+    void readBackTakesTheCardsModelsOnceAFrame();
     void resultKeyWithDashes();
     void propertyTexts();
     void angleText_data();
@@ -805,6 +806,79 @@ void TstEditing::onlineFrameTakesTheReportedOffset()
     frames.addedDeviceControl(frame);
     QCOMPARE(frame->ptOffset(), QPoint(20, 50));
     QCOMPARE(frames.offsets(*frame->getDeviceInfo()).first().offset, QPoint(20, 50));
+}
+
+// The screens read back from the cards: each cabinet takes the model and
+// angle of the card read at its port, index and size, and each device's
+// frame asks for the read results once, not once a cabinet added (which
+// grew with the square of the screen).
+void TstEditing::readBackTakesTheCardsModelsOnceAFrame()
+{
+    SceneView *view = m_area->createSceneView(0, QString(), true);
+    DeviceFrameEditing frames(m_area.get());
+    frames.connectScene(view->scene());
+    frames.isOnlineMode = [] { return true; };
+    const int columns = 6;
+    // Device 0 on two ports, device 1 on one; each card's model told by
+    // its device and index.
+    QMap<QString, QList<ReceivingCardRecord>> results;
+    for (int device = 0; device < 2; ++device) {
+        QList<ReceivingCardRecord> cards;
+        for (int port = 0; port < 2; ++port)
+            for (int index = 0; index < columns; ++index)
+                cards.append({port, index, 128, 128, 0x1100 + 16 * device + index, 90});
+        results.insert(QStringLiteral("A1-%1").arg(device), cards);
+    }
+    // A card read twice at one place: the later read counts. A card of
+    // another size at a cabinet's place is not that cabinet's.
+    results[QStringLiteral("A1-0")].append({0, 1, 128, 128, 0x1234, 0});
+    results[QStringLiteral("A1-1")][2].width = 256;
+    int asked = 0;
+    frames.readResults = [&] {
+        ++asked;
+        return results;
+    };
+    QList<CabinetInfo *> records;
+    for (int device = 0; device < 2; ++device)
+        for (int port = 0; port < (device == 0 ? 2 : 1); ++port)
+            for (int index = 0; index < columns; ++index) {
+                auto *r = new CabinetInfo;
+                r->setPositionX(128 * index);
+                r->setPositionY(128 * (records.size() / columns));
+                r->setWidth(128);
+                r->setHeight(128);
+                r->setModelId(7);
+                r->getDeviceInfo()->setDeviceID(qint8(device));
+                r->getDeviceInfo()->setCommPortName(QStringLiteral("A1"));
+                r->getDeviceInfo()->setDevOnlineState(1);
+                r->setUnPortID(qint8(port));
+                r->setUnConnectID(quint16(index));
+                records << r;
+            }
+    view->scene()->setCabinetDatas(records, true);
+    qDeleteAll(records);
+    QCOMPARE(view->scene()->getDeviceList().size(), 2);
+    QCOMPARE(asked, 2);
+    QMap<QString, int> models;
+    for (CabinetControl *cabinet : view->scene()->cabinets()) {
+        const CabinetInfo *info = cabinet->cabinetInfo();
+        models.insert(QStringLiteral("%1/%2/%3")
+                          .arg(info->getDeviceInfo()->getDeviceID())
+                          .arg(info->getUnPortID())
+                          .arg(info->getUnConnectID()),
+                      info->getModelId());
+    }
+    QCOMPARE(models.size(), 3 * columns);
+    for (int device = 0; device < 2; ++device)
+        for (int port = 0; port < (device == 0 ? 2 : 1); ++port)
+            for (int index = 0; index < columns; ++index) {
+                const int model = models.value(QStringLiteral("%1/%2/%3").arg(device).arg(port).arg(index));
+                const int card = 0x1100 + 16 * device + index;
+                if (device == 1 && port == 0 && index == 2)
+                    QVERIFY(model != card);
+                else
+                    QCOMPARE(model, device == 0 && port == 0 && index == 1 ? 0x1234 : card);
+            }
 }
 
 void TstEditing::resultKeyWithDashes()

@@ -62,6 +62,7 @@ private slots:
     void loneRemainderStaysOnItsPort();
     void wiredCabinetsOnAnotherPortSaySo_data();
     void wiredCabinetsOnAnotherPortSaySo();
+    void rewiringAsTheyWereIsNoEdit();
     void hiddenLinesAndANewOne();
     void pointerStepAngles_data();
     void pointerStepAngles();
@@ -1033,9 +1034,10 @@ void TstWiring::loneCabinetOpensItsPort()
     QCOMPARE(only->cabinetInfo()->getUnConnectID(), quint16(0));
     QVERIFY(only->cabinetInfo()->isConnected());
     QCOMPARE(m_scene->getDeviceList().size(), 1);
-    QCOMPARE(m_scene->undoStack()->count(), steps + 1);
+    // Wired as it already was, the run is no edit.
+    QCOMPARE(m_scene->undoStack()->count(), wiredBefore ? steps : steps + 1);
     m_scene->undoStack()->undo();
-    QCOMPARE(only->cabinetInfo()->isConnected(), wiredBefore);
+    QVERIFY(!only->cabinetInfo()->isConnected());
 }
 
 void TstWiring::sameIndexesOnTwoLinksStayTwoPorts()
@@ -1170,6 +1172,39 @@ void TstWiring::wiredCabinetsOnAnotherPortSaySo()
     for (const QList<QVariant> &message : qAsConst(messages))
         said = said || message.at(0).toString() == text;
     QCOMPARE(said, told);
+}
+
+// The same pattern pressed again with another port picked rewires the
+// cabinets as they were: no step to undo and nothing to save; another
+// pattern there is an edit.
+void TstWiring::rewiringAsTheyWereIsNoEdit()
+{
+    const QList<CabinetControl *> chain = grid(2, 2);
+    selectAll(chain);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QUndoStack *stack = m_scene->undoStack();
+    stack->setClean();
+    const int steps = stack->count();
+    const CabinetControl *second = chain.at(0)->getLineOut()->getToCabinet();
+    m_scene->setCurrDeviceInfo(port(1), true);
+    selectAll(chain);
+    QSignalSpy undoable(stack, &QUndoStack::canUndoChanged);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QVERIFY(stack->isClean());
+    QCOMPARE(stack->count(), steps);
+    QCOMPARE(stack->index(), steps);
+    QVERIFY(!stack->canRedo());
+    QCOMPARE(chain.at(0)->getLineOut()->getToCabinet(), second);
+    for (CabinetControl *c : chain)
+        QCOMPARE(c->cabinetInfo()->getUnPortID(), qint8(0));
+
+    selectAll(chain);
+    m_scene->addLineForCabinets(RightTopToLeftBottom, {});
+    QVERIFY(!stack->isClean());
+    QCOMPARE(stack->count(), steps + 1);
+    stack->undo();
+    QVERIFY(stack->isClean());
+    QCOMPARE(chain.at(0)->getLineOut()->getToCabinet(), second);
 }
 
 void TstWiring::hiddenLinesAndANewOne()

@@ -162,7 +162,8 @@ void fillModel(BatchModelManager &model)
         g->RedCy = 0.3;
         g->GreenLum = 1800;
         g->GreenCx = 0.17;
-        g->GreenCy = 0.74 + n;
+        // Each batch a gamut of its own, inside the chromaticity diagram.
+        g->GreenCy = 0.74 - 0.04 * n;
         g->BlueLum = 300;
         g->BlueCx = 0.13;
         g->BlueCy = 0.08;
@@ -445,10 +446,92 @@ void tst_SerializeBatchModelManager::valueRanges_data()
     QTest::newRow("measured luminance -inf") << one("<Lum>100.5</Lum>", "<Lum>-inf</Lum>")
                                              << QStringLiteral("Lum -inf");
     QTest::newRow("measured y inf") << one("<Cy>0.3</Cy>", "<Cy>inf</Cy>") << QStringLiteral("Cy inf");
-    // The ends of the ranges open: a typed x of 5 lies outside red's zone,
-    // which the start says, but it is what the user typed.
+    // A chromaticity lies in the diagram: x and y at most 1, x + y too.
     QTest::newRow("measured x 5 and y 0") << QList<QByteArray>{"<Cx>0.6875</Cx>", "<Cx>5</Cx>", "<Cy>0.3</Cy>", "<Cy>0</Cy>"}
-                                          << QString();
+                                          << QStringLiteral("Cx 5");
+    QTest::newRow("measured x 1.0001") << one("<Cx>0.6875</Cx>", "<Cx>1.0001</Cx>") << QStringLiteral("Cx 1.0001");
+    QTest::newRow("measured y 1.5") << one("<Cy>0.3</Cy>", "<Cy>1.5</Cy>") << QStringLiteral("Cy 1.5");
+    QTest::newRow("measured x + y 1") << one("<Cx>0.6875</Cx>", "<Cx>0.7</Cx>") << QString();
+    QTest::newRow("measured x + y past 1") << one("<Cx>0.6875</Cx>", "<Cx>0.71</Cx>")
+                                           << QStringLiteral("Cx + Cy 1.01");
+    // Red, green or blue.
+    QTest::newRow("colour 99") << one("<GMPColor>0</GMPColor>", "<GMPColor>99</GMPColor>")
+                               << QStringLiteral("GMPColor 99");
+    QTest::newRow("colour -1") << one("<GMPColor>0</GMPColor>", "<GMPColor>-1</GMPColor>")
+                               << QStringLiteral("GMPColor -1");
+    QTest::newRow("colour 3") << one("<GMPColor>0</GMPColor>", "<GMPColor>3</GMPColor>") << QStringLiteral("GMPColor 3");
+    QTest::newRow("colour 2") << one("<GMPColor>0</GMPColor>", "<GMPColor>2</GMPColor>") << QString();
+    // A sample area's selection lies on a card, its screen is one of the
+    // project's, the whole screen's size is a count of pixels or -1.
+    QTest::newRow("selection width 0") << one("<SelectWidth>64</SelectWidth>", "<SelectWidth>0</SelectWidth>")
+                                       << QStringLiteral("SelectWidth 0");
+    QTest::newRow("selection width -64") << one("<SelectWidth>64</SelectWidth>", "<SelectWidth>-64</SelectWidth>")
+                                         << QStringLiteral("SelectWidth -64");
+    QTest::newRow("selection width 99999999")
+        << one("<SelectWidth>64</SelectWidth>", "<SelectWidth>99999999</SelectWidth>")
+        << QStringLiteral("SelectWidth 99999999");
+    QTest::newRow("selection width 65536") << one("<SelectWidth>64</SelectWidth>", "<SelectWidth>65536</SelectWidth>")
+                                           << QStringLiteral("SelectWidth 65536");
+    QTest::newRow("selection 65535 by 1")
+        << QList<QByteArray>{"<SelectWidth>64</SelectWidth>", "<SelectWidth>65535</SelectWidth>",
+                             "<SelectHeight>32</SelectHeight>", "<SelectHeight>1</SelectHeight>"}
+        << QString();
+    QTest::newRow("selection height -1") << one("<SelectHeight>32</SelectHeight>", "<SelectHeight>-1</SelectHeight>")
+                                         << QStringLiteral("SelectHeight -1");
+    QTest::newRow("selection height 0") << one("<SelectHeight>32</SelectHeight>", "<SelectHeight>0</SelectHeight>")
+                                        << QStringLiteral("SelectHeight 0");
+    QTest::newRow("selection left -5") << one("<StartX>3</StartX>", "<StartX>-5</StartX>") << QStringLiteral("StartX -5");
+    QTest::newRow("selection left -1") << one("<StartX>3</StartX>", "<StartX>-1</StartX>") << QStringLiteral("StartX -1");
+    QTest::newRow("selection top 65536") << one("<StartY>4</StartY>", "<StartY>65536</StartY>")
+                                         << QStringLiteral("StartY 65536");
+    QTest::newRow("selection at 0 and 65535")
+        << QList<QByteArray>{"<StartX>3</StartX>", "<StartX>0</StartX>", "<StartY>4</StartY>", "<StartY>65535</StartY>"}
+        << QString();
+    QTest::newRow("screen -1") << one("<ScreenIndex>0</ScreenIndex>", "<ScreenIndex>-1</ScreenIndex>")
+                               << QStringLiteral("ScreenIndex -1");
+    QTest::newRow("screen 99999") << one("<ScreenIndex>0</ScreenIndex>", "<ScreenIndex>99999</ScreenIndex>")
+                                  << QStringLiteral("ScreenIndex 99999");
+    QTest::newRow("screen 65536") << one("<ScreenIndex>0</ScreenIndex>", "<ScreenIndex>65536</ScreenIndex>")
+                                  << QStringLiteral("ScreenIndex 65536");
+    QTest::newRow("screen 65535") << one("<ScreenIndex>0</ScreenIndex>", "<ScreenIndex>65535</ScreenIndex>")
+                                  << QString();
+    QTest::newRow("screen size (-640,480)")
+        << one("<AllScreenSize>(640,480)</AllScreenSize>", "<AllScreenSize>(-640,480)</AllScreenSize>")
+        << QStringLiteral("AllScreenSize -640");
+    QTest::newRow("screen size (640,-2)")
+        << one("<AllScreenSize>(640,480)</AllScreenSize>", "<AllScreenSize>(640,-2)</AllScreenSize>")
+        << QStringLiteral("AllScreenSize -2");
+    QTest::newRow("screen size (65536,480)")
+        << one("<AllScreenSize>(640,480)</AllScreenSize>", "<AllScreenSize>(65536,480)</AllScreenSize>")
+        << QStringLiteral("AllScreenSize 65536");
+    QTest::newRow("screen size not known")
+        << one("<AllScreenSize>(640,480)</AllScreenSize>", "<AllScreenSize>(-1,-1)</AllScreenSize>") << QString();
+    QTest::newRow("screen size (65535,65535)")
+        << one("<AllScreenSize>(640,480)</AllScreenSize>", "<AllScreenSize>(65535,65535)</AllScreenSize>")
+        << QString();
+    // A batch's gamut: the same three kinds of measurement.
+    QTest::newRow("gamut red x 5") << one("<RedCx>0.69</RedCx>", "<RedCx>5</RedCx>") << QStringLiteral("RedCx 5");
+    QTest::newRow("gamut red x -0.1") << one("<RedCx>0.69</RedCx>", "<RedCx>-0.1</RedCx>")
+                                      << QStringLiteral("RedCx -0.1");
+    QTest::newRow("gamut red x 0.7") << one("<RedCx>0.69</RedCx>", "<RedCx>0.7</RedCx>") << QString();
+    // Rounded to four decimals each, x + y may pass 1 by 0.0001.
+    QTest::newRow("gamut red x + y 1.0001") << one("<RedCx>0.69</RedCx>", "<RedCx>0.7001</RedCx>") << QString();
+    QTest::newRow("gamut red x + y 1.0002") << one("<RedCx>0.69</RedCx>", "<RedCx>0.7002</RedCx>")
+                                            << QStringLiteral("RedCx + RedCy 1.0002");
+    QTest::newRow("gamut red x + y past 1") << one("<RedCx>0.69</RedCx>", "<RedCx>0.71</RedCx>")
+                                            << QStringLiteral("RedCx + RedCy 1.01");
+    QTest::newRow("gamut blue x 1 and y 0")
+        << QList<QByteArray>{"<BlueCx>0.13</BlueCx>", "<BlueCx>1</BlueCx>", "<BlueCy>0.08</BlueCy>", "<BlueCy>0</BlueCy>"}
+        << QString();
+    QTest::newRow("gamut blue y 1.0001") << one("<BlueCy>0.08</BlueCy>", "<BlueCy>1.0001</BlueCy>")
+                                         << QStringLiteral("BlueCy 1.0001");
+    QTest::newRow("gamut red luminance -5") << one("<RedLum>900.25</RedLum>", "<RedLum>-5</RedLum>")
+                                            << QStringLiteral("RedLum -5");
+    QTest::newRow("gamut red luminance 1e39") << one("<RedLum>900.25</RedLum>", "<RedLum>1e39</RedLum>")
+                                              << QStringLiteral("RedLum 1e+39");
+    QTest::newRow("gamut red luminance 0") << one("<RedLum>900.25</RedLum>", "<RedLum>0</RedLum>") << QString();
+    QTest::newRow("gamut green luminance at the top of single precision")
+        << one("<GreenLum>1800</GreenLum>", "<GreenLum>3.4028234663852886e+38</GreenLum>") << QString();
     QTest::newRow("precision 1") << one("<ColorMiterPrecision>0.005</ColorMiterPrecision>",
                                         "<ColorMiterPrecision>1</ColorMiterPrecision>")
                                  << QString();

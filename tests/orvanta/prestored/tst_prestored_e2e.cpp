@@ -1,8 +1,13 @@
 #include "prestored/prestoredatacontrol.h"
+#include "prestored/prestorepicturesettingframe.h"
 #include "serverfixture.h"
 
+#include "cabinetinfo.h"
 #include "devicebaseinfo.h"
 #include "devicerecords.h"
+#include "elidingcontrols.h"
+#include "inputcontrols.h"
+#include "screendataconvertor.h"
 #include "systemconfig.h"
 
 #include <QSignalSpy>
@@ -18,6 +23,8 @@ private slots:
     void cleanupTestCase();
     void storeRetriesOnBackupAndRestoresMode();
     void settingsThenSave();
+    void settingsNotTakenShowAsStored_data();
+    void settingsNotTakenShowAsStored();
 
 private:
     QList<DeviceBaseInfo *> devices() const;
@@ -156,5 +163,82 @@ void tst_PrestoredE2E::settingsThenSave()
     QCOMPARE(scannerSaves, 1);
 }
 
-QTEST_GUILESS_MAIN(tst_PrestoredE2E)
+// The page's start-up and no-signal settings, chosen and applied, that the
+// cards do not all take (one register's write gets no answer, or is
+// refused): the page shows them again as the project holds them, which is
+// what a save of the project then stores, never the choice the cards may
+// or may not hold.
+void tst_PrestoredE2E::settingsNotTakenShowAsStored_data()
+{
+    QTest::addColumn<quint32>("address");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("start-up time unanswered") << quint32(0x02000021) << int(SimFault::Silent)
+                                              << QStringLiteral("发送开机时间失败！请重试！");
+    QTest::newRow("no-signal mode refused") << quint32(0x02000053) << int(SimFault::Refuse)
+                                            << QStringLiteral("发送无信号画面模式失败！请重试！");
+}
+
+void tst_PrestoredE2E::settingsNotTakenShowAsStored()
+{
+    QFETCH(quint32, address);
+    QFETCH(int, fault);
+    QFETCH(QString, said);
+    SimEngine *sim = m_rig->engine();
+    sim->clearLog();
+    SystemConfig config;
+    PrestorePicture *stored = config.getPrestorePicture();
+    stored->setIsOpenPic(true);
+    stored->setOpenTime(7);
+    stored->setOfflineDisplay(DisplayModeBlack);
+    stored->setNoDviDisplay(DisplayModeLastFrame);
+    PrestorePictureSettingFrame frame(nullptr, m_rig->proxy(), &config);
+    frame.dataControl()->setWaitStep([] { QCoreApplication::processEvents(); });
+    frame.updateUI();
+    QCOMPARE(frame.timeBox()->value(), 7);
+    ScreenDataInEditZone screen;
+    screen.devicePoints.insert(m_devices.first(), QPoint());
+    CabinetInfo cabinet;
+    cabinet.setDeviceinfo(m_devices.first());
+    cabinet.setWidth(128);
+    cabinet.setHeight(128);
+    screen.cabinets << &cabinet;
+    connect(&frame, &PrestorePictureSettingFrame::signal_getScreenDataModel, &frame,
+            [&] { frame.setScreenDataInfo(&screen); });
+    connect(&frame, &PrestorePictureSettingFrame::signal_getPortInfoModel, &frame,
+            [&] { frame.setPortInfoList(m_ports); });
+    connect(&frame, &PrestorePictureSettingFrame::signal_getDeviceInfoModel, &frame,
+            [&] { frame.setDeviceInfoList(m_devices); });
+    connect(&frame, &PrestorePictureSettingFrame::signal_getCommPortInfoModel, &frame,
+            [&] { frame.setCommPortInfoList({m_rig->port()}); });
+
+    // Every write to the register fails; the others are taken.
+    sim->injectFaultAt(address, 1, SimFault{SimFault::Kind(fault), 1}, 100);
+    frame.timeBox()->setValue(40);
+    QTest::mouseClick(frame.cableLossRadio(DisplayModePrestored), Qt::LeftButton);
+    QTest::mouseClick(frame.noSignalRadio(DisplayModePrestored), Qt::LeftButton);
+    QSignalSpy reports(&frame, &PrestorePictureSettingFrame::signal_prestorePic);
+    QTest::mouseClick(frame.functionApplyButton(), Qt::LeftButton);
+    QVERIFY(reports.wait(30000));
+    sim->clearFaults();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().at(0).toString(), said);
+    QCOMPARE(reports.first().at(1).toBool(), true);
+    // The project keeps what it held, and the page shows it.
+    QCOMPARE(stored->getOpenTime(), 7);
+    QCOMPARE(stored->getOfflineDisplay(), int(DisplayModeBlack));
+    QCOMPARE(stored->getNoDviDisplay(), int(DisplayModeLastFrame));
+    QCOMPARE(frame.timeBox()->value(), 7);
+    QVERIFY(frame.startUpBox()->isChecked());
+    QVERIFY(frame.cableLossRadio(DisplayModeBlack)->isChecked());
+    QVERIFY(frame.noSignalRadio(DisplayModeLastFrame)->isChecked());
+    // Applied again as shown, the cards take what the project holds.
+    QTest::mouseClick(frame.functionApplyButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 3, 30000);
+    QCOMPARE(reports.at(1).at(0).toString(), QStringLiteral("发送成功！"));
+    for (quint8 d = 0; d < 3; ++d)
+        QCOMPARE(sim->memory(0, d, 0, 0, 0x02000021, 1), QByteArray(1, char(7)));
+}
+
+QTEST_MAIN(tst_PrestoredE2E)
 #include "tst_prestored_e2e.moc"

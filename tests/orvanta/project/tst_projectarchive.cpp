@@ -723,6 +723,22 @@ private slots:
         QTest::newRow("huge declared entry") << QStringLiteral("p.srcx") << QStringLiteral("huge") << QByteArray()
                                              << refused;
         QTest::newRow("not there") << QStringLiteral("p.srcx") << QString() << QByteArray() << missing;
+        QTest::newRow("link that leads nowhere") << QStringLiteral("p.srcx") << QStringLiteral("DANGLING")
+                                                 << QByteArray() << missing;
+        // There, but nothing an archive can be read from: said so, with
+        // the file ("%ARCHIVE%" stands for its path).
+        const QString noFile = QStringLiteral("提示|工程文件无法打开：%ARCHIVE% 不是普通文件（是文件夹、设备或管道），无法读取。|关闭");
+        QTest::newRow("a pipe") << QStringLiteral("p.srcx") << QStringLiteral("FIFO") << QByteArray() << noFile;
+        QTest::newRow("a folder") << QStringLiteral("p.srcx") << QStringLiteral("FOLDER") << QByteArray() << noFile;
+        QTest::newRow("a link to a device") << QStringLiteral("p.srcx") << QStringLiteral("DEVICE") << QByteArray()
+                                            << noFile;
+        QTest::newRow("a link to a pipe") << QStringLiteral("p.srcx") << QStringLiteral("LINK TO FIFO")
+                                          << QByteArray() << noFile;
+        // A member whose name no file system takes (over 255 bytes).
+        const QString longName = QStringLiteral("SceneInfo_%1.xml").arg(QString(250, QLatin1Char('s')));
+        QTest::newRow("a screen file name too long to unpack")
+            << QStringLiteral("p.srcx") << QStringLiteral("LONG NAME") << QByteArray()
+            << QStringLiteral("提示|工程文件无法解包，未能打开：其中的文件名 %1 太长，无法在临时文件夹中解包。|关闭").arg(longName);
         // Members that cannot be read whole, or hold values that do not fit.
         QTest::newRow("description not well-formed")
             << QStringLiteral("p.srcx") << QStringLiteral("p.qxcfg") << QByteArray("<ProjectConfig><Project>p</Proj")
@@ -800,7 +816,25 @@ private slots:
         QFETCH(QString, message);
         const QString folder = m_env->folder(QStringLiteral("in/deep/%1").arg(++m_n));
         const QString archive = folder + QLatin1Char('/') + fileName;
-        if (!member.isEmpty()) {
+        const QByteArray archiveName = QFile::encodeName(archive);
+        if (member == QLatin1String("DANGLING")) {
+            QVERIFY(QFile::link(folder + QStringLiteral("/gone.srcx"), archive));
+        } else if (member == QLatin1String("FIFO")) {
+            QCOMPARE(::mkfifo(archiveName.constData(), 0600), 0);
+        } else if (member == QLatin1String("FOLDER")) {
+            QVERIFY(QDir().mkpath(archive));
+        } else if (member == QLatin1String("DEVICE")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), archive));
+        } else if (member == QLatin1String("LINK TO FIFO")) {
+            const QByteArray pipe = QFile::encodeName(folder + QStringLiteral("/pipe"));
+            QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+            QVERIFY(QFile::link(folder + QStringLiteral("/pipe"), archive));
+        } else if (member == QLatin1String("LONG NAME")) {
+            ArchiveBuilder builder(archive);
+            builder.add(QStringLiteral("p.qxcfg"), QByteArray("<ProjectConfig><Project>p</Project></ProjectConfig>"));
+            builder.add(QStringLiteral("SceneInfo_%1.xml").arg(QString(250, QLatin1Char('s'))), QByteArray("<SceneInfo/>"));
+            QVERIFY(builder.close());
+        } else if (!member.isEmpty()) {
             ArchiveBuilder builder(archive);
             if (member == QLatin1String("bomb")) {
                 builder.add(QStringLiteral("p.qxcfg"), QByteArray("<ProjectConfig/>"));
@@ -838,7 +872,7 @@ private slots:
         QVERIFY(!manager.openProject(archive));
         // Refused from what the entries declare, not after inflating them.
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(host.messages, QStringList{message});
+        QCOMPARE(host.messages, QStringList{QString(message).replace(QStringLiteral("%ARCHIVE%"), archive)});
         // The open project is untouched.
         QCOMPARE(screens.tabTexts(), QStringList{QStringLiteral("current")});
         QCOMPARE(host.clearCalls, 0);

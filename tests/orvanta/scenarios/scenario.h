@@ -52,6 +52,12 @@ enum class Kind {
     OtherSilent, // the other controller stops answering (a = 1) or answers again (0)
     ShowSecond,  // the screen on the other controller's tab, its colour page looked at, then the first screen again
     GammaSecond, // the screen on the other controller's tab, gamma a (tenths) typed on its colour page, then the first screen again
+    // Late answers (drawn with a screen on the other controller): that
+    // controller takes the write but keeps its answer back past the
+    // program's time-out, sends it when the step lets it answer again, and
+    // the device page's refresh reads the cards.
+    LateGammaSecond, // as gamma-second a, with the answer late; the refresh, then the first screen again
+    LateBrightnessSecond, // the same with the brightness a typed
     // Drawn always:
     Versions,     // monitoring tab: the Versions page, its refresh of both tables
     MonitorPages, // monitoring tab: every page shown in turn, the window resized between
@@ -97,6 +103,7 @@ inline const QVector<KindName> &kindNames()
         {Kind::MonitorPages, "monitor-pages", 0}, {Kind::RenameToDeleted, "rename-to-deleted", 0},
         {Kind::QuitSignal, "quit-signal", 0}, {Kind::DeleteScreen, "delete-screen", 0},
         {Kind::GammaSecond, "gamma-second", 1},
+        {Kind::LateGammaSecond, "late-gamma-second", 1}, {Kind::LateBrightnessSecond, "late-brightness-second", 1},
     };
     return names;
 }
@@ -248,6 +255,10 @@ inline Action draw(std::mt19937 &random, const Situation &now)
             possible << Kind::CascadeScreen;
         if (now.online)
             possible << Kind::Rgb;
+        // A write to the other controller's screen whose answer comes late:
+        // the step lets that controller answer again before it ends.
+        if (now.online && now.secondScreen)
+            possible << Kind::LateGammaSecond << Kind::LateBrightnessSecond;
         // Offline, nothing reaches the cards.
         if (!now.online) {
             for (Kind cards : {Kind::Send, Kind::Seam, Kind::DeviceBrightness, Kind::MonitorRefresh, Kind::Versions})
@@ -282,7 +293,9 @@ inline Action draw(std::mt19937 &random, const Situation &now)
     // a new colour entry holds, which a file cannot tell from values unset.
     case Kind::Brightness:
     case Kind::DeviceBrightness: action.a = pick(0, 3) == 0 ? QVector<int>{0, 255, 128}.at(pick(0, 2)) : pick(0, 255); break;
-    case Kind::Gamma: action.a = pick(0, 3) == 0 ? QVector<int>{10, 40, 24}.at(pick(0, 2)) : pick(10, 40); break;
+    case Kind::Gamma:
+    case Kind::LateGammaSecond: action.a = pick(0, 3) == 0 ? QVector<int>{10, 40, 24}.at(pick(0, 2)) : pick(10, 40); break;
+    case Kind::LateBrightnessSecond: action.a = pick(0, 255); break;
     case Kind::Rgb:
         action.a = pick(0, 2);
         action.b = pick(0, 3) == 0 ? QVector<int>{254, 0, 255}.at(pick(0, 2)) : pick(0, 255);

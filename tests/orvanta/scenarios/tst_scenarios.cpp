@@ -129,7 +129,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 #include <memory>
 #include <vector>
@@ -588,6 +592,10 @@ struct Model
     // its card (it was answering when the window was made or opened).
     bool otherSilent = false;
     bool secondRead = true;
+    // Typed for that screen while its controller did not answer, and not
+    // read back since: the page shows them, not confirmed (-1: none).
+    int secondUnconfirmedBrightness = -1;
+    int secondUnconfirmedGamma = -1;
     // The screen over the cascade: its left cabinet on the first card's second
     // output, its right one on the second card's first; as for the other
     // controller's screen, and what each of its two cards holds.
@@ -734,6 +742,8 @@ private:
     Failure doMonitorPages();
     Failure doShowSecond();
     Failure doGammaSecond(int value);
+    // ---- late answers (see doLateSecond)
+    Failure doLateSecond(bool brightness, int value);
     // The tab of the screen on the other controller clicked; false without one.
     bool showSecondTab();
     Failure addScreenBlock(int columns, SceneView **added);
@@ -2664,11 +2674,16 @@ Failure TestScenarios::doWire(int pattern)
     const Failure clicked = clickOffered(buttons.value(pattern), QStringLiteral("the wiring pattern %1").arg(pattern));
     if (clicked.failed())
         return clicked;
+    QVector<Cab> wired = m_model.cabs;
+    wirePattern(&wired, pattern, m_model.output, screenOutputLimits());
+    for (Cab &c : wired)
+        c.device = m_model.wiringDevice;
+    // Wired as they already were (the same pattern again): no edit.
+    if (wired == m_model.cabs)
+        return {};
     edited();
     m_model.rewired = true;
-    wirePattern(&m_model.cabs, pattern, m_model.output, screenOutputLimits());
-    for (Cab &c : m_model.cabs)
-        c.device = m_model.wiringDevice;
+    m_model.cabs = wired;
     return {};
 }
 
@@ -3540,8 +3555,10 @@ Failure TestScenarios::doGammaSecond(int value)
         // The simulated card still takes what reaches it; only its answers are lost.
         m_model.secondCards.gamma = value;
         m_model.secondUsed = true;
+        m_model.secondUnconfirmedGamma = value;
         return {};
     }
+    m_model.secondUnconfirmedGamma = -1;
     if (said != succeeded)
         return broken(QStringLiteral("a gamma typed for the other controller's screen is reported taken"), succeeded,
                       said.isEmpty() ? QStringLiteral("no report") : said);
@@ -3549,6 +3566,138 @@ Failure TestScenarios::doGammaSecond(int value)
     m_model.secondUsed = true;
     return {};
 }
+
+// ============================================================ late answers
+// A write whose answer comes after the program gave up waiting for it: the
+// other controller takes a brightness or gamma typed for its screen but
+// keeps its answer back. The write is reported failed once; the page shows
+// the value typed, marked as not confirmed, as the screen's entry and the
+// card hold it. Then the controller sends what it kept and answers again,
+// and the device page's refresh reads the cards: the page shows the card's
+// value, no longer marked, the status says the write was taken, and page,
+// entry and card agree. Nothing wrote the value a second time.
+Failure TestScenarios::doLateSecond(bool brightness, int value)
+{
+    auto *colour = m_window->findChild<ColourTab *>();
+    if (!m_model.second || !colour || m_model.otherSilent)
+        return {};
+    if (!showSecondTab())
+        return broken(QStringLiteral("the other controller's screen has a tab"), QStringLiteral("one"),
+                      QStringLiteral("none"));
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    ColorAdjustFrame *panel = colour->colourPanel();
+    // The value the page shows already is no edit: nothing is written.
+    const bool same = brightness ? panel->brightnessSpinBox()->showValue() && panel->brightnessSpinBox()->value() == value
+                                 : panel->gammaSpinBox()->showValue()
+                                       && int(qRound(panel->gammaSpinBox()->value() * 10)) == value;
+    if (same) {
+        backToFirstScreen();
+        return {};
+    }
+    SimEngine *engine = m_single->engine();
+    const quint32 address = brightness ? CardBlock + 1 : CardBlock;
+    // The observer lives as long as the engine (on its thread): it counts
+    // into a count of its own, for this step only.
+    auto writes = std::make_shared<std::atomic<int>>(0);
+    auto counting = std::make_shared<std::atomic<bool>>(true);
+    engine->addWriteObserver([writes, counting, address](const SimFrame &f) {
+        if (*counting && f.deviceType == Receiver && f.address == address)
+            ++*writes;
+    });
+    auto stopCounting = qScopeGuard([counting] { *counting = false; });
+    engine->setPersistentFault(SimFault{SimFault::Hold, 0});
+    auto answerAgain = qScopeGuard([engine] {
+        engine->clearFaults();
+        engine->releaseHeld();
+    });
+    QLabel *status = m_window->statusLabel();
+    if (status)
+        status->clear();
+    QAbstractSpinBox *box = brightness ? static_cast<QAbstractSpinBox *>(panel->brightnessSpinBox())
+                                       : static_cast<QAbstractSpinBox *>(panel->gammaSpinBox());
+    const QString typed = brightness ? QString::number(value) : QString::number(value / 10.0, 'f', 1);
+    typeInto(box, typed);
+    if (brightness) {
+        m_model.secondColour.value.brightness = value;
+        m_model.secondColour.brightnessSet = true;
+        m_model.secondCards.brightness = value;
+    } else {
+        m_model.secondColour.value.gamma = value;
+        m_model.secondColour.gammaSet = true;
+        m_model.secondCards.gamma = value;
+    }
+    m_model.secondUsed = true;
+    m_model.unsaved = true;
+    const QString failed = brightness ? say("设置全局亮度-失败！", "Set global brightness: failed!")
+                                      : say("设置Gamma-失败！", "Set gamma: failed!");
+    const QString succeeded = brightness ? say("设置全局亮度-成功！", "Set global brightness: succeeded!")
+                                         : say("设置Gamma-成功！", "Set gamma: succeeded!");
+    (void)TestTime::waitUntil([&] { return status && !status->text().isEmpty(); }, 30000);
+    const QString said = status ? status->text() : QString();
+    const auto entryValue = [&]() {
+        SceneView *view = secondView();
+        ScreenColorParamConfig *config = colour->screenColorConfig();
+        for (const ColorParamConfig *e : config && view ? config->getColorParams() : QList<ColorParamConfig *>()) {
+            if (e->getUuidText() == view->scene()->getSceneUuid().toString())
+                return brightness ? e->getGlobalBrightness() : e->getGamma();
+        }
+        return -1;
+    };
+    const auto cardValue = [&] {
+        const QByteArray b = engine->memory(Receiver, 0, 0, 0, CardBlock, 2);
+        return int(quint8(b.at(brightness ? 1 : 0)));
+    };
+    const auto marked = [box] { return box->property(ColorAdjustFrame::UnconfirmedProperty).toBool(); };
+    const QString while_ = QStringLiteral("page %1%2, entry %3, card %4")
+                               .arg(box->text(), marked() ? QStringLiteral(" (not confirmed)") : QString())
+                               .arg(entryValue())
+                               .arg(cardValue());
+    const QString expectedWhile = QStringLiteral("page %1 (not confirmed), entry %2, card %2").arg(typed).arg(value);
+    if (said != failed) {
+        backToFirstScreen();
+        return broken(QStringLiteral("a write whose answer comes late is reported failed"), failed,
+                      said.isEmpty() ? QStringLiteral("no report") : said);
+    }
+    if (while_ != expectedWhile) {
+        backToFirstScreen();
+        return broken(QStringLiteral("while a write's answer is late, the page shows the value asked for, not "
+                                     "confirmed, as the entry and the card hold it"),
+                      expectedWhile, while_);
+    }
+    // The controller sends what it kept and answers again; the user reads the cards.
+    answerAgain.dismiss();
+    engine->clearFaults();
+    engine->releaseHeld();
+    if (status)
+        status->clear();
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    QTest::mouseClick(m_window->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
+    (void)TestTime::waitUntil([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000);
+    m_model.secondRead = true;
+    m_model.secondUnconfirmedBrightness = m_model.secondUnconfirmedGamma = -1;
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    const QString expectedAfter = QStringLiteral("page %1, entry %2, card %2, %3").arg(typed).arg(value).arg(succeeded);
+    const auto after = [&] {
+        return QStringLiteral("page %1%2, entry %3, card %4, %5")
+            .arg(box->text(), marked() ? QStringLiteral(" (not confirmed)") : QString())
+            .arg(entryValue())
+            .arg(cardValue())
+            .arg(status ? status->text() : QString());
+    };
+    (void)TestTime::waitUntil([&] { return after() == expectedAfter; }, PageWait);
+    const QString was = after();
+    const int written = *writes;
+    backToFirstScreen();
+    if (was != expectedAfter)
+        return broken(QStringLiteral("once the cards are read after a late answer, page, entry and card agree and "
+                                     "the status says the write was taken"),
+                      expectedAfter, was);
+    if (written != 1)
+        return broken(QStringLiteral("a write whose answer came late is written once"), QStringLiteral("1 write"),
+                      QStringLiteral("%1 writes").arg(written));
+    return {};
+}
+// ======================================================== end late answers
 
 // The page shows of the other controller's screen only what was read from
 // its card: "---" where the window could not read it.
@@ -3570,7 +3719,14 @@ Failure TestScenarios::doShowSecond()
             .arg(panel->brightnessSpinBox()->text(), panel->gammaSpinBox()->text(), panel->colorTempSpinBox()->text(),
                  lit ? static_cast<MultiFunctionButton *>(lit)->strText() : QStringLiteral("none"));
     };
-    const QString notRead = QStringLiteral("brightness ---, gamma ---, temperature ---, gamut none");
+    // Where the card was not read, a value typed for it whose write got no
+    // answer is shown as the user asked for it.
+    const QString notRead =
+        QStringLiteral("brightness %1, gamma %2, temperature ---, gamut none")
+            .arg(m_model.secondUnconfirmedBrightness >= 0 ? QString::number(m_model.secondUnconfirmedBrightness)
+                                                           : QStringLiteral("---"),
+                 m_model.secondUnconfirmedGamma >= 0 ? QString::number(m_model.secondUnconfirmedGamma / 10.0, 'f', 1)
+                                                     : QStringLiteral("---"));
     const QString read = QStringLiteral("brightness %1, gamma %2").arg(held.brightness).arg(held.gamma / 10.0, 0, 'f', 1);
     auto right = [&] { return m_model.secondRead ? shown().startsWith(read) : shown() == notRead; };
     (void)TestTime::waitUntil(right, PageWait);
@@ -3823,13 +3979,17 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::OtherSilent: failure = doOtherSilent(action.a != 0); break;
     case Kind::ShowSecond: failure = doShowSecond(); break;
     case Kind::GammaSecond: failure = doGammaSecond(action.a); break;
+    case Kind::LateGammaSecond: failure = doLateSecond(false, action.a); break;
+    case Kind::LateBrightnessSecond: failure = doLateSecond(true, action.a); break;
     case Kind::Versions: failure = doVersions(); break;
     case Kind::MonitorPages: failure = doMonitorPages(); break;
     }
     // A window made or opened reads the cards of the controllers that answer.
     if (!failure.failed() && m_model.inWindow
-        && (action.kind == Kind::NewOnline || action.kind == Kind::OpenRecent || action.kind == Kind::OpenCards))
+        && (action.kind == Kind::NewOnline || action.kind == Kind::OpenRecent || action.kind == Kind::OpenCards)) {
         m_model.secondRead = !m_model.otherSilent;
+        m_model.secondUnconfirmedBrightness = m_model.secondUnconfirmedGamma = -1;
+    }
     failure.step = step;
     const qint64 acted = clock.elapsed();
     if (!failure.failed())
@@ -4280,6 +4440,9 @@ static int caseCost(const QVector<Action> &actions)
             cost += 1;
             break;
         case Kind::GammaSecond: cost += 3; break;
+        // A write's time-out, then a read of every card.
+        case Kind::LateGammaSecond:
+        case Kind::LateBrightnessSecond: cost += 6; break;
         case Kind::OpenCards: cost += 19; break;
         case Kind::MonitorRefresh:
         case Kind::Versions:
@@ -4402,10 +4565,17 @@ void TestScenarios::keptCases_data()
     const QDir cases(ORVANTA_SCENARIO_CASES);
     const QStringList names = cases.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     const QVector<int> groupOf = caseGroups(cases, names, groups);
+    bool any = false;
     for (int i = 0; i < names.size(); ++i) {
-        if (groupOf.at(i) == group)
+        if (groupOf.at(i) == group) {
             QTest::newRow(qPrintable(names.at(i))) << cases.filePath(names.at(i));
+            any = true;
+        }
     }
+    // A group that finds no case to run has checked nothing: the row fails
+    // on opening the folder it looked in.
+    if (!any)
+        QTest::newRow("no kept case found") << cases.path();
 }
 
 void TestScenarios::keptCases()

@@ -11,8 +11,10 @@
 #include "devicebaseinfo.h"
 #include "scannercardfileaccessor.h"
 #include "scannercardfilemanager.h"
+#include "custommessagebox.h"
 #include "savefault.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -430,6 +432,20 @@ void TestCardFiles::resetQuestionAndWait()
     QCOMPARE(FactoryResetWorkflow::restartWaitMs(4355), 45000);
     QCOMPARE(FactoryResetWorkflow::restartWaitMs(4357), 45000);
     QCOMPARE(FactoryResetWorkflow::restartWaitMs(4356), 20000);
+
+    // The question's yes erases the controller: Return answers no, and the
+    // reset does not start on it.
+    QList<CustomMegBox::ShownBox> shown;
+    CustomMegBox::setShownBoxHook([&shown](const CustomMegBox::ShownBox &box) {
+        shown << box;
+        return box.returnCode;
+    });
+    const auto unhook = qScopeGuard([] { CustomMegBox::setShownBoxHook({}); });
+    const FactoryResetWorkflow::Dialogs boxes = FactoryResetWorkflow::messageBoxes(nullptr, {});
+    QVERIFY(!boxes.ask(QStringLiteral("提示"), FactoryResetWorkflow::questionText(device)));
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().kind, CustomMegBox::BoxKind::Question);
+    QCOMPARE(shown.first().returnCode, 0);
 }
 
 void TestCardFiles::pluginReports_data()

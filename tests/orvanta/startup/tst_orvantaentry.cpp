@@ -40,12 +40,15 @@ private:
     bool startToItsPage(QProcess *orvanta, QByteArray *log, const QString &threadsReport = QString()) const;
 
     QTemporaryDir m_home;
+    // The test's own short temporary folder, before the home's took its place.
+    QString m_shortTemp;
     const QString m_program = QString(ORVANTA_BIN_DIR + QStringLiteral("/Orvanta"));
 };
 
 void tst_OrvantaEntry::initTestCase()
 {
     QVERIFY(m_home.isValid());
+    m_shortTemp = QDir::tempPath();
     // The single-instance lock lives in the temporary folder: shared with
     // the programs started here.
     qputenv("TMPDIR", QFile::encodeName(m_home.filePath(QStringLiteral("tmp"))));
@@ -188,7 +191,9 @@ void tst_OrvantaEntry::crashReportNamesTheVersion()
 // the program says so and why, takes no lock and starts nothing.
 void tst_OrvantaEntry::folderOfOtherUsersIsRefused()
 {
-    QTemporaryDir tmp;
+    // Beside the home rather than below it, so that the folder's path leaves
+    // room for the sockets and the refusal is for the folder's mode.
+    QTemporaryDir tmp(m_shortTemp + QStringLiteral("/other-XXXXXX"));
     QVERIFY(tmp.isValid());
     const QString folder = tmp.filePath(QStringLiteral("orvanta-%1").arg(::geteuid()));
     QCOMPARE(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);

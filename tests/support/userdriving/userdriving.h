@@ -11,7 +11,10 @@
 #include <QDebug>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -40,21 +43,38 @@ inline ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
     return nullptr;
 }
 
+// What a dialog says, for a failure: its class, title and texts.
+inline QString describeDialog(QWidget *dialog)
+{
+    QStringList texts;
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty())
+            texts << label->text();
+    }
+    return QStringLiteral("%1 \"%2\": %3")
+        .arg(QString::fromLatin1(dialog->metaObject()->className()), dialog->windowTitle(),
+             texts.join(QStringLiteral(" | ")));
+}
+
 // Runs `act` on the dialog of type T once it runs modally. Polled rather
 // than waited for, so that a box shown first (a save question) can be
 // answered meanwhile; fails the test when none comes within 30 s (a loaded
 // machine takes seconds). After that, whatever dialog runs modally is
 // rejected, the awaited one too once it comes, so that the failed test ends
-// instead of waiting on a dialog of its own or on one above it.
+// instead of waiting on a dialog of its own or on one above it. While `act`
+// runs, a dialog it opened that nothing answers (a refusal the test did not
+// expect) would hold the test until ctest's time-out: after
+// `strayMilliseconds` (a minute, scaled) it fails the test with what the
+// dialog says, and is rejected.
 template<typename T>
-void whenModal(QObject *context, const std::function<void(T *)> &act)
+void whenModal(QObject *context, const std::function<void(T *)> &act, int strayMilliseconds = 60000)
 {
     auto *timer = new QTimer(context);
     auto clock = std::make_shared<QElapsedTimer>();
     auto failed = std::make_shared<bool>(false);
     clock->start();
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, failed, act] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, failed, act, strayMilliseconds] {
         QWidget *top = QApplication::activeModalWidget();
         T *dialog = qobject_cast<T *>(top);
         if (dialog && *failed) {
@@ -80,6 +100,33 @@ void whenModal(QObject *context, const std::function<void(T *)> &act)
         }
         timer->stop();
         timer->deleteLater();
+        QTimer watch;
+        QPointer<QWidget> stray;
+        QElapsedTimer strayFor;
+        watch.setInterval(50);
+        QObject::connect(&watch, &QTimer::timeout, &watch, [&stray, &strayFor, dialog, strayMilliseconds] {
+            QWidget *top = QApplication::activeModalWidget();
+            if (!top || top == dialog) {
+                stray.clear();
+                return;
+            }
+            if (top != stray) {
+                stray = top;
+                strayFor.start();
+                return;
+            }
+            if (strayFor.elapsed() < TestTime::bound(strayMilliseconds))
+                return;
+            const QString said = describeDialog(top);
+            stray.clear();
+            QTest::qFail(qPrintable(QStringLiteral("a dialog no one answers holds the test: ") + said), __FILE__,
+                         __LINE__);
+            if (auto *box = qobject_cast<QDialog *>(top))
+                box->reject();
+            else
+                top->close();
+        });
+        watch.start();
         act(dialog);
     });
     timer->start();

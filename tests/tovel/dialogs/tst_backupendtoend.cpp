@@ -72,9 +72,9 @@ private slots:
     {
         if (qgetenv("KIVO_NETNS") != "private")
             QSKIP("needs a private network namespace");
+        // The temporary folder stays the isolated home's: one more level
+        // below it would leave the programs' sockets no room.
         QVERIFY(m_dir.isValid());
-        qputenv("TMPDIR", QFile::encodeName(m_dir.filePath(QStringLiteral("tmp"))));
-        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("tmp")));
         ShellRig::useFolders(m_dir.path());
         MainWindow::setServerStarterForTesting(nullptr);
         const int model = SimTovelProfile::modelId(SimTovelProfile::Model::Tr498);
@@ -169,7 +169,7 @@ private slots:
         QVERIFY2(saved, qPrintable(backupTexts.join(QLatin1Char(' '))));
         QCOMPARE(backupTexts.last(), QStringLiteral("100"));
         QVERIFY(!layerFile.isEmpty());
-        QVERIFY(layerFile.startsWith(m_dir.filePath(QStringLiteral("tmp"))));
+        QVERIFY2(layerFile.startsWith(QDir::tempPath() + QLatin1Char('/')), qPrintable(layerFile));
         QVERIFY(!QFile::exists(layerFile));
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -175,7 +175,8 @@ QString MultiBatchAdjustMainWidget::chooseFile(bool save, const QString &caption
 bool MultiBatchAdjustMainWidget::mayReplace(const QString &chosen, const QString &written)
 {
     return !Controls::replacesUnaskedFile(chosen, written)
-        || MultiBatchViews::questionBox(this, tr("提示"), Controls::replaceFileQuestion(written), tr("确定"), tr("取消"))
+        || MultiBatchViews::eraseQuestionBox(this, tr("提示"), Controls::replaceFileQuestion(written), tr("确定"),
+                                          tr("取消"))
         == 1;
 }
 

@@ -568,12 +568,17 @@ void MultiBatchOriginalValueWidget::slot_tableWidgetItemChanged(QTableWidgetItem
     const QString b = m_measuredValueTable->item(row, 1)->text();
     const QString x = m_measuredValueTable->item(row, 2)->text();
     const QString y = m_measuredValueTable->item(row, 3)->text();
-    if (!b.isEmpty() && !x.isEmpty() && !y.isEmpty()) {
+    // Only a point of the chromaticity diagram is kept (x + y at most 1, in
+    // single precision as the entry holds them): a session holding another
+    // would not open again. The cells keep what was typed, marked outside the
+    // colour's zone, until the other coordinate is typed too.
+    if (!b.isEmpty() && !x.isEmpty() && !y.isEmpty()
+        && float(x.toDouble()) + float(y.toDouble()) <= 1.0f) {
         addGunColorValue(b.toDouble(), x.toDouble(), y.toDouble(), baseCommon::LEDColorType(row));
         return;
     }
-    // A refused text emptied its cell: the colour's earlier value, no longer
-    // shown, must not be used either.
+    // A refused text emptied its cell, or the point lies off the diagram:
+    // the colour's earlier value, no longer shown, must not be used either.
     BatchModelManager *model = BatchModelManager::instance();
     if (SingleBatchData *batch = model->getSingleBatchData(model->getSelectedBatch())) {
         QList<GunMeasurementPrecision *> &entries = batch->getBatchGunCfg();
@@ -607,8 +612,10 @@ bool MultiBatchOriginalValueWidget::checkData(QTableWidgetItem *item) const
     static const QRegularExpression number(QStringLiteral("^[0-9]+([.]{1}[0-9]+){0,1}$"));
     // The entry keeps single precision: a longer number would be stored as
     // infinity and reach the exported file and the computation so.
-    return number.match(item->text()).hasMatch()
-        && item->text().toDouble() <= double(std::numeric_limits<float>::max());
+    if (!number.match(item->text()).hasMatch() || item->text().toDouble() > double(std::numeric_limits<float>::max()))
+        return false;
+    // A chromaticity x or y is at most 1.
+    return (item->column() != 2 && item->column() != 3) || float(item->text().toDouble()) <= 1.0f;
 }
 
 bool MultiBatchOriginalValueWidget::judgeItemValueIsValid(int row) const

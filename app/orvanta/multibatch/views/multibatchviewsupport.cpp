@@ -187,6 +187,14 @@ int questionBox(QWidget *parent, const QString &title, const QString &text, cons
     return CustomMegBox::questionMessageBox(parent, title, text, okText, cancelText);
 }
 
+int eraseQuestionBox(QWidget *parent, const QString &title, const QString &text, const QString &okText,
+                     const QString &cancelText)
+{
+    if (boxHook())
+        return boxHook()(parent, QuestionBox, title, text);
+    return CustomMegBox::eraseQuestionMessageBox(parent, title, text, okText, cancelText);
+}
+
 int informationBox(QWidget *parent, const QString &title, const QString &text, const QString &okText)
 {
     if (boxHook())

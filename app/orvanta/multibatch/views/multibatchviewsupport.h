@@ -86,6 +86,9 @@ int warningBox(QWidget *parent, const QString &title, const QString &text, const
 int questionBox(QWidget *parent, const QString &title, const QString &text, const QString &okText,
                 const QString &cancelText);
 int informationBox(QWidget *parent, const QString &title, const QString &text, const QString &okText);
+// A question whose yes overwrites a file: Return says no.
+int eraseQuestionBox(QWidget *parent, const QString &title, const QString &text, const QString &okText,
+                     const QString &cancelText);
 // The three-button question: 2 for the first button, 1 the second, 0 the third.
 int questionBox3(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
                  const QString &noText, const QString &cancelText);

@@ -275,6 +275,8 @@ private:
     enum class AdjustFrom { SpinBox, Slider };
     void applyAdjustValue(double value, AdjustFrom from);
     int question(const QString &text);
+    // A question whose yes overwrites what a card or a file holds: Return says no.
+    int eraseQuestion(const QString &text);
     void showOutputTip(const QString &text, const QColor &colour, bool movie);
     void toggleZoneNumbers();
     void applyOutputShown();

@@ -114,6 +114,11 @@ int SeamAdjustMainWidget::question(const QString &text)
     return CustomMegBox::questionMessageBox(this, tr("提示"), text, tr("是"), tr("否"));
 }
 
+int SeamAdjustMainWidget::eraseQuestion(const QString &text)
+{
+    return CustomMegBox::eraseQuestionMessageBox(this, tr("提示"), text, tr("是"), tr("否"));
+}
+
 void SeamAdjustMainWidget::showOutputTip(const QString &text, const QColor &colour, bool movie)
 {
     if (!m_curPreviewer)
@@ -834,7 +839,7 @@ void SeamAdjustMainWidget::slot_SolidToFactory()
 {
     if (!m_curModel || !m_curControl)
         return;
-    if (question(tr("是否固化至工厂区？")) != 1)
+    if (eraseQuestion(tr("是否固化至工厂区？")) != 1)
         return;
     showProcessing(tr("正在固化至工厂区，请稍候。"));
     const bool started = m_curControl->saveToFactory();
@@ -1168,7 +1173,7 @@ bool SeamAdjustMainWidget::saveSendFile()
     QString target = chosen;
     if (QFileInfo(target).suffix().compare(QLatin1String("saj"), Qt::CaseInsensitive) != 0)
         target += QStringLiteral(".saj");
-    if (Controls::replacesUnaskedFile(chosen, target) && question(Controls::replaceFileQuestion(target)) != 1)
+    if (Controls::replacesUnaskedFile(chosen, target) && eraseQuestion(Controls::replaceFileQuestion(target)) != 1)
         return false;
     // Replaced as a whole: a failed write keeps the file that was there.
     QByteArray bytes;

@@ -48,8 +48,13 @@ class TestMultiBatchAdjustFiles : public QObject
         for (SingleBatchData *batch : batches()) {
             batch->BatchName = QStringLiteral("Lot %1").arg(i);
             batch->ListAreaInfo << areaOn(s.grid.at(i), QRect(0, 0, 128, 128));
-            if (batch->BatchSData.isEmpty())
-                batch->BatchSData << new BatchStateData;
+            if (batch->BatchSData.isEmpty()) {
+                // The state of that area, as the area's selection makes it.
+                auto *state = new BatchStateData;
+                state->SelectWidth = 128;
+                state->SelectHeight = 128;
+                batch->BatchSData << state;
+            }
             *batch->getResultAdjustBatchCoef() = *batch->getOriginalCoef();
             ++i;
         }

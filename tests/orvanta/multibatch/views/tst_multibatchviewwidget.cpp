@@ -181,6 +181,7 @@ private slots:
 
     void numberRules_data()
     {
+        // Typed as a luminance, which takes any number single precision holds.
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::newRow("12") << "12" << "12.000";
@@ -207,8 +208,51 @@ private slots:
         panel.show();
         panel.colorimeterComboBox()->setCurrentText(QStringLiteral("其他色度计"));
         QTableWidget *table = panel.measuredValueTable();
-        typeInto(table, 0, 2, typed);
-        QCOMPARE(table->item(0, 2)->text(), shown);
+        typeInto(table, 0, 1, typed);
+        QCOMPARE(table->item(0, 1)->text(), shown);
+    }
+
+    // A chromaticity is a point of the diagram: x and y at most 1, x + y
+    // too. A coordinate above 1 is refused like any text that is no number;
+    // a pair off the diagram stays shown, but the batch keeps no value of
+    // that colour, which a saved session could not open again with.
+    void chromaticityRules_data()
+    {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("kept");
+        // The row's y is 0.3 before.
+        QTest::newRow("x 0.7, sum 1") << "0.69" << 2 << "0.7" << "0.700" << true;
+        QTest::newRow("x 0.71, sum past 1") << "0.69" << 2 << "0.71" << "0.710" << false;
+        QTest::newRow("y 0.31 with x 0.6") << "0.6" << 3 << "0.31" << "0.310" << true;
+        QTest::newRow("y 0.32 with x 0.69, sum past 1") << "0.69" << 3 << "0.32" << "0.320" << false;
+        QTest::newRow("y 1 with x 0") << "0" << 3 << "1" << "1.000" << true;
+        QTest::newRow("x 1.0001") << "0.69" << 2 << "1.0001" << "" << false;
+        QTest::newRow("x 5") << "0.69" << 2 << "5" << "" << false;
+    }
+    void chromaticityRules()
+    {
+        QFETCH(QString, x);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, kept);
+        const QList<QUuid> ids = freshSession();
+        MultiBatchOriginalValueWidget panel;
+        panel.show();
+        panel.colorimeterComboBox()->setCurrentText(QStringLiteral("其他色度计"));
+        QTableWidget *table = panel.measuredValueTable();
+        typeInto(table, 0, 1, QStringLiteral("900"));
+        typeInto(table, 0, 3, QStringLiteral("0.3"));
+        typeInto(table, 0, 2, x);
+        QCOMPARE(batchOf(ids[0])->BatchGunCfg.size(), 1);
+        typeInto(table, 0, column, typed);
+        QCOMPARE(table->item(0, column)->text(), shown);
+        QCOMPARE(batchOf(ids[0])->BatchGunCfg.size(), kept ? 1 : 0);
+        if (kept)
+            QCOMPARE(batchOf(ids[0])->BatchGunCfg.first()->GMPColor, int(Gun_Red));
     }
 
     void defaultTableIsReadOnly()
@@ -272,6 +316,7 @@ private slots:
         QTest::newRow("luminance -5") << 1 << QStringLiteral("-5");
         QTest::newRow("x .5") << 2 << QStringLiteral(".5");
         QTest::newRow("y 1e3") << 3 << QStringLiteral("1e3");
+        QTest::newRow("x 1.5") << 2 << QStringLiteral("1.5");
     }
     void refusedTextLeavesNoHiddenValue()
     {

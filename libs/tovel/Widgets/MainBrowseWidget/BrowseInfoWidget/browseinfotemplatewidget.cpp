@@ -343,8 +343,8 @@ void BrowseInfoTemplateWidget::slot_templateClicked()
     if (!isSlotIndex(index))
         return;
     if (m_slots.at(index)->getIsHasData()) {
-        const int answer = CustomMegBox::questionMessageBox(QApplication::activeWindow(), tr("提示"),
-                                                            tr("是否加载模板？"), tr("确定"), tr("取消"));
+        const int answer = CustomMegBox::eraseQuestionMessageBox(QApplication::activeWindow(), tr("提示"),
+                                                                 tr("是否加载模板？"), tr("确定"), tr("取消"));
         if (answer == 1 && m_templateParas)
             m_templateParas->loadTemplate(index);
         return;
@@ -392,8 +392,8 @@ void BrowseInfoTemplateWidget::saveTemplate(int index)
         return;
     if (m_slots.at(index)->getIsHasData()) {
         // Only a clear yes overwrites: closing the box refuses.
-        const int answer = CustomMegBox::questionMessageBox(QApplication::activeWindow(), tr("提示"),
-                                                            tr("是否覆盖模板？"), tr("确定"), tr("取消"));
+        const int answer = CustomMegBox::eraseQuestionMessageBox(QApplication::activeWindow(), tr("提示"),
+                                                                 tr("是否覆盖模板？"), tr("确定"), tr("取消"));
         if (answer != 1 || !m_templateParas)
             return;
     }
