@@ -25,7 +25,16 @@ endif()
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+# In the build tree too the run path is relative to each program and
+# library: the build folder's own path goes on no link line, where a comma
+# in it would split the linker's option (-Wl,-rpath,...).
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+# The folder of the libraries a library links (which the linker reads for
+# their own dependencies) goes to the linker whole, not through the
+# compiler's -Wl, which would split it at its commas.
+foreach(kind SHARED_LIBRARY SHARED_MODULE EXECUTABLE)
+    set(CMAKE_${kind}_RPATH_LINK_CXX_FLAG "-Xlinker -rpath-link=")
+endforeach()
 
 # Installed: programs in bin/, data files in share/orvanta/, translations in
 # share/orvanta/translations/, the private shared libraries (the plug-in
@@ -35,7 +44,6 @@ set(ORVANTA_INSTALL_TRANSLATIONSDIR "${ORVANTA_INSTALL_DATADIR}/translations")
 set(ORVANTA_INSTALL_PRIVATE_LIBDIR "${CMAKE_INSTALL_LIBDIR}/orvanta")
 file(RELATIVE_PATH orvanta_bin_to_libs "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${ORVANTA_INSTALL_PRIVATE_LIBDIR}")
 set(CMAKE_INSTALL_RPATH "$ORIGIN/${orvanta_bin_to_libs}")
-set(CMAKE_BUILD_RPATH "${CMAKE_BINARY_DIR}/lib")
 
 add_compile_definitions(
     QT_DISABLE_DEPRECATED_BEFORE=0x050F00
@@ -102,6 +110,12 @@ set(orvanta_ccache_settings
     CCACHE_NOHASHDIR=1)
 if(ORVANTA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${orvanta_env} ${orvanta_ccache_settings} ${ORVANTA_CCACHE})
+endif()
+option(ORVANTA_SYNTAX_ONLY "Only check that each source compiles (no objects, nothing links)" OFF)
+# A syntax-only build (see ORVANTA_SYNTAX_ONLY below) marks each source that
+# passed, so that a second run checks only what changed.
+if(ORVANTA_SYNTAX_ONLY)
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_SOURCE_DIR}/cmake/syntax-stamp.sh" ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 
 # Line tables and function names are what back traces, sanitizers and
@@ -304,6 +318,19 @@ set(ORVANTA_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
 set(CMAKE_UNITY_BUILD ${ORVANTA_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ORVANTA_UNITY_BATCH_SIZE})
 
+# Sources are only parsed and checked, no object is written: with unity
+# batches off, scripts/check-alone.sh compiles every source of the programs
+# and libraries alone that way, in a third of the time a full compile takes.
+# The precompiled headers are still made, or every source would parse the
+# Qt headers again.
+if(ORVANTA_SYNTAX_ONLY)
+    add_compile_options($<$<NOT:$<BOOL:$<TARGET_PROPERTY:ORVANTA_PCH_HOLDER>>>:-fsyntax-only>)
+    # moc then waits for no library to link, which nothing would; no source
+    # includes what rcc makes.
+    set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+    set(CMAKE_AUTORCC OFF)
+endif()
+
 # With GCC every library and program shares one precompiled header of each
 # kind instead of building its own: the header does not depend on a
 # target's own definitions, and -Winvalid-pch (which CMake adds) says when a
@@ -340,7 +367,7 @@ function(orvanta_shared_pch out kind visibility)
         set(source "${CMAKE_BINARY_DIR}/${holder}.cpp")
         file(WRITE "${source}" "// Holds a precompiled header shared by the libraries and programs.\n")
         add_library(${holder} OBJECT "${source}")
-        set_target_properties(${holder} PROPERTIES UNITY_BUILD OFF)
+        set_target_properties(${holder} PROPERTIES UNITY_BUILD OFF ORVANTA_PCH_HOLDER ON)
         if(visibility STREQUAL "hidden")
             set_target_properties(${holder} PROPERTIES
                 CXX_VISIBILITY_PRESET hidden
@@ -596,6 +623,8 @@ function(orvanta_test_moc name)
     # headers took nine tenths of its time and changed no output.
     string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" src_re "${CMAKE_SOURCE_DIR}")
     string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" bin_re "${CMAKE_BINARY_DIR}")
+    orvanta_genex_literal(src_re "${src_re}")
+    orvanta_genex_literal(bin_re "${bin_re}")
     set(dirs "$<FILTER:$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>,INCLUDE,^(${src_re}|${bin_re})(/|$)>")
     set(defines "$<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>")
     foreach(path IN LISTS mocs)
@@ -640,6 +669,17 @@ function(orvanta_add_test_moc_library name)
     orvanta_test_paths(${name})
 endfunction()
 
+# orvanta_genex_literal(<out> <text>): <text>, a path, written so that a
+# generator expression takes it whole as one parameter: a comma, a closing
+# angle bracket or a semicolon in a folder's name would end the parameter or
+# the expression there.
+function(orvanta_genex_literal out text)
+    string(REPLACE ">" "$<ANGLE-R>" text "${text}")
+    string(REPLACE "," "$<COMMA>" text "${text}")
+    string(REPLACE ";" "$<SEMICOLON>" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 # orvanta_test_paths(<target>)
 # The tree's own paths for a test, benchmark or test tool, in a header of its
 # own ("orvantatestpaths.h": ORVANTA_TEST_DATA_DIR, the data/ folder beside
@@ -657,6 +697,8 @@ function(orvanta_test_paths target)
     set(paths_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_paths")
     set(extra "$<TARGET_PROPERTY:${target},ORVANTA_TEST_PATH_LINES>")
     set(from "$<TARGET_FILE_DIR:${target}>")
+    orvanta_genex_literal(data_dir "${CMAKE_CURRENT_SOURCE_DIR}/data")
+    orvanta_genex_literal(bin_dir "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
     file(GENERATE OUTPUT "${paths_dir}/orvantatestpaths.h" CONTENT
 "// Generated by the build: where this program finds the tree's files, as
 // paths from the folder the program lies in.
@@ -679,8 +721,8 @@ inline QString fromProgram(const char *relative)
 }
 } // namespace OrvantaTestPaths
 
-#define ORVANTA_TEST_DATA_DIR OrvantaTestPaths::fromProgram(\"$<PATH:RELATIVE_PATH,${CMAKE_CURRENT_SOURCE_DIR}/data,${from}>\")
-#define ORVANTA_BIN_DIR OrvantaTestPaths::fromProgram(\"$<PATH:RELATIVE_PATH,${CMAKE_RUNTIME_OUTPUT_DIRECTORY},${from}>\")
+#define ORVANTA_TEST_DATA_DIR OrvantaTestPaths::fromProgram(\"$<PATH:RELATIVE_PATH,${data_dir},${from}>\")
+#define ORVANTA_BIN_DIR OrvantaTestPaths::fromProgram(\"$<PATH:RELATIVE_PATH,${bin_dir},${from}>\")
 $<JOIN:$<TARGET_GENEX_EVAL:${target},${extra}>,\n>
 ")
     target_include_directories(${target} PRIVATE "${paths_dir}")
@@ -702,6 +744,7 @@ function(orvanta_test_path_definitions target)
         if(NOT IS_ABSOLUTE "${value}")
             message(FATAL_ERROR "${target}: ${name} is no absolute path: ${value}")
         endif()
+        orvanta_genex_literal(value "${value}")
         set_property(TARGET ${target} APPEND PROPERTY ORVANTA_TEST_PATH_LINES
             "#define ${name} OrvantaTestPaths::fromProgram(\"$<PATH:RELATIVE_PATH,${value},${from}>\")")
     endforeach()

@@ -9,7 +9,13 @@ set(ORVANTA_PACKAGE_MAINTAINER "Orvanta developers <orvanta-devel@lists.orvanta.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvanta)
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+# The release followed by a snapshot part of the tree's last commit, worked
+# out again whenever the package is packed (cmake/OrvantaPackageVersion.cmake).
+include(OrvantaPackageVersion)
+orvanta_package_version(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}" "${CMAKE_SOURCE_DIR}")
+set(CPACK_ORVANTA_RELEASE "${PROJECT_VERSION}")
+set(CPACK_ORVANTA_SOURCE_DIR "${CMAKE_SOURCE_DIR}")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/OrvantaPackageVersion.cmake")
 set(CPACK_PACKAGE_VENDOR "Orvanta")
 set(CPACK_PACKAGE_CONTACT "${ORVANTA_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configures and monitors LED display screens")

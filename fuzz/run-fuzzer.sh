@@ -10,8 +10,16 @@ name=$2
 seconds=${3:-600}
 here=$(cd "$(dirname "$0")" && pwd)
 program="$build/fuzz/fuzz_$name"
+# A path as the value of a sanitizer option: the sanitizers split their
+# options at spaces, commas and colons, except within quotes.
+quoted() {
+    case "$1" in
+        *\"*) printf "'%s'" "$1" ;;
+        *) printf '"%s"' "$1" ;;
+    esac
+}
 # Known leaks of Qt itself; their stacks need the slow unwinder to be named.
-export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$(quoted "$here/lsan.supp")${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # An undefined-behaviour report ends the run and keeps the input, like a crash
 # (the build already makes those checks fatal; this covers older builds).
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"

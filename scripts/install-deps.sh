@@ -6,7 +6,8 @@
 # its test see which files the installed programs open, man-db, appstream
 # and desktop-file-utils check its manual pages, metainfo and desktop entry;
 # clang-14 and its runtime build the fuzz harnesses; valgrind runs a test
-# to show the tests stay readable to it).
+# to show the tests stay readable to it; git gives the package its version
+# from the tree's history).
 # Safe to run again.
 set -euo pipefail
 
@@ -18,7 +19,7 @@ packages=(
   libbenchmark-dev util-linux iproute2 xauth
   fonts-noto-cjk qttranslations5-l10n
   dpkg-dev file lintian strace man-db appstream desktop-file-utils
-  clang-14 libclang-rt-14-dev valgrind
+  clang-14 libclang-rt-14-dev valgrind git
 )
 
 missing=()
@@ -32,6 +33,18 @@ fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    # A system installed with a root password has no sudo: say what is
+    # missing and how to get it, rather than fail on a command not found.
+    self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
+    {
+      echo "install-deps.sh: these Debian packages are missing: ${missing[*]}"
+      echo "Installing them needs root, and there is no sudo here. Run this script as root"
+      echo "(su -c 'bash \"$self\"'), or have them installed with:"
+      echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+    } >&2
+    exit 1
+  fi
   SUDO="sudo"
 fi
 export DEBIAN_FRONTEND=noninteractive

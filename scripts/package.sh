@@ -5,9 +5,16 @@
 # in place below /usr as orvanta_<version>_<architecture>.deb in the folder
 # given (build-package/package/ by default).
 # Install it with: apt-get install ./build-package/package/orvanta_*.deb
+# --configure-only stops once the build folder is configured (CTest checks
+# its settings that way).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build-package}
+configure_only=no
+if [ "${1:-}" = --configure-only ]; then
+  configure_only=yes
+  shift
+fi
 out=${1:-$BUILD_DIR/package}
 
 bash scripts/install-deps.sh
@@ -27,6 +34,10 @@ if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S . -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DORVANTA_BUILD_TESTS=OFF -DORVANTA_BUILD_BENCHMARKS=OFF -DORVANTA_BUILD_FUZZERS=OFF \
     -DORVANTA_UNITY_BUILD=OFF
+fi
+if [ "$configure_only" = yes ]; then
+  echo "Configured $BUILD_DIR"
+  exit 0
 fi
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 mkdir -p "$out"

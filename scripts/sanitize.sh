@@ -23,8 +23,16 @@ TEST_JOBS=${TEST_JOBS:-$JOBS}
 # window tests ten times slower. ASAN_OPTIONS=fast_unwind_on_malloc=0 names
 # every frame of a leak, and every suppression then matches any frame of a
 # stack: the suite must pass that way too.
+# A path as the value of a sanitizer option: the sanitizers split their
+# options at spaces, commas and colons, except within quotes.
+quoted() {
+  case "$1" in
+    *\"*) printf "'%s'" "$1" ;;
+    *) printf '"%s"' "$1" ;;
+  esac
+}
 export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-export LSAN_OPTIONS="suppressions=$here/scripts/sanitize-lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$(quoted "$here/scripts/sanitize-lsan.supp"):print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
 # The full unwinder makes each allocation many times dearer: the tests' own
@@ -59,7 +67,7 @@ cd "$BUILD_DIR"
 reports=$(pwd)/sanitizer-reports
 rm -rf "$reports"
 mkdir -p "$reports"
-report_options="log_path=$reports/report:log_exe_name=1"
+report_options="log_path=$(quoted "$reports/report"):log_exe_name=1"
 export ASAN_OPTIONS="$report_options:$ASAN_OPTIONS"
 export UBSAN_OPTIONS="$report_options:$UBSAN_OPTIONS"
 step=$SECONDS

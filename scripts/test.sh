@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 started=$SECONDS
 declare -A took=()
-steps=(install build tests fuzz-build fuzz-wait fuzz-replay)
+steps=(install build tests fuzz-build fuzz-wait fuzz-replay alone-check alone-wait)
 report() {
   local status=$?
   local line="" name
@@ -69,6 +69,30 @@ stop_fuzz_build() {
 }
 trap stop_fuzz_build EXIT
 
+# Every source of the programs and libraries compiled alone, syntax only, as
+# the package build compiles them (scripts/check-alone.sh): at the lowest
+# priority beside everything else too, in its own process group.
+alone_log=$(mktemp)
+alone_result=$(mktemp)
+set -m
+(
+  begin=$SECONDS
+  status=0
+  "${idle[@]}" bash scripts/check-alone.sh >"$alone_log" 2>&1 || status=$?
+  echo "$status $((SECONDS - begin))" >"$alone_result"
+) &
+alone_pid=$!
+set +m
+stop_alone_check() {
+  if [ -n "${alone_pid:-}" ] && kill -0 "$alone_pid" 2>/dev/null; then
+    kill -TERM -- "-$alone_pid" 2>/dev/null || true
+    wait "$alone_pid" 2>/dev/null || true
+  fi
+  rm -f "$alone_log" "$alone_result"
+}
+# The script's exit status stays what it was when the trap started.
+trap 'stop_alone_check || true; stop_fuzz_build' EXIT
+
 step build bash scripts/build.sh
 cores=$(nproc)
 cd build
@@ -118,4 +142,14 @@ if [ "$fuzz_status" = 0 ]; then
 else
   rc=1
 fi
+echo "Each source compiled alone"
+begin=$SECONDS
+wait "$alone_pid" || true
+took[alone-wait]=$((SECONDS - begin))
+alone_status=1
+if read -r alone_status alone_seconds <"$alone_result"; then
+  took[alone-check]=$alone_seconds
+fi
+cat "$alone_log"
+[ "$alone_status" = 0 ] || rc=1
 exit $rc

@@ -6,6 +6,7 @@
 # busy machine; a test that is not listed counts as computing all the time.
 # A figure here changes only where the tests run, never what they check.
 orvanta_test_schedule(
+    build_layouts                    1200   400
     test_monitorscreens_e2e           652    32
     tst_watchserver_e2e               450     6
     tst_deviceserverbounds            428    35

@@ -21,6 +21,7 @@ private slots:
     void initTestCase();
     void lintianReportsNoErrorOrWarning();
     void controlFieldsNameWhatThePackageNeeds();
+    void versionIsTheReleaseAndTheTreesLastCommit();
     void manualPagesRenderWithoutWarnings();
     void desktopEntryIconsAndMetainfoValidate();
     void everyBinaryIsHardened();
@@ -39,6 +40,7 @@ private:
     QTemporaryDir m_dir;
     QString m_deb;
     QString m_root;
+    bool m_treeChanged = false;
 };
 
 bool TestPackage::run(const QString &program, const QStringList &arguments, QByteArray *output,
@@ -69,6 +71,14 @@ void TestPackage::initTestCase()
     if (qgetenv("KIVO_NETNS") != "private")
         QSKIP("needs a private network namespace (tests/support/netns-run.sh)");
     QVERIFY(m_dir.isValid());
+    // Whether the tree had changes not committed when it was packed: its
+    // version says so.
+    QByteArray changes;
+    m_treeChanged = QFileInfo::exists(ORVANTA_SOURCE_TREE + QStringLiteral("/.git"))
+        && run(QStringLiteral("git"), {QStringLiteral("-C"), ORVANTA_SOURCE_TREE, QStringLiteral("status"),
+                                       QStringLiteral("--porcelain"), QStringLiteral("--untracked-files=no")},
+               &changes)
+        && !changes.trimmed().isEmpty();
     const QString out = m_dir.filePath(QStringLiteral("package"));
     QVERIFY(run(QStringLiteral("cpack"), {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out},
                 nullptr, ORVANTA_BUILD_TREE));
@@ -118,6 +128,56 @@ void TestPackage::controlFieldsNameWhatThePackageNeeds()
     QVERIFY(text.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
     QVERIFY(text.contains("\nFiles: *\n"));
     QVERIFY(text.contains("\nLicense: "));
+}
+
+// The release of the top CMakeLists.txt, then the time of the tree's last
+// commit in UTC and that commit, so that each newer tree's package is a
+// newer version for apt (tst_packageversion checks the order itself).
+void TestPackage::versionIsTheReleaseAndTheTreesLastCommit()
+{
+    QByteArray version;
+    QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, QStringLiteral("Version")}, &version));
+    const QString packed = QString::fromUtf8(version).trimmed();
+    // The file is named by it too.
+    QVERIFY2(QFileInfo(m_deb).fileName().startsWith(QStringLiteral("orvanta_") + packed + QLatin1Char('_')),
+             qPrintable(m_deb));
+    QFile top(ORVANTA_SOURCE_TREE + QStringLiteral("/CMakeLists.txt"));
+    QVERIFY(top.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch release =
+        QRegularExpression(QStringLiteral("project\\(Orvanta VERSION ([0-9.]+)")).match(QString::fromUtf8(top.readAll()));
+    QVERIFY(release.hasMatch());
+    if (!QFileInfo::exists(ORVANTA_SOURCE_TREE + QStringLiteral("/.git")))
+        QSKIP("the tree is no git checkout: its package carries the time of the build");
+    QProcess git;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    git.setProcessEnvironment(env);
+    git.start(QStringLiteral("git"), {QStringLiteral("-C"), ORVANTA_SOURCE_TREE, QStringLiteral("log"), QStringLiteral("-1"),
+                                      QStringLiteral("--date=format-local:%Y%m%d.%H%M%S"),
+                                      QStringLiteral("--format=%cd %H")});
+    QVERIFY(git.waitForFinished(60000));
+    QCOMPARE(git.exitCode(), 0);
+    const QStringList last = QString::fromUtf8(git.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+    QCOMPARE(last.size(), 2);
+    const QString prefix = release.captured(1) + QLatin1Char('+');
+    const QString commit = QStringLiteral(".g") + last.at(1).left(10);
+    if (!m_treeChanged) {
+        QCOMPARE(packed, prefix + last.at(0) + commit);
+    } else {
+        // Packed from changes not committed: the time it was packed, after
+        // the last commit's.
+        QVERIFY2(QRegularExpression(QStringLiteral("^%1[0-9]{8}\\.[0-9]{6}%2\\.modified$")
+                                        .arg(QRegularExpression::escape(prefix), commit))
+                     .match(packed)
+                     .hasMatch(),
+                 qPrintable(packed));
+        QCOMPARE(QProcess::execute(QStringLiteral("dpkg"), {QStringLiteral("--compare-versions"), packed,
+                                                            QStringLiteral("gt"), prefix + last.at(0) + commit}),
+                 0);
+    }
+    QCOMPARE(QProcess::execute(QStringLiteral("dpkg"), {QStringLiteral("--compare-versions"), packed, QStringLiteral("gt"),
+                                                        release.captured(1)}),
+             0);
 }
 
 void TestPackage::manualPagesRenderWithoutWarnings()

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSet>
+#include <QTransform>
 #include <QVector>
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "prestored/wraprow.h"
 
 #include "custommessagebox.h"
+#include "devicebaseinfo.h"
 #include "dialogprocessing.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
