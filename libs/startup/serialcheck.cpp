@@ -8,7 +8,31 @@
 #include <QProcess>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 namespace SerialCheck {
+
+namespace {
+
+bool s_held = false;
+QList<std::function<void()>> &waiting()
+{
+    static QList<std::function<void()>> reports;
+    return reports;
+}
+
+} // namespace
+
+void holdReports(bool hold)
+{
+    s_held = hold;
+    if (hold)
+        return;
+    const QList<std::function<void()>> reports = std::exchange(waiting(), {});
+    for (const std::function<void()> &show : reports)
+        show();
+}
 
 QStringList arguments(const QString &language, bool onlyProblems)
 {
@@ -37,12 +61,18 @@ bool run(const QString &script, const QString &language, bool onlyProblems, QWid
                          const QString platform = QGuiApplication::platformName();
                          if (onlyProblems && (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")))
                              return;
-                         const QString title = QCoreApplication::translate("SerialCheck", "控制器连接检查");
-                         const QString ok = QCoreApplication::translate("SerialCheck", "确定");
-                         if (problems)
-                             CustomMegBox::waringMessageBox(over, title, report, ok);
+                         const auto show = [over, report, problems] {
+                             const QString title = QCoreApplication::translate("SerialCheck", "控制器连接检查");
+                             const QString ok = QCoreApplication::translate("SerialCheck", "确定");
+                             if (problems)
+                                 CustomMegBox::waringMessageBox(over, title, report, ok);
+                             else
+                                 CustomMegBox::informationMessageBox(over, title, report, ok);
+                         };
+                         if (s_held)
+                             waiting().append(show);
                          else
-                             CustomMegBox::informationMessageBox(over, title, report, ok);
+                             show();
                      });
     process->start(QIODevice::ReadOnly);
     if (!process->waitForStarted(10000)) {

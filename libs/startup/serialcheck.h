@@ -21,4 +21,9 @@ STARTUP_EXPORT QStringList arguments(const QString &language, bool onlyProblems)
 // screen). False when it could not be started.
 STARTUP_EXPORT bool run(const QString &script, const QString &language, bool onlyProblems, QWidget *parent);
 
+// While held, a report whose script ended waits, and is shown when the
+// hold ends: a program whose language is not installed yet shows its box
+// in that language once it is.
+STARTUP_EXPORT void holdReports(bool hold);
+
 } // namespace SerialCheck

@@ -272,6 +272,8 @@ void AppGuider::startAppGuider()
     // 1. First start: the serial driver update script, when the program
     // folder has one. Started without a shell; its report, in the program's
     // language, is shown when it ends, and only when something needs mending.
+    // Its box waits for the language (step 15).
+    SerialCheck::holdReports(true);
     if (m_systemConfig->getFirstLoad()) {
         const QString script = Startup::programFolder() + QStringLiteral("/scripts/UpdateSerialDriver");
         if (QFileInfo(script).isExecutable() && !SerialCheck::run(script, m_systemConfig->getLangType(), true, this))
@@ -329,6 +331,7 @@ void AppGuider::startAppGuider()
 
     // 15. Language.
     setupLanguageFile();
+    SerialCheck::holdReports(false);
 
     // 16.
     setStyleSheet(QStringLiteral("QToolTip{background-color:rgb(208,208,208);color:rgb(80,80,80);"
