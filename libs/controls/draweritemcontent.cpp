@@ -86,9 +86,30 @@ void RowLineItem::AddLineItem(StructCabinet cabinet)
 
 void RowLineItem::addScrollWidget()
 {
+    // The strip has its look from the constructor and shows with the row:
+    // setting either again here polished the whole strip once more per row.
     m_strip->addWidget(m_stripWidget);
-    m_strip->setStyleSheet(QStringLiteral("background:rgb(48,50,56);"));
-    m_strip->show();
+}
+
+void RowLineItem::setCabinets(const QList<StructCabinet> &cabinets)
+{
+    // The row keeps its widgets; only the strip of cabinet groups is made
+    // anew, and the port shows as a new row's would.
+    QWidget *old = m_stripWidget;
+    m_buttons.clear();
+    m_stripWidget = new QWidget;
+    for (const StructCabinet &cabinet : cabinets)
+        AddLineItem(cabinet);
+    // The strip's scroll area deletes the widget it held.
+    const bool handed = old && old->parent();
+    m_strip->addWidget(m_stripWidget);
+    if (!handed)
+        delete old;
+    if (m_pressed || !m_portButton->isEnabled()) {
+        m_pressed = false;
+        m_portButton->setEnabled(true);
+        Controls::applyPortButtonLook(m_portButton, m_type, m_portIndex, PortLook::Released);
+    }
 }
 
 void RowLineItem::setItemReleased()

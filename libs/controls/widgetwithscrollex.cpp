@@ -146,9 +146,16 @@ void WidgetWithScrollEx::addWidget(QWidget *widget)
 {
     ui->scrollArea->setWidget(widget);
     ui->scrollArea->setFixedSize(138, 69);
-    if (widget && widget->width() > ui->scrollArea->width()) {
+    // A widget in place of another starts at its left end.
+    QScrollBar *bar = ui->scrollArea->horizontalScrollBar();
+    bar->setValue(bar->minimum());
+    m_position = bar->value();
+    // The arrows are set only where they change: showing one polishes it
+    // there and then.
+    const bool wider = widget && widget->width() > ui->scrollArea->width();
+    if (wider || m_leftBtn->isVisibleTo(this) || m_rightBtn->isVisibleTo(this)) {
         setLeftButtonVisible(false);
-        setRightButtonVisible(true);
+        setRightButtonVisible(wider);
     }
 }
 
