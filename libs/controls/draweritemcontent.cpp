@@ -95,16 +95,29 @@ void RowLineItem::setCabinets(const QList<StructCabinet> &cabinets)
 {
     // The row keeps its widgets; only the strip of cabinet groups is made
     // anew, and the port shows as a new row's would.
-    QWidget *old = m_stripWidget;
+    const QList<CabinetButton *> old = m_buttons;
     m_buttons.clear();
-    m_stripWidget = new QWidget;
-    for (const StructCabinet &cabinet : cabinets)
-        AddLineItem(cabinet);
-    // The strip's scroll area deletes the widget it held.
-    const bool handed = old && old->parent();
-    m_strip->addWidget(m_stripWidget);
-    if (!handed)
-        delete old;
+    if (m_stripWidget->parent() && !cabinets.isEmpty()) {
+        // The strip keeps its widget: only the groups' buttons are new.
+        qDeleteAll(old);
+        const bool shown = m_stripWidget->isVisible();
+        for (const StructCabinet &cabinet : cabinets) {
+            AddLineItem(cabinet);
+            if (shown)
+                m_buttons.last()->show();
+        }
+        m_strip->restart();
+    } else {
+        // The strip's scroll area deletes the widget it held.
+        QWidget *previous = m_stripWidget;
+        const bool handed = previous->parent() != nullptr;
+        m_stripWidget = new QWidget;
+        for (const StructCabinet &cabinet : cabinets)
+            AddLineItem(cabinet);
+        m_strip->addWidget(m_stripWidget);
+        if (!handed)
+            delete previous;
+    }
     if (m_pressed || !m_portButton->isEnabled()) {
         m_pressed = false;
         m_portButton->setEnabled(true);

@@ -146,7 +146,12 @@ void WidgetWithScrollEx::addWidget(QWidget *widget)
 {
     ui->scrollArea->setWidget(widget);
     ui->scrollArea->setFixedSize(138, 69);
-    // A widget in place of another starts at its left end.
+    restart();
+}
+
+void WidgetWithScrollEx::restart()
+{
+    QWidget *widget = ui->scrollArea->widget();
     QScrollBar *bar = ui->scrollArea->horizontalScrollBar();
     bar->setValue(bar->minimum());
     m_position = bar->value();

@@ -40,6 +40,9 @@ public:
     ~WidgetWithScrollEx() override;
 
     void addWidget(QWidget *widget);
+    // The widget shown from its left end, its arrows as its width needs
+    // (after the widget changed its width in place).
+    void restart();
     void removeWidget();
     void setLeftButtonVisible(bool visible);
     void setRightButtonVisible(bool visible);
