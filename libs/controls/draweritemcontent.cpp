@@ -25,9 +25,10 @@ RowLineItem::RowLineItem(QWidget *parent)
     connect(m_portButton, &QToolButton::pressed, this, &RowLineItem::on_itemPressed);
     connect(m_portButton, &QToolButton::released, this, &RowLineItem::on_itemReleased);
 
-    m_strip = new WidgetWithScrollEx(this);
+    // The strip's look given as it is made: set after, it polished the
+    // strip's widgets once more.
+    m_strip = new WidgetWithScrollEx(this, QStringLiteral("background:rgb(48,50,56);"));
     m_strip->setFixedSize(180, 74);
-    m_strip->setStyleSheet(QStringLiteral("background:rgb(48,50,56);"));
 
     m_stripWidget = new QWidget;
 

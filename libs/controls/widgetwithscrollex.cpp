@@ -97,6 +97,11 @@ void Ui_WidgetWithScrollEx::retranslateUi(QFrame *frame)
 }
 
 WidgetWithScrollEx::WidgetWithScrollEx(QWidget *parent)
+    : WidgetWithScrollEx(parent, QStringLiteral("#WidgetWithScrollEx{border:none; background-color:rgb(69,69,69);}"))
+{
+}
+
+WidgetWithScrollEx::WidgetWithScrollEx(QWidget *parent, const QString &styleSheet)
     : QFrame(parent)
     , ui(new Ui_WidgetWithScrollEx)
 {
@@ -126,10 +131,12 @@ WidgetWithScrollEx::WidgetWithScrollEx(QWidget *parent)
     m_position = bar->value();
     m_step = 74;
 
-    setLeftButtonVisible(false);
-    setRightButtonVisible(false);
+    // No arrow until a wider widget comes; the placeholders show with the
+    // frame. Shown here, each was polished before its look was set.
+    m_leftBtn->hide();
+    m_rightBtn->hide();
 
-    setStyleSheet(QStringLiteral("#WidgetWithScrollEx{border:none; background-color:rgb(69,69,69);}"));
+    setStyleSheet(styleSheet);
 }
 
 WidgetWithScrollEx::~WidgetWithScrollEx()

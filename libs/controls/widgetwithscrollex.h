@@ -37,6 +37,8 @@ class CONTROLS_EXPORT WidgetWithScrollEx : public QFrame
     Q_OBJECT
 public:
     explicit WidgetWithScrollEx(QWidget *parent = nullptr);
+    // With the frame's own look in place of the default one.
+    WidgetWithScrollEx(QWidget *parent, const QString &styleSheet);
     ~WidgetWithScrollEx() override;
 
     void addWidget(QWidget *widget);
