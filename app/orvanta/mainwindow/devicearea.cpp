@@ -510,6 +510,9 @@ void MainWindowDevices::addCabinetsToDrawItem(int index, DrawerItem *item, Devic
     if (!kept) {
         item->removeItem();
         item->addItem(content);
+    } else if (QScrollArea *area = item->scrollArea()) {
+        // From the first port, as a new content shows.
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
     }
     const int hint = ports.count > 0 ? 0 : showNoOutputs(content, device->getDevModelID(), followNoOutputs(item));
     item->setScrollAreaHeight(ports.count > 0 ? RowHeight * qMin(ports.count, 4) : hint);
