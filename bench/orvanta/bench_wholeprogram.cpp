@@ -11,7 +11,8 @@
 // ran, the longest stretch the event loop did not run and when a progress
 // sign first showed (a progress dialog drawn, or seen by the event loop);
 // the open and the save are set against a plain XML read and write of the
-// project's own files, made in the same run. The heap in use after the
+// project's own files, made in the same run, and the read-back against the
+// open. The heap in use after the
 // second round is set against the heap after the first: the cards hold the
 // same screens at both ends, and no closed project may leave anything.
 // Run: tests/support/netns-run.sh build/bench/bench_wholeprogram [cabinets]
@@ -571,6 +572,14 @@ int WholeProgram::run()
                     verdict(sent->stall() <= 500));
     std::printf("goal: open <= 3 x plain XML read: %.1f x (%s)\n", open.ms() / readMs, verdict(open.ms() <= 3 * readMs));
     std::printf("goal: save <= 3 x plain XML write: %.1f x (%s)\n", save.ms() / writeMs, verdict(save.ms() <= 3 * writeMs));
+    // The read-back builds the screens the open builds from the file, from
+    // the cards instead: a cost that grows faster than the cabinets (a walk
+    // of a screen per cabinet read) shows as this ratio growing with the
+    // size. The better of each step's two rounds is taken.
+    const double readBackMs = qMin(readBack.ms(), readBackAgain.ms());
+    const double openMs = qMin(open.ms(), reopen.ms());
+    std::printf("goal: read-back <= 1.25 x the open of the same project: %.2f x (%s)\n", readBackMs / openMs,
+                verdict(readBackMs <= 1.25 * openMs));
     // The start page after a close against the start page before, whenever
     // the cards held the same at both: the project made and closed before
     // anything was sent (what a window keeps of a closed project), and the

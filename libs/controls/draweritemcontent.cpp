@@ -25,9 +25,10 @@ RowLineItem::RowLineItem(QWidget *parent)
     connect(m_portButton, &QToolButton::pressed, this, &RowLineItem::on_itemPressed);
     connect(m_portButton, &QToolButton::released, this, &RowLineItem::on_itemReleased);
 
-    m_strip = new WidgetWithScrollEx(this);
+    // The strip's look given as it is made: set after, it polished the
+    // strip's widgets once more.
+    m_strip = new WidgetWithScrollEx(this, QStringLiteral("background:rgb(48,50,56);"));
     m_strip->setFixedSize(180, 74);
-    m_strip->setStyleSheet(QStringLiteral("background:rgb(48,50,56);"));
 
     m_stripWidget = new QWidget;
 
@@ -86,9 +87,43 @@ void RowLineItem::AddLineItem(StructCabinet cabinet)
 
 void RowLineItem::addScrollWidget()
 {
+    // The strip has its look from the constructor and shows with the row:
+    // setting either again here polished the whole strip once more per row.
     m_strip->addWidget(m_stripWidget);
-    m_strip->setStyleSheet(QStringLiteral("background:rgb(48,50,56);"));
-    m_strip->show();
+}
+
+void RowLineItem::setCabinets(const QList<StructCabinet> &cabinets)
+{
+    // The row keeps its widgets; only the strip of cabinet groups is made
+    // anew, and the port shows as a new row's would.
+    const QList<CabinetButton *> old = m_buttons;
+    m_buttons.clear();
+    if (m_stripWidget->parent() && !cabinets.isEmpty()) {
+        // The strip keeps its widget: only the groups' buttons are new.
+        qDeleteAll(old);
+        const bool shown = m_stripWidget->isVisible();
+        for (const StructCabinet &cabinet : cabinets) {
+            AddLineItem(cabinet);
+            if (shown)
+                m_buttons.last()->show();
+        }
+        m_strip->restart();
+    } else {
+        // The strip's scroll area deletes the widget it held.
+        QWidget *previous = m_stripWidget;
+        const bool handed = previous->parent() != nullptr;
+        m_stripWidget = new QWidget;
+        for (const StructCabinet &cabinet : cabinets)
+            AddLineItem(cabinet);
+        m_strip->addWidget(m_stripWidget);
+        if (!handed)
+            delete previous;
+    }
+    if (m_pressed || !m_portButton->isEnabled()) {
+        m_pressed = false;
+        m_portButton->setEnabled(true);
+        Controls::applyPortButtonLook(m_portButton, m_type, m_portIndex, PortLook::Released);
+    }
 }
 
 void RowLineItem::setItemReleased()

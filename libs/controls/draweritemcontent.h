@@ -28,6 +28,8 @@ public:
     void setLineItemType(int portIndex, ItemType type);
     void AddLineItem(StructCabinet cabinet);
     void addScrollWidget();
+    // The cabinet groups shown in place of the row's present ones.
+    void setCabinets(const QList<StructCabinet> &cabinets);
     QList<CabinetButton *> cabinetButtonList() const { return m_buttons; }
     void setCabinetButtonList(const QList<CabinetButton *> &buttons) { m_buttons = buttons; }
     int portIndex() const { return m_portIndex; }

@@ -97,6 +97,11 @@ void Ui_WidgetWithScrollEx::retranslateUi(QFrame *frame)
 }
 
 WidgetWithScrollEx::WidgetWithScrollEx(QWidget *parent)
+    : WidgetWithScrollEx(parent, QStringLiteral("#WidgetWithScrollEx{border:none; background-color:rgb(69,69,69);}"))
+{
+}
+
+WidgetWithScrollEx::WidgetWithScrollEx(QWidget *parent, const QString &styleSheet)
     : QFrame(parent)
     , ui(new Ui_WidgetWithScrollEx)
 {
@@ -126,10 +131,12 @@ WidgetWithScrollEx::WidgetWithScrollEx(QWidget *parent)
     m_position = bar->value();
     m_step = 74;
 
-    setLeftButtonVisible(false);
-    setRightButtonVisible(false);
+    // No arrow until a wider widget comes; the placeholders show with the
+    // frame. Shown here, each was polished before its look was set.
+    m_leftBtn->hide();
+    m_rightBtn->hide();
 
-    setStyleSheet(QStringLiteral("#WidgetWithScrollEx{border:none; background-color:rgb(69,69,69);}"));
+    setStyleSheet(styleSheet);
 }
 
 WidgetWithScrollEx::~WidgetWithScrollEx()
@@ -146,9 +153,21 @@ void WidgetWithScrollEx::addWidget(QWidget *widget)
 {
     ui->scrollArea->setWidget(widget);
     ui->scrollArea->setFixedSize(138, 69);
-    if (widget && widget->width() > ui->scrollArea->width()) {
+    restart();
+}
+
+void WidgetWithScrollEx::restart()
+{
+    QWidget *widget = ui->scrollArea->widget();
+    QScrollBar *bar = ui->scrollArea->horizontalScrollBar();
+    bar->setValue(bar->minimum());
+    m_position = bar->value();
+    // The arrows are set only where they change: showing one polishes it
+    // there and then.
+    const bool wider = widget && widget->width() > ui->scrollArea->width();
+    if (wider || m_leftBtn->isVisibleTo(this) || m_rightBtn->isVisibleTo(this)) {
         setLeftButtonVisible(false);
-        setRightButtonVisible(true);
+        setRightButtonVisible(wider);
     }
 }
 

@@ -37,9 +37,14 @@ class CONTROLS_EXPORT WidgetWithScrollEx : public QFrame
     Q_OBJECT
 public:
     explicit WidgetWithScrollEx(QWidget *parent = nullptr);
+    // With the frame's own look in place of the default one.
+    WidgetWithScrollEx(QWidget *parent, const QString &styleSheet);
     ~WidgetWithScrollEx() override;
 
     void addWidget(QWidget *widget);
+    // The widget shown from its left end, its arrows as its width needs
+    // (after the widget changed its width in place).
+    void restart();
     void removeWidget();
     void setLeftButtonVisible(bool visible);
     void setRightButtonVisible(bool visible);

@@ -10,6 +10,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -277,6 +279,83 @@ private slots:
 
         content.setToolTipText(QStringLiteral("tip"));
         QCOMPARE(content.toolTip(), QString());
+    }
+
+    // A row told a card's read cabinets shows them as a row made with them
+    // would: the old groups gone, the strip at its left end, the arrows
+    // as the new groups need, the port released and enabled.
+    void rowCabinetsReplaced_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("scrolled");
+        QTest::addColumn<int>("after");
+        QTest::newRow("none to three") << 0 << false << 3;
+        QTest::newRow("three to one, scrolled") << 3 << true << 1;
+        QTest::newRow("four to three, scrolled") << 4 << true << 3;
+        QTest::newRow("two to none") << 2 << false << 0;
+    }
+
+    void rowCabinetsReplaced()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, scrolled);
+        QFETCH(int, after);
+        DrawerItemContent content;
+        QList<StructCabinet> first;
+        for (int i = 0; i < before; ++i)
+            first << cabinet(32 + i, 32, i + 1);
+        content.addRowLineItem(1, NetPortItem, first);
+        RowLineItem *row = content.lsRowLineItems().at(0);
+        content.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&content));
+        WidgetWithScrollEx *strip = row->cabinetStrip();
+        QScrollBar *bar = strip->scrollArea()->horizontalScrollBar();
+        if (scrolled) {
+            QTRY_VERIFY(bar->maximum() > 0);
+            QTest::mouseClick(strip->rightButton(), Qt::LeftButton);
+            QVERIFY(bar->value() > 0);
+            QVERIFY(strip->leftButton()->isVisibleTo(strip));
+        }
+        QList<QPointer<CabinetButton>> old;
+        for (CabinetButton *b : row->cabinetButtonList())
+            old << b;
+        row->setItemDisabled(true);
+        row->setItemPressed();
+
+        QList<StructCabinet> next;
+        for (int i = 0; i < after; ++i)
+            next << cabinet(100 + i, 50, 10 + i);
+        row->setCabinets(next);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<CabinetButton> &b : qAsConst(old))
+            QVERIFY(b.isNull());
+        QCOMPARE(content.lsRowLineItems().size(), 1);
+        const QList<CabinetButton *> buttons = row->cabinetButtonList();
+        QCOMPARE(buttons.size(), after);
+        for (int i = 0; i < after; ++i) {
+            QCOMPARE(buttons.at(i)->pos(), QPoint(69 * i, 0));
+            QCOMPARE(buttons.at(i)->cabinetCount(), 10 + i);
+            QVERIFY(buttons.at(i)->isVisible());
+        }
+        if (after > 0)
+            QCOMPARE(row->stripWidget()->size(), QSize(69 * after, 69));
+        QCOMPARE(strip->scrollArea()->widget(), row->stripWidget());
+        QCOMPARE(bar->value(), bar->minimum());
+        QVERIFY(!strip->leftButton()->isVisibleTo(strip));
+        // Two groups fill the 138-pixel strip; a third needs the arrow.
+        QCOMPARE(strip->rightButton()->isVisibleTo(strip), after > 2);
+        QCOMPARE(strip->rightPlaceholder()->isVisibleTo(strip), after <= 2);
+        QVERIFY(!row->bPressed());
+        QVERIFY(row->getItemIsEnabled());
+        QCOMPARE(row->portButton()->styleSheet(),
+                 QStringLiteral("QToolButton{border-image: url(:/Resource/Images/globalResource/drawer/btn_Port_normal_1.png);}"
+                                "QToolButton:hover{border-image: url(:/Resource/Images/globalResource/drawer/btn_Port_hover_1.png);}"));
+        if (after > 0) {
+            QSignalSpy taken(&content, &DrawerItemContent::signal_notifyAddBeenTakenCabinetModel);
+            QTest::mouseClick(buttons.last(), Qt::LeftButton);
+            QCOMPARE(taken.count(), 1);
+            QCOMPARE(taken.at(0).at(0).value<StructCabinet>().width, 100 + after - 1);
+        }
     }
 
     void fibreRowHasNoLook()

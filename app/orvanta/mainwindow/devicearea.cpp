@@ -454,10 +454,23 @@ void MainWindowDevices::addCabinetsToDrawItem(int index, DrawerItem *item, Devic
     const DeviceCapability *capability = device ? capabilityOf(device->getDevModelID()) : nullptr;
     if (!item || !capability)
         return;
-    auto *content = new DrawerItemContent(item->contentParent());
-    connectContent(content, item);
-    content->setIndex(0);
     const PortCount::MediumCount ports = PortCount::forDrawerTable(*capability, -1);
+    // The port rows the entry shows already take the read cabinets in place:
+    // made anew, each row's widgets were built and polished once more per
+    // card read.
+    auto *shown = qobject_cast<DrawerItemContent *>(item->getItem());
+    QList<RowLineItem *> rows = shown ? shown->lsRowLineItems() : QList<RowLineItem *>();
+    const ItemType type = itemTypeOf(ports.medium);
+    for (int port = 0; port < rows.size() && rows.size() == ports.count; ++port) {
+        if (rows.at(port)->portIndex() != port + 1 || rows.at(port)->itemType() != type)
+            rows.clear();
+    }
+    const bool kept = ports.count > 0 && rows.size() == ports.count;
+    DrawerItemContent *content = kept ? shown : new DrawerItemContent(item->contentParent());
+    if (!kept) {
+        connectContent(content, item);
+        content->setIndex(0);
+    }
     for (int port = 0; port < ports.count; ++port) {
         QList<StructCabinet> records;
         const QList<CabinetsGroup> groups = m_groupScratch.value(port);
@@ -489,10 +502,18 @@ void MainWindowDevices::addCabinetsToDrawItem(int index, DrawerItem *item, Devic
             record.extraValue3 = index;
             records.append(record);
         }
-        content->addRowLineItem(port + 1, itemTypeOf(ports.medium), records);
+        if (kept)
+            rows.at(port)->setCabinets(records);
+        else
+            content->addRowLineItem(port + 1, type, records);
     }
-    item->removeItem();
-    item->addItem(content);
+    if (!kept) {
+        item->removeItem();
+        item->addItem(content);
+    } else if (QScrollArea *area = item->scrollArea()) {
+        // From the first port, as a new content shows.
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+    }
     const int hint = ports.count > 0 ? 0 : showNoOutputs(content, device->getDevModelID(), followNoOutputs(item));
     item->setScrollAreaHeight(ports.count > 0 ? RowHeight * qMin(ports.count, 4) : hint);
     item->setWorkSpaceisShow(item->getWorkSpaceIsShow());
