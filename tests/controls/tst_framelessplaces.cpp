@@ -158,9 +158,15 @@ void tst_FramelessPlaces::initTestCase()
 // server has it there and the program knows.
 void tst_FramelessPlaces::moveParent(const QPoint &to)
 {
+    const ToldPlace told(&m_parent);
     m_parent.move(to);
-    QTRY_COMPARE(m_parent.pos(), to);
-    QTRY_COMPARE(xWindowPlace(&m_parent), m_parent.geometry());
+    // Where the X server has it, the window manager has said so, and no
+    // older notice of its place is still to come.
+    QTRY_VERIFY2(m_parent.pos() == to && xWindowPlace(&m_parent) == m_parent.geometry()
+                     && told.place() == m_parent.geometry(),
+                 qPrintable(QStringLiteral("at %1, known at %2, told %3")
+                                .arg(placeText(xWindowPlace(&m_parent)), placeText(m_parent.geometry()),
+                                     placeText(told.place()))));
 }
 
 void tst_FramelessPlaces::init()

@@ -5,37 +5,7 @@
 #include "xwindowplace.h"
 
 #include <QMainWindow>
-#include <QWindow>
 #include <QtTest>
-
-namespace {
-
-// The last size the window system told the toolkit the native window has.
-// The X server changes a window before the toolkit reads the notice of it,
-// and a notice of an earlier size may still be on its way when the program
-// asks for the next one: the toolkit knows the X server's place only once
-// the notice of that size has come in.
-class ToldSize : public QObject
-{
-public:
-    explicit ToldSize(QWindow *window)
-        : QObject(window), m_size(window->size())
-    {
-        window->installEventFilter(this);
-    }
-    QSize size() const { return m_size; }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize)
-            m_size = static_cast<QResizeEvent *>(event)->size();
-        return false;
-    }
-
-private:
-    QSize m_size;
-};
-
-} // namespace
 
 // The Add Cabinet dialog has no frame of the platform's: on a display with a
 // window manager, the place the X server gives it must be the one the
@@ -75,7 +45,7 @@ void tst_CabinetEditPlace::staysWhereShownWhileMoreOpensAndCloses()
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QTRY_COMPARE(xWindowPlace(&editor), editor.geometry());
-        const ToldSize told(editor.windowHandle());
+        const ToldPlace told(&editor);
 
         // Over the window it was opened from.
         const QRect shown = xWindowPlace(&editor);
@@ -86,12 +56,12 @@ void tst_CabinetEditPlace::staysWhereShownWhileMoreOpensAndCloses()
                      qPrintable(QStringLiteral("%1 high").arg(xWindowPlace(&editor).height())));
         QCOMPARE(xWindowPlace(&editor).topLeft(), shown.topLeft());
         QCOMPARE(xWindowPlace(&editor).width(), shown.width());
-        QTRY_COMPARE(told.size(), xWindowPlace(&editor).size());
+        QTRY_COMPARE(told.place(), xWindowPlace(&editor));
         QCOMPARE(editor.geometry(), xWindowPlace(&editor));
 
         editor.moreButton()->click();
         QTRY_COMPARE(xWindowPlace(&editor), shown);
-        QTRY_COMPARE(told.size(), shown.size());
+        QTRY_COMPARE(told.place(), shown);
         QCOMPARE(editor.geometry(), shown);
     }
 }
