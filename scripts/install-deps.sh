@@ -6,7 +6,9 @@
 # its test see which files the installed programs open, man-db, appstream
 # and desktop-file-utils check its manual pages, metainfo and desktop entry;
 # clang-14 and its runtime build the fuzz harnesses; valgrind runs a test
-# to show the tests stay readable to it).
+# to show the tests stay readable to it; xvfb, openbox and x11-utils give
+# the tests of window places and framed looks a private display with a
+# window manager, without which they are skipped).
 # Safe to run again.
 set -euo pipefail
 
@@ -19,6 +21,7 @@ packages=(
   fonts-noto-cjk qttranslations5-l10n
   dpkg-dev file lintian strace man-db appstream desktop-file-utils
   clang-14 libclang-rt-14-dev valgrind
+  xvfb openbox x11-utils
 )
 
 missing=()

@@ -314,10 +314,19 @@ QSize leastSize(const QWidget *window)
     return window->minimumSize().expandedTo(window->minimumSizeHint()).expandedTo(QSize(1, 1));
 }
 
+// The window's frame on the screen. The toolkit measures the frame by the
+// window manager's frame window, which while it is being made or let go of
+// (a window shown again at once after it was hidden) can be smaller than
+// the window itself: a frame never ends inside the window.
+QRect frameOf(const QWidget *window)
+{
+    return window->frameGeometry().united(window->geometry());
+}
+
 // Gives the window's frame `frameSize`, never below its least size.
 void resizeFrame(QWidget *window, const QSize &frameSize)
 {
-    const QSize margins = window->frameGeometry().size() - window->size();
+    const QSize margins = frameOf(window).size() - window->size();
     const QSize client = (frameSize - margins).expandedTo(leastSize(window));
     if (client != window->size())
         window->resize(client);
@@ -365,11 +374,11 @@ void keepFrameOnScreen(QWidget *window)
     const QRect room = freeArea(window);
     if (room.isEmpty())
         return;
-    QRect frame = window->frameGeometry();
+    QRect frame = frameOf(window);
     // A frame larger than the free area is made to fit it.
     if (frame.width() > room.width() || frame.height() > room.height()) {
         resizeFrame(window, frame.size().boundedTo(room.size()));
-        frame = window->frameGeometry();
+        frame = frameOf(window);
     }
     const QPoint place = fitInto(room, frame.size(), frame.left(), frame.top());
     if (place != frame.topLeft())
@@ -386,12 +395,12 @@ void placeClearOf(QWidget *window, QWidget *output, OutputPlace outputPlace)
         keepFrameOnScreen(window);
     if (!output || !output->isVisible())
         return;
-    const QRect covered = output->frameGeometry();
-    if (covered.isEmpty() || !window->frameGeometry().intersects(covered))
+    const QRect covered = frameOf(output);
+    if (covered.isEmpty() || !frameOf(window).intersects(covered))
         return;
     const QRect room = freeArea(window);
-    const QSize size = window->frameGeometry().size();
-    const QRect frame = window->frameGeometry();
+    const QSize size = frameOf(window).size();
+    const QRect frame = frameOf(window);
     if (keepsPlace) {
         if (outputPlace == OutputPlace::MayMove)
             moveOutputOffControls(window, output, room);
@@ -427,7 +436,7 @@ void placeClearOf(QWidget *window, QWidget *output, OutputPlace outputPlace)
     }
     if (!best.isEmpty()) {
         resizeFrame(window, best.size());
-        window->move(fitInto(best, window->frameGeometry().size(), frame.left(), frame.top()));
+        window->move(fitInto(best, frameOf(window).size(), frame.left(), frame.top()));
         return;
     }
     if (outputPlace == OutputPlace::MayMove)
@@ -441,7 +450,7 @@ namespace {
 // lists, tabs, texts), the nearest such place.
 void moveOutputOffControls(const QWidget *window, QWidget *output, const QRect &room)
 {
-    const QRect covered = output->frameGeometry();
+    const QRect covered = frameOf(output);
     QList<QRect> controls;
     for (const QWidget *child : window->findChildren<QWidget *>()) {
         if (!child->isVisible() || !isControl(child))
@@ -633,7 +642,7 @@ private:
         const QRect room = freeAreaOf(screen);
         if (!over)
             centre = room.center();
-        const QSize size = m_window->frameGeometry().size();
+        const QSize size = frameOf(m_window).size();
         QRect place(QPoint(), size);
         place.moveCenter(centre);
         return room.isEmpty() ? place.topLeft() : fitInto(room, size, place.left(), place.top());

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -29,6 +30,7 @@ private slots:
     void keepsThePlaceTheUserMovedItTo();
     void wholeOnTheScreenByItsEdge();
     void aloneCentredOnTheScreen();
+    void centredWhenShownAgainAtOnce();
 
 private:
     void moveParent(const QPoint &to);
@@ -158,9 +160,15 @@ void tst_FramelessPlaces::initTestCase()
 // server has it there and the program knows.
 void tst_FramelessPlaces::moveParent(const QPoint &to)
 {
+    const ToldPlace told(&m_parent);
     m_parent.move(to);
-    QTRY_COMPARE(m_parent.pos(), to);
-    QTRY_COMPARE(xWindowPlace(&m_parent), m_parent.geometry());
+    // Where the X server has it, the window manager has said so, and no
+    // older notice of its place is still to come.
+    QTRY_VERIFY2(m_parent.pos() == to && xWindowPlace(&m_parent) == m_parent.geometry()
+                     && told.place() == m_parent.geometry(),
+                 qPrintable(QStringLiteral("at %1, known at %2, told %3")
+                                .arg(placeText(xWindowPlace(&m_parent)), placeText(m_parent.geometry()),
+                                     placeText(told.place()))));
 }
 
 void tst_FramelessPlaces::init()
@@ -227,8 +235,13 @@ void tst_FramelessPlaces::keepsThePlaceTheUserMovedItTo()
             QVERIFY(centredOn(seen.onServer, xWindowPlace(&m_parent)));
             // Dragged by its title bar, which moves it so.
             dragged = seen.onServer.topLeft() + QPoint(-150, 90);
+            const ToldPlace told(&dialog);
             dialog.move(dragged);
-            QTRY_COMPARE(xWindowPlace(&dialog).topLeft(), dragged);
+            // Let go once the window manager's notice of the place has come
+            // in, as it has long before a user's hand reaches anything else.
+            QTRY_VERIFY2(xWindowPlace(&dialog).topLeft() == dragged && told.place().topLeft() == dragged,
+                         qPrintable(QStringLiteral("at %1, told %2")
+                                        .arg(placeText(xWindowPlace(&dialog)), placeText(told.place()))));
         });
         Seen again;
         showAndLook(&dialog, Showing::Open, [&](const Seen &seen) { again = seen; });
@@ -276,6 +289,45 @@ void tst_FramelessPlaces::aloneCentredOnTheScreen()
         QVERIFY2(centredOn(seen.onServer, room), qPrintable(placeText(seen.onServer)));
         QCOMPARE(seen.known, seen.onServer);
     }
+}
+
+// Hidden and shown again before the window manager has let go of it (a
+// message after a message, a progress window after a progress window): the
+// frame it is dropping is no measure of the window.
+void tst_FramelessPlaces::centredWhenShownAgainAtOnce()
+{
+    KV::Widgets::BareDialog dialog(&m_parent);
+    dialog.resize(420, 260);
+    dialog.show();
+    look(&dialog);
+    // Exposures of the native window from a show on: the one it had before
+    // it was hidden says nothing of the new one.
+    int exposures = 0;
+    struct Exposed : QObject {
+        int *count;
+        explicit Exposed(int *c) : count(c) {}
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+                ++*count;
+            return false;
+        }
+    } exposed(&exposures);
+    dialog.windowHandle()->installEventFilter(&exposed);
+    for (int round = 0; round < 20; ++round) {
+        dialog.hide();
+        exposures = 0;
+        const ToldPlace told(&dialog);
+        dialog.show();
+        QTRY_VERIFY2(exposures > 0 && xWindowPlace(&dialog) == dialog.geometry() && told.place() == dialog.geometry(),
+                     qPrintable(QStringLiteral("at %1, known at %2, told %3")
+                                    .arg(placeText(xWindowPlace(&dialog)), placeText(dialog.geometry()),
+                                         placeText(told.place()))));
+        QVERIFY2(centredOn(xWindowPlace(&dialog), xWindowPlace(&m_parent)), qPrintable(placeText(xWindowPlace(&dialog))));
+    }
+    dialog.windowHandle()->removeEventFilter(&exposed);
+    dialog.hide();
+    QTRY_VERIFY(!xWindowFramed(&dialog));
 }
 
 QTEST_MAIN(tst_FramelessPlaces)

@@ -1,6 +1,9 @@
 #include "xwindowplace.h"
 
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -91,4 +94,20 @@ bool xWindowActive(const QWidget *window)
                     && *static_cast<const xcb_window_t *>(xcb_get_property_value(property)) == xcb_window_t(window->winId());
     std::free(property);
     return is;
+}
+
+ToldPlace::ToldPlace(QWidget *window)
+    : QObject(window), m_place(window->geometry())
+{
+    if (QWindow *native = window->windowHandle())
+        native->installEventFilter(this);
+}
+
+bool ToldPlace::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::Move)
+        m_place.moveTopLeft(static_cast<QMoveEvent *>(event)->pos());
+    else if (event->type() == QEvent::Resize)
+        m_place.setSize(static_cast<QResizeEvent *>(event)->size());
+    return false;
 }
