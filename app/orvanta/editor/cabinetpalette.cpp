@@ -189,6 +189,7 @@ void CabinetPalette::slot_addRowCabinetClicked()
                          + QStringLiteral("x") + QString::number(type->getHeight());
     view->setAddCabinetsNonManualFlag(true);
     view->scene()->setCabinetInfoText(rows, columns, size);
+    view->scene()->setAddCabinetsBlock(m_param.columns, m_param.rows);
     view->setSceneMode(SceneModeAddCabinets);
     view->setAddCabinetSize(QSize(type->getWidth(), type->getHeight()), -1);
     view->setAddCabinetInfo(type->getFactory(), type->getCabinet(), type->getCabinetsize(), type->getCabinetHsize(),
