@@ -29,6 +29,7 @@
 #include <QTableWidget>
 #include <QLayout>
 #include <QWidget>
+#include <QPointer>
 #include <QWindow>
 
 #include <optional>
@@ -348,6 +349,150 @@ const QChar kBreak(0x200B);
 
 void moveOutputOffControls(const QWidget *window, QWidget *output, const QRect &room);
 
+// The frame places, as offsets from the frame's corner, of the window's
+// controls.
+QList<QRect> controlsInFrame(const QWidget *window)
+{
+    const QPoint inFrame = window->geometry().topLeft() - frameOf(window).topLeft();
+    QList<QRect> controls;
+    for (const QWidget *child : window->findChildren<QWidget *>()) {
+        if (!child->isVisibleTo(window) || !isControl(child))
+            continue;
+        controls << QRect(child->mapTo(window, QPoint(0, 0)) + inFrame, child->size());
+    }
+    return controls;
+}
+
+// An output window that must stay where it is and covers some of the
+// window's controls gives way while the user works in the window: once the
+// window is active it is no longer kept on top and the window comes above it;
+// when the user leaves the window, or the window goes, it is on top again.
+// The flags go to the output's QWindow, which on X changes the window's
+// stacking state without making the window anew.
+class OutputGivesWay : public QObject
+{
+public:
+    OutputGivesWay(QWidget *window, QWidget *output) : QObject(window), m_window(window), m_output(output)
+    {
+        setObjectName(QStringLiteral("outputGivesWay"));
+        window->installEventFilter(this);
+    }
+    ~OutputGivesWay() override { backOnTop(); }
+
+    static OutputGivesWay *of(const QWidget *window)
+    {
+        // Only this class names its objects so.
+        return static_cast<OutputGivesWay *>(
+            window->findChild<QObject *>(QStringLiteral("outputGivesWay"), Qt::FindDirectChildrenOnly));
+    }
+    void follow(QWidget *output)
+    {
+        if (output != m_output) {
+            backOnTop();
+            m_output = output;
+        }
+        if (m_window->isActiveWindow())
+            giveWay();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            giveWay();
+            break;
+        case QEvent::WindowDeactivate:
+        case QEvent::Hide:
+            backOnTop();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void giveWay()
+    {
+        QWindow *handle = m_output && m_output->isVisible() ? m_output->windowHandle() : nullptr;
+        if (handle && (handle->flags() & Qt::WindowStaysOnTopHint)) {
+            handle->setFlags(handle->flags() & ~Qt::WindowStaysOnTopHint);
+            m_lowered = true;
+        }
+        if (m_lowered)
+            m_window->raise();
+    }
+    void backOnTop()
+    {
+        if (!m_lowered)
+            return;
+        m_lowered = false;
+        if (QWindow *handle = m_output ? m_output->windowHandle() : nullptr) {
+            handle->setFlags(handle->flags() | Qt::WindowStaysOnTopHint);
+            if (m_output->isVisible())
+                m_output->raise();
+        }
+    }
+
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_output;
+    bool m_lowered = false;
+};
+
+void letOutputGiveWay(QWidget *window, QWidget *output)
+{
+    OutputGivesWay *way = OutputGivesWay::of(window);
+    if (!way)
+        way = new OutputGivesWay(window, output);
+    way->follow(output);
+}
+
+// No whole place clear of an output window that stays: the window goes,
+// whole on the free area, where the output covers the least of its controls
+// (the nearest such place), and comes above the output while it is used.
+void placeUnderStayingOutput(QWidget *window, QWidget *output, const QRect &room)
+{
+    const QRect covered = frameOf(output);
+    const QRect frame = frameOf(window);
+    const QList<QRect> controls = controlsInFrame(window);
+    const auto coveredAt = [&](const QPoint &corner) {
+        qint64 sum = 0;
+        for (const QRect &control : controls)
+            sum += areaOf(control.translated(corner).intersected(covered));
+        return sum;
+    };
+    const int step = 8;
+    const QPoint start = fitInto(room, frame.size(), frame.left(), frame.top());
+    QPoint best = start;
+    qint64 fewest = coveredAt(start);
+    int nearest = 0;
+    const int lastX = qMax(room.left(), room.right() + 1 - frame.width());
+    const int lastY = qMax(room.top(), room.bottom() + 1 - frame.height());
+    for (int y = room.top();; y = qMin(y + step, lastY)) {
+        for (int x = room.left();; x = qMin(x + step, lastX)) {
+            const QPoint corner(x, y);
+            const qint64 sum = coveredAt(corner);
+            const int distance = (corner - start).manhattanLength();
+            if (sum < fewest || (sum == fewest && distance < nearest)) {
+                fewest = sum;
+                best = corner;
+                nearest = distance;
+            }
+            if (x == lastX)
+                break;
+        }
+        if (y == lastY)
+            break;
+    }
+    if (best != frame.topLeft())
+        window->move(best);
+    if (fewest > 0)
+        letOutputGiveWay(window, output);
+}
+
 } // namespace
 
 QRect freeAreaOf(const QScreen *screen)
@@ -393,17 +538,21 @@ void placeClearOf(QWidget *window, QWidget *output, OutputPlace outputPlace)
     const bool keepsPlace = window->isMaximized() || window->isFullScreen();
     if (!keepsPlace)
         keepFrameOnScreen(window);
+    // Only a window that an output window still covers lets it give way.
+    const auto clear = [window] { delete OutputGivesWay::of(window); };
     if (!output || !output->isVisible())
-        return;
+        return clear();
     const QRect covered = frameOf(output);
     if (covered.isEmpty() || !frameOf(window).intersects(covered))
-        return;
+        return clear();
     const QRect room = freeArea(window);
     const QSize size = frameOf(window).size();
     const QRect frame = frameOf(window);
     if (keepsPlace) {
         if (outputPlace == OutputPlace::MayMove)
             moveOutputOffControls(window, output, room);
+        else
+            letOutputGiveWay(window, output);
         return;
     }
     // Whole places beside, below, left of and above the output window.
@@ -414,7 +563,7 @@ void placeClearOf(QWidget *window, QWidget *output, OutputPlace outputPlace)
     for (const QPoint &place : places) {
         if (!QRect(place, size).intersects(covered)) {
             window->move(place);
-            return;
+            return clear();
         }
     }
     // Smaller, beside it: in the largest part of the free area the output
@@ -437,10 +586,12 @@ void placeClearOf(QWidget *window, QWidget *output, OutputPlace outputPlace)
     if (!best.isEmpty()) {
         resizeFrame(window, best.size());
         window->move(fitInto(best, frameOf(window).size(), frame.left(), frame.top()));
-        return;
+        return clear();
     }
     if (outputPlace == OutputPlace::MayMove)
         moveOutputOffControls(window, output, room);
+    else
+        placeUnderStayingOutput(window, output, room);
 }
 
 namespace {

@@ -8,7 +8,10 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QScreen>
+#include <QHBoxLayout>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <QtTest>
 
@@ -31,6 +34,7 @@ private slots:
     void wholeOnTheScreenByItsEdge();
     void aloneCentredOnTheScreen();
     void centredWhenShownAgainAtOnce();
+    void comesAboveAnOutputThatStays();
 
 private:
     void moveParent(const QPoint &to);
@@ -331,4 +335,71 @@ void tst_FramelessPlaces::centredWhenShownAgainAtOnce()
 }
 
 QTEST_MAIN(tst_FramelessPlaces)
+// A window of the least size its work needs, on a screen that leaves it no
+// place clear of an output window that must stay where it is: it goes where
+// the output covers the least of its controls, and comes above the output
+// while the user works in it; the output is on top again once the user
+// leaves the window, or the window goes.
+void tst_FramelessPlaces::comesAboveAnOutputThatStays()
+{
+    const QRect room(0, 0, 1366, 768);
+    Controls::setFreeAreaForTesting(room);
+    const auto restore = qScopeGuard([] { Controls::setFreeAreaForTesting(QRect()); });
+    QWidget output(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+    output.setGeometry(12, 34, 512, 128);
+    output.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&output));
+    QTRY_COMPARE(xWindowPlace(&output), output.geometry());
+
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setMinimumSize(1100, 660);
+    // Its tools in one band of 40 px along its top.
+    auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *tools = new QHBoxLayout;
+    tools->setSpacing(0);
+    for (int i = 0; i < 20; ++i) {
+        auto *button = new QToolButton(&window);
+        button->setText(QString::number(i + 1));
+        button->setFixedSize(50, 40);
+        tools->addWidget(button);
+    }
+    tools->addStretch();
+    column->addLayout(tools);
+    column->addStretch();
+    window.setGeometry(QRect(QPoint(133, 64), window.minimumSize()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(xWindowPlace(&window), window.geometry());
+
+    Controls::placeClearOf(&window, &output, Controls::OutputPlace::Stays);
+    // The output's top is 34 px down, its right edge at 523: it covers the
+    // least of the band with the window at the free area's top and right
+    // edge (6 of the band's rows, 258 px of them), and still covers some.
+    const QPoint corner(room.right() + 1 - 1100, room.top());
+    QTRY_COMPARE(window.frameGeometry().topLeft(), corner);
+    QCOMPARE(window.size(), QSize(1100, 660));
+    QCOMPARE(output.geometry(), QRect(12, 34, 512, 128));
+    QTRY_COMPARE(xWindowPlace(&window).topLeft(), corner);
+
+    for (int round = 0; round < 2; ++round) {
+        // The user comes to the window: it is above the output.
+        window.activateWindow();
+        QTRY_VERIFY(xWindowActive(&window));
+        QTRY_VERIFY(xWindowAbove(&window, &output));
+        // The user leaves it: the output is on top again.
+        m_parent.activateWindow();
+        QTRY_VERIFY(xWindowActive(&m_parent));
+        QTRY_VERIFY(xWindowAbove(&output, &window));
+        QVERIFY(output.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    }
+    // The window goes while it is used: the output is kept on top again.
+    window.activateWindow();
+    QTRY_VERIFY(xWindowAbove(&window, &output));
+    window.hide();
+    QTRY_VERIFY(output.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    QTRY_VERIFY(xWindowAbove(&output, &m_parent));
+}
+
 #include "tst_framelessplaces.moc"

@@ -20,6 +20,10 @@ bool xWindowFramed(const QWidget *window);
 // Whether the window manager has made `window` the active one.
 bool xWindowActive(const QWidget *window);
 
+// Whether the X server stacks `upper` (its frame, when it has one) above
+// `lower`; false when either has no X window.
+bool xWindowAbove(const QWidget *upper, const QWidget *lower);
+
 // The place the window system last told the toolkit a window has, from the
 // moves and resizes it reported for the window's native window since this
 // was made (the window's own place until the first). The X server changes a
