@@ -3,6 +3,7 @@
 #include "elidingcontrols.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -376,6 +377,9 @@ public:
     {
         setObjectName(QStringLiteral("outputGivesWay"));
         window->installEventFilter(this);
+        // The window's own dialogs are the window too: the output keeps out
+        // of their way as well.
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &OutputGivesWay::focusMoved);
     }
     ~OutputGivesWay() override { backOnTop(); }
 
@@ -391,38 +395,34 @@ public:
             backOnTop();
             m_output = output;
         }
-        if (m_window->isActiveWindow())
-            giveWay();
+        focusMoved(QGuiApplication::focusWindow());
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_window)
-            return false;
-        switch (event->type()) {
-        case QEvent::WindowActivate:
-            giveWay();
-            break;
-        case QEvent::WindowDeactivate:
-        case QEvent::Hide:
+        if (watched == m_window && event->type() == QEvent::Hide)
             backOnTop();
-            break;
-        default:
-            break;
-        }
         return false;
     }
 
 private:
-    void giveWay()
+    void focusMoved(QWindow *focus)
     {
+        QWindow *own = m_window && m_window->isVisible() ? m_window->windowHandle() : nullptr;
+        bool ours = false;
+        for (QWindow *at = focus; own && at && !ours; at = at->transientParent())
+            ours = at == own;
+        if (!ours) {
+            backOnTop();
+            return;
+        }
         QWindow *handle = m_output && m_output->isVisible() ? m_output->windowHandle() : nullptr;
         if (handle && (handle->flags() & Qt::WindowStaysOnTopHint)) {
             handle->setFlags(handle->flags() & ~Qt::WindowStaysOnTopHint);
             m_lowered = true;
         }
-        if (m_lowered)
+        if (m_lowered && focus == own)
             m_window->raise();
     }
     void backOnTop()

@@ -394,8 +394,21 @@ void tst_FramelessPlaces::comesAboveAnOutputThatStays()
         QTRY_VERIFY(xWindowAbove(&output, &window));
         QVERIFY(output.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     }
-    // The window goes while it is used: the output is kept on top again.
+    // A dialog of the window is the window too: the output keeps out of its way.
     window.activateWindow();
+    QTRY_VERIFY(xWindowAbove(&window, &output));
+    QDialog asking(&window);
+    asking.setGeometry(QRect(corner + QPoint(20, 10), QSize(300, 120)));
+    asking.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&asking));
+    asking.activateWindow();
+    QTRY_VERIFY(xWindowActive(&asking));
+    QTRY_VERIFY(xWindowAbove(&asking, &output));
+    QVERIFY(!(output.windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+    asking.hide();
+    window.activateWindow();
+    QTRY_VERIFY(xWindowActive(&window));
+    // The window goes while it is used: the output is kept on top again.
     QTRY_VERIFY(xWindowAbove(&window, &output));
     window.hide();
     QTRY_VERIFY(output.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
