@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 
 Q_LOGGING_CATEGORY(lcControls, "orvanta.controls", QtWarningMsg)
@@ -464,15 +465,31 @@ void placeUnderStayingOutput(QWidget *window, QWidget *output, const QRect &room
             sum += areaOf(control.translated(corner).intersected(covered));
         return sum;
     };
-    const int step = 8;
     const QPoint start = fitInto(room, frame.size(), frame.left(), frame.top());
+    const int lastX = qMax(room.left(), room.right() + 1 - frame.width());
+    const int lastY = qMax(room.top(), room.bottom() + 1 - frame.height());
+    // The covered area is linear between the places where an edge of a
+    // control meets an edge of the output window: the least of it is at
+    // one of those places, or at the free area's edges.
+    QList<int> xs{room.left(), lastX, start.x()};
+    QList<int> ys{room.top(), lastY, start.y()};
+    for (const QRect &control : controls) {
+        for (int x : {covered.left() - control.left(), covered.left() - control.right() - 1,
+                      covered.right() + 1 - control.left(), covered.right() - control.right()})
+            xs << qBound(room.left(), x, lastX);
+        for (int y : {covered.top() - control.top(), covered.top() - control.bottom() - 1,
+                      covered.bottom() + 1 - control.top(), covered.bottom() - control.bottom()})
+            ys << qBound(room.top(), y, lastY);
+    }
+    for (QList<int> *list : {&xs, &ys}) {
+        std::sort(list->begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
     QPoint best = start;
     qint64 fewest = coveredAt(start);
     int nearest = 0;
-    const int lastX = qMax(room.left(), room.right() + 1 - frame.width());
-    const int lastY = qMax(room.top(), room.bottom() + 1 - frame.height());
-    for (int y = room.top();; y = qMin(y + step, lastY)) {
-        for (int x = room.left();; x = qMin(x + step, lastX)) {
+    for (int y : qAsConst(ys)) {
+        for (int x : qAsConst(xs)) {
             const QPoint corner(x, y);
             const qint64 sum = coveredAt(corner);
             const int distance = (corner - start).manhattanLength();
@@ -481,11 +498,7 @@ void placeUnderStayingOutput(QWidget *window, QWidget *output, const QRect &room
                 best = corner;
                 nearest = distance;
             }
-            if (x == lastX)
-                break;
         }
-        if (y == lastY)
-            break;
     }
     if (best != frame.topLeft())
         window->move(best);
