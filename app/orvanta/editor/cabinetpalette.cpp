@@ -220,8 +220,9 @@ void CabinetPalette::getCabinetInfoByCreatPara(const ScreenCreateParam &param, Q
     const int rows = param.rows;
     if (columns <= 0 || rows <= 0)
         return;
-    const int x0 = int(pos.x());
-    const int y0 = int(pos.y());
+    // On the whole pixel nearest to where the preview shows the block.
+    const int x0 = qRound(pos.x());
+    const int y0 = qRound(pos.y());
     const QString package = CabinetLib::packageConfigPath(type->getFilePath(), type->getFactory(), type->getCabinet(),
                                                           type->getWidth(), type->getHeight());
     QList<CabinetInfo *> made;

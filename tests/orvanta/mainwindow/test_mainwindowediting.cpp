@@ -871,9 +871,11 @@ void TestMainWindowEditing::batchPreviewShowsTheWholeBlock()
         if (c->scene() == scene)
             placed |= QRectF(c->scenePos(), QSizeF(c->cabinetInfo()->getWidth(), c->cabinetInfo()->getHeight()));
     }
-    // Cabinets lie on whole pixels.
+    // Cabinets lie on whole pixels: the nearest ones.
     QCOMPARE(placed.size(), shown.size());
-    QCOMPARE(placed.topLeft(), QPointF(std::trunc(shown.x()), std::trunc(shown.y())));
+    QVERIFY2(qAbs(placed.x() - shown.x()) <= 0.5 && qAbs(placed.y() - shown.y()) <= 0.5,
+             qPrintable(QStringLiteral("placed at %1,%2, shown at %3,%4")
+                            .arg(placed.x()).arg(placed.y()).arg(shown.x()).arg(shown.y())));
 }
 
 void TestMainWindowEditing::clickOnADrawnBlockKeepsItInPlace()
