@@ -7,7 +7,9 @@
 # and desktop-file-utils check its manual pages, metainfo and desktop entry;
 # clang-14 and its runtime build the fuzz harnesses; valgrind runs a test
 # to show the tests stay readable to it; git gives the package its version
-# from the tree's history).
+# from the tree's history; xvfb, openbox and x11-utils give the tests of
+# window places and framed looks a private display with a window manager,
+# without which they are skipped).
 # Safe to run again.
 set -euo pipefail
 
@@ -20,6 +22,7 @@ packages=(
   fonts-noto-cjk qttranslations5-l10n
   dpkg-dev file lintian strace man-db appstream desktop-file-utils
   clang-14 libclang-rt-14-dev valgrind git
+  xvfb openbox x11-utils
 )
 
 missing=()

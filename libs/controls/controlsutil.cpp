@@ -3,6 +3,7 @@
 #include "elidingcontrols.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -29,8 +30,10 @@
 #include <QTableWidget>
 #include <QLayout>
 #include <QWidget>
+#include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 
 Q_LOGGING_CATEGORY(lcControls, "orvanta.controls", QtWarningMsg)
@@ -314,10 +317,19 @@ QSize leastSize(const QWidget *window)
     return window->minimumSize().expandedTo(window->minimumSizeHint()).expandedTo(QSize(1, 1));
 }
 
+// The window's frame on the screen. The toolkit measures the frame by the
+// window manager's frame window, which while it is being made or let go of
+// (a window shown again at once after it was hidden) can be smaller than
+// the window itself: a frame never ends inside the window.
+QRect frameOf(const QWidget *window)
+{
+    return window->frameGeometry().united(window->geometry());
+}
+
 // Gives the window's frame `frameSize`, never below its least size.
 void resizeFrame(QWidget *window, const QSize &frameSize)
 {
-    const QSize margins = window->frameGeometry().size() - window->size();
+    const QSize margins = frameOf(window).size() - window->size();
     const QSize client = (frameSize - margins).expandedTo(leastSize(window));
     if (client != window->size())
         window->resize(client);
@@ -338,6 +350,161 @@ bool isControl(const QWidget *widget)
 const QChar kBreak(0x200B);
 
 void moveOutputOffControls(const QWidget *window, QWidget *output, const QRect &room);
+
+// The frame places, as offsets from the frame's corner, of the window's
+// controls.
+QList<QRect> controlsInFrame(const QWidget *window)
+{
+    const QPoint inFrame = window->geometry().topLeft() - frameOf(window).topLeft();
+    QList<QRect> controls;
+    for (const QWidget *child : window->findChildren<QWidget *>()) {
+        if (!child->isVisibleTo(window) || !isControl(child))
+            continue;
+        controls << QRect(child->mapTo(window, QPoint(0, 0)) + inFrame, child->size());
+    }
+    return controls;
+}
+
+// An output window that must stay where it is and covers some of the
+// window's controls gives way while the user works in the window: once the
+// window is active it is no longer kept on top and the window comes above it;
+// when the user leaves the window, or the window goes, it is on top again.
+// The flags go to the output's QWindow, which on X changes the window's
+// stacking state without making the window anew.
+class OutputGivesWay : public QObject
+{
+public:
+    OutputGivesWay(QWidget *window, QWidget *output) : QObject(window), m_window(window), m_output(output)
+    {
+        setObjectName(QStringLiteral("outputGivesWay"));
+        window->installEventFilter(this);
+        // The window's own dialogs are the window too: the output keeps out
+        // of their way as well.
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &OutputGivesWay::focusMoved);
+    }
+    ~OutputGivesWay() override { backOnTop(); }
+
+    static OutputGivesWay *of(const QWidget *window)
+    {
+        // Only this class names its objects so.
+        return static_cast<OutputGivesWay *>(
+            window->findChild<QObject *>(QStringLiteral("outputGivesWay"), Qt::FindDirectChildrenOnly));
+    }
+    void follow(QWidget *output)
+    {
+        if (output != m_output) {
+            backOnTop();
+            m_output = output;
+        }
+        focusMoved(QGuiApplication::focusWindow());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Hide)
+            backOnTop();
+        return false;
+    }
+
+private:
+    void focusMoved(QWindow *focus)
+    {
+        QWindow *own = m_window && m_window->isVisible() ? m_window->windowHandle() : nullptr;
+        bool ours = false;
+        for (QWindow *at = focus; own && at && !ours; at = at->transientParent())
+            ours = at == own;
+        if (!ours) {
+            backOnTop();
+            return;
+        }
+        QWindow *handle = m_output && m_output->isVisible() ? m_output->windowHandle() : nullptr;
+        if (handle && (handle->flags() & Qt::WindowStaysOnTopHint)) {
+            handle->setFlags(handle->flags() & ~Qt::WindowStaysOnTopHint);
+            m_lowered = true;
+        }
+        if (m_lowered && focus == own)
+            m_window->raise();
+    }
+    void backOnTop()
+    {
+        if (!m_lowered)
+            return;
+        m_lowered = false;
+        if (QWindow *handle = m_output ? m_output->windowHandle() : nullptr) {
+            handle->setFlags(handle->flags() | Qt::WindowStaysOnTopHint);
+            if (m_output->isVisible())
+                m_output->raise();
+        }
+    }
+
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_output;
+    bool m_lowered = false;
+};
+
+void letOutputGiveWay(QWidget *window, QWidget *output)
+{
+    OutputGivesWay *way = OutputGivesWay::of(window);
+    if (!way)
+        way = new OutputGivesWay(window, output);
+    way->follow(output);
+}
+
+// No whole place clear of an output window that stays: the window goes,
+// whole on the free area, where the output covers the least of its controls
+// (the nearest such place), and comes above the output while it is used.
+void placeUnderStayingOutput(QWidget *window, QWidget *output, const QRect &room)
+{
+    const QRect covered = frameOf(output);
+    const QRect frame = frameOf(window);
+    const QList<QRect> controls = controlsInFrame(window);
+    const auto coveredAt = [&](const QPoint &corner) {
+        qint64 sum = 0;
+        for (const QRect &control : controls)
+            sum += areaOf(control.translated(corner).intersected(covered));
+        return sum;
+    };
+    const QPoint start = fitInto(room, frame.size(), frame.left(), frame.top());
+    const int lastX = qMax(room.left(), room.right() + 1 - frame.width());
+    const int lastY = qMax(room.top(), room.bottom() + 1 - frame.height());
+    // The covered area is linear between the places where an edge of a
+    // control meets an edge of the output window: the least of it is at
+    // one of those places, or at the free area's edges.
+    QList<int> xs{room.left(), lastX, start.x()};
+    QList<int> ys{room.top(), lastY, start.y()};
+    for (const QRect &control : controls) {
+        for (int x : {covered.left() - control.left(), covered.left() - control.right() - 1,
+                      covered.right() + 1 - control.left(), covered.right() - control.right()})
+            xs << qBound(room.left(), x, lastX);
+        for (int y : {covered.top() - control.top(), covered.top() - control.bottom() - 1,
+                      covered.bottom() + 1 - control.top(), covered.bottom() - control.bottom()})
+            ys << qBound(room.top(), y, lastY);
+    }
+    for (QList<int> *list : {&xs, &ys}) {
+        std::sort(list->begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
+    QPoint best = start;
+    qint64 fewest = coveredAt(start);
+    int nearest = 0;
+    for (int y : qAsConst(ys)) {
+        for (int x : qAsConst(xs)) {
+            const QPoint corner(x, y);
+            const qint64 sum = coveredAt(corner);
+            const int distance = (corner - start).manhattanLength();
+            if (sum < fewest || (sum == fewest && distance < nearest)) {
+                fewest = sum;
+                best = corner;
+                nearest = distance;
+            }
+        }
+    }
+    if (best != frame.topLeft())
+        window->move(best);
+    if (fewest > 0)
+        letOutputGiveWay(window, output);
+}
 
 } // namespace
 
@@ -365,11 +532,11 @@ void keepFrameOnScreen(QWidget *window)
     const QRect room = freeArea(window);
     if (room.isEmpty())
         return;
-    QRect frame = window->frameGeometry();
+    QRect frame = frameOf(window);
     // A frame larger than the free area is made to fit it.
     if (frame.width() > room.width() || frame.height() > room.height()) {
         resizeFrame(window, frame.size().boundedTo(room.size()));
-        frame = window->frameGeometry();
+        frame = frameOf(window);
     }
     const QPoint place = fitInto(room, frame.size(), frame.left(), frame.top());
     if (place != frame.topLeft())
@@ -384,17 +551,21 @@ void placeClearOf(QWidget *window, QWidget *output, OutputPlace outputPlace)
     const bool keepsPlace = window->isMaximized() || window->isFullScreen();
     if (!keepsPlace)
         keepFrameOnScreen(window);
+    // Only a window that an output window still covers lets it give way.
+    const auto clear = [window] { delete OutputGivesWay::of(window); };
     if (!output || !output->isVisible())
-        return;
-    const QRect covered = output->frameGeometry();
-    if (covered.isEmpty() || !window->frameGeometry().intersects(covered))
-        return;
+        return clear();
+    const QRect covered = frameOf(output);
+    if (covered.isEmpty() || !frameOf(window).intersects(covered))
+        return clear();
     const QRect room = freeArea(window);
-    const QSize size = window->frameGeometry().size();
-    const QRect frame = window->frameGeometry();
+    const QSize size = frameOf(window).size();
+    const QRect frame = frameOf(window);
     if (keepsPlace) {
         if (outputPlace == OutputPlace::MayMove)
             moveOutputOffControls(window, output, room);
+        else
+            letOutputGiveWay(window, output);
         return;
     }
     // Whole places beside, below, left of and above the output window.
@@ -405,7 +576,7 @@ void placeClearOf(QWidget *window, QWidget *output, OutputPlace outputPlace)
     for (const QPoint &place : places) {
         if (!QRect(place, size).intersects(covered)) {
             window->move(place);
-            return;
+            return clear();
         }
     }
     // Smaller, beside it: in the largest part of the free area the output
@@ -427,11 +598,13 @@ void placeClearOf(QWidget *window, QWidget *output, OutputPlace outputPlace)
     }
     if (!best.isEmpty()) {
         resizeFrame(window, best.size());
-        window->move(fitInto(best, window->frameGeometry().size(), frame.left(), frame.top()));
-        return;
+        window->move(fitInto(best, frameOf(window).size(), frame.left(), frame.top()));
+        return clear();
     }
     if (outputPlace == OutputPlace::MayMove)
         moveOutputOffControls(window, output, room);
+    else
+        placeUnderStayingOutput(window, output, room);
 }
 
 namespace {
@@ -441,7 +614,7 @@ namespace {
 // lists, tabs, texts), the nearest such place.
 void moveOutputOffControls(const QWidget *window, QWidget *output, const QRect &room)
 {
-    const QRect covered = output->frameGeometry();
+    const QRect covered = frameOf(output);
     QList<QRect> controls;
     for (const QWidget *child : window->findChildren<QWidget *>()) {
         if (!child->isVisible() || !isControl(child))
@@ -633,7 +806,7 @@ private:
         const QRect room = freeAreaOf(screen);
         if (!over)
             centre = room.center();
-        const QSize size = m_window->frameGeometry().size();
+        const QSize size = frameOf(m_window).size();
         QRect place(QPoint(), size);
         place.moveCenter(centre);
         return room.isEmpty() ? place.topLeft() : fitInto(room, size, place.left(), place.top());

@@ -117,7 +117,11 @@ CONTROLS_EXPORT void setFreeAreaForTesting(const QRect &area);
 // place and only `output` moves. A hidden or missing `output` only keeps
 // `window` whole.
 // An output window whose place is the screen's own area in the captured
-// picture (OutputPlace::Stays) is never moved.
+// picture (OutputPlace::Stays) is never moved: where nothing clears it,
+// `window` goes where it covers the least of the window's controls, and
+// while `window` is active the output window is no longer kept on top, so
+// that the window comes above it; it is on top again once the user leaves
+// `window` or `window` goes.
 enum class OutputPlace { MayMove, Stays };
 CONTROLS_EXPORT void placeClearOf(QWidget *window, QWidget *output, OutputPlace outputPlace = OutputPlace::MayMove);
 

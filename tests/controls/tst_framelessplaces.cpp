@@ -8,7 +8,11 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QScreen>
+#include <QHBoxLayout>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -29,6 +33,8 @@ private slots:
     void keepsThePlaceTheUserMovedItTo();
     void wholeOnTheScreenByItsEdge();
     void aloneCentredOnTheScreen();
+    void centredWhenShownAgainAtOnce();
+    void comesAboveAnOutputThatStays();
 
 private:
     void moveParent(const QPoint &to);
@@ -158,9 +164,15 @@ void tst_FramelessPlaces::initTestCase()
 // server has it there and the program knows.
 void tst_FramelessPlaces::moveParent(const QPoint &to)
 {
+    const ToldPlace told(&m_parent);
     m_parent.move(to);
-    QTRY_COMPARE(m_parent.pos(), to);
-    QTRY_COMPARE(xWindowPlace(&m_parent), m_parent.geometry());
+    // Where the X server has it, the window manager has said so, and no
+    // older notice of its place is still to come.
+    QTRY_VERIFY2(m_parent.pos() == to && xWindowPlace(&m_parent) == m_parent.geometry()
+                     && told.place() == m_parent.geometry(),
+                 qPrintable(QStringLiteral("at %1, known at %2, told %3")
+                                .arg(placeText(xWindowPlace(&m_parent)), placeText(m_parent.geometry()),
+                                     placeText(told.place()))));
 }
 
 void tst_FramelessPlaces::init()
@@ -227,8 +239,13 @@ void tst_FramelessPlaces::keepsThePlaceTheUserMovedItTo()
             QVERIFY(centredOn(seen.onServer, xWindowPlace(&m_parent)));
             // Dragged by its title bar, which moves it so.
             dragged = seen.onServer.topLeft() + QPoint(-150, 90);
+            const ToldPlace told(&dialog);
             dialog.move(dragged);
-            QTRY_COMPARE(xWindowPlace(&dialog).topLeft(), dragged);
+            // Let go once the window manager's notice of the place has come
+            // in, as it has long before a user's hand reaches anything else.
+            QTRY_VERIFY2(xWindowPlace(&dialog).topLeft() == dragged && told.place().topLeft() == dragged,
+                         qPrintable(QStringLiteral("at %1, told %2")
+                                        .arg(placeText(xWindowPlace(&dialog)), placeText(told.place()))));
         });
         Seen again;
         showAndLook(&dialog, Showing::Open, [&](const Seen &seen) { again = seen; });
@@ -278,5 +295,124 @@ void tst_FramelessPlaces::aloneCentredOnTheScreen()
     }
 }
 
+// Hidden and shown again before the window manager has let go of it (a
+// message after a message, a progress window after a progress window): the
+// frame it is dropping is no measure of the window.
+void tst_FramelessPlaces::centredWhenShownAgainAtOnce()
+{
+    KV::Widgets::BareDialog dialog(&m_parent);
+    dialog.resize(420, 260);
+    dialog.show();
+    look(&dialog);
+    // Exposures of the native window from a show on: the one it had before
+    // it was hidden says nothing of the new one.
+    int exposures = 0;
+    struct Exposed : QObject {
+        int *count;
+        explicit Exposed(int *c) : count(c) {}
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+                ++*count;
+            return false;
+        }
+    } exposed(&exposures);
+    dialog.windowHandle()->installEventFilter(&exposed);
+    for (int round = 0; round < 20; ++round) {
+        dialog.hide();
+        exposures = 0;
+        const ToldPlace told(&dialog);
+        dialog.show();
+        QTRY_VERIFY2(exposures > 0 && xWindowPlace(&dialog) == dialog.geometry() && told.place() == dialog.geometry(),
+                     qPrintable(QStringLiteral("at %1, known at %2, told %3")
+                                    .arg(placeText(xWindowPlace(&dialog)), placeText(dialog.geometry()),
+                                         placeText(told.place()))));
+        QVERIFY2(centredOn(xWindowPlace(&dialog), xWindowPlace(&m_parent)), qPrintable(placeText(xWindowPlace(&dialog))));
+    }
+    dialog.windowHandle()->removeEventFilter(&exposed);
+    dialog.hide();
+    QTRY_VERIFY(!xWindowFramed(&dialog));
+}
+
 QTEST_MAIN(tst_FramelessPlaces)
+// A window of the least size its work needs, on a screen that leaves it no
+// place clear of an output window that must stay where it is: it goes where
+// the output covers the least of its controls, and comes above the output
+// while the user works in it; the output is on top again once the user
+// leaves the window, or the window goes.
+void tst_FramelessPlaces::comesAboveAnOutputThatStays()
+{
+    const QRect room(0, 0, 1366, 768);
+    Controls::setFreeAreaForTesting(room);
+    const auto restore = qScopeGuard([] { Controls::setFreeAreaForTesting(QRect()); });
+    QWidget output(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+    output.setGeometry(12, 34, 512, 128);
+    output.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&output));
+    QTRY_COMPARE(xWindowPlace(&output), output.geometry());
+
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setMinimumSize(1100, 660);
+    // Its tools in one band of 40 px along its top.
+    auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *tools = new QHBoxLayout;
+    tools->setSpacing(0);
+    for (int i = 0; i < 20; ++i) {
+        auto *button = new QToolButton(&window);
+        button->setText(QString::number(i + 1));
+        button->setFixedSize(50, 40);
+        tools->addWidget(button);
+    }
+    tools->addStretch();
+    column->addLayout(tools);
+    column->addStretch();
+    window.setGeometry(QRect(QPoint(133, 64), window.minimumSize()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(xWindowPlace(&window), window.geometry());
+
+    Controls::placeClearOf(&window, &output, Controls::OutputPlace::Stays);
+    // The output's top is 34 px down, its right edge at 523: it covers the
+    // least of the band with the window at the free area's top and right
+    // edge (6 of the band's rows, 258 px of them), and still covers some.
+    const QPoint corner(room.right() + 1 - 1100, room.top());
+    QTRY_COMPARE(window.frameGeometry().topLeft(), corner);
+    QCOMPARE(window.size(), QSize(1100, 660));
+    QCOMPARE(output.geometry(), QRect(12, 34, 512, 128));
+    QTRY_COMPARE(xWindowPlace(&window).topLeft(), corner);
+
+    for (int round = 0; round < 2; ++round) {
+        // The user comes to the window: it is above the output.
+        window.activateWindow();
+        QTRY_VERIFY(xWindowActive(&window));
+        QTRY_VERIFY(xWindowAbove(&window, &output));
+        // The user leaves it: the output is on top again.
+        m_parent.activateWindow();
+        QTRY_VERIFY(xWindowActive(&m_parent));
+        QTRY_VERIFY(xWindowAbove(&output, &window));
+        QVERIFY(output.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    }
+    // A dialog of the window is the window too: the output keeps out of its way.
+    window.activateWindow();
+    QTRY_VERIFY(xWindowAbove(&window, &output));
+    QDialog asking(&window);
+    asking.setGeometry(QRect(corner + QPoint(20, 10), QSize(300, 120)));
+    asking.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&asking));
+    asking.activateWindow();
+    QTRY_VERIFY(xWindowActive(&asking));
+    QTRY_VERIFY(xWindowAbove(&asking, &output));
+    QVERIFY(!(output.windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+    asking.hide();
+    window.activateWindow();
+    QTRY_VERIFY(xWindowActive(&window));
+    // The window goes while it is used: the output is kept on top again.
+    QTRY_VERIFY(xWindowAbove(&window, &output));
+    window.hide();
+    QTRY_VERIFY(output.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    QTRY_VERIFY(xWindowAbove(&output, &m_parent));
+}
+
 #include "tst_framelessplaces.moc"

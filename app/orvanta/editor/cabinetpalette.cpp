@@ -189,6 +189,7 @@ void CabinetPalette::slot_addRowCabinetClicked()
                          + QStringLiteral("x") + QString::number(type->getHeight());
     view->setAddCabinetsNonManualFlag(true);
     view->scene()->setCabinetInfoText(rows, columns, size);
+    view->scene()->setAddCabinetsBlock(m_param.columns, m_param.rows);
     view->setSceneMode(SceneModeAddCabinets);
     view->setAddCabinetSize(QSize(type->getWidth(), type->getHeight()), -1);
     view->setAddCabinetInfo(type->getFactory(), type->getCabinet(), type->getCabinetsize(), type->getCabinetHsize(),
@@ -219,8 +220,9 @@ void CabinetPalette::getCabinetInfoByCreatPara(const ScreenCreateParam &param, Q
     const int rows = param.rows;
     if (columns <= 0 || rows <= 0)
         return;
-    const int x0 = int(pos.x());
-    const int y0 = int(pos.y());
+    // On the whole pixel nearest to where the preview shows the block.
+    const int x0 = qRound(pos.x());
+    const int y0 = qRound(pos.y());
     const QString package = CabinetLib::packageConfigPath(type->getFilePath(), type->getFactory(), type->getCabinet(),
                                                           type->getWidth(), type->getHeight());
     QList<CabinetInfo *> made;

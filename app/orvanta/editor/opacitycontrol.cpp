@@ -141,6 +141,12 @@ void OpacityControl::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
     painter->setBrush(QBrush(QColor(255, 255, 255, 255)));
     painter->fillRect(m_rect, QColor(255, 255, 255, 255));
     if (m_nonManual) {
+        // Every cabinet of the block, then what it is.
+        painter->setPen(QPen(QBrush(QColor(0, 0, 0, 255)), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        for (int i = 0; i <= m_columns; ++i)
+            painter->drawLine(QPointF(i * m_unitW, 0), QPointF(i * m_unitW, m_rect.height()));
+        for (int j = 0; j <= m_rows; ++j)
+            painter->drawLine(QPointF(0, j * m_unitH), QPointF(m_rect.width(), j * m_unitH));
         QFont font = UiFont::font();
         font.setPointSize(16);
         painter->save();
@@ -152,7 +158,7 @@ void OpacityControl::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
             QTransform t = painter->worldTransform();
             t.setMatrix(-t.m11(), -t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33());
             painter->setWorldTransform(t);
-            x = int(5 - m_unitW);
+            x = int(5 - m_rect.width());
         }
         painter->drawText(QPointF(x, 18), m_maker);
         painter->drawText(QPointF(x, 36), m_name);

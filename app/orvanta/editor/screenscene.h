@@ -147,6 +147,9 @@ public:
     void setAddHavedCabinet(const StructCabinet &record, bool hasDevice);
     void setAddNormarCabinet(bool flag);
     void setCabinetInfoText(const QString &rows, const QString &columns, const QString &size);
+    // The columns and rows of the block a whole row of cabinets from the
+    // palette places: its preview shows every cabinet of it.
+    void setAddCabinetsBlock(int columns, int rows);
     OpacityControl::enumDirection getAddCabinetsDirection(QPointF &start, QPointF &end, int &rows, int &columns,
                                                           const QSize &cell) const;
     void createCabinets(QPointF start, QPointF end, bool create);
@@ -671,6 +674,8 @@ private:
     int m_canAddCount = -1;
     int m_maxPortId = -1;
     QSize m_cabinetSize = QSize(-1, -1);
+    int m_blockColumns = 1;
+    int m_blockRows = 1;
     QPointF m_lineStartPos;
     LineControl *m_tempLine = nullptr;
     CabinetControl *m_lineFromCabinet = nullptr;

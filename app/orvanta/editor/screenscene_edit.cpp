@@ -445,7 +445,10 @@ void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
             update();
         } else {
             m_opacityControl->setPosInfo(event->scenePos());
-            m_opacityControl->setSizeInfo(1, 1, OpacityControl::AllRaise);
+            if (m_opacityControl->getNonManualFlag())
+                m_opacityControl->setSizeInfo(m_blockColumns, m_blockRows, OpacityControl::AllRaise);
+            else
+                m_opacityControl->setSizeInfo(1, 1, OpacityControl::AllRaise);
             m_opacityControl->show();
             m_opacityControl->update();
         }
@@ -1199,7 +1202,7 @@ void ScreenScene::setCabinetSize(const QSize &size, int count)
 {
     m_cabinetSize = size;
     if (m_opacityControl)
-        m_opacityControl->setUnitSize(m_opacityControl->getNonManualFlag() ? QSize(150, 150) : size);
+        m_opacityControl->setUnitSize(size);
     m_canAddCount = count;
     bool found = false;
     for (DeviceControl *frame : qAsConst(m_deviceControls)) {
@@ -1253,6 +1256,12 @@ void ScreenScene::setCabinetInfoText(const QString &rows, const QString &columns
 {
     if (m_opacityControl)
         m_opacityControl->setCabinetInfoText(rows, columns, size);
+}
+
+void ScreenScene::setAddCabinetsBlock(int columns, int rows)
+{
+    m_blockColumns = qMax(1, columns);
+    m_blockRows = qMax(1, rows);
 }
 
 OpacityControl::enumDirection ScreenScene::getAddCabinetsDirection(QPointF &s, QPointF &e, int &rows, int &columns,

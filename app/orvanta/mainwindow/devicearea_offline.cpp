@@ -280,7 +280,9 @@ void MainWindowDevices::macthingDevices(const QList<StructMacthingDeviceInfo> &o
                 || device->getCommPortName() != o.strPortName)
                 continue;
             const bool nowOnline = id < usable;
-            updateDrawItemAfterMacthed(n.strPortName, i, nowOnline);
+            // The device's own entry, found before its port changes.
+            updateDrawItemAfterMacthed(n.strPortName, drawer()->getItemIndexByDrawerItem(getDrawerItemByDevInfo(device)),
+                                       nowOnline);
             setMacthedInfosForUpdateCabinets(n.strDevName, n.strPortName, id, o.strDevName, o.strPortName);
             const DeviceBaseInfo before(*device);
             device->setCommPortName(n.strPortName);
@@ -398,10 +400,11 @@ QString MainWindowDevices::deviceUpdateIniPath()
 
 void MainWindowDevices::on_curDeviceSettings(DrawerItem *item)
 {
-    const int index = drawer()->getItemIndexByDrawerItem(item);
-    if (index < 0 || index >= m_devices.size())
+    // The entry's own card: the drawer's order is not the device list's once
+    // cards join known ports.
+    const DeviceBaseInfo *device = getDeviceInfoByDrawerItem(item);
+    if (!device)
         return;
-    const DeviceBaseInfo *device = m_devices.at(index);
     const bool online = device->getDevOnlineState() == 1;
     if (const DeviceCapability *capability = capabilityOf(device->getDevModelID())) {
         if (online && !capability->IsSupportTovel) {
@@ -452,16 +455,16 @@ void MainWindowDevices::startDeviceBaseOfSender(const QString &descriptor)
 
 void MainWindowDevices::setHotBackPortInfo()
 {
-    for (int i = 0; i < m_devices.size(); ++i) {
-        const DeviceBaseInfo *device = m_devices.at(i);
+    for (const DeviceBaseInfo *device : qAsConst(m_devices)) {
         const auto relations = m_hotBackup.constFind(device->getCommPortName());
         if (relations == m_hotBackup.cend())
             continue;
+        const int entry = drawer()->getItemIndexByDrawerItem(getDrawerItemByDevInfo(device));
         for (int port = 0; port < device->getPortCount(); ++port)
-            setHotBackPort(i, port, false);
+            setHotBackPort(entry, port, false);
         for (const BackInfo &relation : *relations) {
             if (relation.slvComName == device->getCommPortName() && relation.slvDevice == device->getDeviceID())
-                setHotBackPort(i, relation.slvPort, true);
+                setHotBackPort(entry, relation.slvPort, true);
         }
     }
     setFirtPortSeclected(drawer()->getSelectItem(), getFirstPortNotHotBack());

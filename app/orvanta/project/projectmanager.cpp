@@ -181,6 +181,15 @@ QStringList ProjectManager::applyCabinets(OpenedProject &opened)
                     break;
                 }
             }
+            // The same maker's type of the same name and size, made by another
+            // library (each library makes its own default entry): the library
+            // has it already, and a second entry would list it twice.
+            for (int j = 0; !match && j < known.size(); ++j) {
+                const CabinetData *entry = known.at(j);
+                if (entry->getCabinet() == type->getCabinet() && entry->getFactory() == type->getFactory()
+                    && entry->getWidth() == type->getWidth() && entry->getHeight() == type->getHeight())
+                    match = entry;
+            }
             if (match) {
                 // The library's package, never a path the archive names.
                 type->setFilePath(match->getFilePath());

@@ -45,6 +45,7 @@ void tst_CabinetEditPlace::staysWhereShownWhileMoreOpensAndCloses()
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QTRY_COMPARE(xWindowPlace(&editor), editor.geometry());
+        const ToldPlace told(&editor);
 
         // Over the window it was opened from.
         const QRect shown = xWindowPlace(&editor);
@@ -55,9 +56,12 @@ void tst_CabinetEditPlace::staysWhereShownWhileMoreOpensAndCloses()
                      qPrintable(QStringLiteral("%1 high").arg(xWindowPlace(&editor).height())));
         QCOMPARE(xWindowPlace(&editor).topLeft(), shown.topLeft());
         QCOMPARE(xWindowPlace(&editor).width(), shown.width());
+        QTRY_COMPARE(told.place(), xWindowPlace(&editor));
+        QCOMPARE(editor.geometry(), xWindowPlace(&editor));
 
         editor.moreButton()->click();
         QTRY_COMPARE(xWindowPlace(&editor), shown);
+        QTRY_COMPARE(told.place(), shown);
         QCOMPARE(editor.geometry(), shown);
     }
 }

@@ -163,6 +163,7 @@ private slots:
 
     void descriptorText();
     void handOverChecksSupportAndWritesTheIni();
+    void gearHandsOverItsOwnDevice();
     void hotBackupPorts();
 
     void matchingPolicy_data();
@@ -785,6 +786,55 @@ void TestDeviceArea::handOverChecksSupportAndWritesTheIni()
     m_devices->on_curDeviceSettings(item(4));
     QCOMPARE(answer.texts, QStringList{QStringLiteral("Tovel不支持当前设备的离线设置!")});
     QCOMPARE(starts.size(), 2);
+}
+
+// A card joining a known port comes last in the drawer, not in its port's
+// place in the device list: each entry's gear still hands over its own card.
+void TestDeviceArea::gearHandsOverItsOwnDevice()
+{
+    QStringList handed;
+    m_devices->setPluginStarter([&handed](const QString &, const QStringList &arguments, bool, int, int) {
+        handed << arguments.value(2);
+    });
+    showDevices(m_devices, {device(4355, QStringLiteral("127.0.0.2"), 0, 0), device(4355, QStringLiteral("127.0.0.3"), 0, 0)});
+    QList<DeviceBaseInfo *> grown{device(4355, QStringLiteral("127.0.0.2"), 0, 0), device(4355, QStringLiteral("127.0.0.2"), 1, 0),
+                                  device(4355, QStringLiteral("127.0.0.3"), 0, 0)};
+    m_devices->resetCurDeviceList(grown);
+    qDeleteAll(grown);
+    m_devices->updateDrawItemByCurDevList();
+    QCOMPARE(itemCount(), 3);
+    const auto descriptor = [](const char *port, int id, int model, int count) {
+        return QStringLiteral("[{\"PortName\":\"%1\",\"DeviceID\":%2,\"DeviceModelID\":%3,\"DeviceCount\":%4}]")
+            .arg(QLatin1String(port))
+            .arg(id)
+            .arg(model)
+            .arg(count);
+    };
+    const QStringList expected{descriptor("127.0.0.2", 0, 4355, 2), descriptor("127.0.0.3", 0, 4355, 1),
+                               descriptor("127.0.0.2", 1, 4355, 2)};
+    for (int i = 0; i < itemCount(); ++i) {
+        QCOMPARE(item(i)->getDevicePortName(), i == 1 ? QStringLiteral("127.0.0.3") : QStringLiteral("127.0.0.2"));
+        m_devices->on_curDeviceSettings(item(i));
+    }
+    QCOMPARE(handed, expected);
+
+    // The hot backup port of the joined card is marked on its own entry.
+    BackInfo relation;
+    relation.mstComName = relation.slvComName = QStringLiteral("127.0.0.2");
+    relation.mstDevice = 0;
+    relation.mstPort = 0;
+    relation.slvDevice = 1;
+    relation.slvPort = 2;
+    m_devices->hotBackupRelations().insert(QStringLiteral("127.0.0.2"), {relation});
+    m_devices->setHotBackPortInfo();
+    const auto enabled = [this](int i, int port) {
+        return qobject_cast<OfflinePortItemContentFrame *>(item(i)->getItem())->lsOfflinePortItems().at(port)->getItemIsEnabled();
+    };
+    for (int port = 0; port < 4; ++port) {
+        QVERIFY(enabled(0, port));
+        QVERIFY(enabled(1, port));
+        QCOMPARE(enabled(2, port), port != 2);
+    }
 }
 
 void TestDeviceArea::hotBackupPorts()

@@ -27,6 +27,7 @@
 #include "editor/devicecontrol.h"
 #include "editor/editorcommands.h"
 #include "editor/linecontrol.h"
+#include "editor/opacitycontrol.h"
 #include "editor/editorprojectscreens.h"
 #include "editor/propertybinding.h"
 #include "editor/sceneview.h"
@@ -70,6 +71,9 @@
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QMenu>
+#include <cmath>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -171,6 +175,8 @@ private slots:
     void newProjectFromTheWizard_data();
     void newProjectFromTheWizard();
     void clickOnADrawnBlockKeepsItInPlace();
+    void batchPreviewShowsTheWholeBlock_data();
+    void batchPreviewShowsTheWholeBlock();
     void screensReadFromTheCardsAreTheLastSent();
     void panelFollowsTheScreenLeftAfterARemoval_data();
     void panelFollowsTheScreenLeftAfterARemoval();
@@ -788,6 +794,90 @@ void TestMainWindowEditing::newProjectFromTheWizard()
 // A 3 x 3 block drawn from the palette with the pointer, then a click on one
 // of its cabinets without moving: the block stays where it was drawn, on the
 // grid, and no placing preview stays on the canvas.
+void TestMainWindowEditing::batchPreviewShowsTheWholeBlock_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("2 x 1") << 2 << 1;
+    QTest::newRow("1 x 3") << 1 << 3;
+    QTest::newRow("4 x 3") << 4 << 3;
+    QTest::newRow("1 x 1") << 1 << 1;
+}
+
+// The preview of a block from the add-cabinets dialog covers every cabinet
+// of it, cell by cell, where the click then puts them.
+void TestMainWindowEditing::batchPreviewShowsTheWholeBlock()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    w.editor->createSceneView(0, QString(), true);
+    SceneView *view = w.editor->currentView();
+    ScreenScene *scene = view->scene();
+    scene->setMaxCabinetsCountPerScreen(2500);
+    CabinetData type;
+    type.setWidth(128);
+    type.setHeight(96);
+    type.setFactory(QStringLiteral("Maker"));
+    type.setCabinet(QStringLiteral("P3"));
+    w.editing->palette()->createCabinetToolBar({&type});
+    w.editing->palette()->runAddCabinetsDialog = [&](ScreenCreateParam *param) {
+        param->cabinets = {w.editing->palette()->projectTypes().first()};
+        param->columns = columns;
+        param->rows = rows;
+        return true;
+    };
+    w.window->slot_addRowCabinetClicked();
+    QCOMPARE(scene->sceneMode(), SceneModeAddCabinets);
+    QWidget *viewport = view->view()->viewport();
+    const QPoint at = w.at(view, QPointF(400, 300));
+    QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    const QPointF pointer = view->view()->mapToScene(at);
+    OpacityControl *preview = scene->opacityControl();
+    QTRY_VERIFY(preview->isVisible());
+    // The pointer at the centre of the first cabinet.
+    const QRectF shown = preview->sceneBoundingRect();
+    QCOMPARE(shown.size(), QSizeF(columns * 128.0, rows * 96.0));
+    QCOMPARE(shown.topLeft(), pointer - QPointF(64, 48));
+    // Each cell's lines are drawn: a line of dark pixels on every border
+    // between two cabinets of the block.
+    QImage picture(shown.size().toSize() + QSize(1, 1), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        QStyleOptionGraphicsItem option;
+        preview->paint(&painter, &option, nullptr);
+    }
+    const auto dark = [&picture](int x, int y) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (picture.rect().contains(x + dx, y + dy) && qGray(picture.pixel(x + dx, y + dy)) < 128)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (int c = 1; c < columns; ++c)
+        QVERIFY2(dark(c * 128, rows * 96 / 2 + 5), qPrintable(QStringLiteral("column border %1").arg(c)));
+    for (int r = 1; r < rows; ++r)
+        QVERIFY2(dark(64 + 7, r * 96), qPrintable(QStringLiteral("row border %1").arg(r)));
+
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(cabinetsOn(scene), columns * rows);
+    QRectF placed;
+    for (CabinetControl *c : scene->cabinets()) {
+        if (c->scene() == scene)
+            placed |= QRectF(c->scenePos(), QSizeF(c->cabinetInfo()->getWidth(), c->cabinetInfo()->getHeight()));
+    }
+    // Cabinets lie on whole pixels: the nearest ones.
+    QCOMPARE(placed.size(), shown.size());
+    QVERIFY2(qAbs(placed.x() - shown.x()) <= 0.5 && qAbs(placed.y() - shown.y()) <= 0.5,
+             qPrintable(QStringLiteral("placed at %1,%2, shown at %3,%4")
+                            .arg(placed.x()).arg(placed.y()).arg(shown.x()).arg(shown.y())));
+}
+
 void TestMainWindowEditing::clickOnADrawnBlockKeepsItInPlace()
 {
     EditingWindow w;

@@ -553,6 +553,59 @@ private slots:
         qDeleteAll(types);
     }
 
+    // A type of the same maker, name and size that another library made (each
+    // makes its own default entry) is the library's own: not added a second
+    // time, the project's type takes the library's package; another size or
+    // another maker is another type.
+    void typeOfAnotherLibrary_data()
+    {
+        QTest::addColumn<QString>("factory");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("the same default") << QStringLiteral("Default") << 128 << 1;
+        QTest::newRow("another size") << QStringLiteral("Default") << 64 << 2;
+        QTest::newRow("another maker") << QStringLiteral("M") << 128 << 2;
+    }
+    void typeOfAnotherLibrary()
+    {
+        QFETCH(QString, factory);
+        QFETCH(int, width);
+        QFETCH(int, entries);
+        auto make = [](const QString &uuid, const QString &factory, int width, const QString &path) {
+            auto *type = new CabinetData;
+            type->setUUIDText(uuid);
+            type->setCabinet(QStringLiteral("Default"));
+            type->setFactory(factory);
+            type->setFilePath(path);
+            type->setWidth(width);
+            type->setHeight(128);
+            return type;
+        };
+        FakeLibrary library(m_env->path(QStringLiteral("maker/Cabinets")));
+        QList<CabinetData *> types = {make(QStringLiteral("{b}"), QStringLiteral("Default"), 128, QString())};
+        FakeScreens screens;
+        FakeHost host;
+        ProjectManager manager(&host, &screens);
+        manager.setCabinetLibrary(&library);
+        manager.setProjectCabinets(types);
+        manager.projectConfig()->setPath(m_env->folder(QStringLiteral("made")));
+        QVERIFY(manager.saveProject());
+
+        FakeLibrary other(m_env->path(QStringLiteral("user/Cabinets")));
+        const QString own = other.cabinetDir() + QStringLiteral("own.rcfgx");
+        other.entries = {make(QStringLiteral("{a}"), factory, width, own)};
+        FakeScreens screens2;
+        FakeHost host2;
+        ProjectManager opened(&host2, &screens2);
+        opened.setCabinetLibrary(&other);
+        QVERIFY(opened.openProject(m_env->path(QStringLiteral("made/KivoOrvanta.srcx"))));
+        QCOMPARE(other.entries.size(), entries);
+        QCOMPARE(other.appendCalls, entries - 1);
+        QCOMPARE(host2.palette, QStringList{QStringLiteral("Default|") + (entries == 1 ? own : QString())});
+        QCOMPARE(opened.projectConfig()->getCabinets().size(), 1);
+        qDeleteAll(types);
+    }
+
     // A package file of the library may carry two dots in its name; the
     // project saved with it opens again with that package.
     void packageNamesWithDots_data()

@@ -160,6 +160,11 @@ const QString TypeName = QStringLiteral("J128");
 // as they do, and leave room for a loaded machine).
 constexpr int CardWait = 3000;
 constexpr int PageWait = 5000;
+// The gamut panel learns the preset by two reads of the card (its switch,
+// then its restore block), each answered within its 3 s time-out; each may
+// wait in the server behind a request to a controller that does not answer,
+// which takes its own 3 s.
+constexpr int GamutReadWait = 2 * (3000 + 3000);
 
 QByteArray cardBlock()
 {
@@ -3896,9 +3901,10 @@ Failure TestScenarios::checkGamutAndDevices(int step)
     auto *colour = m_window->findChild<ColourTab *>();
     ColourGamutWidget *gamut = colour ? colour->gamutPanel() : nullptr;
     // After a read of the cards the panel learns the preset from the card's
-    // restore block, which answers a moment later.
+    // restore block, which answers a moment later, or later still while the
+    // server waits on a silent controller.
     if (m_model.online && gamut && m_model.gamutShown >= 0 && shownPreset(gamut) != m_model.gamutShown)
-        (void)TestTime::waitUntil([this, gamut] { return shownPreset(gamut) == m_model.gamutShown; }, 3000);
+        (void)TestTime::waitUntil([this, gamut] { return shownPreset(gamut) == m_model.gamutShown; }, GamutReadWait);
     if (m_model.online && gamut && m_model.gamutShown >= 0 && shownPreset(gamut) != m_model.gamutShown)
         return fail(QStringLiteral("the gamut panel shows the preset the cards hold"), presetName(m_model.gamutShown),
                     shownPreset(gamut) == -1 ? QStringLiteral("none") : shownPreset(gamut) == -2 ? QStringLiteral("several")

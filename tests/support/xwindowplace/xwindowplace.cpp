@@ -1,6 +1,9 @@
 #include "xwindowplace.h"
 
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -91,4 +94,68 @@ bool xWindowActive(const QWidget *window)
                     && *static_cast<const xcb_window_t *>(xcb_get_property_value(property)) == xcb_window_t(window->winId());
     std::free(property);
     return is;
+}
+
+namespace {
+
+// The window's own top window among the root's children: its frame, or the
+// window itself when it has none.
+xcb_window_t topOf(xcb_connection_t *c, xcb_window_t id, xcb_window_t *root)
+{
+    for (;;) {
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
+        if (!tree)
+            return XCB_WINDOW_NONE;
+        const xcb_window_t parent = tree->parent;
+        *root = tree->root;
+        std::free(tree);
+        if (parent == *root || parent == XCB_WINDOW_NONE)
+            return id;
+        id = parent;
+    }
+}
+
+} // namespace
+
+bool xWindowAbove(const QWidget *upper, const QWidget *lower)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !upper->testAttribute(Qt::WA_WState_Created) || !lower->testAttribute(Qt::WA_WState_Created))
+        return false;
+    xcb_window_t root = XCB_WINDOW_NONE;
+    const xcb_window_t up = topOf(c, xcb_window_t(upper->winId()), &root);
+    const xcb_window_t low = topOf(c, xcb_window_t(lower->winId()), &root);
+    if (up == XCB_WINDOW_NONE || low == XCB_WINDOW_NONE || up == low)
+        return false;
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!tree)
+        return false;
+    // The root's children come bottom first.
+    const xcb_window_t *children = xcb_query_tree_children(tree);
+    int upAt = -1;
+    int lowAt = -1;
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        if (children[i] == up)
+            upAt = i;
+        else if (children[i] == low)
+            lowAt = i;
+    }
+    std::free(tree);
+    return upAt >= 0 && lowAt >= 0 && upAt > lowAt;
+}
+
+ToldPlace::ToldPlace(QWidget *window)
+    : QObject(window), m_place(window->geometry())
+{
+    if (QWindow *native = window->windowHandle())
+        native->installEventFilter(this);
+}
+
+bool ToldPlace::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::Move)
+        m_place.moveTopLeft(static_cast<QMoveEvent *>(event)->pos());
+    else if (event->type() == QEvent::Resize)
+        m_place.setSize(static_cast<QResizeEvent *>(event)->size());
+    return false;
 }

@@ -281,6 +281,84 @@ private slots:
             qDeleteAll(port);
     }
 
+    // The plug-in opened for one device of a cascade shows that device, not
+    // the port's last one, however the server's sets and the language come in
+    // after the host's list; nothing asked keeps the port's whole cascade.
+    void askedDeviceIsCurrent_data()
+    {
+        QTest::addColumn<QList<int>>("cascades"); // devices per port COM1, COM2, ...
+        QTest::addColumn<int>("askedPort");       // -1: the host asked for none
+        QTest::addColumn<int>("askedIndex");
+        QTest::addColumn<bool>("languageFirst");
+        QTest::addColumn<QString>("checked"); // the boxes of the asked port's item
+        QTest::newRow("first of two") << QList<int>{2} << 0 << 0 << false << "10";
+        QTest::newRow("first of two, language first") << QList<int>{2} << 0 << 0 << true << "10";
+        QTest::newRow("second of three") << QList<int>{3} << 0 << 1 << false << "010";
+        QTest::newRow("first on the second port") << QList<int>{2, 2} << 1 << 0 << false << "10";
+        QTest::newRow("none asked") << QList<int>{2} << -1 << 0 << false << "11";
+    }
+    void askedDeviceIsCurrent()
+    {
+        QFETCH(QList<int>, cascades);
+        QFETCH(int, askedPort);
+        QFETCH(int, askedIndex);
+        QFETCH(bool, languageFirst);
+        QFETCH(QString, checked);
+        FakeTreeAdapter adapter;
+        QObject owner;
+        DeviceCapability *cap = capability(&owner, 7, 2);
+        auto portName = [](int port) { return QStringLiteral("127.0.0.%1:5200").arg(port + 2); };
+        DeviceModelMap model;
+        for (int port = 0; port < cascades.size(); ++port) {
+            for (int i = 0; i < cascades.at(port); ++i)
+                model[portName(port)].insert(i, set(portName(port), i, 7, cap));
+        }
+        BrowseDeviceTreeWidget tree(QSize(307, 425), nullptr);
+        QList<DeviceSendCardParas *> shown;
+        connect(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange, this,
+                [&shown](DeviceSendCardAssociateBase *s) { shown << (s ? s->m_pDeviceSendCardParas : nullptr); });
+        if (languageFirst)
+            tree.updateLanguage(Chinese);
+        // The host's list comes before the server knows its controllers.
+        QList<DeviceBaseInfo> asked;
+        if (askedPort >= 0)
+            asked << device(portName(askedPort), askedIndex, 7);
+        tree.addDeviceBaseInfo(asked);
+        for (int port = 0; port < cascades.size(); ++port) {
+            for (int i = 0; i < cascades.at(port); ++i)
+                adapter.online << device(portName(port), i, 7);
+        }
+        tree.updateModel(model);
+        if (!languageFirst)
+            tree.updateLanguage(Chinese);
+
+        const int port = qMax(askedPort, 0);
+        const int current = askedPort >= 0 ? askedIndex : cascades.at(port) - 1;
+        DeviceSendCardParas *expected = model[portName(port)][current];
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.last(), expected);
+        QCOMPARE(adapter.requestedSets.last(), expected);
+        const int count = checked.count(QLatin1Char('1'));
+        QCOMPARE(adapter.requests.last().size(), count);
+        DrawerItemTovel *item = tree.items().at(port);
+        QVERIFY(item->getItemPressed());
+        auto *content = qobject_cast<DrawItemContentTovel *>(item->widgetContent());
+        QString boxes;
+        for (CheckBoxEx *box : content->lsCheckbox())
+            boxes += box->isChecked() ? '1' : '0';
+        QCOMPARE(boxes, checked);
+        QCOMPARE(item->property("checkAllLook").toInt(),
+                 int(count == cascades.at(port) ? AllChecked : PartChecked));
+
+        // A later language change keeps to the tree's own rules: the port's
+        // whole cascade, the last device current.
+        tree.updateLanguage(English);
+        tree.updateLanguage(Chinese);
+        QCOMPARE(shown.last(), model[portName(0)][cascades.at(0) - 1]);
+        for (auto &p : model)
+            qDeleteAll(p);
+    }
+
     // Three box changes, then two answers: the slot runs twice.
     void answersReachSlotOnce()
     {

@@ -224,6 +224,47 @@ private slots:
             QCOMPARE(page->presetWidget()->resolutionList()->currentText(), QStringLiteral("1920*1080"));
         }
     }
+
+    // The host hands over one card of the cascade, as the gear of its entry
+    // does: the window shows that card, read to the end, with only its box
+    // ticked, not the cascade's last card.
+    void handedCardIsShown_data()
+    {
+        QTest::addColumn<int>("card");
+        QTest::newRow("the cascade's first card") << 0;
+        QTest::newRow("the cascade's second card") << 1;
+    }
+    void handedCardIsShown()
+    {
+        QFETCH(int, card);
+        const QString port = portsOfModel().value(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!tree()->items().isEmpty(), 10000);
+        QList<DeviceBaseInfo> handed;
+        for (const DeviceBaseInfo &device : qAsConst(m_devices)) {
+            if (device.getCommPortName() == port && device.getDeviceID() == card)
+                handed << device;
+        }
+        QCOMPARE(handed.size(), 1);
+        m_boxes.clear();
+        main()->getMainBrowseWidget()->addDeviceBaseInfo(handed);
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        QTRY_VERIFY_WITH_TIMEOUT(main()->deviceReady() && main()->currentParas()
+                                     && main()->currentParas()->m_deviceInfo.getCommPortName() == port
+                                     && main()->currentParas()->m_deviceInfo.getDeviceID() == card
+                                     && !adapter->settingThread()->isBusy(),
+                                 60000);
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char('|'))));
+        QString ticked;
+        for (DrawerItemTovel *item : tree()->items()) {
+            if (item->portName() != port)
+                continue;
+            auto *content = qobject_cast<DrawItemContentTovel *>(item->widgetContent());
+            QVERIFY(content);
+            for (CheckBoxEx *box : content->lsCheckbox())
+                ticked += box->isChecked() ? '1' : '0';
+        }
+        QCOMPARE(ticked, card == 0 ? QStringLiteral("10") : QStringLiteral("01"));
+    }
 };
 
 int main(int argc, char *argv[])

@@ -9,6 +9,7 @@
 #include "zoomlevelrule.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -94,6 +95,8 @@ void MultiBatchViewContentWidget::buildUI()
     m_lampView = new MultiBatchGraphicsView(this);
     setupView(m_cabinetView, m_cabinetScene);
     setupView(m_lampView, m_lampScene);
+    m_cabinetView->viewport()->installEventFilter(this);
+    m_lampView->viewport()->installEventFilter(this);
     m_lampView->hide();
 
     buildViewToolBarFrame();
@@ -267,6 +270,7 @@ void MultiBatchViewContentWidget::initData(const QList<CabinetInfo *> &cabinets)
     m_lampScene->destroyItemsInScene();
     m_cabinetScene->addCabinets(cabinets);
     m_isCabinetMode = true;
+    m_keepFitted = true;
     slot_zoomToFitToolButtonClicked();
     for (QGraphicsItem *item : m_cabinetScene->createdItems())
         item->setToolTip(tr("双击查看详情"));
@@ -343,8 +347,30 @@ void MultiBatchViewContentWidget::setViewScale()
     currentView()->setTransform(QTransform::fromScale(scale, scale));
 }
 
+bool MultiBatchViewContentWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == currentView()->viewport()) {
+        switch (event->type()) {
+        case QEvent::Resize:
+            if (m_keepFitted)
+                slot_zoomToFitToolButtonClicked();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            // The user takes the view over.
+            m_keepFitted = false;
+            break;
+        default:
+            break;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
 void MultiBatchViewContentWidget::zoomIn()
 {
+    if (!m_fitting)
+        m_keepFitted = false;
     if (m_zoomLevel > 80)
         return;
     m_zoomLevel += 2;
@@ -354,6 +380,8 @@ void MultiBatchViewContentWidget::zoomIn()
 
 void MultiBatchViewContentWidget::zoomOut()
 {
+    if (!m_fitting)
+        m_keepFitted = false;
     if (m_zoomLevel < -60)
         return;
     m_zoomLevel -= 2;
@@ -384,6 +412,7 @@ void MultiBatchViewContentWidget::slot_zoomoutToolButtonClicked()
 
 void MultiBatchViewContentWidget::slot_restoreToolButtonClicked()
 {
+    m_keepFitted = false;
     currentView()->setTransform(QTransform());
     m_zoomLevel = 1;
     updateActions();
@@ -397,7 +426,9 @@ void MultiBatchViewContentWidget::slot_zoomToFitToolButtonClicked()
     const double m = view->transform().m11();
     const double v = (rect.width() == 0 && rect.height() == 0) ? double(0.6f) : std::max(0.4, std::fabs(m));
     m_zoomLevel = ViewZoom.levelForScale(v);
+    m_fitting = true;
     zoomOut();
+    m_fitting = false;
 }
 
 QRectF MultiBatchViewContentWidget::calculateItemsRect() const

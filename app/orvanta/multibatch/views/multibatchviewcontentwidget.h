@@ -116,6 +116,9 @@ public slots:
     void slot_hSpinBoxEditingFinished();
     void slot_itemSelected();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildUI();
     void buildViewToolBarFrame();
@@ -166,6 +169,10 @@ private:
     QSpinBox *m_lampWidthSpin = nullptr;
     QSpinBox *m_lampHeightSpin = nullptr;
     double m_zoomLevel = 1;
+    // A view opened fitted stays fitted while its size settles (a small
+    // screen makes the window smaller once shown), until the user zooms.
+    bool m_keepFitted = false;
+    bool m_fitting = false;
     MultiBatchGraphicsView *m_cabinetView = nullptr;
     MultiBatchGraphicsScene *m_cabinetScene = nullptr;
     MultiBatchGraphicsView *m_lampView = nullptr;

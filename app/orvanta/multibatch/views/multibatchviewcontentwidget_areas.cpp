@@ -171,6 +171,8 @@ void MultiBatchViewContentWidget::slot_itemDoubleClick(MultiBatchGraphicsItem *p
     // The lamp-panel view just appeared: give it its size before fitting.
     if (layout())
         layout()->activate();
+    // The lamp panel opens at its own corner, as the user then keeps it.
+    m_keepFitted = false;
     slot_zoomToFitToolButtonClicked();
     m_lampView->horizontalScrollBar()->setValue(0);
     m_lampView->verticalScrollBar()->setValue(0);

@@ -693,8 +693,10 @@ void SeamAdjustMainWidget::showEvent(QShowEvent *event)
 
 // The window is whole on the screen first, then clear of the output window
 // where the screen leaves room (smaller if need be), so that it covers
-// neither the tool bar nor the screen tabs. The output window stays over the
-// screen's area of the video input the sending card captures.
+// neither the tool bar nor the screen tabs; where there is none, it goes
+// where the output covers the least of it and comes above the output while
+// the user works in it. The output window stays over the screen's area of
+// the video input the sending card captures.
 void SeamAdjustMainWidget::keepClearOfOutput()
 {
     if (isVisible())
@@ -707,6 +709,9 @@ void SeamAdjustMainWidget::mousePressEvent(QMouseEvent *event)
     SeamDialogBase::mousePressEvent(event);
     if (m_curPreviewer)
         m_curPreviewer->moveSeamScreenWidget();
+    // The output window, raised on its place again, gives way to the window
+    // the user works in where it covers some of it.
+    raise();
     event->accept();
 }
 
@@ -725,6 +730,8 @@ void SeamAdjustMainWidget::moveEvent(QMoveEvent *event)
     SeamDialogBase::moveEvent(event);
     if (m_curPreviewer)
         m_curPreviewer->moveSeamScreenWidget();
+    if (isActiveWindow())
+        raise();
     event->accept();
 }
 

@@ -199,6 +199,52 @@ private slots:
         QVERIFY(std::fabs(wide.zoomLevel() + 47.81) < 0.01);
     }
 
+    // The canvas opens fitted whatever size its window takes once shown (a
+    // small screen makes the window smaller, a window manager frames it):
+    // every cabinet in sight, the block in the middle of the view, until the
+    // user zooms.
+    void opensFittedAtItsShownSize_data()
+    {
+        QTest::addColumn<QSize>("given");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("made smaller") << QSize(1400, 900) << QSize(700, 420);
+        QTest::newRow("made larger") << QSize(300, 200) << QSize(1100, 700);
+    }
+    void opensFittedAtItsShownSize()
+    {
+        QFETCH(QSize, given);
+        QFETCH(QSize, shown);
+        EditedScreens screens;
+        DeviceBaseInfo *device = screens.addDevice(1, QStringLiteral("COM1"), 0, 4);
+        ScreenDataInEditZone *screen = screens.addScreen(QStringLiteral("W"));
+        // Far from the scene's corner, where an unfitted view does not look.
+        for (int i = 0; i < 4; ++i)
+            screens.addCabinet(screen, device, 0, quint16(i), 6000 + 128 * i, 4000);
+        MultiBatchViewContentWidget w;
+        w.resize(given);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.initData(screen->cabinets);
+        MultiBatchGraphicsView *view = w.graphicsCabinetView();
+        const int before = view->viewport()->width();
+        w.resize(shown);
+        QTRY_VERIFY(view->viewport()->width() != before);
+        const QRectF block(6000, 4000, 4 * 128, 128);
+        const auto inSight = [view, &block] {
+            const QRect onView = view->mapFromScene(block).boundingRect();
+            const QPoint off = onView.center() - view->viewport()->rect().center();
+            return view->viewport()->rect().contains(onView) && qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2;
+        };
+        QTRY_VERIFY(inSight());
+        // The user's zoom is kept when the view changes size after it.
+        QTest::mouseClick(w.zoomInButton(), Qt::LeftButton);
+        const double zoomed = w.zoomLevel();
+        const int width = view->viewport()->width();
+        w.resize(shown + QSize(40, 30));
+        QTRY_COMPARE(view->viewport()->width(), width + 40);
+        QCOMPARE(w.zoomLevel(), zoomed);
+    }
+
     void fitRectangleStaysInScene()
     {
         EditedScreens screens;

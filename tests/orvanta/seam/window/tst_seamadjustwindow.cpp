@@ -14,6 +14,7 @@
 #include "seam/zoneview/seamrectzoneviewwidget.h"
 
 #include "comboboxex.h"
+#include "controlsutil.h"
 #include "dialogprocessing.h"
 #include "elidingcontrols.h"
 #include "tablewidgetex.h"
@@ -24,6 +25,11 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QListWidget>
 #include <QTranslator>
 #include <QApplication>
@@ -77,6 +83,7 @@ private slots:
     void sendThatCannotStart();
     void outputTipsAreWholeOrHidden_data();
     void outputTipsAreWholeOrHidden();
+    void outputCoversTheLeastOnASmallScreen();
     void completionActsOnItsOwnScreen();
     void correctionTypeBytes();
     void fixSaveAndFiles();
@@ -1349,4 +1356,74 @@ void tst_SeamAdjustWindow::shortcutDialogRuns()
 }
 
 QTEST_MAIN(tst_SeamAdjustWindow)
+// A screen of four 128 x 128 cabinets whose output window stays at 12,34 on
+// a 1366 x 768 screen, where the window's least size leaves it no place
+// clear of the output: the window stays whole and goes where the output
+// covers the least of its controls, worked out here over every place.
+void tst_SeamAdjustWindow::outputCoversTheLeastOnASmallScreen()
+{
+    const QRect room(0, 0, 1366, 768);
+    Controls::setFreeAreaForTesting(room);
+    const auto restore = qScopeGuard([] { Controls::setFreeAreaForTesting(QRect()); });
+    WindowHooks hooks;
+    std::unique_ptr<FakeLinkProxy> proxy = windowProxy(4);
+    WindowScreen screen(4);
+    for (int i = 0; i < 4; ++i) {
+        CabinetInfo *cabinet = screen.data.cabinets.at(i);
+        cabinet->setWidth(128);
+        cabinet->setHeight(128);
+        cabinet->setPositionX(12.0 + 128 * i);
+        cabinet->setPositionY(34.0);
+    }
+    QList<ScreenDataInEditZone *> screens{&screen.data};
+    SeamAdjustMainWidget *seam = shownWindow(proxy.get(), &screens);
+    QVERIFY(seam);
+    const auto close = qScopeGuard([seam] {
+        seam->hide();
+        for (SeamDataPreviewer *previewer : seam->previewers())
+            previewer->getSeamDataWidget()->hide();
+        delete seam;
+    });
+    QVERIFY(seam->currentPreviewer());
+    const QWidget *output = seam->currentPreviewer()->getSeamDataWidget();
+    QTRY_VERIFY(output->isVisible());
+    QCOMPARE(output->frameGeometry(), QRect(12, 34, 512, 128));
+    QTRY_VERIFY(room.contains(seam->frameGeometry()));
+    const QSize size = seam->frameGeometry().size();
+
+    // What the user works with, as offsets in the window's frame.
+    const QPoint inFrame = seam->geometry().topLeft() - seam->frameGeometry().topLeft();
+    QList<QRect> controls;
+    for (QWidget *child : seam->findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<QLabel *>(child);
+        const bool control = (label && !label->text().isEmpty()) || qobject_cast<QAbstractButton *>(child)
+                             || qobject_cast<QLineEdit *>(child) || qobject_cast<QAbstractSpinBox *>(child)
+                             || qobject_cast<QComboBox *>(child) || qobject_cast<QAbstractItemView *>(child)
+                             || qobject_cast<QTabBar *>(child) || qobject_cast<QAbstractSlider *>(child);
+        if (control && child->isVisibleTo(seam))
+            controls << QRect(child->mapTo(seam, QPoint(0, 0)) + inFrame, child->size());
+    }
+    QVERIFY(!controls.isEmpty());
+    const QRect covered = output->frameGeometry();
+    const auto coveredAt = [&](const QPoint &corner) {
+        qint64 sum = 0;
+        for (const QRect &control : qAsConst(controls)) {
+            const QRect under = control.translated(corner).intersected(covered);
+            if (!under.isEmpty())
+                sum += qint64(under.width()) * under.height();
+        }
+        return sum;
+    };
+    qint64 least = -1;
+    for (int y = room.top(); y + size.height() <= room.bottom() + 1; ++y) {
+        for (int x = room.left(); x + size.width() <= room.right() + 1; ++x) {
+            const qint64 sum = coveredAt(QPoint(x, y));
+            if (least < 0 || sum < least)
+                least = sum;
+        }
+    }
+    QVERIFY(least > 0); // no place clears it
+    QCOMPARE(coveredAt(seam->frameGeometry().topLeft()), least);
+}
+
 #include "tst_seamadjustwindow.moc"

@@ -243,8 +243,37 @@ void BrowseDeviceTreeWidget::refreshModel(const DeviceModelMap &model)
     makePortCurrent();
 }
 
+void BrowseDeviceTreeWidget::chooseAsked()
+{
+    if (m_asked.isEmpty())
+        return;
+    auto asked = [this](const DeviceSendCardParas *paras) {
+        for (const DeviceBaseInfo &device : qAsConst(m_asked)) {
+            if (device.getCommPortName() == paras->m_deviceInfo.getCommPortName()
+                && device.getDeviceID() == paras->m_deviceInfo.getDeviceID())
+                return true;
+        }
+        return false;
+    };
+    bool held = false;
+    for (const auto &port : qAsConst(m_model)) {
+        for (const DeviceSendCardParas *paras : port)
+            held = held || (paras && asked(paras));
+    }
+    if (!held)
+        return;
+    for (const auto &port : qAsConst(m_model)) {
+        for (DeviceSendCardParas *paras : port) {
+            if (paras)
+                paras->m_bSelected = asked(paras);
+        }
+    }
+    m_asked.clear();
+}
+
 void BrowseDeviceTreeWidget::makePortCurrent()
 {
+    chooseAsked();
     QString selectedPort;
     int n = 0;
     int k = 0;
@@ -273,7 +302,10 @@ void BrowseDeviceTreeWidget::makePortCurrent()
             if (j < 0)
                 continue;
             setWorkSpaceShow(j);
+            // The chosen devices stay the checked ones, the last of them current.
+            m_keptItem = j == i ? list.at(j) : nullptr;
             setCurrentItemPressed(list.at(j));
+            m_keptItem = nullptr;
             setLook(list.at(j), k == n ? AllChecked : PartChecked);
         }
         return;
@@ -609,6 +641,7 @@ void BrowseDeviceTreeWidget::setDeviceBaseInfo(const QStringList &ports)
 
 void BrowseDeviceTreeWidget::addDeviceBaseInfo(const QList<DeviceBaseInfo> &devices)
 {
+    m_asked = devices;
     clearSelectFlag();
     QList<DeviceBaseInfo> known;
     if (DEVICE_ISONLINE) {
@@ -757,8 +790,12 @@ void BrowseDeviceTreeWidget::slot_selectCurrentItem(DrawerItem *item)
 
 void BrowseDeviceTreeWidget::slot_checkAllItemContent(DrawerItem *item, bool checked)
 {
-    if (auto *content = qobject_cast<DrawItemContentTovel *>(item->widgetContent()))
-        content->setlsCheckboxStatus(checked);
+    if (auto *content = qobject_cast<DrawItemContentTovel *>(item->widgetContent())) {
+        if (item != m_keptItem)
+            content->setlsCheckboxStatus(checked);
+        else if (checked)
+            content->checkSelected();
+    }
     const int index = indexOf(item);
     if (index >= 0)
         setDrawerItemHeight(index);

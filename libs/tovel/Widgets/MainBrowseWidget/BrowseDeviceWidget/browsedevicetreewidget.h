@@ -93,6 +93,7 @@ private:
     DeviceSendCardParas *representative(const QMap<int, DeviceSendCardParas *> &devices) const;
     bool fitsStrict(const DeviceSendCardParas *paras) const;
     void makePortCurrent();
+    void chooseAsked();
     void notification(bool registerError);
     void clearItems();
     void drop(DeviceSendCardParas *paras);
@@ -112,6 +113,12 @@ private:
     // Every set the tree made, until it is freed.
     QList<QPointer<DeviceSendCardParas>> m_made;
     QPointer<DeviceSendCardParas> m_announced;
+    // The devices the host opened the plug-in for: chosen once the tree holds
+    // one of them, whichever way its sets arrive.
+    QList<DeviceBaseInfo> m_asked;
+    // While this port is pressed for its chosen devices, its boxes keep their
+    // selection flags instead of being unchecked and then all checked.
+    DrawerItem *m_keptItem = nullptr;
 };
 
 } // namespace Tovel

@@ -127,6 +127,17 @@ void DrawItemContentTovel::setlsCheckboxStatus(bool checked)
     emit signal_itemStateChandged(0);
 }
 
+void DrawItemContentTovel::checkSelected()
+{
+    for (CheckBoxEx *box : qAsConst(m_lsCheckbox)) {
+        const DeviceSendCardParas *paras = parasOf(box);
+        const bool on = paras && paras->m_bSelected;
+        box->setChecked(on);
+        box->setLastIsSelectd(on);
+    }
+    emit signal_itemStateChandged(0);
+}
+
 void DrawItemContentTovel::clearCheckbox()
 {
     qDeleteAll(m_lsCheckbox);

@@ -49,6 +49,8 @@ public:
     void addWidget(const QString &) {}
     void updateLanguage() {}
     void setlsCheckboxStatus(bool checked);
+    // Checks the boxes of the selected devices only.
+    void checkSelected();
     QList<CheckBoxEx *> lsCheckbox() const { return m_lsCheckbox; }
     void setLsCheckbox(const QList<CheckBoxEx *> &boxes) { m_lsCheckbox = boxes; }
     void clearCheckbox();
