@@ -195,9 +195,7 @@ void tst_FramelessPlaces::initTestCase()
         QSKIP("needs an X display with a window manager (tests/support/xvfb-wm-run.sh)");
     m_parent.setGeometry(QRect(ParentPlace, ParentSize));
     m_parent.show();
-    // The display's first window, framed by a window manager that has just
-    // started: on a busy machine that can take longer than later ones.
-    QVERIFY(QTest::qWaitForWindowExposed(&m_parent, 30000));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_parent));
     QTRY_COMPARE(xWindowPlace(&m_parent), m_parent.geometry());
 }
 

@@ -29,9 +29,7 @@ void tst_CabinetEditPlace::initTestCase()
     CabinetTest::useOwnTemporaryFolder();
     m_parent.resize(900, 640);
     m_parent.show();
-    // The display's first window, framed by a window manager that has just
-    // started: on a busy machine that can take longer than later ones.
-    QVERIFY(QTest::qWaitForWindowExposed(&m_parent, 30000));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_parent));
     // Framed by the window manager, which reports where it put it.
     QTRY_COMPARE(xWindowPlace(&m_parent), m_parent.geometry());
 }
