@@ -100,15 +100,53 @@ struct Seen {
     QRect known;    // where the program believes it is
 };
 
-// Waits until the window shows and the program and the X server agree on
-// its place (or they do not within the time).
-Seen look(QWidget *window)
+// Whether a window has been exposed since this was made: an exposure left
+// from an earlier showing of its native window says nothing of the next.
+class ExposedAnew : public QObject
+{
+public:
+    explicit ExposedAnew(QWidget *window)
+        : m_window(window), m_native(window->windowHandle())
+    {
+        if (m_native)
+            m_native->installEventFilter(this);
+    }
+    // A native window made by this showing has no earlier exposure.
+    bool exposed() const
+    {
+        if (m_native)
+            return m_count > 0;
+        return m_window->windowHandle() && m_window->windowHandle()->isExposed();
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && m_native->isExposed())
+            ++m_count;
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QWindow *m_native;
+    int m_count = 0;
+};
+
+// Waits until the window shows and the program, the window manager's
+// notices and the X server agree on its place (or they do not within the
+// time), and takes that place from one look at the X server.
+Seen look(QWidget *window, const ExposedAnew &shown, const ToldPlace *told)
 {
     Seen seen;
-    seen.exposed = QTest::qWaitForWindowExposed(window);
-    const bool agree = QTest::qWaitFor([window] { return xWindowPlace(window) == window->geometry(); }, 3000);
+    seen.exposed = QTest::qWaitFor([&shown] { return shown.exposed(); }, 5000);
+    QRect onServer;
+    const bool agree = QTest::qWaitFor(
+        [&] {
+            onServer = xWindowPlace(window);
+            return onServer == window->geometry() && (!told || told->place() == onServer);
+        },
+        3000);
     Q_UNUSED(agree) // told apart below
-    seen.onServer = xWindowPlace(window);
+    seen.onServer = onServer;
     seen.known = window->geometry();
     return seen;
 }
@@ -118,10 +156,15 @@ Seen look(QWidget *window)
 // until the window manager has let go of it.
 void showAndLook(QWidget *window, Showing showing, const std::function<void(const Seen &)> &whileShown)
 {
+    // Shown before: the notices of its place from now on are of this showing.
+    const ExposedAnew shown(window);
+    std::unique_ptr<ToldPlace> told;
+    if (window->windowHandle())
+        told = std::make_unique<ToldPlace>(window);
     auto *dialog = qobject_cast<QDialog *>(window);
     if (showing == Showing::Exec && dialog) {
-        QTimer::singleShot(0, dialog, [dialog, &whileShown] {
-            whileShown(look(dialog));
+        QTimer::singleShot(0, dialog, [&] {
+            whileShown(look(dialog, shown, told.get()));
             dialog->reject();
         });
         dialog->exec();
@@ -130,7 +173,7 @@ void showAndLook(QWidget *window, Showing showing, const std::function<void(cons
             dialog->open();
         else
             window->show();
-        whileShown(look(window));
+        whileShown(look(window, shown, told.get()));
         window->hide();
     }
     QTRY_VERIFY(!xWindowFramed(window));
@@ -303,33 +346,18 @@ void tst_FramelessPlaces::centredWhenShownAgainAtOnce()
     KV::Widgets::BareDialog dialog(&m_parent);
     dialog.resize(420, 260);
     dialog.show();
-    look(&dialog);
-    // Exposures of the native window from a show on: the one it had before
-    // it was hidden says nothing of the new one.
-    int exposures = 0;
-    struct Exposed : QObject {
-        int *count;
-        explicit Exposed(int *c) : count(c) {}
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
-                ++*count;
-            return false;
-        }
-    } exposed(&exposures);
-    dialog.windowHandle()->installEventFilter(&exposed);
+    look(&dialog, ExposedAnew(&dialog), nullptr);
     for (int round = 0; round < 20; ++round) {
         dialog.hide();
-        exposures = 0;
+        const ExposedAnew shown(&dialog);
         const ToldPlace told(&dialog);
         dialog.show();
-        QTRY_VERIFY2(exposures > 0 && xWindowPlace(&dialog) == dialog.geometry() && told.place() == dialog.geometry(),
+        QTRY_VERIFY2(shown.exposed() && xWindowPlace(&dialog) == dialog.geometry() && told.place() == dialog.geometry(),
                      qPrintable(QStringLiteral("at %1, known at %2, told %3")
                                     .arg(placeText(xWindowPlace(&dialog)), placeText(dialog.geometry()),
                                          placeText(told.place()))));
         QVERIFY2(centredOn(xWindowPlace(&dialog), xWindowPlace(&m_parent)), qPrintable(placeText(xWindowPlace(&dialog))));
     }
-    dialog.windowHandle()->removeEventFilter(&exposed);
     dialog.hide();
     QTRY_VERIFY(!xWindowFramed(&dialog));
 }

@@ -880,6 +880,7 @@ private:
     QTimer m_watchdog;
     QPointer<QWidget> m_modal;
     QPointer<QWidget> m_awaited; // the progress dialog the action waits for
+    bool m_sending = false;      // a send runs: its progress is awaited
     QElapsedTimer m_modalSince;
     QStringList m_reports; // every box an action saw
     qint64 m_actions = 0;
@@ -919,7 +920,7 @@ void TestScenarios::initTestCase()
         // A progress the action itself waits for is no unanswered dialog.
         // The read of a silent controller's cards ends in its time-outs.
         if (!modal || m_modalSince.elapsed() < TestTime::bound(4000) || modal == m_awaited
-            || (m_model.otherSilent && qobject_cast<Dialog_Processing *>(modal)))
+            || ((m_model.otherSilent || m_sending) && qobject_cast<Dialog_Processing *>(modal)))
             return;
         QString text = QString::fromLatin1(modal->metaObject()->className());
         if (auto *box = qobject_cast<CustomMessageBox *>(modal))
@@ -1481,8 +1482,13 @@ Failure TestScenarios::doSend()
     if (!send->isVisible() || !send->isEnabled())
         return broken(QStringLiteral("the edit page offers the send"), QStringLiteral("a visible, enabled button"),
                       send->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
+    // The send's progress stays up as long as the cards take on a busy
+    // machine: the action waits for it.
+    m_sending = true;
     QTest::mouseClick(send, Qt::LeftButton);
-    if (!TestTime::waitUntil([&] { return !finished.isEmpty() || answer.answered(); }, 60000))
+    const bool ended = TestTime::waitUntil([&] { return !finished.isEmpty() || answer.answered(); }, 60000);
+    m_sending = false;
+    if (!ended)
         return broken(QStringLiteral("the send ends"), QStringLiteral("a report"), QStringLiteral("nothing"));
     // The check below says what was shown instead.
     (void)TestTime::waitUntil([&] { return answer.answered(); }, 10000);
