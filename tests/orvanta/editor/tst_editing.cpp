@@ -340,7 +340,10 @@ void TstEditing::blockLayout_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QList<int>>("xs");
     QTest::addColumn<QList<int>>("ys");
-    QTest::newRow("3 x 2 at (100, 50)") << QPointF(100.7, 50.2) << 3 << 2 << QList<int>{100, 228, 356}
+    // On the whole pixel nearest to where the preview shows the block.
+    QTest::newRow("3 x 2 at (101, 50)") << QPointF(100.7, 50.2) << 3 << 2 << QList<int>{101, 229, 357}
+                                        << QList<int>{50, 178};
+    QTest::newRow("3 x 2 at (100, 50)") << QPointF(100.4, 49.6) << 3 << 2 << QList<int>{100, 228, 356}
                                         << QList<int>{50, 178};
     QTest::newRow("at x 29900 grows left") << QPointF(29900, 50) << 3 << 2 << QList<int>{29644, 29772, 29900}
                                            << QList<int>{50, 178};
