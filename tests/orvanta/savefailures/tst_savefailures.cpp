@@ -20,6 +20,7 @@
 #include "programfolder.h"
 #include "savefault.h"
 #include "scannercardfilemanager.h"
+#include "sendcardaccessor.h"
 #include "serializecontroller.h"
 #include "safefile.h"
 #include "singleinstance.h"
@@ -1000,6 +1001,26 @@ QList<BoundCase> boundCases()
              if (KV::Load::LoadProgramAccessor::getXmlInfo(path, package, &fault))
                  return Met::Taken;
              return refusedFor(fault.reason, qint64(16) * 1024 * 1024);
+         }},
+        {"seam file", qint64(256) * 1024 * 1024, Met::Taken,
+         [](const QString &folder, qint64 size) {
+             const QString path = folder + QStringLiteral("/screen.saj");
+             if (!SeamDataSerializer::saveQByteArrayToFile(QByteArrayLiteral("{\"zones\":[]}"), path)
+                 || !filledFile(path, fileOf(path), size, ' '))
+                 return Met::Content;
+             QByteArray payload;
+             QString name;
+             return SeamDataSerializer::loadFileToQByteArray(path, &payload, name) ? Met::Taken : Met::Size;
+         }},
+        {"mapping file", 0xFFFF, Met::Taken,
+         [](const QString &folder, qint64 size) {
+             const QString path = folder + QStringLiteral("/mapping.bin");
+             if (!sparseFile(path, QByteArray(), size))
+                 return Met::Content;
+             QByteArray data;
+             if (!SendCardAccessor::ReadMappingDataFromLocalFile(path, data))
+                 return Met::Size;
+             return data.size() == size ? Met::Taken : Met::Content;
          }},
         {"project archive", kProjectArchiveBound, Met::Content,
          [](const QString &folder, qint64 size) {
