@@ -225,6 +225,11 @@ void tst_LoadProgram::unloadableFileRefusedBeforeSending_data()
     QTest::newRow("missing") << "missing" << "b.bin" << int(DescriptionFault::FileMissing);
     QTest::newRow("no program data") << "empty" << "b.bin" << int(DescriptionFault::FileEmpty);
     QTest::newRow("a folder in its place") << "folder" << "b.bin" << int(DescriptionFault::FileUnreadable);
+    // A program file holds at most 256 MiB: one of exactly that size is
+    // read (and, all zeros, is no protected file), one byte more is refused
+    // for its size.
+    QTest::newRow("at its bound") << "bound" << "b.bin" << int(DescriptionFault::FileNotProgram);
+    QTest::newRow("one byte past its bound") << "past" << "b.bin" << int(DescriptionFault::FileUnreadable);
 }
 
 void tst_LoadProgram::unloadableFileRefusedBeforeSending()
@@ -246,6 +251,12 @@ void tst_LoadProgram::unloadableFileRefusedBeforeSending()
         QVERIFY(writeProgram(pkg, "b.bin", QByteArray()));
     else if (kind == QLatin1String("folder"))
         QVERIFY(QDir(pkg).mkdir("b.bin"));
+    const qint64 bound = qint64(256) * 1024 * 1024;
+    if (kind == QLatin1String("bound") || kind == QLatin1String("past")) {
+        // Sparse: no blocks on the disk.
+        QFile sparse(pkg + "/b.bin");
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(kind == QLatin1String("past") ? bound + 1 : bound));
+    }
     TestFile first{"a.bin", "MCU", true, false, false, {cmd("SendFileLength", 0x200), cmd("SendFileData", 0x100)}};
     TestFile second{fileName, "FPGA_A", false, false, false, {cmd("SendFileData", 0x8000)}};
     QVERIFY(writeText(pkg + "/Config.xml",
@@ -265,6 +276,8 @@ void tst_LoadProgram::unloadableFileRefusedBeforeSending()
     QCOMPARE(fault.fileName, QStringLiteral("Config.xml"));
     if (problem == DescriptionFault::FileUnreadable)
         QVERIFY(!fault.reason.isEmpty());
+    if (kind == QLatin1String("past"))
+        QVERIFY2(fault.reason.contains(QString::number(bound)), qPrintable(fault.reason));
     // Nothing reached the devices, and no result follows a refusal.
     QTest::qWait(0);
     QVERIFY(results.isEmpty());

@@ -35,6 +35,8 @@ private slots:
     void locateCellTexts();
     void locateOffPaintsNothing();
     void locatePictureBackground();
+    void pictureReadUpToItsBound_data();
+    void pictureReadUpToItsBound();
     void containerKeepsLastActiveDrawer();
 
 private:
@@ -373,6 +375,38 @@ void TestDrawers::locatePictureBackground()
     m_window->resize(300, 100);
     grid.updateBackgroundImage();
     QCOMPARE(grid.m_bgPixmap.size(), QSize(200, 100));
+}
+
+void TestDrawers::pictureReadUpToItsBound_data()
+{
+    QTest::addColumn<qint64>("size");
+    // A picture of at most 100 million pixels of 4 bytes each, and 1 MiB
+    // for its headers and what a format keeps beside the pixels.
+    const qint64 bound = qint64(100) * 1000 * 1000 * 4 + 1024 * 1024;
+    QTest::newRow("at its bound") << bound;
+    QTest::newRow("one byte past") << bound + 1;
+}
+
+// The grid's background picture: a file of exactly the bound is shown, one
+// byte more is not read.
+void TestDrawers::pictureReadUpToItsBound()
+{
+    QFETCH(qint64, size);
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::cyan);
+    const QString path = m_fixture.dir.filePath(QStringLiteral("bound.png"));
+    QVERIFY(picture.save(path));
+    {
+        // Zeros after the picture's end, sparse on the disk.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(size));
+    }
+    OrvGrid grid(m_window.get());
+    setUpLocate(grid, true);
+    m_window->resize(200, 100);
+    grid.setBackgroundImage(path);
+    QFile::remove(path);
+    QCOMPARE(!grid.m_bgPixmap.isNull(), size <= qint64(100) * 1000 * 1000 * 4 + 1024 * 1024);
 }
 
 void TestDrawers::containerKeepsLastActiveDrawer()

@@ -27,6 +27,8 @@ private slots:
     void hugePictureIsNotDecoded();
     void unusablePictureKeepsTheCopy();
     void unkeptPictureIsTold();
+    void keptPictureReadUpToItsBound_data();
+    void keptPictureReadUpToItsBound();
     void advancedDefaultsApplied();
     void advancedStoredValuesClamped_data();
     void advancedStoredValuesClamped();
@@ -303,6 +305,38 @@ void TestLocatePage::unkeptPictureIsTold()
     QCOMPARE(texts.size(), 1);
     QVERIFY2(texts.first().contains(QStringLiteral("未能保存")), qPrintable(texts.first()));
     QVERIFY(QFileInfo(ToolEnv::backgroundPicturePath()).isDir());
+}
+
+void TestLocatePage::keptPictureReadUpToItsBound_data()
+{
+    QTest::addColumn<qint64>("size");
+    // A picture of at most 100 million pixels of 4 bytes each, and 1 MiB
+    // for its headers and what a format keeps beside the pixels.
+    const qint64 bound = qint64(100) * 1000 * 1000 * 4 + 1024 * 1024;
+    QTest::newRow("at its bound") << bound;
+    QTest::newRow("one byte past") << bound + 1;
+}
+
+// The picture kept from an earlier run, read at the start: one of exactly
+// the bound comes back, one byte more is not read and the page starts on
+// its colour.
+void TestLocatePage::keptPictureReadUpToItsBound()
+{
+    QFETCH(qint64, size);
+    const QString path = ToolEnv::backgroundPicturePath();
+    QVERIFY(!pictureFile(path, Qt::blue).isEmpty());
+    {
+        // Zeros after the picture's end, sparse on the disk.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(size));
+    }
+    const bool within = size <= qint64(100) * 1000 * 1000 * 4 + 1024 * 1024;
+    m_window->resize(100, 50);
+    KivoTool page(m_window.get(), m_settings.get());
+    QCOMPARE(page.form()->radioPicture->isChecked(), within);
+    QCOMPARE(!page.form()->labelimage->pixmap(Qt::ReturnByValue).isNull(), within);
+    QCOMPARE(!page.drawer()->m_bgPixmap.isNull(), within);
+    QFile::remove(path);
 }
 
 void TestLocatePage::advancedDefaultsApplied()

@@ -420,16 +420,29 @@ void TestMainWindow::settingsProblemToldAtTheStart_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("told");
     QTest::addColumn<int>("tabAfter");
+    // What the text names as the reason (empty: not checked).
+    QTest::addColumn<QString>("because");
     QByteArray tooLarge = QByteArrayLiteral("[setting]\ncurrentTabIndex=2\nnote=");
     tooLarge.append(QByteArray(2 * 1024 * 1024, 'x'));
     tooLarge.append('\n');
     // Not read: told, and the file stays as it was (tab 2).
-    QTest::newRow("too large to be ours") << tooLarge << QStringLiteral("设置无法读取：") << 2;
+    QTest::newRow("too large to be ours") << tooLarge << QStringLiteral("设置无法读取：") << 2 << QString();
     // Read in part: told, and saved whole at the end (tab 3).
     QTest::newRow("damaged") << QByteArrayLiteral("[setting]\ncurrentTabIndex=2\n\x01\xfe\n[[[\n") << QStringLiteral("设置文件 ")
-                             << 3;
-    QTest::newRow("sound") << QByteArrayLiteral("[setting]\ncurrentTabIndex=2\n") << QString() << 3;
-    QTest::newRow("none yet") << QByteArray() << QString() << 3;
+                             << 3 << QString();
+    QTest::newRow("sound") << QByteArrayLiteral("[setting]\ncurrentTabIndex=2\n") << QString() << 3 << QString();
+    QTest::newRow("none yet") << QByteArray() << QString() << 3 << QString();
+    // The tool's settings file holds at most 1 MiB: one of exactly that
+    // size is read, one byte more is refused for its size.
+    const int bound = 1024 * 1024;
+    const auto ofSize = [](int size) {
+        QByteArray text = QByteArrayLiteral("[setting]\ncurrentTabIndex=2\n;");
+        text += QByteArray(size - text.size() - 1, 'x') + '\n';
+        return text;
+    };
+    QTest::newRow("at its bound") << ofSize(bound) << QString() << 3 << QString();
+    QTest::newRow("one byte past its bound") << ofSize(bound + 1) << QStringLiteral("设置无法读取：") << 2
+                                             << QString::number(bound);
 }
 
 // A settings file the tool cannot use whole is told at the start, with the
@@ -439,6 +452,7 @@ void TestMainWindow::settingsProblemToldAtTheStart()
     QFETCH(QByteArray, content);
     QFETCH(QString, told);
     QFETCH(int, tabAfter);
+    QFETCH(QString, because);
     const QString path = ToolEnv::configFilePath();
     if (!content.isEmpty()) {
         QFile file(path);
@@ -466,6 +480,7 @@ void TestMainWindow::settingsProblemToldAtTheStart()
     if (!told.isEmpty()) {
         QVERIFY2(texts.first().startsWith(told), qPrintable(texts.first()));
         QVERIFY2(texts.first().contains(path), qPrintable(texts.first()));
+        QVERIFY2(texts.first().contains(because), qPrintable(texts.first()));
     }
     w->tabWidget()->setCurrentIndex(3);
     w.reset();

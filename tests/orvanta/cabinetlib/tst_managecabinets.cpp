@@ -1,5 +1,6 @@
 #include "cabinettestsupport.h"
 
+#include "cabinetlib/cabinetarchive.h"
 #include "cabinetlib/cabinetlibdefs.h"
 #include "cabinetlib/managecabinets.h"
 #include "projectrecords.h"
@@ -56,6 +57,8 @@ private slots:
     void refusedPackagesLeaveTheLibraryUnchanged_data();
     void refusedPackagesLeaveTheLibraryUnchanged();
     void packageFolderImport();
+    void archiveLimitsAtTheirEnds_data();
+    void archiveLimitsAtTheirEnds();
     void fileFromListAndExport();
 };
 
@@ -416,6 +419,63 @@ void tst_ManageCabinets::refusedPackagesLeaveTheLibraryUnchanged()
     // Not a ZIP at all.
     writeFile(package, "plain text");
     QVERIFY(!library->parseRcfgxFile(package));
+}
+
+void tst_ManageCabinets::archiveLimitsAtTheirEnds_data()
+{
+    QTest::addColumn<QList<int>>("entryBytes");
+    QTest::addColumn<QString>("refused"); // the start of the reason; empty: extracted
+    // Limits of 3 entries, 100000 bytes an entry and 250000 in all: each one
+    // reached is taken, each one passed by one is refused.
+    QTest::newRow("entries at their bound") << QList<int>{10, 10, 10} << QString();
+    QTest::newRow("entries one past") << QList<int>{10, 10, 10, 10} << QStringLiteral("too many entries");
+    QTest::newRow("entry at its bound") << QList<int>{100000} << QString();
+    QTest::newRow("entry one byte past") << QList<int>{100001} << QStringLiteral("archive too large");
+    QTest::newRow("all at their bound") << QList<int>{100000, 100000, 50000} << QString();
+    QTest::newRow("all one byte past") << QList<int>{100000, 100000, 50001} << QStringLiteral("archive too large");
+}
+
+// The package reader's entry and total limits, shrunk through its limits
+// so that small archives reach them.
+void tst_ManageCabinets::archiveLimitsAtTheirEnds()
+{
+    QFETCH(QList<int>, entryBytes);
+    QFETCH(QString, refused);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Hexadecimal digits of a fixed seed: they deflate to about half, far
+    // from the ratio a bomb is refused for, and the archive stays below
+    // the total.
+    QRandomGenerator digits(1234);
+    QList<QPair<QString, QByteArray>> entries;
+    for (int i = 0; i < entryBytes.size(); ++i) {
+        QByteArray bytes(entryBytes.at(i), '0');
+        for (char &c : bytes)
+            c = "0123456789abcdef"[digits.bounded(16)];
+        entries.append({QStringLiteral("f%1.bin").arg(i), bytes});
+    }
+    const QString zip = dir.filePath(QStringLiteral("P3.rcfgx"));
+    QVERIFY(CabinetTest::writeZip(zip, entries));
+    QVERIFY(QFileInfo(zip).size() < 250000);
+    const QString into = dir.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(into));
+    CabinetArchive::Limits limits;
+    limits.maxEntries = 3;
+    limits.maxEntryBytes = 100000;
+    limits.maxTotalBytes = 250000;
+    QStringList files;
+    QString error;
+    const bool extracted = CabinetArchive::extract(zip, into, &files, &error, limits);
+    QVERIFY2(extracted == refused.isEmpty(), qPrintable(error));
+    if (refused.isEmpty()) {
+        QCOMPARE(files.size(), entryBytes.size());
+        for (int i = 0; i < files.size(); ++i)
+            QCOMPARE(QFileInfo(files.at(i)).size(), qint64(entryBytes.at(i)));
+    } else {
+        QVERIFY2(error.startsWith(refused), qPrintable(error));
+        // Nothing of a refused archive is left.
+        QCOMPARE(QDir(into).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
 }
 
 void tst_ManageCabinets::packageFolderImport()

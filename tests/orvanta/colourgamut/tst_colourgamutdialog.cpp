@@ -51,6 +51,8 @@ private slots:
     void cleanup();
 
     void openingWithoutOnlineCabinet();
+    void defaultPrimariesUpToTheirBound_data();
+    void defaultPrimariesUpToTheirBound();
     void readBackEndings_data();
     void readBackEndings();
     void presetsAndCustomButtons();
@@ -210,6 +212,45 @@ void tst_ColourGamutDialog::openingWithoutOnlineCabinet()
     QCOMPARE(m_dialog->presetButtonGroup()->buttons().size(), 2);
     QCOMPARE(m_dialog->getLsAddColorRestoreInfo().size(), 2);
     QCOMPARE(m_dialog->getLsAddColorRestoreInfo().at(1)->getColorTempertureValue(), 6510);
+}
+
+void tst_ColourGamutDialog::defaultPrimariesUpToTheirBound_data()
+{
+    QTest::addColumn<qint64>("size");
+    // The default primaries file holds at most 1 MiB.
+    QTest::newRow("at its bound") << qint64(1024 * 1024);
+    QTest::newRow("one byte past") << qint64(1024 * 1024 + 1);
+}
+
+// The shipped default primaries with blank lines up to the size: at the
+// bound they are the fallback gamut, one byte more and they are not read.
+void tst_ColourGamutDialog::defaultPrimariesUpToTheirBound()
+{
+    QFETCH(qint64, size);
+    const bool within = size <= 1024 * 1024;
+    QFile shipped(QString(COLOURGAMUT_DEFAULT_PRIMARIES));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QByteArray bytes = shipped.readAll();
+    QVERIFY(bytes.size() < size);
+    bytes += QByteArray(int(size - bytes.size()), '\n');
+    const QString padded = m_home.filePath(QStringLiteral("DefaultRGBCIE.bin"));
+    {
+        QFile file(padded);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), size);
+    }
+    if (!within)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("default primaries file missing or too large")));
+    ColourGamutDialog::setDefaultPrimariesPath(padded);
+    m_dialog.reset(new ColourGamutDialog(nullptr, m_proxy.get()));
+    ColourGamutDialog::setDefaultPrimariesPath(COLOURGAMUT_DEFAULT_PRIMARIES);
+    QFile::remove(padded);
+    m_dialog->setColorAdjustCabList(m_cabinets);
+    m_dialog->setColorSelectCabList(m_cabinets);
+    m_dialog->setCurrScreenName(QStringLiteral("S1"));
+    open(false);
+    // The shipped file's red primary, as the opening without a cabinet shows.
+    QCOMPARE(m_dialog->originalGamut()->getRLed()->Cx() == 0.675, within);
 }
 
 void tst_ColourGamutDialog::readBackEndings_data()

@@ -26,6 +26,8 @@ private slots:
     void badFilesGiveEmptyScreen_data();
     void badFilesGiveEmptyScreen();
     void ioDeviceRoundTrip();
+    void readsUpToItsBoundAndNoFurther_data();
+    void readsUpToItsBoundAndNoFurther();
     void mainProgramValuesRoundTrip();
     void indexMinusOneKeepsName();
     void screenIdentity_data();
@@ -265,6 +267,46 @@ void TstSceneFile::ioDeviceRoundTrip()
     // A read-only device cannot be written to.
     QBuffer closed;
     QVERIFY(!SceneFile::save(&closed, 1, QString(), QUuid(), {}));
+}
+
+void TstSceneFile::readsUpToItsBoundAndNoFurther_data()
+{
+    QTest::addColumn<bool>("fromDevice");
+    QTest::addColumn<qint64>("size");
+    // A screen file holds at most 256 MiB.
+    const qint64 bound = qint64(256) * 1024 * 1024;
+    for (const bool fromDevice : {false, true}) {
+        const char *source = fromDevice ? "from a device" : "from a path";
+        QTest::addRow("%s, at its bound", source) << fromDevice << bound;
+        QTest::addRow("%s, one byte past", source) << fromDevice << bound + 1;
+    }
+}
+
+// A file of exactly the bound is read and refused only for what it holds
+// (zeros); one byte more is refused for its size.
+void TstSceneFile::readsUpToItsBoundAndNoFurther()
+{
+    QFETCH(bool, fromDevice);
+    QFETCH(qint64, size);
+    const QString path = pathOf("bound.xml");
+    QFile file(path);
+    // Sparse: no blocks on the disk.
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.resize(size));
+    file.close();
+    SceneFile::Content read;
+    QString error;
+    bool loaded = false;
+    if (fromDevice) {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        loaded = SceneFile::load(&file, read, &error);
+        file.close();
+    } else {
+        loaded = SceneFile::load(path, read, &error);
+    }
+    QFile::remove(path);
+    QVERIFY(!loaded);
+    QVERIFY(read.cabinets.isEmpty());
+    QCOMPARE(error == QLatin1String("file too large"), size > qint64(256) * 1024 * 1024);
 }
 
 void TstSceneFile::mainProgramValuesRoundTrip()

@@ -160,6 +160,8 @@ private slots:
     void dialogCountValidation();
     void dialogLimitAndNames();
     void dialogOffersQemOnlyWhenAllowed();
+    void qemSwitchReadUpToItsBound_data();
+    void qemSwitchReadUpToItsBound();
 
     void descriptorText();
     void handOverChecksSupportAndWritesTheIni();
@@ -721,6 +723,43 @@ void TestDeviceArea::dialogOffersQemOnlyWhenAllowed()
     }
     QVERIFY(offered());
     QFile::remove(m_caps.filePath(QStringLiteral("ManufactureSupport.ini")));
+}
+
+void TestDeviceArea::qemSwitchReadUpToItsBound_data()
+{
+    QTest::addColumn<int>("size");
+    // The maker's switch file holds at most 64 KiB.
+    QTest::newRow("at its bound") << 64 * 1024;
+    QTest::newRow("one byte past") << 64 * 1024 + 1;
+}
+
+// A switch file of exactly the bound is read; one byte more is refused for
+// its size and leaves the switch off.
+void TestDeviceArea::qemSwitchReadUpToItsBound()
+{
+    QFETCH(int, size);
+    const bool within = size <= 64 * 1024;
+    // The switch, then a comment to the size.
+    QByteArray text = "[General]\nIsSupportQEM=true\n;";
+    text += QByteArray(size - text.size() - 1, 'x') + '\n';
+    const QString path = m_caps.filePath(QStringLiteral("ManufactureSupport.ini"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text), qint64(size));
+    }
+    if (!within)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ManufactureSupport.ini.* %1 ").arg(64 * 1024)));
+    bool offered = false;
+    {
+        AddOffLineDevicesDialog dialog;
+        for (int row = 0; row < dialog.availableTable()->rowCount(); ++row) {
+            if (dialog.availableTable()->item(row, 0)->data(AddOffLineDevicesDialog::ModelRole).toInt() == 4360)
+                offered = true;
+        }
+    }
+    QFile::remove(path);
+    QCOMPARE(offered, within);
 }
 
 void TestDeviceArea::descriptorText()

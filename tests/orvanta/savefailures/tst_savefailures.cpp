@@ -1,3 +1,4 @@
+#include "cabinetlib/cabinetlibdefs.h"
 #include "cabinetlib/managecabinets.h"
 #include "colourgamut/colourgamutdata.h"
 #include "colourgamut/colourgamutserializecontroller.h"
@@ -13,10 +14,13 @@
 
 #include "cryptrc2.h"
 #include "datapackage.h"
+#include "devicescancard.h"
 #include "loadprogramaccessor.h"
 #include "monitorstorecontroller.h"
+#include "programfolder.h"
 #include "savefault.h"
 #include "scannercardfilemanager.h"
+#include "sendcardaccessor.h"
 #include "serializecontroller.h"
 #include "safefile.h"
 #include "singleinstance.h"
@@ -33,6 +37,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -755,11 +760,298 @@ void TestSaveFailures::readWhatIsNoRegularFile()
     QVERIFY2(outcome.grownKiB < 16 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(outcome.grownKiB)));
 }
 
+namespace {
+
+// What a reader made of a file at or past its bound.
+enum class Met {
+    Taken,   // read as the reader's file
+    Content, // refused for what it holds, not for its size
+    Size,    // refused for its size
+};
+
+// Makes a file of size bytes in folder, reads it through the reader's own
+// entry point and tells what the reader made of it.
+using BoundProbe = std::function<Met(const QString &folder, qint64 size)>;
+
+// head, then zeros up to size: sparse, so cheap on disk.
+bool sparseFile(const QString &path, const QByteArray &head, qint64 size)
+{
+    QFile file(path);
+    return head.size() <= size && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(head) == head.size() && file.resize(size);
+}
+
+// head, then fill written out up to size: for a format that takes no zeros.
+bool filledFile(const QString &path, const QByteArray &head, qint64 size, char fill)
+{
+    QFile file(path);
+    if (head.size() > size || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(head) != head.size())
+        return false;
+    const QByteArray chunk(1024 * 1024, fill);
+    for (qint64 left = size - head.size(); left > 0; left -= chunk.size()) {
+        if (file.write(chunk.constData(), qMin<qint64>(left, chunk.size())) != qMin<qint64>(left, chunk.size()))
+            return false;
+    }
+    return true;
+}
+
+// What the reader logged while it ran.
+class LoggedLines
+{
+public:
+    LoggedLines() { m_previous = qInstallMessageHandler(&LoggedLines::keep); lines().clear(); }
+    ~LoggedLines() { qInstallMessageHandler(m_previous); }
+    bool has(const QString &text) const
+    {
+        for (const QString &line : lines())
+            if (line.contains(text))
+                return true;
+        return false;
+    }
+
+private:
+    static QStringList &lines()
+    {
+        static QStringList kept;
+        return kept;
+    }
+    static void keep(QtMsgType, const QMessageLogContext &, const QString &text) { lines().append(text); }
+    QtMessageHandler m_previous = nullptr;
+};
+
+// The size refusal of a reader of the safe-file library names the bound.
+Met refusedFor(const QString &reason, qint64 bound)
+{
+    return reason.contains(QString::number(bound)) ? Met::Size : Met::Content;
+}
+
+QByteArray fileOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct BoundCase
+{
+    const char *reader;
+    qint64 bound;
+    // What the reader makes of a file of exactly the bound's size.
+    Met atBound;
+    BoundProbe probe;
+};
+
+// The largest archive that can hold what a project may: its data (1 GiB,
+// deflated data grown by at most 1 %), for each of its 10000 entries a local
+// and a central header of at most 46 bytes with a name, an extra field and a
+// comment of at most 65535 bytes each, and the end record of 22 bytes with
+// its comment.
+constexpr qint64 kProjectArchiveBound = qint64(1024) * 1024 * 1024 + qint64(1024) * 1024 * 1024 / 100
+                                        + qint64(10000) * 2 * (46 + 3 * 65535) + 22 + 65535;
+
+QList<BoundCase> boundCases()
+{
+    return {
+        {"signalling file", 4096, Met::Taken,
+         [](const QString &folder, qint64 size) {
+             const QString path = folder + QStringLiteral("/signal.cfg");
+             if (!filledFile(path, "StopMonitorDataSend", size, ' '))
+                 return Met::Content;
+             const QString text = SignalFiles::readText(path);
+             return text == QLatin1String("StopMonitorDataSend") ? Met::Taken : text.isEmpty() ? Met::Size : Met::Content;
+         }},
+        {"colour gamut information", qint64(4) * 1024 * 1024, Met::Taken,
+         [](const QString &folder, qint64 size) {
+             // The reader ends the text at its first zero byte.
+             const QString path = folder + QStringLiteral("/gamut.xml");
+             ColorGamutInfo info;
+             if (!SerializeColorGamutInfo().saveToXmlFile(info, path) || !sparseFile(path, fileOf(path), size))
+                 return Met::Content;
+             std::unique_ptr<ColorGamutInfo> read(SerializeColorGamutInfo().loadFromXmlFile(path));
+             return read ? Met::Taken : Met::Size;
+         }},
+        {"protected colour gamut file", qint64(4) * 1024 * 1024, Met::Taken,
+         [](const QString &folder, qint64 size) {
+             const QString path = folder + QStringLiteral("/gamut.lxy");
+             ColorGamutInfo info;
+             if (!ColorGamutInfoOpertion().saveToXmlFile(path, info) || !filledFile(path, fileOf(path), size, '\n'))
+                 return Met::Content;
+             std::unique_ptr<ColorGamutInfo> read(ColorGamutInfoOpertion().loadFromXmlFile(path));
+             return read ? Met::Taken : Met::Size;
+         }},
+        {"expert gamut file", qint64(1024) * 1024, Met::Taken,
+         [](const QString &folder, qint64 size) {
+             const QString path = folder + QStringLiteral("/expert.fcg");
+             ProfessorSettingParameter parameter;
+             ColourGamutSerializeController *gamut = ColourGamutSerializeController::getInstance();
+             // A usable factory gamut: red, green, blue and the white point.
+             RGBCIE *leds = parameter.getFactorySettingValue()->getRGBCIE();
+             const struct
+             {
+                 CIEValue *led;
+                 double x, y, lum;
+             } points[] = {{leds->getRLed(), 0.64, 0.33, 100},
+                           {leds->getGLed(), 0.3, 0.6, 200},
+                           {leds->getBLed(), 0.15, 0.06, 30},
+                           {leds->getWLed(), 0.3127, 0.329, 330}};
+             for (const auto &p : points) {
+                 p.led->setCx(p.x);
+                 p.led->setCy(p.y);
+                 p.led->setLum(p.lum);
+             }
+             if (!gamut->serializeColourParameterData(&parameter, path) || !filledFile(path, fileOf(path), size, '\n'))
+                 return Met::Content;
+             bool ok = false;
+             gamut->deserializeColourParameterData(path, &ok);
+             return ok ? Met::Taken : Met::Size;
+         }},
+        {"multi-batch session", qint64(64) * 1024 * 1024, Met::Taken,
+         [](const QString &folder, qint64 size) {
+             const QString path = folder + QStringLiteral("/session.xml");
+             BatchModelManager saved;
+             if (!SerializeBatchModelManager::serializeToXml(path, &saved) || !filledFile(path, fileOf(path), size, '\n'))
+                 return Met::Content;
+             BatchModelManager read;
+             return SerializeBatchModelManager::deSerializeFromXml(path, &read) ? Met::Taken : Met::Size;
+         }},
+        {"monitoring configuration", qint64(64) * 1024 * 1024, Met::Content,
+         [](const QString &folder, qint64 size) {
+             const QString path = folder + QStringLiteral("/monitor.cfg");
+             if (!sparseFile(path, QByteArray(), size))
+                 return Met::Taken;
+             MonitorStoreController model;
+             SerializeController serializer;
+             serializer.setModelController(&model);
+             LoggedLines log;
+             if (serializer.readMonitorConfigFile(path))
+                 return Met::Taken;
+             return log.has(QStringLiteral("is too large")) ? Met::Size : Met::Content;
+         }},
+        {"monitoring feature list", qint64(4) * 1024 * 1024, Met::Content,
+         [](const QString &folder, qint64 size) {
+             QDir().mkpath(folder + QStringLiteral("/config"));
+             if (!sparseFile(folder + QStringLiteral("/config/userConfigure.xml"), QByteArray(), size))
+                 return Met::Taken;
+             MonitorStoreController model;
+             SerializeController serializer;
+             serializer.setModelController(&model);
+             serializer.setProgramFolder(folder);
+             LoggedLines log;
+             serializer.deserializeUserConfigureInfo();
+             return log.has(QStringLiteral("is not a readable file of at most %1 bytes").arg(4 * 1024 * 1024)) ? Met::Size
+                                                                                                      : Met::Content;
+         }},
+        {"receiving-card description", qint64(4) * 1024 * 1024, Met::Content,
+         [](const QString &folder, qint64 size) {
+             if (!sparseFile(folder + QStringLiteral("/card.xml"), QByteArray(), size))
+                 return Met::Taken;
+             LoadDeviceScanCardXml descriptions;
+             LoggedLines log;
+             descriptions.loadDevicesFromXML(folder);
+             if (log.has(QStringLiteral("is too large")))
+                 return Met::Size;
+             return log.has(QStringLiteral("skipped")) ? Met::Content : Met::Taken;
+         }},
+        {"receiving-card file", qint64(16) * 1024 * 1024, Met::Content,
+         [](const QString &folder, qint64 size) {
+             const QString path = folder + QStringLiteral("/card.rcvbin");
+             if (!sparseFile(path, QByteArray(), size))
+                 return Met::Taken;
+             QList<HWBinDataBlockInfo *> blocks;
+             ScannerCardFileManager files;
+             const bool read = files.loadScannerCardFile(path, blocks);
+             qDeleteAll(blocks);
+             if (read)
+                 return Met::Taken;
+             return files.errorString().contains(QStringLiteral("too large")) ? Met::Size : Met::Content;
+         }},
+        {"maker's switch file", qint64(64) * 1024, Met::Taken,
+         [](const QString &folder, qint64 size) {
+             QByteArray text = "[General]\nIsSupportQEM=true\n;";
+             if (size - text.size() - 1 < 0)
+                 return Met::Content;
+             text += QByteArray(int(size - text.size() - 1), 'x') + '\n';
+             if (!filledFile(folder + QStringLiteral("/ManufactureSupport.ini"), text, size, 'x'))
+                 return Met::Content;
+             Startup::setProgramFolder(folder);
+             LoggedLines log;
+             const bool qem = CabinetLib::isQemSupported();
+             Startup::setProgramFolder(QString());
+             if (qem)
+                 return Met::Taken;
+             return log.has(QString::number(64 * 1024)) ? Met::Size : Met::Content;
+         }},
+        {"cabinet package", qint64(1024) * 1024 * 1024, Met::Content,
+         [](const QString &folder, qint64 size) {
+             const QString path = folder + QStringLiteral("/P3.rcfgx");
+             if (!sparseFile(path, QByteArray(), size))
+                 return Met::Taken;
+             ManageCabinets *cabinets = ManageCabinets::getInstance();
+             if (cabinets->parseRcfgxFile(path))
+                 return Met::Taken;
+             return refusedFor(cabinets->lastPackageError(), qint64(1024) * 1024 * 1024);
+         }},
+        {"program package description", qint64(16) * 1024 * 1024, Met::Content,
+         [](const QString &folder, qint64 size) {
+             const QString path = folder + QStringLiteral("/rcConfig.xml");
+             if (!sparseFile(path, QByteArray(), size))
+                 return Met::Taken;
+             KV::KLoad::DataPackage package;
+             KV::KLoad::DescriptionFault fault;
+             LoggedLines log;
+             if (KV::Load::LoadProgramAccessor::getXmlInfo(path, package, &fault))
+                 return Met::Taken;
+             return refusedFor(fault.reason, qint64(16) * 1024 * 1024);
+         }},
+        {"seam file", qint64(256) * 1024 * 1024, Met::Taken,
+         [](const QString &folder, qint64 size) {
+             const QString path = folder + QStringLiteral("/screen.saj");
+             if (!SeamDataSerializer::saveQByteArrayToFile(QByteArrayLiteral("{\"zones\":[]}"), path)
+                 || !filledFile(path, fileOf(path), size, ' '))
+                 return Met::Content;
+             QByteArray payload;
+             QString name;
+             return SeamDataSerializer::loadFileToQByteArray(path, &payload, name) ? Met::Taken : Met::Size;
+         }},
+        {"mapping file", 0xFFFF, Met::Taken,
+         [](const QString &folder, qint64 size) {
+             const QString path = folder + QStringLiteral("/mapping.bin");
+             if (!sparseFile(path, QByteArray(), size))
+                 return Met::Content;
+             QByteArray data;
+             if (!SendCardAccessor::ReadMappingDataFromLocalFile(path, data))
+                 return Met::Size;
+             return data.size() == size ? Met::Taken : Met::Content;
+         }},
+        {"project archive", kProjectArchiveBound, Met::Content,
+         [](const QString &folder, qint64 size) {
+             const QString path = folder + QStringLiteral("/plant.srcx");
+             if (!sparseFile(path, QByteArray(), size))
+                 return Met::Taken;
+             const QString into = folder + QStringLiteral("/unpacked");
+             QDir().mkpath(into);
+             QStringList files;
+             QString error;
+             QString reason;
+             const ZipFolder::Result result = ZipFolder::unpack(path, into, &files, ZipFolder::Limits(), &error, &reason);
+             if (result == ZipFolder::Result::Ok)
+                 return Met::Taken;
+             return refusedFor(reason, kProjectArchiveBound);
+         }},
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(BoundProbe)
+Q_DECLARE_METATYPE(Met)
+
 void TestSaveFailures::readsUpToItsBoundAndNoFurther_data()
 {
     QTest::addColumn<QString>("reader");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("read");
+    QTest::addColumn<BoundProbe>("probe");
+    QTest::addColumn<Met>("atBound");
     // Each format's bound: a file of exactly that many bytes is read, one
     // byte more is refused before anything of it is taken in.
     const struct
@@ -773,8 +1065,18 @@ void TestSaveFailures::readsUpToItsBoundAndNoFurther_data()
         {"protected program file", qint64(256) * 1024 * 1024},
     };
     for (const auto &b : bounds) {
-        QTest::addRow("%s, at its bound", b.reader) << QString::fromLatin1(b.reader) << b.bound << true;
-        QTest::addRow("%s, one byte past", b.reader) << QString::fromLatin1(b.reader) << b.bound + 1 << false;
+        QTest::addRow("%s, at its bound", b.reader) << QString::fromLatin1(b.reader) << b.bound << true << BoundProbe()
+                                                     << Met::Taken;
+        QTest::addRow("%s, one byte past", b.reader) << QString::fromLatin1(b.reader) << b.bound + 1 << false
+                                                      << BoundProbe() << Met::Size;
+    }
+    // A file at the bound is taken, or refused only for what it holds; one
+    // byte more is refused for its size.
+    for (const BoundCase &c : boundCases()) {
+        QTest::addRow("%s, at its bound", c.reader) << QString::fromLatin1(c.reader) << c.bound << true << c.probe
+                                                     << c.atBound;
+        QTest::addRow("%s, one byte past", c.reader) << QString::fromLatin1(c.reader) << c.bound + 1 << false << c.probe
+                                                      << Met::Size;
     }
 }
 
@@ -783,8 +1085,17 @@ void TestSaveFailures::readsUpToItsBoundAndNoFurther()
     QFETCH(QString, reader);
     QFETCH(qint64, size);
     QFETCH(bool, read);
+    QFETCH(BoundProbe, probe);
+    QFETCH(Met, atBound);
     const QString folder = m_dir.filePath(QStringLiteral("bound/%1").arg(QString::fromLatin1(QTest::currentDataTag())));
     QVERIFY(QDir().mkpath(folder));
+    if (probe) {
+        const Met met = probe(folder, size);
+        // The row's files go at once: some are large, if sparse.
+        QDir(folder).removeRecursively();
+        QCOMPARE(int(met), int(read ? atBound : Met::Size));
+        return;
+    }
     // A valid beginning, then zeros up to the size: sparse, so cheap on disk.
     const auto make = [&](const QString &path, const QByteArray &head) {
         QFile file(path);

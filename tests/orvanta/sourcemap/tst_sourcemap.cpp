@@ -114,6 +114,8 @@ private slots:
     void openingBackgrounds_data();
     void openingBackgrounds();
     void backgroundChoicesLater();
+    void chosenPictureUpToItsBound_data();
+    void chosenPictureUpToItsBound();
     void pictureDecodedOncePerPath();
     void mappingRunStoresBackground();
 
@@ -513,6 +515,46 @@ void tst_SourceMap::backgroundChoicesLater()
     QCOMPARE(background.at(0).at(0).toInt(), 1);
     QCOMPARE(background.at(0).at(1).value<QColor>(), QColor(1, 2, 3));
     QCOMPARE(background.at(0).at(2).toString(), broken);
+}
+
+void tst_SourceMap::chosenPictureUpToItsBound_data()
+{
+    QTest::addColumn<qint64>("size");
+    // A picture file holds at most 64 MiB.
+    QTest::newRow("at its bound") << qint64(64) * 1024 * 1024;
+    QTest::newRow("one byte past") << qint64(64) * 1024 * 1024 + 1;
+}
+
+// A chosen picture of exactly the bound is shown; one byte more is not
+// read, and the user is told it is not a usable picture.
+void tst_SourceMap::chosenPictureUpToItsBound()
+{
+    QFETCH(qint64, size);
+    const bool within = size <= qint64(64) * 1024 * 1024;
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.png"));
+    QVERIFY(QImage(32, 18, QImage::Format_ARGB32).save(first));
+    const QString chosen = dir.filePath(QStringLiteral("bound.png"));
+    QImage image(64, 36, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    QVERIFY(image.save(chosen));
+    {
+        // Zeros after the picture's end, sparse on the disk.
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(size));
+    }
+    auto dialog = makeDialog({screen(300, 200, 0, 0)});
+    dialog->setBackgroundImagePath(first);
+    dialog->setBackgroundType(2);
+    DialogChooser::setFileHook([&](QWidget *, const QString &, const QString &) { return chosen; });
+    BoxScript boxes;
+    if (!within)
+        boxes.answer(BoxScript::Ok);
+    QTest::mouseClick(dialog->selectButton(), Qt::LeftButton);
+    DialogChooser::setFileHook({});
+    QCOMPARE(boxes.texts, within ? QStringList() : QStringList{QStringLiteral("图片格式不正确")});
+    QCOMPARE(dialog->imagePath(), chosen);
+    QCOMPARE(dialog->canvas()->scene()->getImagePath(), chosen);
 }
 
 void tst_SourceMap::pictureDecodedOncePerPath()

@@ -77,6 +77,8 @@ private slots:
     void cleanup();
 
     void startUpStateVersionAndMainWindow();
+    void versionFileReadUpToItsBound_data();
+    void versionFileReadUpToItsBound();
     void serverNotConnectedAtStart();
     void recentProjectsNewestFirstWithWarnings();
     void recentProjectsAtOneTimeAndWithoutDate();
@@ -216,6 +218,41 @@ void tst_AppGuider::startUpStateVersionAndMainWindow()
     QCOMPARE(page->serverPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/DeviceServer"));
     QCOMPARE(m_mainWindow->menus.size(), 2);
     QCOMPARE(page->size(), QSize(803, 713));
+}
+
+void tst_AppGuider::versionFileReadUpToItsBound_data()
+{
+    QTest::addColumn<int>("size");
+    // The version file beside the program holds at most 64 KiB.
+    QTest::newRow("at its bound") << 64 * 1024;
+    QTest::newRow("one byte past") << 64 * 1024 + 1;
+}
+
+// A version file of exactly the bound gives the version; one byte more is
+// refused for its size, and the version the program was built as is shown.
+void tst_AppGuider::versionFileReadUpToItsBound()
+{
+    QFETCH(int, size);
+    const QString path = QDir(m_program.path()).filePath(SYS_APP_VER);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    file.close();
+    // The version, then a comment to the size.
+    QByteArray text = "[General]\nVer=9.8.7\n;";
+    text += QByteArray(size - text.size() - 1, 'x') + '\n';
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), qint64(size));
+    file.close();
+    const bool within = size <= 64 * 1024;
+    if (!within)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ver.ini.* %1 ").arg(64 * 1024)));
+    const QString version = AppGuider::getAppVersion();
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(kept), qint64(kept.size()));
+    file.close();
+    QCOMPARE(version == QLatin1String("9.8.7"), within);
+    QVERIFY(!version.isEmpty());
 }
 
 void tst_AppGuider::serverNotConnectedAtStart()

@@ -508,6 +508,13 @@ void TestToolDialogs::firmwareReadsTheDescription_data()
         << PackageFiles{{"CONFIG.XML", good}} << "" << "";
     QTest::newRow("no version") << PackageFiles{{"Config.xml", description("<ModuleID>1</ModuleID>")}}
                                 << "" << "1";
+    // A description holds at most 16 MiB: one of exactly that size is read,
+    // one byte more is not.
+    const int bound = 16 * 1024 * 1024;
+    QTest::newRow("at its bound") << PackageFiles{{"Config.xml", good + QString(bound - good.size(), QLatin1Char('\n'))}}
+                                  << "V2.1" << "1107";
+    QTest::newRow("one byte past")
+        << PackageFiles{{"Config.xml", good + QString(bound + 1 - good.size(), QLatin1Char('\n'))}} << "" << "";
 }
 
 void TestToolDialogs::firmwareReadsTheDescription()

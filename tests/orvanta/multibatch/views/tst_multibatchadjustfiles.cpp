@@ -353,6 +353,51 @@ private slots:
         QVERIFY(window.hasUnsavedSession());
     }
 
+    // The import takes a session file of at most 16 MiB: one of exactly
+    // that size is imported, one byte more is refused and changes nothing.
+    void importUpToItsBound_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("at its bound") << qint64(16) * 1024 * 1024;
+        QTest::newRow("one byte past") << qint64(16) * 1024 * 1024 + 1;
+    }
+    void importUpToItsBound()
+    {
+        QFETCH(qint64, size);
+        const bool within = size <= qint64(16) * 1024 * 1024;
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        fillSession(s);
+        const QStringList exported = names();
+        m_path = m_dir.filePath(QStringLiteral("bound.xml"));
+        window.slot_exportToolBtnClicked();
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/保存成功！")});
+        {
+            // Blank lines after the session, up to the size.
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::Append));
+            const QByteArray blanks(1024 * 1024, '\n');
+            while (file.size() < size)
+                QVERIFY(file.write(blanks.constData(), qMin<qint64>(blanks.size(), size - file.size())) > 0);
+            QCOMPARE(file.size(), size);
+        }
+        for (SingleBatchData *batch : batches())
+            batch->BatchName = QStringLiteral("changed");
+        const QStringList changed = names();
+        m_boxes.clear();
+        m_kinds.clear();
+        window.slot_importToolBtnClicked();
+        QFile::remove(m_path);
+        if (within) {
+            QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
+            QCOMPARE(names(), exported);
+        } else {
+            QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/导入失败：不是批次会话文件！")});
+            QCOMPARE(names(), changed);
+        }
+    }
+
     // Refused imports leave the live session and its batch objects alone.
     void refusedImports_data()
     {

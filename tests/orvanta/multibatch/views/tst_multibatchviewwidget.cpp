@@ -398,6 +398,15 @@ private slots:
         huge += QByteArray(2 * 1024 * 1024, 'a');
         huge += "</ColorimeterName></Colorimeter></OriginalValueDefalutSetting>\n";
         QTest::newRow("oversized") << huge << QStringList{"无色度计", "其他色度计"};
+        // The file holds at most 1 MiB: one of exactly that size is read, one
+        // byte more is not.
+        const auto ofSize = [](int size) -> QByteArray {
+            QByteArray xml = "<OriginalValueDefalutSetting><Colorimeter><ColorimeterName>CS2000</ColorimeterName>"
+                             "<PrecisionValue>0.002</PrecisionValue></Colorimeter></OriginalValueDefalutSetting>";
+            return xml + QByteArray(size - xml.size(), '\n');
+        };
+        QTest::newRow("at its bound") << ofSize(1024 * 1024) << QStringList{"无色度计", "CS2000", "其他色度计"};
+        QTest::newRow("one byte past") << ofSize(1024 * 1024 + 1) << QStringList{"无色度计", "其他色度计"};
     }
 
     void colorimeterFile()
