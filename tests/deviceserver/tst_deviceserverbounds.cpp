@@ -1,3 +1,4 @@
+#include "../support/linkserver/silentclient.h"
 #include "serverfixture.h"
 
 #include "packagerequest.h"
@@ -38,81 +39,6 @@ private:
 
 namespace {
 
-// A client on a plain descriptor: it reads only when asked.
-class SilentClient
-{
-public:
-    ~SilentClient()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool connectToServer()
-    {
-        const QByteArray path = QFile::encodeName(LinkCodec::serverPath());
-        sockaddr_un to{};
-        to.sun_family = AF_UNIX;
-        if (size_t(path.size()) >= sizeof to.sun_path)
-            return false;
-        std::memcpy(to.sun_path, path.constData(), size_t(path.size()));
-        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        return m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr *>(&to), sizeof to) == 0;
-    }
-    // False once the server no longer takes bytes (it closed the connection).
-    bool send(const QByteArray &bytes)
-    {
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::send(m_fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
-            if (n <= 0)
-                return false;
-            done += n;
-        }
-        return true;
-    }
-    // The frames until the connection ends (or `msecs` pass without a byte).
-    QList<QByteArray> readToEnd(int msecs, bool *closed)
-    {
-        *closed = false;
-        QList<QByteArray> frames;
-        for (;;) {
-            pollfd readable{m_fd, POLLIN, 0};
-            if (::poll(&readable, 1, msecs) <= 0)
-                break;
-            static char room[1 << 20];
-            const ssize_t n = ::recv(m_fd, room, sizeof room, 0);
-            if (n <= 0) {
-                *closed = n == 0 || errno == ECONNRESET;
-                break;
-            }
-            m_reader.append(QByteArray(room, int(n)));
-            QByteArray payload;
-            while (m_reader.takeFrame(&payload) == LinkFrameReader::Status::Frame)
-                frames.append(payload);
-        }
-        return frames;
-    }
-    // The next frame, read blocking.
-    QByteArray next(int msecs)
-    {
-        QByteArray payload;
-        while (m_reader.takeFrame(&payload) != LinkFrameReader::Status::Frame) {
-            pollfd readable{m_fd, POLLIN, 0};
-            if (::poll(&readable, 1, msecs) <= 0)
-                return QByteArray();
-            char room[65536];
-            const ssize_t n = ::recv(m_fd, room, sizeof room, 0);
-            if (n <= 0)
-                return QByteArray();
-            m_reader.append(QByteArray(room, int(n)));
-        }
-        return payload;
-    }
-
-private:
-    int m_fd = -1;
-    LinkFrameReader m_reader;
-};
 
 // A client registered with the server. A connection the server closes at
 // once (it still counts clients whose end it has not read yet) is tried

@@ -1,3 +1,4 @@
+#include "../support/linkserver/silentclient.h"
 #include "linkcodec.h"
 #include "listenerkeeper.h"
 #include "orvserverstub.h"
@@ -54,65 +55,6 @@ namespace {
 constexpr qint64 MiB = 1024 * 1024;
 constexpr qint64 Head = LinkCodec::LengthBytes;
 
-// A client that never reads until asked: blocking calls on a descriptor.
-class SilentClient
-{
-public:
-    ~SilentClient() { close(); }
-    bool connectToServer()
-    {
-        const QByteArray path = QFile::encodeName(LinkCodec::serverPath());
-        sockaddr_un to{};
-        to.sun_family = AF_UNIX;
-        if (size_t(path.size()) >= sizeof to.sun_path)
-            return false;
-        std::memcpy(to.sun_path, path.constData(), size_t(path.size()));
-        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        return m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr *>(&to), sizeof to) == 0;
-    }
-    // Every byte until the server closes the connection (or `msecs` pass
-    // without one): the frames cut from them, and whether it was closed.
-    QList<QByteArray> readToEnd(int msecs, bool *closed)
-    {
-        *closed = false;
-        QList<QByteArray> frames;
-        for (;;) {
-            pollfd readable{m_fd, POLLIN, 0};
-            if (::poll(&readable, 1, msecs) <= 0)
-                break;
-            static char room[1 << 20];
-            const ssize_t n = ::recv(m_fd, room, sizeof room, 0);
-            if (n <= 0) {
-                *closed = n == 0;
-                break;
-            }
-            m_reader.append(QByteArray(room, int(n)));
-            QByteArray payload;
-            while (m_reader.takeFrame(&payload) == LinkFrameReader::Status::Frame)
-                frames.append(payload);
-        }
-        return frames;
-    }
-    // Whether the server closed the connection, within `msecs`.
-    bool closedByServer(int msecs)
-    {
-        pollfd readable{m_fd, POLLIN, 0};
-        if (::poll(&readable, 1, msecs) <= 0)
-            return false;
-        char byte = 0;
-        return ::recv(m_fd, &byte, 1, MSG_DONTWAIT) == 0;
-    }
-    void close()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd = -1;
-    LinkFrameReader m_reader;
-};
 
 // A payload of `size` bytes that tells its frame apart.
 QByteArray payloadOf(qint64 size, int mark)
