@@ -6,6 +6,7 @@
 #include "simcontroller.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -110,8 +111,11 @@ public:
         m_process.start();
         if (!m_process.waitForStarted(5000))
             return false;
-        // Listening from the stub's first tick on.
-        for (int i = 0; i < 200; ++i) {
+        // Listening from the stub's first tick on; on a busy machine the
+        // start may take long, and a server that ended is told at once.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60000) {
             QLocalSocket probe;
             probe.connectToServer(LinkCodec::serverPath());
             if (probe.waitForConnected(50))
@@ -158,6 +162,9 @@ public:
         }
         m_server.reset();
         m_sim.reset();
+        // Its folder goes with it: TMPDIR must not name it after.
+        if (m_movedTmp)
+            qputenv("TMPDIR", m_oldTmp);
     }
 
     // Starts everything and waits until the proxy's table lists the simulator.
@@ -165,6 +172,10 @@ public:
     {
         if (!m_dir.isValid())
             return false;
+        if (!m_movedTmp) {
+            m_oldTmp = qgetenv("TMPDIR");
+            m_movedTmp = true;
+        }
         qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
         m_sim.reset(new SimController);
         SimOptions options;
@@ -200,6 +211,8 @@ public:
     OrvServerMessageProxy *proxy() { return m_proxy; }
 
 private:
+    QByteArray m_oldTmp;
+    bool m_movedTmp = false;
     QString m_address;
     QTemporaryDir m_dir;
     std::unique_ptr<SimController> m_sim;

@@ -33,6 +33,8 @@ private slots:
     void requestNumbersPastWhatAClientAsksAreRefused();
 
 private:
+    // Made before any test moves TMPDIR: each test's folder lies below it.
+    QTemporaryDir m_base;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ServerProcess> m_server;
 };
@@ -76,8 +78,9 @@ void TestDeviceServerBounds::initTestCase()
 
 void TestDeviceServerBounds::init()
 {
-    // A server and a folder of its own for each test.
-    m_dir.reset(new QTemporaryDir);
+    // A server and a folder of its own for each test, below the run's: the
+    // folder of the test before is gone, and TMPDIR still names it.
+    m_dir.reset(new QTemporaryDir(m_base.filePath(QStringLiteral("case-XXXXXX"))));
     QVERIFY(m_dir->isValid());
     qputenv("TMPDIR", QFile::encodeName(m_dir->path()));
     m_server.reset(new ServerProcess(m_dir->path()));
