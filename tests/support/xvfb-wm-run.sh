@@ -25,7 +25,9 @@ trap tidy EXIT
 trap 'exit 1' INT TERM
 
 # Xvfb picks a free display and writes its number once it takes clients;
-# the window manager is there once it has set its check window on the root.
+# the window manager is there once it has run its start-up command: its
+# check window on the root comes earlier, while it is still starting, and a
+# window mapped then may never be managed (it stays unmapped for good).
 # Under load a display taken by a neighbour's Xvfb as this one started can
 # leave openbox without a display: the pair is started again then.
 start_display() {
@@ -40,10 +42,14 @@ start_display() {
         return 1
     fi
     export DISPLAY=":$number"
-    HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    rm -f "$work/wm-ready"
+    # The path goes through the environment: openbox splits its start-up
+    # command as a shell would, and the folder may hold any character.
+    HOME="$work" WM_READY="$work/wm-ready" openbox --sm-disable --startup 'sh -c ": >\"$WM_READY\""' \
+        >"$work/openbox.log" 2>&1 &
     wmpid=$!
     tries=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+    until [ -e "$work/wm-ready" ] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
         tries=$((tries + 1))
         if [ "$tries" -gt 200 ] || ! kill -0 "$wmpid" 2>/dev/null; then
             echo "openbox did not start on $DISPLAY:" >&2
