@@ -99,12 +99,18 @@ void ColourPanelBase::markUnconfirmed(QWidget *box, bool unconfirmed)
     box->setProperty(UnconfirmedProperty, unconfirmed);
     box->setToolTip(unconfirmed ? tr("卡没有回答这次写入：此值未确认，读取接收卡后显示卡上的值") : QString());
     // Drawn apart from a value the cards confirmed, over the box's own style.
+    // Upright said outright once the mark goes: a style sheet's font keeps
+    // what the box's font had where the sheet says nothing, so without it
+    // the italic of the mark stays with the box and the line inside it.
+    static const QString Upright = QStringLiteral("\n* { font-style: normal; }");
     if (unconfirmed && !marked) {
-        box->setProperty(OwnStyle, box->styleSheet());
-        box->setStyleSheet(box->styleSheet()
-                           + QStringLiteral("\n* { color: rgb(255, 170, 60); font-style: italic; }"));
+        QString own = box->styleSheet();
+        if (own.endsWith(Upright))
+            own.chop(Upright.size());
+        box->setProperty(OwnStyle, own);
+        box->setStyleSheet(own + QStringLiteral("\n* { color: rgb(255, 170, 60); font-style: italic; }"));
     } else if (!unconfirmed) {
-        box->setStyleSheet(box->property(OwnStyle).toString());
+        box->setStyleSheet(box->property(OwnStyle).toString() + Upright);
     }
 }
 

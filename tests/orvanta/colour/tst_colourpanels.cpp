@@ -166,6 +166,8 @@ private slots:
     void notReadBoxes_data();
     void notReadBoxes();
     void unansweredWriteStaysWithItsScreen();
+    void confirmedValueLosesTheMark_data();
+    void confirmedValueLosesTheMark();
 
 private:
     QTemporaryDir m_dir;
@@ -958,6 +960,84 @@ void TestColourPanels::unansweredWriteStaysWithItsScreen()
     frame.updateData(key, cardData(key, took));
     QCOMPARE(frame.brightnessSpinBox()->value(), 70);
     QVERIFY(!marked());
+}
+
+// How a box's text is drawn: the font of the line inside it and its colour.
+struct Drawn
+{
+    bool italic;
+    QString family;
+    QColor colour;
+    bool operator==(const Drawn &o) const { return italic == o.italic && family == o.family && colour == o.colour; }
+};
+
+Drawn drawnOf(QAbstractSpinBox *box)
+{
+    QLineEdit *edit = box->findChild<QLineEdit *>();
+    box->ensurePolished();
+    edit->ensurePolished();
+    return {edit->font().italic(), edit->font().family(), edit->palette().color(QPalette::Text)};
+}
+
+void TestColourPanels::confirmedValueLosesTheMark_data()
+{
+    QTest::addColumn<bool>("gamma");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("held"); // what the card holds once read again: the value typed
+
+    QTest::newRow("brightness") << false << QStringLiteral("60") << 60;
+    QTest::newRow("gamma") << true << QStringLiteral("2.2") << 22;
+}
+
+// A value the cards did not confirm is drawn apart (orange, italic); once
+// the cards are read to hold it, its box is drawn as every confirmed value
+// is, in the page's upright font and colour, not left italic.
+void TestColourPanels::confirmedValueLosesTheMark()
+{
+    QFETCH(bool, gamma);
+    QFETCH(QString, typed);
+    QFETCH(int, held);
+    RecordingWriter writer;
+    ScreenConfig screen;
+    ColorAdjustFrame frame;
+    frame.setWriter(&writer);
+    frame.setCurrentScreenColorConfig(&screen.config);
+    frame.setScreenuuid(QStringLiteral("{s}"));
+    frame.setIsOnline(true);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const QString key = QStringLiteral("0-0");
+    ColorParam before;
+    before.globalBrightness = 90;
+    before.gamma = 10;
+    frame.updateData(key, cardData(key, before));
+    QAbstractSpinBox *box = gamma ? static_cast<QAbstractSpinBox *>(frame.gammaSpinBox())
+                                  : static_cast<QAbstractSpinBox *>(frame.brightnessSpinBox());
+    const Drawn confirmed = drawnOf(box);
+    QVERIFY(!confirmed.italic);
+
+    writer.during = [&frame] { frame.writeUnanswered(); };
+    typeInto(box, typed);
+    writer.during = nullptr;
+    frame.setFocus();
+    QVERIFY(box->property(ColourPanelBase::UnconfirmedProperty).toBool());
+    const Drawn unconfirmed = drawnOf(box);
+    QVERIFY(unconfirmed.italic);
+    QVERIFY(unconfirmed.colour != confirmed.colour);
+
+    frame.cardsReadAgain();
+    ColorParam took = before;
+    (gamma ? took.gamma : took.globalBrightness) = held;
+    const QList<ColourPanelBase::Settled> settled = frame.settleUnconfirmed(key, cardData(key, took));
+    QCOMPARE(settled.size(), 1);
+    QVERIFY(settled.first().took);
+    frame.updateData(key, cardData(key, took));
+    QVERIFY(!box->property(ColourPanelBase::UnconfirmedProperty).toBool());
+    const Drawn after = drawnOf(box);
+    QCOMPARE(after.italic, confirmed.italic);
+    QCOMPARE(after.family, confirmed.family);
+    QCOMPARE(after.colour, confirmed.colour);
+    QVERIFY(box->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestColourPanels)
