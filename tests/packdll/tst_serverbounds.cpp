@@ -5,6 +5,7 @@
 #include "requestbounds.h"
 #include "sever.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -41,6 +42,8 @@ private slots:
     void connectionsPastTheClientBoundAreClosed_data();
     void connectionsPastTheClientBoundAreClosed();
     void listenerLostToTheLimitListensAgain();
+    void listenerKeeperTriesUpToItsBound_data();
+    void listenerKeeperTriesUpToItsBound();
     void exclusiveModeAtAndPastItsBounds_data();
     void requestCountsAtAndPastTheirBounds_data();
     void requestCountsAtAndPastTheirBounds();
@@ -344,6 +347,60 @@ void TestServerBounds::listenerLostToTheLimitListensAgain()
     client.flush();
     QTRY_VERIFY(client.bytesAvailable() >= 10);
     QCOMPARE(client.readAll(), LinkCodec::encodeFrame(QByteArray("\x07" "again", 6)));
+}
+
+// A listener lost and not to be opened again is tried again up to the
+// keeper's bound: the last try allowed still listens; once that one fails
+// too, the keeper gives up, tells why, and tries no more.
+void TestServerBounds::listenerKeeperTriesUpToItsBound_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::newRow("the last try allowed listens") << ListenerKeeper::Tries - 1;
+    QTest::newRow("past it: given up, with the reason") << ListenerKeeper::Tries;
+}
+
+void TestServerBounds::listenerKeeperTriesUpToItsBound()
+{
+    QFETCH(int, failures);
+    const QString folder = m_dir.filePath(QStringLiteral("keeper"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/socket");
+    QLocalServer server;
+    QVERIFY(server.listen(path));
+    int lost = 0;
+    QList<qintptr> listening;
+    QStringList failed;
+    ListenerKeeper keeper(
+        &server, path, [&lost](qintptr) { ++lost; }, [&listening](qintptr now) { listening << now; },
+        [&failed](const QString &error) { failed << error; });
+    // Closed as Qt closes it when an accept fails; with its folder gone it
+    // cannot listen again.
+    server.close();
+    QVERIFY(QDir(folder).removeRecursively());
+    // The notifier's end, then the keeper's look at it: its first try. No
+    // timer runs here, so every later try is one of those below.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(lost, 1);
+    for (int tried = 1; tried < failures; ++tried)
+        keeper.check();
+    QVERIFY(listening.isEmpty());
+    QCOMPARE(failed.size(), failures == ListenerKeeper::Tries ? 1 : 0);
+    QVERIFY(QDir().mkpath(folder));
+    keeper.check();
+    if (failures < ListenerKeeper::Tries) {
+        QCOMPARE(listening.size(), 1);
+        QVERIFY(server.isListening());
+        QVERIFY(failed.isEmpty());
+        QLocalSocket client;
+        client.connectToServer(path);
+        QVERIFY(client.waitForConnected(3000));
+        return;
+    }
+    QVERIFY2(!failed.first().isEmpty(), "the reason is told");
+    QVERIFY(listening.isEmpty());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(failed.size(), 1);
 }
 
 // Exclusive mode names its kind, sent to the cards in a byte, and its

@@ -99,6 +99,17 @@ SocketPackageData replyOf(int payload)
     return frame;
 }
 
+// The server's end of the client under `key`.
+TCPConnectionClient *clientOf(TCPConnectionServer *server, quintptr key)
+{
+    const auto clients = server->findChildren<TCPConnectionClient *>(QString(), Qt::FindDirectChildrenOnly);
+    for (TCPConnectionClient *client : clients) {
+        if (client->descriptor() == key)
+            return client;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestWatchServerLink : public QObject
@@ -118,6 +129,8 @@ private slots:
     void clientGoneUnseenDisturbsNoOther();
     void clientPastItsShareIsDisconnected_data();
     void clientPastItsShareIsDisconnected();
+    void serverBoundDisconnectsTheClientHoldingMost_data();
+    void serverBoundDisconnectsTheClientHoldingMost();
     void connectionsPastTheClientBoundAreClosed_data();
     void connectionsPastTheClientBoundAreClosed();
     void listenerLostToTheLimitListensAgain();
@@ -316,6 +329,73 @@ void TestWatchServerLink::clientPastItsShareIsDisconnected()
     QTRY_COMPARE(server->clientCount(), 1);
     server->onMSGToAllAppClient(replyOf(3));
     QTRY_COMPARE(next.replies.size(), 1);
+}
+
+// All clients together keep the server's bound; the byte past it
+// disconnects the client that holds the most, and the reply still reaches
+// the one it was on its way to.
+void TestWatchServerLink::serverBoundDisconnectsTheClientHoldingMost_data()
+{
+    QTest::addColumn<qint64>("excess");
+    QTest::newRow("at the server's bound: all kept") << qint64(0);
+    QTest::newRow("one byte past it: the client holding most goes") << qint64(1);
+}
+
+void TestWatchServerLink::serverBoundDisconnectsTheClientHoldingMost()
+{
+    QFETCH(qint64, excess);
+    TCPConnectionServer *server = TCPConnectionServer::instance();
+    constexpr int Count = 5;
+    std::vector<std::unique_ptr<SilentClient>> silent;
+    for (int i = 0; i < Count; ++i) {
+        silent.emplace_back(new SilentClient);
+        QVERIFY(silent.back()->connectTo(m_name));
+    }
+    QTRY_COMPARE(server->clientCount(), Count);
+    const QList<quintptr> keys = server->clientKeys();
+    const auto allWaiting = [server, &keys]() {
+        for (const quintptr key : keys) {
+            if (server->unsentBytes(key) == 0)
+                return false;
+        }
+        return true;
+    };
+    for (int i = 0; i < 4096 && !allWaiting(); ++i)
+        server->onMSGToAllAppClient(replyOf(256 * 1024));
+    QVERIFY(allWaiting());
+    // The last reply is an empty frame to every client; before it, three
+    // wait short of their share by that frame and two of half a share, so
+    // that the reply brings all together to the bound (plus the excess)
+    // when it reaches the last client.
+    const qint64 frame = replyOf(0).packWithLengthPrefix(int(CmdRealTimeRefresh)).size();
+    const qint64 share = TCPConnectionServer::MaxUnsentPerClient;
+    static_assert(4 * TCPConnectionServer::MaxUnsentPerClient == TCPConnectionServer::MaxUnsentTotal,
+                  "five clients fill the bound as laid out here");
+    const QList<qint64> targets{share - frame, share - frame, share - frame, share / 2 - frame,
+                                share / 2 - frame + excess};
+    const QByteArray chunk(8 * 1024 * 1024, 'z');
+    for (int i = 0; i < Count; ++i) {
+        // Straight to that client's socket, past the bound: what waits is
+        // laid out here, the bound is met by the reply below.
+        TCPConnectionClient *client = clientOf(server, keys.at(i));
+        QVERIFY(client);
+        for (qint64 left = targets.at(i) - server->unsentBytes(keys.at(i)); left > 0; left -= chunk.size())
+            client->send(chunk.left(int(qMin<qint64>(left, chunk.size()))));
+        QCOMPARE(server->unsentBytes(keys.at(i)), targets.at(i));
+    }
+    QCOMPARE(server->unsentTotal(), TCPConnectionServer::MaxUnsentTotal - Count * frame + excess);
+    server->onMSGToAllAppClient(replyOf(0));
+    if (excess == 0) {
+        QCOMPARE(server->unsentTotal(), TCPConnectionServer::MaxUnsentTotal);
+        QCOMPARE(server->clientCount(), Count);
+        return;
+    }
+    // The first of those holding the most.
+    QCOMPARE(server->clientCount(), Count - 1);
+    QVERIFY(!server->clientKeys().contains(keys.first()));
+    QCOMPARE(server->unsentBytes(keys.last()), share / 2 + excess);
+    QCOMPARE(server->unsentTotal(), TCPConnectionServer::MaxUnsentTotal - share + excess);
+    QVERIFY(silent.front()->closedByServer(10000));
 }
 
 // Connections past the bound are closed as they come; the link listens on
