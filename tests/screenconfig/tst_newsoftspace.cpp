@@ -98,6 +98,8 @@ private slots:
     void writeWithoutContent();
     void refusedLaterStepFails();
     void oversizeLengthsReadBackRefused();
+    void headLengthsAtAndPastTheirBounds_data();
+    void headLengthsAtAndPastTheirBounds();
 
 private:
     bool writeScreens(NewSoftSpaceOper &store, QList<ScreenDataInSoftSpace *> &screens);
@@ -693,6 +695,48 @@ void tst_NewSoftSpace::oversizeLengthsReadBackRefused()
     QVERIFY(!outcome.result.success);
     QCOMPARE(outcome.result.commResult, int(CommResults::lengthErr));
     QCOMPARE(m_proxy->requestCount(), 1);
+}
+
+// What the head announces is read only within the layout: the part kept
+// uncompressed up to the 512 bytes before the file table, the file table
+// up to the 7168 bytes before the first file, and the table's text up to
+// 1 MiB. At each bound the next part is asked for; a byte past it the
+// read ends with a length error at the head.
+void tst_NewSoftSpace::headLengthsAtAndPastTheirBounds_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("uncompressed part of 512") << 8 << 2 << 512u << false;
+    QTest::newRow("uncompressed part of 513") << 8 << 2 << 513u << true;
+    QTest::newRow("file table of 7168") << 12 << 4 << 7168u << false;
+    QTest::newRow("file table of 7169") << 12 << 4 << 7169u << true;
+    QTest::newRow("table text of 1 MiB") << 16 << 4 << quint32(1 << 20) << false;
+    QTest::newRow("table text one byte past") << 16 << 4 << quint32((1 << 20) + 1) << true;
+}
+
+void tst_NewSoftSpace::headLengthsAtAndPastTheirBounds()
+{
+    QFETCH(int, offset);
+    QFETCH(int, width);
+    QFETCH(quint32, value);
+    QFETCH(bool, refused);
+    QByteArray head(512, '\0');
+    head.replace(0, 4, "QXSD");
+    for (int i = 0; i < width; ++i)
+        head[offset + i] = char((value >> (8 * i)) & 0xFF);
+    const quint16 check = NewSoftSpaceBasicOper::CalculateCheck(head.mid(6));
+    head[4] = char(check & 0xFF);
+    head[5] = char(check >> 8);
+    m_proxy->memory().setBytes(SimulatedCardMemory::sender(QStringLiteral("COM7"), 1), SoftSpace, head);
+    NewSoftSpaceOper reader(m_proxy);
+    Outcome outcome;
+    QVERIFY(read(reader, outcome));
+    // Nothing else is there: the read fails either way, further on.
+    QVERIFY(!outcome.result.success);
+    QCOMPARE(outcome.result.commResult == int(CommResults::lengthErr) && m_proxy->requestCount() == 1, refused);
+    QCOMPARE(m_proxy->requestCount() > 1, !refused);
 }
 
 QTEST_GUILESS_MAIN(tst_NewSoftSpace)
