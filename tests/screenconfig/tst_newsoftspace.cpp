@@ -100,6 +100,8 @@ private slots:
     void oversizeLengthsReadBackRefused();
     void headLengthsAtAndPastTheirBounds_data();
     void headLengthsAtAndPastTheirBounds();
+    void fileLengthAtAndPastItsBound_data();
+    void fileLengthAtAndPastItsBound();
 
 private:
     bool writeScreens(NewSoftSpaceOper &store, QList<ScreenDataInSoftSpace *> &screens);
@@ -737,6 +739,75 @@ void tst_NewSoftSpace::headLengthsAtAndPastTheirBounds()
     QVERIFY(!outcome.result.success);
     QCOMPARE(outcome.result.commResult == int(CommResults::lengthErr) && m_proxy->requestCount() == 1, refused);
     QCOMPARE(m_proxy->requestCount() > 1, !refused);
+}
+
+// A file of the table is read when it unpacks to at most 256 MiB: at the
+// bound its bytes are asked for (and found not to unpack to that), a byte
+// past it the read ends with a length error once the table is read.
+void tst_NewSoftSpace::fileLengthAtAndPastItsBound_data()
+{
+    QTest::addColumn<quint32>("length");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("256 MiB") << quint32(256u << 20) << false;
+    QTest::newRow("one byte past") << quint32((256u << 20) + 1) << true;
+}
+
+void tst_NewSoftSpace::fileLengthAtAndPastItsBound()
+{
+    QFETCH(quint32, length);
+    QFETCH(bool, refused);
+    QList<ScreenDataInSoftSpace *> screens{makeScreen(2, 0)};
+    {
+        NewSoftSpaceOper writer(m_proxy);
+        QVERIFY(writeScreens(writer, screens));
+    }
+    qDeleteAll(screens);
+    const auto number = [](const QByteArray &bytes, int at, int width) {
+        quint32 value = 0;
+        for (int i = width - 1; i >= 0; --i)
+            value = (value << 8) | quint8(bytes.at(at + i));
+        return value;
+    };
+    const auto put = [](QByteArray *bytes, int at, int width, quint32 value) {
+        for (int i = 0; i < width; ++i)
+            (*bytes)[at + i] = char((value >> (8 * i)) & 0xFF);
+    };
+    // The written table with its first file's length changed, packed and
+    // checked again as the layout keeps it.
+    SimulatedCardMemory &memory = m_proxy->memory();
+    const auto card = SimulatedCardMemory::sender(QStringLiteral("COM7"), 1);
+    QByteArray head = memory.bytes(card, SoftSpace, 512);
+    const QByteArray props = memory.bytes(card, SoftSpace + 512, int(number(head, 8, 2))).mid(2, 5);
+    QByteArray table = memory.bytes(card, SoftSpace + 1024, int(number(head, 12, 4)));
+    QByteArray json;
+    QVERIFY(NewSoftSpaceBasicOper::DecompressData(&table, &json, number(head, 16, 4),
+                                                  reinterpret_cast<const uchar *>(props.constData()), 5));
+    QList<SectionFormat *> entries;
+    NewSoftSpaceBasicOper::DeserializeFileInfoData(&json, entries);
+    QVERIFY(!entries.isEmpty());
+    entries.first()->SrcLength = length;
+    QByteArray edited;
+    QVERIFY(NewSoftSpaceBasicOper::SerializeFileInfoData(entries, &edited));
+    qDeleteAll(entries);
+    NewSoftSpaceBasicOper packer(m_proxy);
+    QByteArray packed;
+    QVERIFY(packer.CompressData(edited, &packed));
+    QVERIFY(packed.size() <= NewSoftSpaceBasicOper::MaxFileInfoLength);
+    put(&head, 12, 4, quint32(packed.size()));
+    put(&head, 16, 4, quint32(edited.size()));
+    put(&head, 20, 2, NewSoftSpaceBasicOper::CalculateCheck(packed));
+    put(&head, 4, 2, NewSoftSpaceBasicOper::CalculateCheck(head.mid(6)));
+    memory.setBytes(card, SoftSpace + 1024, packed);
+    memory.setBytes(card, SoftSpace, head);
+    m_proxy->clearRequests();
+
+    NewSoftSpaceOper reader(m_proxy);
+    Outcome outcome;
+    QVERIFY(read(reader, outcome));
+    QVERIFY(!outcome.result.success);
+    // Head, uncompressed part, table; then the first file unless refused.
+    QCOMPARE(m_proxy->requestCount(), refused ? 3 : 4);
+    QCOMPARE(outcome.result.commResult == int(CommResults::lengthErr), refused);
 }
 
 QTEST_GUILESS_MAIN(tst_NewSoftSpace)
