@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 class TestLocatePage : public QObject
@@ -29,6 +30,8 @@ private slots:
     void unkeptPictureIsTold();
     void keptPictureReadUpToItsBound_data();
     void keptPictureReadUpToItsBound();
+    void chosenPictureReadUpToItsBound_data();
+    void chosenPictureReadUpToItsBound();
     void advancedDefaultsApplied();
     void advancedStoredValuesClamped_data();
     void advancedStoredValuesClamped();
@@ -337,6 +340,48 @@ void TestLocatePage::keptPictureReadUpToItsBound()
     QCOMPARE(!page.form()->labelimage->pixmap(Qt::ReturnByValue).isNull(), within);
     QCOMPARE(!page.drawer()->m_bgPixmap.isNull(), within);
     QFile::remove(path);
+}
+
+void TestLocatePage::chosenPictureReadUpToItsBound_data()
+{
+    keptPictureReadUpToItsBound_data();
+}
+
+// A picture the user chooses: one of exactly the bound is used (its copy
+// is kept from being written by a folder in its place, so nothing of its
+// size is written), one byte more is not read and the page keeps its
+// colour.
+void TestLocatePage::chosenPictureReadUpToItsBound()
+{
+    QFETCH(qint64, size);
+    const qint64 bound = qint64(100) * 1000 * 1000 * 4 + 1024 * 1024;
+    const QString chosen = m_fixture->dir.filePath(QStringLiteral("chosen.png"));
+    QVERIFY(!pictureFile(chosen, Qt::magenta).isEmpty());
+    {
+        // Zeros after the picture's end, sparse on the disk.
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(size));
+    }
+    QVERIFY(QDir().mkpath(ToolEnv::backgroundPicturePath()));
+    ToolEnv::setFilePickerForTests([&](QWidget *, const QString &, const QString &, const QString &) {
+        return chosen;
+    });
+    m_window->resize(100, 50);
+    KivoTool page(m_window.get(), m_settings.get());
+    page.form()->buttonFixedPosition->click();
+    if (size > bound)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString::number(bound)));
+    page.form()->radioPicture->click();
+    QCOMPARE(page.picturePath() == chosen, size <= bound);
+    QCOMPARE(!page.drawer()->m_bgPixmap.isNull(), size <= bound);
+    if (size <= bound) {
+        // Used in this run; its copy could not be kept, and the user is told.
+        QCOMPARE(page.drawer()->m_bgPixmap.size(), QSize(100, 50));
+        const QStringList texts = shownTexts(&page);
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().contains(QStringLiteral("未能保存")), qPrintable(texts.first()));
+    }
+    QFile::remove(chosen);
 }
 
 void TestLocatePage::advancedDefaultsApplied()
