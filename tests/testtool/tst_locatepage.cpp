@@ -26,6 +26,8 @@ private slots:
     void coloursAndCancelledPickers();
     void pictureIsCopiedAndUsed();
     void hugePictureIsNotDecoded();
+    void picturePixelsAtAndPastTheirBound_data();
+    void picturePixelsAtAndPastTheirBound();
     void unusablePictureKeepsTheCopy();
     void unkeptPictureIsTold();
     void keptPictureReadUpToItsBound_data();
@@ -206,6 +208,32 @@ void TestLocatePage::hugePictureIsNotDecoded()
     put32(20, 20000);
     QVERIFY(OrvGrid::readPicture(huge).isNull());
     QVERIFY(!OrvGrid::readPicture(png).isNull());
+}
+
+// The page decodes a picture of up to 100 million pixels; one pixel more
+// (17 × 5882353, a shape a bitmap holds) is refused from its header. One
+// bit a pixel keeps the largest in some megabytes.
+void TestLocatePage::picturePixelsAtAndPastTheirBound_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("decoded");
+    QTest::newRow("100 million pixels") << QSize(10000, 10000) << true;
+    QTest::newRow("one pixel more") << QSize(17, 5882353) << false;
+}
+
+void TestLocatePage::picturePixelsAtAndPastTheirBound()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, decoded);
+    QImage picture(size, QImage::Format_Mono);
+    picture.fill(1);
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "BMP"));
+    const QImage read = OrvGrid::readPicture(bitmap);
+    QCOMPARE(!read.isNull(), decoded);
+    if (decoded)
+        QCOMPARE(read.size(), size);
 }
 
 namespace {
