@@ -49,6 +49,8 @@ orvanta_test_schedule(
     test_gamutpresetshown_e2e         109    28
     tst_look_orvanta_de               109    66
     tst_look_orvanta_en               108    72
+    tst_watchserverlink               105     7
+    tst_serverbounds                  104     8
     test_mainwindow                   104    94
     tst_look_orvanta                  101    71
     tst_look_orvanta_ru               101    67
@@ -160,8 +162,7 @@ orvanta_test_schedule(
     test_hotbackupglue                 18    23
     demo_check                         18     3
     tst_look_clip_fr                   18    15
-    tst_zipfolder                      17    17
-    tst_serverbounds                   20     9
+    tst_zipfolder                      21    21
     tst_seamwindowkeys                 17    10
     tst_look_clip_ru                   17    15
     tst_deviceserver_serial            16     2

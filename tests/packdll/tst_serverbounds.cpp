@@ -5,7 +5,9 @@
 #include "requestbounds.h"
 #include "sever.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -41,6 +43,9 @@ private slots:
     void connectionsPastTheClientBoundAreClosed_data();
     void connectionsPastTheClientBoundAreClosed();
     void listenerLostToTheLimitListensAgain();
+    void listenerKeeperTriesUpToItsBound_data();
+    void listenerKeeperTriesUpToItsBound();
+    void listenerNotToBeOpenedAgainEndsWithTheReason();
     void exclusiveModeAtAndPastItsBounds_data();
     void requestCountsAtAndPastTheirBounds_data();
     void requestCountsAtAndPastTheirBounds();
@@ -344,6 +349,127 @@ void TestServerBounds::listenerLostToTheLimitListensAgain()
     client.flush();
     QTRY_VERIFY(client.bytesAvailable() >= 10);
     QCOMPARE(client.readAll(), LinkCodec::encodeFrame(QByteArray("\x07" "again", 6)));
+}
+
+// A listener lost and not to be opened again is tried again up to the
+// keeper's bound: the last try allowed still listens; once that one fails
+// too, the keeper gives up, tells why, and tries no more.
+void TestServerBounds::listenerKeeperTriesUpToItsBound_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::newRow("the last try allowed listens") << ListenerKeeper::Tries - 1;
+    QTest::newRow("past it: given up, with the reason") << ListenerKeeper::Tries;
+}
+
+void TestServerBounds::listenerKeeperTriesUpToItsBound()
+{
+    QFETCH(int, failures);
+    const QString folder = m_dir.filePath(QStringLiteral("keeper"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/socket");
+    QLocalServer server;
+    QVERIFY(server.listen(path));
+    int lost = 0;
+    QList<qintptr> listening;
+    QStringList failed;
+    ListenerKeeper keeper(
+        &server, path, [&lost](qintptr) { ++lost; }, [&listening](qintptr now) { listening << now; },
+        [&failed](const QString &error) { failed << error; });
+    // Closed as Qt closes it when an accept fails; with its folder gone it
+    // cannot listen again.
+    server.close();
+    QVERIFY(QDir(folder).removeRecursively());
+    // The notifier's end, then the keeper's look at it: its first try. No
+    // timer runs here, so every later try is one of those below.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(lost, 1);
+    for (int tried = 1; tried < failures; ++tried)
+        keeper.check();
+    QVERIFY(listening.isEmpty());
+    QCOMPARE(failed.size(), failures == ListenerKeeper::Tries ? 1 : 0);
+    QVERIFY(QDir().mkpath(folder));
+    keeper.check();
+    if (failures < ListenerKeeper::Tries) {
+        QCOMPARE(listening.size(), 1);
+        QVERIFY(server.isListening());
+        QVERIFY(failed.isEmpty());
+        QLocalSocket client;
+        client.connectToServer(path);
+        QVERIFY(client.waitForConnected(3000));
+        return;
+    }
+    QVERIFY2(!failed.first().isEmpty(), "the reason is told");
+    QVERIFY(listening.isEmpty());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(failed.size(), 1);
+}
+
+// A listening socket lost where it cannot be opened again (its folder gone)
+// is tried again up to the keeper's bound; then the server says it cannot
+// listen, with the reason (the program ends on it), and tries no more.
+void TestServerBounds::listenerNotToBeOpenedAgainEndsWithTheReason()
+{
+    Sever server;
+    QVERIFY(server.isListening());
+    QSignalSpy told(&server, &SeverBase::SeverlistenError);
+    const QString file = LinkCodec::serverPath();
+    const QString folder = QFileInfo(file).path();
+    const QString aside = folder + QStringLiteral("-aside");
+    rlimit before{};
+    QVERIFY(::getrlimit(RLIMIT_NOFILE, &before) == 0);
+    struct Restore
+    {
+        rlimit limit;
+        QString folder;
+        QString aside;
+        ~Restore()
+        {
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+            QDir().rename(aside, folder);
+        }
+    } restore{before, folder, aside};
+    std::vector<int> ends;
+    for (int i = 0; i < 4; ++i) {
+        ends.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        QVERIFY(ends.back() >= 0);
+    }
+    int highest = 0;
+    for (int fd = 0; fd < int(qMin<rlim_t>(before.rlim_cur, 65536)); ++fd) {
+        if (::fcntl(fd, F_GETFD) >= 0)
+            highest = fd;
+    }
+    rlimit tight = before;
+    tight.rlim_cur = rlim_t(highest + 1);
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &tight) == 0);
+    std::vector<int> fillers;
+    for (int fd = ::dup(0); fd >= 0; fd = ::dup(0))
+        fillers.push_back(fd);
+    const QByteArray path = QFile::encodeName(file);
+    sockaddr_un to{};
+    to.sun_family = AF_UNIX;
+    std::memcpy(to.sun_path, path.constData(), size_t(path.size()));
+    for (int fd : ends)
+        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to), 0);
+    QVERIFY(QDir().rename(folder, aside));
+    // The accept fails and Qt gives the listener up.
+    QTRY_VERIFY(!server.isListening());
+    for (int fd : ends)
+        ::close(fd);
+    for (int fd : fillers)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    QVERIFY(told.wait(ListenerKeeper::Tries * ListenerKeeper::RetryMs + 10000));
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().first().toBool(), false);
+    QVERIFY2(!server.errorString().isEmpty(), "the reason is told");
+    QCOMPARE(server.relistenCount(), 0);
+    // With its folder back, it tries no more.
+    QVERIFY(QDir().rename(aside, folder));
+    QLocalSocket late;
+    late.connectToServer(file);
+    QVERIFY(!late.waitForConnected(500));
+    QVERIFY(!server.isListening());
 }
 
 // Exclusive mode names its kind, sent to the cards in a byte, and its

@@ -2,8 +2,11 @@
 // the bound, from a file and from a device that hands its bytes out in
 // pieces, and that a small file costs its own size, not the bound's.
 #include <safefile.h>
+#include <safepicture.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,6 +67,8 @@ private slots:
     void atAndPastTheBound_data();
     void atAndPastTheBound();
     void smallFileUnderAHugeBound();
+    void pictureAtAndPastItsBound_data();
+    void pictureAtAndPastItsBound();
 };
 
 void tst_BoundedReads::atAndPastTheBound_data()
@@ -145,6 +150,38 @@ void tst_BoundedReads::smallFileUnderAHugeBound()
     QCOMPARE(setrlimit(RLIMIT_AS, &before), 0);
     QVERIFY2(ok, "a ten-byte file under a bound of 1 GB could not be read in 256 MB of room");
     QCOMPARE(read, QByteArrayLiteral("ten bytes."));
+}
+
+void tst_BoundedReads::pictureAtAndPastItsBound_data()
+{
+    QTest::addColumn<qint64>("size");
+    // Pictures the programs show or send are read up to 64 MiB.
+    const qint64 bound = qint64(64) * 1024 * 1024;
+    QTest::newRow("at the bound") << bound;
+    QTest::newRow("one byte past") << bound + 1;
+}
+
+// The shared picture reader: a picture followed by zeros up to exactly its
+// bound (never written, so the file system keeps nothing of them) is read
+// and shown, one byte more is not read.
+void tst_BoundedReads::pictureAtAndPastItsBound()
+{
+    QFETCH(qint64, size);
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("picture.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.resize(size));
+    file.close();
+    const QImage read = SafeFile::readImage(path);
+    QCOMPARE(!read.isNull(), size <= qint64(64) * 1024 * 1024);
+    if (!read.isNull())
+        QCOMPARE(read.pixelColor(1, 1), QColor(Qt::green));
 }
 
 QTEST_GUILESS_MAIN(tst_BoundedReads)

@@ -98,6 +98,10 @@ private slots:
     void writeWithoutContent();
     void refusedLaterStepFails();
     void oversizeLengthsReadBackRefused();
+    void headLengthsAtAndPastTheirBounds_data();
+    void headLengthsAtAndPastTheirBounds();
+    void fileLengthAtAndPastItsBound_data();
+    void fileLengthAtAndPastItsBound();
 
 private:
     bool writeScreens(NewSoftSpaceOper &store, QList<ScreenDataInSoftSpace *> &screens);
@@ -693,6 +697,117 @@ void tst_NewSoftSpace::oversizeLengthsReadBackRefused()
     QVERIFY(!outcome.result.success);
     QCOMPARE(outcome.result.commResult, int(CommResults::lengthErr));
     QCOMPARE(m_proxy->requestCount(), 1);
+}
+
+// What the head announces is read only within the layout: the part kept
+// uncompressed up to the 512 bytes before the file table, the file table
+// up to the 7168 bytes before the first file, and the table's text up to
+// 1 MiB. At each bound the next part is asked for; a byte past it the
+// read ends with a length error at the head.
+void tst_NewSoftSpace::headLengthsAtAndPastTheirBounds_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("uncompressed part of 512") << 8 << 2 << 512u << false;
+    QTest::newRow("uncompressed part of 513") << 8 << 2 << 513u << true;
+    QTest::newRow("file table of 7168") << 12 << 4 << 7168u << false;
+    QTest::newRow("file table of 7169") << 12 << 4 << 7169u << true;
+    QTest::newRow("table text of 1 MiB") << 16 << 4 << quint32(1 << 20) << false;
+    QTest::newRow("table text one byte past") << 16 << 4 << quint32((1 << 20) + 1) << true;
+}
+
+void tst_NewSoftSpace::headLengthsAtAndPastTheirBounds()
+{
+    QFETCH(int, offset);
+    QFETCH(int, width);
+    QFETCH(quint32, value);
+    QFETCH(bool, refused);
+    QByteArray head(512, '\0');
+    head.replace(0, 4, "QXSD");
+    for (int i = 0; i < width; ++i)
+        head[offset + i] = char((value >> (8 * i)) & 0xFF);
+    const quint16 check = NewSoftSpaceBasicOper::CalculateCheck(head.mid(6));
+    head[4] = char(check & 0xFF);
+    head[5] = char(check >> 8);
+    m_proxy->memory().setBytes(SimulatedCardMemory::sender(QStringLiteral("COM7"), 1), SoftSpace, head);
+    NewSoftSpaceOper reader(m_proxy);
+    Outcome outcome;
+    QVERIFY(read(reader, outcome));
+    // Nothing else is there: the read fails either way, further on.
+    QVERIFY(!outcome.result.success);
+    QCOMPARE(outcome.result.commResult == int(CommResults::lengthErr) && m_proxy->requestCount() == 1, refused);
+    QCOMPARE(m_proxy->requestCount() > 1, !refused);
+}
+
+// A file of the table is read when it unpacks to at most 256 MiB: at the
+// bound its bytes are asked for (and found not to unpack to that), a byte
+// past it the read ends with a length error once the table is read.
+void tst_NewSoftSpace::fileLengthAtAndPastItsBound_data()
+{
+    QTest::addColumn<quint32>("length");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("256 MiB") << quint32(256u << 20) << false;
+    QTest::newRow("one byte past") << quint32((256u << 20) + 1) << true;
+}
+
+void tst_NewSoftSpace::fileLengthAtAndPastItsBound()
+{
+    QFETCH(quint32, length);
+    QFETCH(bool, refused);
+    QList<ScreenDataInSoftSpace *> screens{makeScreen(2, 0)};
+    {
+        NewSoftSpaceOper writer(m_proxy);
+        QVERIFY(writeScreens(writer, screens));
+    }
+    qDeleteAll(screens);
+    const auto number = [](const QByteArray &bytes, int at, int width) {
+        quint32 value = 0;
+        for (int i = width - 1; i >= 0; --i)
+            value = (value << 8) | quint8(bytes.at(at + i));
+        return value;
+    };
+    const auto put = [](QByteArray *bytes, int at, int width, quint32 value) {
+        for (int i = 0; i < width; ++i)
+            (*bytes)[at + i] = char((value >> (8 * i)) & 0xFF);
+    };
+    // The written table with its first file's length changed, packed and
+    // checked again as the layout keeps it.
+    SimulatedCardMemory &memory = m_proxy->memory();
+    const auto card = SimulatedCardMemory::sender(QStringLiteral("COM7"), 1);
+    QByteArray head = memory.bytes(card, SoftSpace, 512);
+    const QByteArray props = memory.bytes(card, SoftSpace + 512, int(number(head, 8, 2))).mid(2, 5);
+    QByteArray table = memory.bytes(card, SoftSpace + 1024, int(number(head, 12, 4)));
+    QByteArray json;
+    QVERIFY(NewSoftSpaceBasicOper::DecompressData(&table, &json, number(head, 16, 4),
+                                                  reinterpret_cast<const uchar *>(props.constData()), 5));
+    QList<SectionFormat *> entries;
+    NewSoftSpaceBasicOper::DeserializeFileInfoData(&json, entries);
+    QVERIFY(!entries.isEmpty());
+    entries.first()->SrcLength = length;
+    QByteArray edited;
+    QVERIFY(NewSoftSpaceBasicOper::SerializeFileInfoData(entries, &edited));
+    qDeleteAll(entries);
+    NewSoftSpaceBasicOper packer(m_proxy);
+    QByteArray packed;
+    QVERIFY(packer.CompressData(edited, &packed));
+    QVERIFY(packed.size() <= NewSoftSpaceBasicOper::MaxFileInfoLength);
+    put(&head, 12, 4, quint32(packed.size()));
+    put(&head, 16, 4, quint32(edited.size()));
+    put(&head, 20, 2, NewSoftSpaceBasicOper::CalculateCheck(packed));
+    put(&head, 4, 2, NewSoftSpaceBasicOper::CalculateCheck(head.mid(6)));
+    memory.setBytes(card, SoftSpace + 1024, packed);
+    memory.setBytes(card, SoftSpace, head);
+    m_proxy->clearRequests();
+
+    NewSoftSpaceOper reader(m_proxy);
+    Outcome outcome;
+    QVERIFY(read(reader, outcome));
+    QVERIFY(!outcome.result.success);
+    // Head, uncompressed part, table; then the first file unless refused.
+    QCOMPARE(m_proxy->requestCount(), refused ? 3 : 4);
+    QCOMPARE(outcome.result.commResult == int(CommResults::lengthErr), refused);
 }
 
 QTEST_GUILESS_MAIN(tst_NewSoftSpace)

@@ -146,6 +146,8 @@ private slots:
     void complexRecordLength();
     void headRefused_data();
     void headRefused();
+    void lengthsAtAndPastTheLayout_data();
+    void lengthsAtAndPastTheLayout();
     void groupIdByVersion_data();
     void groupIdByVersion();
     void unknownTypeOrTooManyScreensRefused();
@@ -325,6 +327,57 @@ void tst_OldSoftSpace::headRefused()
     QFETCH(QByteArray, head);
     OldSoftspaceOper oper(nullptr);
     QVERIFY(!oper.ConvertByteArrayToHeadData(head));
+}
+
+// What the head and the screen head announce, at each bound of the layout
+// and a byte (or a screen) past it: the screen area with the adjustment
+// parameters ends at the backup area (0x65000 bytes in) at most and holds
+// the screen head's 133 bytes at least; the screen head lists at most 30
+// records (as many lengths as its 256 bytes hold), which end within the
+// screen area.
+void tst_OldSoftSpace::lengthsAtAndPastTheLayout_data()
+{
+    QTest::addColumn<quint32>("area");
+    QTest::addColumn<int>("adjust");
+    QTest::addColumn<int>("screens");
+    QTest::addColumn<quint32>("lastLength");
+    QTest::addColumn<bool>("headTaken");
+    QTest::addColumn<bool>("screenHeadTaken");
+    const quint32 room = 0x65000 - 182;
+    // 30 records of 10 bytes after the screen head's 133 + 4 * 30 bytes.
+    const quint32 thirty = 133 + 4 * 30 + 30 * 10;
+    QTest::newRow("area and adjustment up to the backup area") << room - 9 << 9 << 1 << 10u << true << true;
+    QTest::newRow("one byte into the backup area") << room - 8 << 9 << 1 << 10u << false << false;
+    QTest::newRow("area of the screen head alone") << 133u << 0 << 0 << 0u << true << true;
+    QTest::newRow("area one byte short of it") << 132u << 0 << 0 << 0u << false << false;
+    QTest::newRow("30 records, the last ending at the area's end") << thirty << 0 << 30 << 10u << true << true;
+    QTest::newRow("the last one byte past it") << thirty << 0 << 30 << 11u << true << false;
+    QTest::newRow("31 records") << thirty + 14 << 0 << 31 << 10u << true << false;
+}
+
+void tst_OldSoftSpace::lengthsAtAndPastTheLayout()
+{
+    QFETCH(quint32, area);
+    QFETCH(int, adjust);
+    QFETCH(int, screens);
+    QFETCH(quint32, lastLength);
+    QFETCH(bool, headTaken);
+    QFETCH(bool, screenHeadTaken);
+    QByteArray head(54, '\0');
+    head.replace(0, 4, "DSCI");
+    put(head, 10, area, 4);
+    put(head, 14, quint32(adjust), 2);
+    OldSoftspaceOper oper(nullptr);
+    QCOMPARE(oper.ConvertByteArrayToHeadData(head), headTaken);
+    if (!headTaken)
+        return;
+    QByteArray screenHead(256, '\0');
+    screenHead[132] = char(screens);
+    for (int i = 0; i < screens && 133 + 4 * i + 4 <= screenHead.size(); ++i)
+        put(screenHead, 133 + 4 * i, i == screens - 1 ? lastLength : 10u, 4);
+    QCOMPARE(oper.ConvertByteArrayToScreenDataHead(screenHead), screenHeadTaken);
+    if (screenHeadTaken)
+        QCOMPARE(oper.recordLengths().size(), screens);
 }
 
 void tst_OldSoftSpace::groupIdByVersion_data()

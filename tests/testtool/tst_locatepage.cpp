@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 class TestLocatePage : public QObject
@@ -25,10 +26,14 @@ private slots:
     void coloursAndCancelledPickers();
     void pictureIsCopiedAndUsed();
     void hugePictureIsNotDecoded();
+    void picturePixelsAtAndPastTheirBound_data();
+    void picturePixelsAtAndPastTheirBound();
     void unusablePictureKeepsTheCopy();
     void unkeptPictureIsTold();
     void keptPictureReadUpToItsBound_data();
     void keptPictureReadUpToItsBound();
+    void chosenPictureReadUpToItsBound_data();
+    void chosenPictureReadUpToItsBound();
     void advancedDefaultsApplied();
     void advancedStoredValuesClamped_data();
     void advancedStoredValuesClamped();
@@ -205,6 +210,32 @@ void TestLocatePage::hugePictureIsNotDecoded()
     QVERIFY(!OrvGrid::readPicture(png).isNull());
 }
 
+// The page decodes a picture of up to 100 million pixels; one pixel more
+// (17 × 5882353, a shape a bitmap holds) is refused from its header. One
+// bit a pixel keeps the largest in some megabytes.
+void TestLocatePage::picturePixelsAtAndPastTheirBound_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("decoded");
+    QTest::newRow("100 million pixels") << QSize(10000, 10000) << true;
+    QTest::newRow("one pixel more") << QSize(17, 5882353) << false;
+}
+
+void TestLocatePage::picturePixelsAtAndPastTheirBound()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, decoded);
+    QImage picture(size, QImage::Format_Mono);
+    picture.fill(1);
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "BMP"));
+    const QImage read = OrvGrid::readPicture(bitmap);
+    QCOMPARE(!read.isNull(), decoded);
+    if (decoded)
+        QCOMPARE(read.size(), size);
+}
+
 namespace {
 QByteArray pictureFile(const QString &path, const QColor &color)
 {
@@ -337,6 +368,48 @@ void TestLocatePage::keptPictureReadUpToItsBound()
     QCOMPARE(!page.form()->labelimage->pixmap(Qt::ReturnByValue).isNull(), within);
     QCOMPARE(!page.drawer()->m_bgPixmap.isNull(), within);
     QFile::remove(path);
+}
+
+void TestLocatePage::chosenPictureReadUpToItsBound_data()
+{
+    keptPictureReadUpToItsBound_data();
+}
+
+// A picture the user chooses: one of exactly the bound is used (its copy
+// is kept from being written by a folder in its place, so nothing of its
+// size is written), one byte more is not read and the page keeps its
+// colour.
+void TestLocatePage::chosenPictureReadUpToItsBound()
+{
+    QFETCH(qint64, size);
+    const qint64 bound = qint64(100) * 1000 * 1000 * 4 + 1024 * 1024;
+    const QString chosen = m_fixture->dir.filePath(QStringLiteral("chosen.png"));
+    QVERIFY(!pictureFile(chosen, Qt::magenta).isEmpty());
+    {
+        // Zeros after the picture's end, sparse on the disk.
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(size));
+    }
+    QVERIFY(QDir().mkpath(ToolEnv::backgroundPicturePath()));
+    ToolEnv::setFilePickerForTests([&](QWidget *, const QString &, const QString &, const QString &) {
+        return chosen;
+    });
+    m_window->resize(100, 50);
+    KivoTool page(m_window.get(), m_settings.get());
+    page.form()->buttonFixedPosition->click();
+    if (size > bound)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString::number(bound)));
+    page.form()->radioPicture->click();
+    QCOMPARE(page.picturePath() == chosen, size <= bound);
+    QCOMPARE(!page.drawer()->m_bgPixmap.isNull(), size <= bound);
+    if (size <= bound) {
+        // Used in this run; its copy could not be kept, and the user is told.
+        QCOMPARE(page.drawer()->m_bgPixmap.size(), QSize(100, 50));
+        const QStringList texts = shownTexts(&page);
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().contains(QStringLiteral("未能保存")), qPrintable(texts.first()));
+    }
+    QFile::remove(chosen);
 }
 
 void TestLocatePage::advancedDefaultsApplied()

@@ -99,6 +99,17 @@ SocketPackageData replyOf(int payload)
     return frame;
 }
 
+// The server's end of the client under `key`.
+TCPConnectionClient *clientOf(TCPConnectionServer *server, quintptr key)
+{
+    const auto clients = server->findChildren<TCPConnectionClient *>(QString(), Qt::FindDirectChildrenOnly);
+    for (TCPConnectionClient *client : clients) {
+        if (client->descriptor() == key)
+            return client;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestWatchServerLink : public QObject
@@ -118,9 +129,12 @@ private slots:
     void clientGoneUnseenDisturbsNoOther();
     void clientPastItsShareIsDisconnected_data();
     void clientPastItsShareIsDisconnected();
+    void serverBoundDisconnectsTheClientHoldingMost_data();
+    void serverBoundDisconnectsTheClientHoldingMost();
     void connectionsPastTheClientBoundAreClosed_data();
     void connectionsPastTheClientBoundAreClosed();
     void listenerLostToTheLimitListensAgain();
+    void listenerNotToBeOpenedAgainEndsWithTheReason();
 
 private:
     QTemporaryDir m_dir;
@@ -318,6 +332,73 @@ void TestWatchServerLink::clientPastItsShareIsDisconnected()
     QTRY_COMPARE(next.replies.size(), 1);
 }
 
+// All clients together keep the server's bound; the byte past it
+// disconnects the client that holds the most, and the reply still reaches
+// the one it was on its way to.
+void TestWatchServerLink::serverBoundDisconnectsTheClientHoldingMost_data()
+{
+    QTest::addColumn<qint64>("excess");
+    QTest::newRow("at the server's bound: all kept") << qint64(0);
+    QTest::newRow("one byte past it: the client holding most goes") << qint64(1);
+}
+
+void TestWatchServerLink::serverBoundDisconnectsTheClientHoldingMost()
+{
+    QFETCH(qint64, excess);
+    TCPConnectionServer *server = TCPConnectionServer::instance();
+    constexpr int Count = 5;
+    std::vector<std::unique_ptr<SilentClient>> silent;
+    for (int i = 0; i < Count; ++i) {
+        silent.emplace_back(new SilentClient);
+        QVERIFY(silent.back()->connectTo(m_name));
+    }
+    QTRY_COMPARE(server->clientCount(), Count);
+    const QList<quintptr> keys = server->clientKeys();
+    const auto allWaiting = [server, &keys]() {
+        for (const quintptr key : keys) {
+            if (server->unsentBytes(key) == 0)
+                return false;
+        }
+        return true;
+    };
+    for (int i = 0; i < 4096 && !allWaiting(); ++i)
+        server->onMSGToAllAppClient(replyOf(256 * 1024));
+    QVERIFY(allWaiting());
+    // The last reply is an empty frame to every client; before it, three
+    // wait short of their share by that frame and two of half a share, so
+    // that the reply brings all together to the bound (plus the excess)
+    // when it reaches the last client.
+    const qint64 frame = replyOf(0).packWithLengthPrefix(int(CmdRealTimeRefresh)).size();
+    const qint64 share = TCPConnectionServer::MaxUnsentPerClient;
+    static_assert(4 * TCPConnectionServer::MaxUnsentPerClient == TCPConnectionServer::MaxUnsentTotal,
+                  "five clients fill the bound as laid out here");
+    const QList<qint64> targets{share - frame, share - frame, share - frame, share / 2 - frame,
+                                share / 2 - frame + excess};
+    const QByteArray chunk(8 * 1024 * 1024, 'z');
+    for (int i = 0; i < Count; ++i) {
+        // Straight to that client's socket, past the bound: what waits is
+        // laid out here, the bound is met by the reply below.
+        TCPConnectionClient *client = clientOf(server, keys.at(i));
+        QVERIFY(client);
+        for (qint64 left = targets.at(i) - server->unsentBytes(keys.at(i)); left > 0; left -= chunk.size())
+            client->send(chunk.left(int(qMin<qint64>(left, chunk.size()))));
+        QCOMPARE(server->unsentBytes(keys.at(i)), targets.at(i));
+    }
+    QCOMPARE(server->unsentTotal(), TCPConnectionServer::MaxUnsentTotal - Count * frame + excess);
+    server->onMSGToAllAppClient(replyOf(0));
+    if (excess == 0) {
+        QCOMPARE(server->unsentTotal(), TCPConnectionServer::MaxUnsentTotal);
+        QCOMPARE(server->clientCount(), Count);
+        return;
+    }
+    // The first of those holding the most.
+    QCOMPARE(server->clientCount(), Count - 1);
+    QVERIFY(!server->clientKeys().contains(keys.first()));
+    QCOMPARE(server->unsentBytes(keys.last()), share / 2 + excess);
+    QCOMPARE(server->unsentTotal(), TCPConnectionServer::MaxUnsentTotal - share + excess);
+    QVERIFY(silent.front()->closedByServer(10000));
+}
+
 // Connections past the bound are closed as they come; the link listens on
 // and serves a client once the others left.
 void TestWatchServerLink::connectionsPastTheClientBoundAreClosed_data()
@@ -398,6 +479,101 @@ void TestWatchServerLink::listenerLostToTheLimitListensAgain()
     QVERIFY(next.socket.waitForConnected(2000));
     next.socket.write(message(CmdSenderVersion, ""));
     QTRY_COMPARE(m_requests->count(), 1);
+}
+
+// A listening socket lost where it cannot be opened again (its folder gone)
+// is tried again up to the keeper's bound; then the server ends the
+// program with status 2, saying why on its standard error, and tries no
+// more.
+void TestWatchServerLink::listenerNotToBeOpenedAgainEndsWithTheReason()
+{
+    // A link in a folder of its own, to take away.
+    delete m_requests;
+    m_requests = nullptr;
+    delete m_stub;
+    const QString folder = m_dir.filePath(QStringLiteral("gone"));
+    const QString aside = m_dir.filePath(QStringLiteral("aside"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString name = folder + QStringLiteral("/link");
+    m_stub = new ServerStub;
+    QVERIFY(m_stub->startServer(name));
+    rlimit before{};
+    QVERIFY(::getrlimit(RLIMIT_NOFILE, &before) == 0);
+    const int savedError = ::dup(2);
+    QVERIFY(savedError >= 0);
+    struct Restore
+    {
+        rlimit limit;
+        int savedError;
+        ~Restore()
+        {
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+            ::dup2(savedError, 2);
+            ::close(savedError);
+        }
+    } restore{before, savedError};
+    std::vector<int> ends;
+    for (int i = 0; i < 4; ++i) {
+        ends.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        QVERIFY(ends.back() >= 0);
+    }
+    int highest = 0;
+    for (int fd = 0; fd < int(qMin<rlim_t>(before.rlim_cur, 65536)); ++fd) {
+        if (::fcntl(fd, F_GETFD) >= 0)
+            highest = fd;
+    }
+    rlimit tight = before;
+    tight.rlim_cur = rlim_t(highest + 1);
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &tight) == 0);
+    std::vector<int> fillers;
+    for (int fd = ::dup(0); fd >= 0; fd = ::dup(0))
+        fillers.push_back(fd);
+    const QByteArray path = QFile::encodeName(name);
+    sockaddr_un to{};
+    to.sun_family = AF_UNIX;
+    std::memcpy(to.sun_path, path.constData(), size_t(path.size()));
+    for (int fd : ends)
+        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to), 0);
+    QVERIFY(QDir().rename(folder, aside));
+    // The accept fails and Qt closes the listener: the connections it
+    // still held end.
+    const auto ended = [&ends]() {
+        pollfd end{ends.front(), POLLIN, 0};
+        return ::poll(&end, 1, 0) == 1 && (end.revents & (POLLHUP | POLLERR | POLLIN));
+    };
+    QTRY_VERIFY(ended());
+    for (int fd : ends)
+        ::close(fd);
+    for (int fd : fillers)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    // What the server says on its standard error.
+    const QString said = m_dir.filePath(QStringLiteral("stderr"));
+    const int sink = ::open(QFile::encodeName(said).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    QVERIFY(sink >= 0);
+    QCOMPARE(::dup2(sink, 2), 2);
+    ::close(sink);
+    // The server ends the program: its event loop returns the status.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    guard.start(ListenerKeeper::Tries * ListenerKeeper::RetryMs + 10000);
+    const int status = QCoreApplication::exec();
+    ::dup2(savedError, 2);
+    QCOMPARE(status, 2);
+    QFile file(said);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString told = QString::fromLocal8Bit(file.readAll());
+    QVERIFY2(told.startsWith(QStringLiteral("WatchServer: cannot listen on %1 again: ").arg(name)), qPrintable(told));
+    QVERIFY2(told.trimmed().size() > QStringLiteral("WatchServer: cannot listen on %1 again: ").arg(name).size(),
+             qPrintable(told));
+    QCOMPARE(told.count(QStringLiteral("cannot listen")), 1);
+    QCOMPARE(TCPConnectionServer::instance()->relistenCount(), 0);
+    // With its folder back, it tries no more.
+    QVERIFY(QDir().rename(aside, folder));
+    QLocalSocket late;
+    late.connectToServer(name);
+    QVERIFY(!late.waitForConnected(500));
 }
 
 QTEST_GUILESS_MAIN(TestWatchServerLink)

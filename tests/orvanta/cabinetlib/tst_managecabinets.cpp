@@ -1,3 +1,4 @@
+#include "../project/archivebuilder.h"
 #include "cabinettestsupport.h"
 
 #include "cabinetlib/cabinetarchive.h"
@@ -13,6 +14,31 @@ using namespace CabinetTest;
 namespace {
 
 using Entries = QList<QPair<QString, QByteArray>>;
+
+constexpr qint64 MiB = 1024 * 1024;
+// What a package holds at most, unpacked or copied: 256 MiB an entry and a
+// GiB in all.
+constexpr qint64 EntryBound = 256 * MiB;
+constexpr qint64 PackageBound = 1024 * MiB;
+
+// Bytes that deflate to about their own size, from a fixed seed.
+QByteArray incompressible(int size)
+{
+    QRandomGenerator random(155);
+    QByteArray bytes(size, '\0');
+    for (char &c : bytes)
+        c = char(random.bounded(256));
+    return bytes;
+}
+
+// A file of `size` bytes with nothing written: the file system keeps no
+// data for it.
+bool sparseFile(const QString &path, qint64 size)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.resize(size);
+}
 
 QStringList names(const QList<CabinetData *> &entries)
 {
@@ -59,6 +85,10 @@ private slots:
     void packageFolderImport();
     void archiveLimitsAtTheirEnds_data();
     void archiveLimitsAtTheirEnds();
+    void declaredSizesAtTheDefaultLimits_data();
+    void declaredSizesAtTheDefaultLimits();
+    void packageCopyAtItsBound_data();
+    void packageCopyAtItsBound();
     void fileFromListAndExport();
 };
 
@@ -476,6 +506,96 @@ void tst_ManageCabinets::archiveLimitsAtTheirEnds()
         // Nothing of a refused archive is left.
         QCOMPARE(QDir(into).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
+}
+
+// The reader's own limits, reached by what the entries declare: entries of
+// a few hundred kilobytes that declare up to 256 MiB each (within 1000:1),
+// so that no row inflates more than it holds.
+void tst_ManageCabinets::declaredSizesAtTheDefaultLimits_data()
+{
+    QTest::addColumn<QList<qint64>>("declared");
+    QTest::addColumn<bool>("tooLarge");
+    const qint64 entry = EntryBound;
+    QTest::newRow("an entry at 256 MiB") << QList<qint64>{entry} << false;
+    QTest::newRow("an entry one byte past") << QList<qint64>{entry + 1} << true;
+    QTest::newRow("a GiB in all") << QList<qint64>{entry, entry, entry, entry - 1, 1} << false;
+    QTest::newRow("one byte past a GiB in all") << QList<qint64>{entry, entry, entry, entry, 1} << true;
+}
+
+void tst_ManageCabinets::declaredSizesAtTheDefaultLimits()
+{
+    QFETCH(QList<qint64>, declared);
+    QFETCH(bool, tooLarge);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString zip = dir.filePath(QStringLiteral("P.rcfgx"));
+    QList<quint32> sizes;
+    {
+        ArchiveBuilder builder(zip);
+        for (int i = 0; i < declared.size(); ++i) {
+            // One byte where one is declared, else enough for the ratio.
+            builder.add(QStringLiteral("f%1.bin").arg(i),
+                        declared.at(i) == 1 ? QByteArray("x") : incompressible(300 * 1000));
+            sizes << quint32(declared.at(i));
+        }
+        QVERIFY(builder.close());
+    }
+    QVERIFY(ArchiveBuilder::declareSizes(zip, sizes));
+    const QString into = dir.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(into));
+    QStringList files;
+    QString error;
+    const bool extracted = CabinetArchive::extract(zip, into, &files, &error);
+    QCOMPARE(error.startsWith(QStringLiteral("archive too large")), tooLarge);
+    if (tooLarge) {
+        QVERIFY(!extracted);
+        QCOMPARE(QDir(into).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
+// A type's package is copied into the library up to a GiB. The copy of a
+// file at the bound (never written, so the file system keeps nothing of
+// it) is let through its size check and stopped by a file size limit at
+// its first megabytes; one byte more is refused with the bound before
+// anything is read.
+void tst_ManageCabinets::packageCopyAtItsBound_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("a GiB") << PackageBound;
+    QTest::newRow("one byte past") << PackageBound + 1;
+}
+
+void tst_ManageCabinets::packageCopyAtItsBound()
+{
+    QFETCH(qint64, size);
+    Environment env;
+    ManageCabinets *library = ManageCabinets::getInstance();
+    const QString package = env.path(QStringLiteral("in/big.rcfgx"));
+    QVERIFY(sparseFile(package, size));
+    const QStringList before = QDir(env.cabinetFolder()).entryList(QDir::AllEntries | QDir::Hidden
+                                                                   | QDir::NoDotAndDotDot);
+    QString placed;
+    {
+        // Writes past 4 MiB fail in this process while it lives.
+        SaveFault::FileSizeLimit limit(4 * MiB);
+        QVERIFY(limit.isActive());
+        placed = library->installPackage(package, QStringLiteral("big.rcfgx"));
+    }
+    QVERIFY(placed.isEmpty());
+    const QString reason = library->lastPackageError();
+    QVERIFY(!reason.isEmpty());
+    if (size > PackageBound) {
+        // The package refused, with the bound.
+        QVERIFY2(reason.contains(QDir::toNativeSeparators(package)), qPrintable(reason));
+        QVERIFY2(reason.contains(QString::number(PackageBound)), qPrintable(reason));
+    } else {
+        // Taken: what failed is the write of the library's copy.
+        QVERIFY2(!reason.contains(QDir::toNativeSeparators(package)), qPrintable(reason));
+        QVERIFY2(reason.contains(QDir::toNativeSeparators(env.cabinetFolder() + QStringLiteral("big.rcfgx"))),
+                 qPrintable(reason));
+    }
+    // Nothing of it is left in the library.
+    QCOMPARE(QDir(env.cabinetFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }
 
 void tst_ManageCabinets::packageFolderImport()

@@ -44,6 +44,8 @@ private slots:
     void redundancyLabels();
     void secondPortTableLower();
     void tablePictureTooLarge();
+    void pictureAtItsBound_data();
+    void pictureAtItsBound();
     void wideHeaderWidensItsColumn();
 
 private:
@@ -458,6 +460,30 @@ void tst_ExportPictures::tablePictureTooLarge()
     QCOMPARE(result.count(), 1);
     QCOMPARE(result.at(0).at(0).toString(), QStringLiteral("设备关系表导出失败"));
     QCOMPARE(pngFiles(QDir(out.path()).filePath(QStringLiteral("ScreenExport"))), QStringList{QStringLiteral("S.png")});
+}
+
+// A picture is made up to a GiB of four-byte pixels: 16384 × 16384 is the
+// bound, one pixel more (17 × 15790321 = 2^28 + 1 pixels, a shape Qt
+// itself can hold) is refused. Its memory is only reserved, never touched.
+void tst_ExportPictures::pictureAtItsBound_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("a GiB") << QSize(16384, 16384) << true;
+    QTest::newRow("one pixel past") << QSize(17, 15790321) << false;
+}
+
+void tst_ExportPictures::pictureAtItsBound()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, made);
+    QCOMPARE(qint64(size.width()) * size.height() * 4 <= (qint64(1) << 30), made);
+    const QImage picture = ExportImage::allocatePicture(size);
+    QCOMPARE(!picture.isNull(), made);
+    if (made) {
+        QCOMPARE(picture.size(), size);
+        QCOMPARE(picture.sizeInBytes(), qsizetype(1) << 30);
+    }
 }
 
 void tst_ExportPictures::wideHeaderWidensItsColumn()

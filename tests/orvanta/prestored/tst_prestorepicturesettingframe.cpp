@@ -15,6 +15,7 @@
 #include "systemconfig.h"
 #include "toolbuttons.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -41,6 +42,8 @@ private slots:
     void updateUIRefusesUnknownNumbers();
     void pictureChecksBeforeAnyRequest_data();
     void pictureChecksBeforeAnyRequest();
+    void pictureSizesAtAndPastTheirBounds_data();
+    void pictureSizesAtAndPastTheirBounds();
     void invalidScreenIsRefused();
     void viewCountdown();
     void viewEndsOnTheScreenItStartedOn_data();
@@ -217,6 +220,38 @@ void tst_PrestorePictureSettingFrame::pictureChecksBeforeAnyRequest()
     QTest::qWait(20);
     QCOMPARE(m_proxy->requestCount(), 0);
     QCOMPARE(m_frame->pictureApplyButton()->isEnabled(), true);
+}
+
+// A picture is taken up to 16384 pixels a side and 64 Mi pixels in all:
+// each at its bound is decoded, a pixel past it is refused before it is
+// decoded. One bit a pixel keeps the largest of them at 8 MiB in memory.
+void tst_PrestorePictureSettingFrame::pictureSizesAtAndPastTheirBounds_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("16384 wide") << QSize(16384, 1) << true;
+    QTest::newRow("16385 wide") << QSize(16385, 1) << false;
+    QTest::newRow("16384 high") << QSize(1, 16384) << true;
+    QTest::newRow("16385 high") << QSize(1, 16385) << false;
+    QTest::newRow("64 Mi pixels") << QSize(8192, 8192) << true;
+    // 8065 × 8321 = 2^26 + 1.
+    QTest::newRow("one pixel past 64 Mi pixels") << QSize(8065, 8321) << false;
+}
+
+void tst_PrestorePictureSettingFrame::pictureSizesAtAndPastTheirBounds()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, taken);
+    QImage picture(size, QImage::Format_Mono);
+    picture.fill(1);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    QVERIFY(png.size() < PrestoreImage::MaxFileBytes);
+    const QImage decoded = PrestoreImage::decode(png);
+    QCOMPARE(!decoded.isNull(), taken);
+    if (taken)
+        QCOMPARE(decoded.size(), size);
 }
 
 void tst_PrestorePictureSettingFrame::invalidScreenIsRefused()

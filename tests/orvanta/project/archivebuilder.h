@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 
 #include <sys/stat.h>
@@ -56,6 +57,13 @@ public:
     // directory declare for every entry.
     static bool declareSize(const QString &path, quint32 size)
     {
+        return declareSizes(path, {}, size);
+    }
+
+    // The same, entry by entry in the archive's order; entries past the
+    // list declare `rest`.
+    static bool declareSizes(const QString &path, const QList<quint32> &sizes, quint32 rest = 0)
+    {
         QFile file(path);
         if (!file.open(QIODevice::ReadWrite))
             return false;
@@ -64,11 +72,14 @@ public:
             for (int i = 0; i < 4; ++i)
                 bytes[at + i] = char((value >> (8 * i)) & 0xff);
         };
+        int local = 0;
+        int central = 0;
         for (int i = 0; i + 30 < bytes.size(); ++i) {
-            if (bytes.mid(i, 4) == QByteArray("PK\x03\x04", 4))
-                put(i + 22, size);
-            else if (bytes.mid(i, 4) == QByteArray("PK\x01\x02", 4))
-                put(i + 24, size);
+            if (bytes.mid(i, 4) == QByteArray("PK\x03\x04", 4)) {
+                put(i + 22, sizes.value(local++, rest));
+            } else if (bytes.mid(i, 4) == QByteArray("PK\x01\x02", 4)) {
+                put(i + 24, sizes.value(central++, rest));
+            }
         }
         file.seek(0);
         return file.write(bytes) == bytes.size();

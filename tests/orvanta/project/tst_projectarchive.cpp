@@ -9,7 +9,9 @@
 
 #include "savefault.h"
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -550,6 +552,106 @@ private slots:
         QCOMPARE(copied.readAll(), QByteArray("other package a"));
         QVERIFY(!QFileInfo::exists(other.cabinetDir() + QStringLiteral("key.rcfgx")));
         QCOMPARE(opened.projectConfig()->getCabinets().size(), 3);
+        qDeleteAll(types);
+    }
+
+    // A package is copied into the user's library up to a GiB. The copy of
+    // a file at the bound (never written, so the file system keeps nothing
+    // of it) passes its size check and is stopped by a file size limit at
+    // its first megabytes; one byte more is refused with the bound before
+    // anything is read.
+    void libraryCopyOfAPackageAtItsBound_data()
+    {
+        QTest::addColumn<qint64>("size");
+        const qint64 bound = qint64(1024) * 1024 * 1024;
+        QTest::newRow("a GiB") << bound;
+        QTest::newRow("one byte past") << bound + 1;
+    }
+
+    void libraryCopyOfAPackageAtItsBound()
+    {
+        QFETCH(qint64, size);
+        const qint64 bound = qint64(1024) * 1024 * 1024;
+        FakeLibrary library(m_env->path(QStringLiteral("library/Cabinets")));
+        const QString source = m_env->path(QStringLiteral("unpacked/big.rcfgx"));
+        QDir().mkpath(QFileInfo(source).path());
+        {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
+        }
+        const QString target = library.cabinetDir() + QStringLiteral("big.rcfgx");
+        QString reason;
+        QString placed;
+        {
+            SaveFault::FileSizeLimit limit(4 * 1024 * 1024);
+            QVERIFY(limit.isActive());
+            placed = library.copyPackage(source, QStringLiteral("big.rcfgx"), &reason);
+        }
+        QCOMPARE(placed, target);
+        QVERIFY(!QFileInfo::exists(target));
+        if (size > bound) {
+            QVERIFY2(reason.contains(QDir::toNativeSeparators(source)), qPrintable(reason));
+            QVERIFY2(reason.contains(QString::number(bound)), qPrintable(reason));
+        } else {
+            // Taken: what failed is the write of the copy.
+            QVERIFY2(!reason.contains(QDir::toNativeSeparators(source)), qPrintable(reason));
+            QVERIFY2(reason.contains(QDir::toNativeSeparators(target)), qPrintable(reason));
+        }
+    }
+
+    // A type's package goes into the archive up to 256 MiB, what an entry
+    // may hold when it is unpacked. A package of exactly that (never
+    // written) is read for its copy, which a file size limit stops at its
+    // first megabytes; one byte more is refused before it is read. Either
+    // way the save fails and keeps what was there.
+    void packageIntoTheArchiveAtItsBound_data()
+    {
+        QTest::addColumn<qint64>("size");
+        const qint64 bound = qint64(256) * 1024 * 1024;
+        QTest::newRow("256 MiB: read") << bound;
+        QTest::newRow("one byte past: not read") << bound + 1;
+    }
+
+    void packageIntoTheArchiveAtItsBound()
+    {
+        QFETCH(qint64, size);
+        const qint64 bound = qint64(256) * 1024 * 1024;
+        FakeLibrary library(m_env->path(QStringLiteral("library/Cabinets")));
+        const QString package = library.cabinetDir() + QStringLiteral("big.rcfgx");
+        {
+            QFile file(package);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
+        }
+        auto *type = new CabinetData;
+        type->setUUIDText(QStringLiteral("{1}"));
+        type->setCabinet(QStringLiteral("C1"));
+        type->setFactory(QStringLiteral("M"));
+        type->setFilePath(package);
+        type->setWidth(64);
+        type->setHeight(64);
+        const QList<CabinetData *> types{type};
+        FakeScreens screens;
+        FakeHost host;
+        ProjectManager manager(&host, &screens);
+        manager.setCabinetLibrary(&library);
+        manager.setProjectCabinets(types);
+        manager.projectConfig()->setPath(m_env->folder(QStringLiteral("p")));
+        // Whether the package is read at all.
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(package).constData(), IN_ACCESS) >= 0);
+        bool saved = true;
+        {
+            SaveFault::FileSizeLimit limit(4 * 1024 * 1024);
+            QVERIFY(limit.isActive());
+            saved = manager.saveProject();
+        }
+        char events[4096];
+        const bool read = ::read(watch, events, sizeof events) > 0;
+        ::close(watch);
+        QVERIFY(!saved);
+        QCOMPARE(read, size <= bound);
+        QVERIFY(!QFileInfo::exists(m_env->path(QStringLiteral("p/KivoOrvanta.srcx"))));
         qDeleteAll(types);
     }
 

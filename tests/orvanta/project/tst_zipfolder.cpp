@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -157,6 +158,51 @@ private slots:
         const ZipFolder::Result result = ZipFolder::unpack(archive, target, &files, limits);
         QCOMPARE(result == ZipFolder::Result::Ok, accepted);
         QCOMPARE(allEntries(target).size(), accepted ? entries : 0);
+    }
+
+    // The default limits, reached by what the entries declare: entries of a
+    // few hundred kilobytes declaring up to 256 MiB each (within 1000:1), so
+    // that no row inflates more than it holds. At a limit the archive is not
+    // refused as too large (the short entries then fail as they inflate);
+    // a byte past it, it is, before anything is written.
+    void declaredSizesAtTheDefaultLimits_data()
+    {
+        QTest::addColumn<QList<qint64>>("declared");
+        QTest::addColumn<bool>("tooLarge");
+        const qint64 entry = qint64(256) * 1024 * 1024;
+        QTest::newRow("an entry at 256 MiB") << QList<qint64>{entry} << false;
+        QTest::newRow("an entry one byte past") << QList<qint64>{entry + 1} << true;
+        QTest::newRow("a GiB in all") << QList<qint64>{entry, entry, entry, entry - 1, 1} << false;
+        QTest::newRow("one byte past a GiB in all") << QList<qint64>{entry, entry, entry, entry, 1} << true;
+    }
+
+    void declaredSizesAtTheDefaultLimits()
+    {
+        QFETCH(QList<qint64>, declared);
+        QFETCH(bool, tooLarge);
+        const QString archive = m_dir.filePath(QStringLiteral("limits%1.zip").arg(++m_n));
+        QRandomGenerator random(155);
+        QByteArray noise(300 * 1000, '\0');
+        for (char &c : noise)
+            c = char(random.bounded(256));
+        QList<quint32> sizes;
+        {
+            ArchiveBuilder builder(archive);
+            for (int i = 0; i < declared.size(); ++i) {
+                builder.add(QStringLiteral("f%1").arg(i), declared.at(i) == 1 ? QByteArray("x") : noise);
+                sizes << quint32(declared.at(i));
+            }
+            QVERIFY(builder.close());
+        }
+        QVERIFY(ArchiveBuilder::declareSizes(archive, sizes));
+        const QString target = fresh(QStringLiteral("out"));
+        QStringList files;
+        QString error;
+        const ZipFolder::Result result = ZipFolder::unpack(archive, target, &files, ZipFolder::Limits(), &error);
+        QVERIFY2((result == ZipFolder::Result::TooLarge) == tooLarge, qPrintable(error));
+        QVERIFY(files.isEmpty() || !tooLarge);
+        if (tooLarge)
+            QVERIFY(allEntries(target).isEmpty());
     }
 
     // Bombs are refused from what their entries declare, before anything
