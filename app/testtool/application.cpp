@@ -1,6 +1,5 @@
 #include "application.h"
 #include "installpaths.h"
-#include "localsocketplace.h"
 
 #include "commonhelper.h"
 #include "framelessmessagebox.h"
@@ -8,6 +7,7 @@
 #include "qttranslation.h"
 #include "quitsignals.h"
 #include "singleinstance.h"
+#include "startrefusal.h"
 #include "toolenv.h"
 
 #include <QCoreApplication>
@@ -16,8 +16,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTranslator>
-
-#include <cstring>
 
 Application::Application(int &argc, char **argv, bool singleInstance, const std::function<void()> &beforeWindow)
     : QApplication(argc, argv)
@@ -125,66 +123,11 @@ void Application::ensureBackgroundFolder()
         QDir().mkpath(folder);
 }
 
-namespace {
-
-// The refusal of the folder of the local sockets in the tool's language;
-// empty when the folder is fine.
-QString socketFolderRefusal()
-{
-    const LocalSocketPlace::FolderCheck check = LocalSocketPlace::checkFolder();
-    const QString path = QDir::toNativeSeparators(check.path);
-    const QString system = QString::fromLocal8Bit(std::strerror(check.error));
-    QString why;
-    switch (check.refusal) {
-    case LocalSocketPlace::Refusal::None:
-        return QString();
-    case LocalSocketPlace::Refusal::TooLong:
-        return Application::tr("本地通讯所用的文件夹 %1 的路径太长，本地套接字的地址放不下，超出 %n 个字节。\n"
-                               "请把 XDG_RUNTIME_DIR（未设置时为 TMPDIR）设为路径至少短这么多的文件夹，然后再启动软件。",
-                               nullptr, check.bytesOver)
-            .arg(path);
-    case LocalSocketPlace::Refusal::CannotMake:
-        return Application::tr("本地通讯所用的文件夹 %1 无法创建（%2）。\n请把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。")
-            .arg(path, system);
-    case LocalSocketPlace::Refusal::Unreadable:
-        why = Application::tr("无法查看它（%1）").arg(system);
-        break;
-    case LocalSocketPlace::Refusal::Link:
-        why = Application::tr("它是一个链接，不是文件夹");
-        break;
-    case LocalSocketPlace::Refusal::NotFolder:
-        why = Application::tr("它不是文件夹");
-        break;
-    case LocalSocketPlace::Refusal::OtherOwner:
-        why = Application::tr("它属于另一个用户（%1）").arg(check.owner);
-        break;
-    case LocalSocketPlace::Refusal::OpenToOthers:
-        why = Application::tr("其他用户也能进入它（权限 %1）").arg(check.mode, 4, 8, QLatin1Char('0'));
-        break;
-    }
-    return Application::tr("本地通讯所用的文件夹 %1 不能使用：%2。\n请删除它，或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。")
-        .arg(path, why);
-}
-
-QString lockRefusal(SingleInstance::LockFailure failure)
-{
-    QString why = Application::tr("无法写入它，请检查其所在磁盘是否还有空间");
-    if (failure == SingleInstance::LockFailure::NoRight)
-        why = Application::tr("没有在其文件夹中写入的权限");
-    else if (failure == SingleInstance::LockFailure::DiskFull)
-        why = Application::tr("其所在磁盘已满，请释放一些空间");
-    const QString lock = SingleInstance::lockFilePath(QString::fromLatin1(Application::InstanceKey));
-    return Application::tr("锁文件 %1 无法创建：%2。\n或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。")
-        .arg(QDir::toNativeSeparators(lock), why);
-}
-
-} // namespace
-
 void Application::tellRefusedStart(const QString &reason, SingleInstance::LockFailure failure)
 {
-    QString lines = socketFolderRefusal();
+    QString lines = StartRefusal::socketFolderText();
     if (lines.isEmpty() && failure != SingleInstance::LockFailure::None)
-        lines = lockRefusal(failure);
+        lines = StartRefusal::lockText(failure, SingleInstance::lockFilePath(QString::fromLatin1(InstanceKey)));
     if (lines.isEmpty()) {
         // The box does not wrap: the reason's parts on lines of their own.
         lines = reason;

@@ -155,6 +155,60 @@ Um Einstellungen und letzte Projekte zurückzuholen, schließen Sie das Programm
         <source>程序无法启动：%1</source>
         <translation>Das Programm kann nicht starten: %1</translation>
     </message>
+</context>
+<context>
+    <name>DevicesMacthing</name>
+    <message>
+        <source>匹配设备</source>
+        <translation>Geräte zuordnen</translation>
+    </message>
+    <message>
+        <source>离线设备</source>
+        <translation>Offline-Geräte</translation>
+    </message>
+    <message>
+        <source>在线设备</source>
+        <translation>Online-Geräte</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 台</source>
+        <translation><numerusform>%n Stk.</numerusform><numerusform>%n Stk.</numerusform></translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>该端口下设备已经被匹配，不能再次匹配！</source>
+        <translation>Die Geräte an diesem Anschluss sind bereits zugeordnet!</translation>
+    </message>
+    <message>
+        <source>不同设备类型不能匹配！</source>
+        <translation>Geräte verschiedener Typen lassen sich nicht zuordnen!</translation>
+    </message>
+    <message>
+        <source>该设备已经被匹配！</source>
+        <translation>Dieses Gerät ist bereits zugeordnet!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>StartRefusal</name>
     <message>
         <source>它是一个链接，不是文件夹</source>
         <translation>er ist eine Verknüpfung, kein Ordner</translation>
@@ -211,57 +265,6 @@ Setzen Sie XDG_RUNTIME_DIR auf einen Ordner, den nur Sie betreten dürfen (Modus
     <message>
         <source>无法查看它（%1）</source>
         <translation>er kann nicht untersucht werden (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>DevicesMacthing</name>
-    <message>
-        <source>匹配设备</source>
-        <translation>Geräte zuordnen</translation>
-    </message>
-    <message>
-        <source>离线设备</source>
-        <translation>Offline-Geräte</translation>
-    </message>
-    <message>
-        <source>在线设备</source>
-        <translation>Online-Geräte</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n 台</source>
-        <translation><numerusform>%n Stk.</numerusform><numerusform>%n Stk.</numerusform></translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Unbekannt</translation>
-    </message>
-    <message>
-        <source>该端口下设备已经被匹配，不能再次匹配！</source>
-        <translation>Die Geräte an diesem Anschluss sind bereits zugeordnet!</translation>
-    </message>
-    <message>
-        <source>不同设备类型不能匹配！</source>
-        <translation>Geräte verschiedener Typen lassen sich nicht zuordnen!</translation>
-    </message>
-    <message>
-        <source>该设备已经被匹配！</source>
-        <translation>Dieses Gerät ist bereits zugeordnet!</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Hinweis</translation>
     </message>
 </context>
 </TS>

@@ -158,6 +158,63 @@ To get your settings and recent projects back, close the program, repair that fi
         <source>程序无法启动：%1</source>
         <translation>The program cannot start: %1</translation>
     </message>
+</context>
+<context>
+    <name>DevicesMacthing</name>
+    <message>
+        <source>匹配设备</source>
+        <translation>Match Devices</translation>
+    </message>
+    <message>
+        <source>离线设备</source>
+        <translation>Offline devices</translation>
+    </message>
+    <message>
+        <source>在线设备</source>
+        <translation>Online devices</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 台</source>
+        <translation>
+            <numerusform>%n unit</numerusform>
+            <numerusform>%n units</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>该端口下设备已经被匹配，不能再次匹配！</source>
+        <translation>The devices on this port are already matched and cannot be matched again!</translation>
+    </message>
+    <message>
+        <source>不同设备类型不能匹配！</source>
+        <translation>Devices of different types cannot be matched!</translation>
+    </message>
+    <message>
+        <source>该设备已经被匹配！</source>
+        <translation>This device is already matched!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>StartRefusal</name>
     <message>
         <source>它是一个链接，不是文件夹</source>
         <translation>it is a link, not a folder</translation>
@@ -217,60 +274,6 @@ Set XDG_RUNTIME_DIR to a folder only you may enter (mode 0700), then start the p
     <message>
         <source>无法查看它（%1）</source>
         <translation>it cannot be examined (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>DevicesMacthing</name>
-    <message>
-        <source>匹配设备</source>
-        <translation>Match Devices</translation>
-    </message>
-    <message>
-        <source>离线设备</source>
-        <translation>Offline devices</translation>
-    </message>
-    <message>
-        <source>在线设备</source>
-        <translation>Online devices</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n 台</source>
-        <translation>
-            <numerusform>%n unit</numerusform>
-            <numerusform>%n units</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Unknown</translation>
-    </message>
-    <message>
-        <source>该端口下设备已经被匹配，不能再次匹配！</source>
-        <translation>The devices on this port are already matched and cannot be matched again!</translation>
-    </message>
-    <message>
-        <source>不同设备类型不能匹配！</source>
-        <translation>Devices of different types cannot be matched!</translation>
-    </message>
-    <message>
-        <source>该设备已经被匹配！</source>
-        <translation>This device is already matched!</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Note</translation>
     </message>
 </context>
 </TS>

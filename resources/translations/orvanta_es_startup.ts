@@ -155,6 +155,60 @@ Para recuperar la configuración y los proyectos recientes, cierre el programa, 
         <source>程序无法启动：%1</source>
         <translation>El programa no puede iniciarse: %1</translation>
     </message>
+</context>
+<context>
+    <name>DevicesMacthing</name>
+    <message>
+        <source>匹配设备</source>
+        <translation>Emparejar dispositivos</translation>
+    </message>
+    <message>
+        <source>离线设备</source>
+        <translation>Dispositivos sin conexión</translation>
+    </message>
+    <message>
+        <source>在线设备</source>
+        <translation>Dispositivos en línea</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 台</source>
+        <translation><numerusform>%n dispositivo</numerusform><numerusform>%n dispositivos</numerusform></translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>该端口下设备已经被匹配，不能再次匹配！</source>
+        <translation>¡Los dispositivos de este puerto ya están emparejados!</translation>
+    </message>
+    <message>
+        <source>不同设备类型不能匹配！</source>
+        <translation>¡No se pueden emparejar dispositivos de tipos distintos!</translation>
+    </message>
+    <message>
+        <source>该设备已经被匹配！</source>
+        <translation>¡Este dispositivo ya está emparejado!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>StartRefusal</name>
     <message>
         <source>它是一个链接，不是文件夹</source>
         <translation>es un enlace, no una carpeta</translation>
@@ -211,57 +265,6 @@ Asigne a XDG_RUNTIME_DIR una carpeta en la que solo usted pueda entrar (modo 070
     <message>
         <source>无法查看它（%1）</source>
         <translation>no se puede examinar (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>DevicesMacthing</name>
-    <message>
-        <source>匹配设备</source>
-        <translation>Emparejar dispositivos</translation>
-    </message>
-    <message>
-        <source>离线设备</source>
-        <translation>Dispositivos sin conexión</translation>
-    </message>
-    <message>
-        <source>在线设备</source>
-        <translation>Dispositivos en línea</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n 台</source>
-        <translation><numerusform>%n dispositivo</numerusform><numerusform>%n dispositivos</numerusform></translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Desconocido</translation>
-    </message>
-    <message>
-        <source>该端口下设备已经被匹配，不能再次匹配！</source>
-        <translation>¡Los dispositivos de este puerto ya están emparejados!</translation>
-    </message>
-    <message>
-        <source>不同设备类型不能匹配！</source>
-        <translation>¡No se pueden emparejar dispositivos de tipos distintos!</translation>
-    </message>
-    <message>
-        <source>该设备已经被匹配！</source>
-        <translation>¡Este dispositivo ya está emparejado!</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Aviso</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,60 @@ Pour retrouver vos réglages et vos projets récents, fermez le programme, répa
         <source>程序无法启动：%1</source>
         <translation>Le programme ne peut pas démarrer : %1</translation>
     </message>
+</context>
+<context>
+    <name>DevicesMacthing</name>
+    <message>
+        <source>匹配设备</source>
+        <translation>Apparier les appareils</translation>
+    </message>
+    <message>
+        <source>离线设备</source>
+        <translation>Appareils hors ligne</translation>
+    </message>
+    <message>
+        <source>在线设备</source>
+        <translation>Appareils en ligne</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 台</source>
+        <translation><numerusform>%n appareil</numerusform><numerusform>%n appareils</numerusform></translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>该端口下设备已经被匹配，不能再次匹配！</source>
+        <translation>Les appareils de ce port sont déjà appariés !</translation>
+    </message>
+    <message>
+        <source>不同设备类型不能匹配！</source>
+        <translation>Des appareils de types différents ne peuvent pas être appariés !</translation>
+    </message>
+    <message>
+        <source>该设备已经被匹配！</source>
+        <translation>Cet appareil est déjà apparié !</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+</context>
+<context>
+    <name>StartRefusal</name>
     <message>
         <source>它是一个链接，不是文件夹</source>
         <translation>c'est un lien, pas un dossier</translation>
@@ -211,57 +265,6 @@ Définissez XDG_RUNTIME_DIR sur un dossier où vous seul pouvez entrer (mode 070
     <message>
         <source>无法查看它（%1）</source>
         <translation>il ne peut pas être examiné (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>DevicesMacthing</name>
-    <message>
-        <source>匹配设备</source>
-        <translation>Apparier les appareils</translation>
-    </message>
-    <message>
-        <source>离线设备</source>
-        <translation>Appareils hors ligne</translation>
-    </message>
-    <message>
-        <source>在线设备</source>
-        <translation>Appareils en ligne</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Annuler</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n 台</source>
-        <translation><numerusform>%n appareil</numerusform><numerusform>%n appareils</numerusform></translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Inconnu</translation>
-    </message>
-    <message>
-        <source>该端口下设备已经被匹配，不能再次匹配！</source>
-        <translation>Les appareils de ce port sont déjà appariés !</translation>
-    </message>
-    <message>
-        <source>不同设备类型不能匹配！</source>
-        <translation>Des appareils de types différents ne peuvent pas être appariés !</translation>
-    </message>
-    <message>
-        <source>该设备已经被匹配！</source>
-        <translation>Cet appareil est déjà apparié !</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Remarque</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,60 @@
         <source>程序无法启动：%1</source>
         <translation>Программа не может запуститься: %1</translation>
     </message>
+</context>
+<context>
+    <name>DevicesMacthing</name>
+    <message>
+        <source>匹配设备</source>
+        <translation>Сопоставить устройства</translation>
+    </message>
+    <message>
+        <source>离线设备</source>
+        <translation>Офлайн-устройства</translation>
+    </message>
+    <message>
+        <source>在线设备</source>
+        <translation>Устройства в сети</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 台</source>
+        <translation><numerusform>%n шт.</numerusform><numerusform>%n шт.</numerusform><numerusform>%n шт.</numerusform></translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>该端口下设备已经被匹配，不能再次匹配！</source>
+        <translation>Устройства этого порта уже сопоставлены!</translation>
+    </message>
+    <message>
+        <source>不同设备类型不能匹配！</source>
+        <translation>Устройства разных типов нельзя сопоставить!</translation>
+    </message>
+    <message>
+        <source>该设备已经被匹配！</source>
+        <translation>Это устройство уже сопоставлено!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+</context>
+<context>
+    <name>StartRefusal</name>
     <message>
         <source>它是一个链接，不是文件夹</source>
         <translation>это ссылка, а не папка</translation>
@@ -212,57 +266,6 @@
     <message>
         <source>无法查看它（%1）</source>
         <translation>его нельзя проверить (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>DevicesMacthing</name>
-    <message>
-        <source>匹配设备</source>
-        <translation>Сопоставить устройства</translation>
-    </message>
-    <message>
-        <source>离线设备</source>
-        <translation>Офлайн-устройства</translation>
-    </message>
-    <message>
-        <source>在线设备</source>
-        <translation>Устройства в сети</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Отмена</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n 台</source>
-        <translation><numerusform>%n шт.</numerusform><numerusform>%n шт.</numerusform><numerusform>%n шт.</numerusform></translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Неизвестно</translation>
-    </message>
-    <message>
-        <source>该端口下设备已经被匹配，不能再次匹配！</source>
-        <translation>Устройства этого порта уже сопоставлены!</translation>
-    </message>
-    <message>
-        <source>不同设备类型不能匹配！</source>
-        <translation>Устройства разных типов нельзя сопоставить!</translation>
-    </message>
-    <message>
-        <source>该设备已经被匹配！</source>
-        <translation>Это устройство уже сопоставлено!</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Подсказка</translation>
     </message>
 </context>
 </TS>

@@ -16,12 +16,12 @@
 #include "orvantaversion.h"
 #include "programfolder.h"
 #include "languagefiles.h"
-#include "localsocketplace.h"
 #include "qttranslation.h"
 #include "readfiletostring.h"
 #include "screeninfpublisher.h"
 #include "sharedini.h"
 #include "singleinstance.h"
+#include "startrefusal.h"
 #include "startlistwidgets.h"
 #include "startplugapp.h"
 #include "systemconfig.h"
@@ -54,7 +54,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -542,61 +541,15 @@ int AppGuider::informationMessageBox()
     return CustomMegBox::informationMessageBox(nullptr, tr("提示"), tr("程序已启动。"), tr("确定"));
 }
 
-QString AppGuider::socketFolderRefusal()
-{
-    const LocalSocketPlace::FolderCheck check = LocalSocketPlace::checkFolder();
-    const QString path = QDir::toNativeSeparators(check.path);
-    const QString system = QString::fromLocal8Bit(std::strerror(check.error));
-    QString why;
-    switch (check.refusal) {
-    case LocalSocketPlace::Refusal::None:
-        return QString();
-    case LocalSocketPlace::Refusal::TooLong:
-        return tr("本地通讯所用的文件夹 %1 的路径太长，本地套接字的地址放不下，超出 %n 个字节。\n"
-                  "请把 XDG_RUNTIME_DIR（未设置时为 TMPDIR）设为路径至少短这么多的文件夹，然后再启动软件。",
-                  nullptr, check.bytesOver)
-            .arg(path);
-    case LocalSocketPlace::Refusal::CannotMake:
-        return tr("本地通讯所用的文件夹 %1 无法创建（%2）。\n请把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。")
-            .arg(path, system);
-    case LocalSocketPlace::Refusal::Unreadable:
-        why = tr("无法查看它（%1）").arg(system);
-        break;
-    case LocalSocketPlace::Refusal::Link:
-        why = tr("它是一个链接，不是文件夹");
-        break;
-    case LocalSocketPlace::Refusal::NotFolder:
-        why = tr("它不是文件夹");
-        break;
-    case LocalSocketPlace::Refusal::OtherOwner:
-        why = tr("它属于另一个用户（%1）").arg(check.owner);
-        break;
-    case LocalSocketPlace::Refusal::OpenToOthers:
-        why = tr("其他用户也能进入它（权限 %1）").arg(check.mode, 4, 8, QLatin1Char('0'));
-        break;
-    }
-    return tr("本地通讯所用的文件夹 %1 不能使用：%2。\n请删除它，或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。")
-        .arg(path, why);
-}
-
 int AppGuider::refusedStartMessageBox(const QString &reason, SingleInstance::LockFailure failure,
                                       const QString &lockPath)
 {
-    const QString folder = socketFolderRefusal();
-    if (!folder.isEmpty())
-        return CustomMegBox::criticalMessageBox(nullptr, tr("提示"), tr("程序无法启动：%1").arg(QLatin1Char('\n') + folder),
-                                                tr("确定"));
-    if (failure != SingleInstance::LockFailure::None) {
-        QString why = tr("无法写入它，请检查其所在磁盘是否还有空间");
-        if (failure == SingleInstance::LockFailure::NoRight)
-            why = tr("没有在其文件夹中写入的权限");
-        else if (failure == SingleInstance::LockFailure::DiskFull)
-            why = tr("其所在磁盘已满，请释放一些空间");
-        const QString text = tr("锁文件 %1 无法创建：%2。\n或把 XDG_RUNTIME_DIR 设为只有您能进入的文件夹（权限 0700），然后再启动软件。")
-                                 .arg(QDir::toNativeSeparators(lockPath), why);
+    QString text = StartRefusal::socketFolderText();
+    if (text.isEmpty())
+        text = StartRefusal::lockText(failure, lockPath);
+    if (!text.isEmpty())
         return CustomMegBox::criticalMessageBox(nullptr, tr("提示"), tr("程序无法启动：%1").arg(QLatin1Char('\n') + text),
                                                 tr("确定"));
-    }
     // The box does not wrap: the reason's parts on lines of their own.
     QString lines = reason;
     lines.replace(QStringLiteral(" is refused: "), QStringLiteral(" is refused:\n"))
@@ -873,7 +826,7 @@ void AppGuider::checkRestartServer()
         m_serverState = 1;
         ui->label_3->setText(serverStateText());
         // A restart does not mend a refused folder of the local sockets.
-        const QString folder = socketFolderRefusal();
+        const QString folder = StartRefusal::socketFolderText();
         const int answer = CustomMegBox::questionMessageBox(
             this, tr("提示"), folder.isEmpty() ? tr("通讯服务未正常运行,请重新启动软件!") : folder, tr("确定"), tr("取消"));
         if (answer == 1) {

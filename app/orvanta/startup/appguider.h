@@ -83,9 +83,6 @@ public:
     static int refusedStartMessageBox(const QString &reason,
                                       SingleInstance::LockFailure failure = SingleInstance::LockFailure::None,
                                       const QString &lockPath = QString());
-    // The user's text for a folder of the local sockets that the programs
-    // refuse (which folder, why, what to do); empty when the folder is fine.
-    static QString socketFolderRefusal();
 
     // Recent projects, version and device-server state.
     void LoadConfigFile();
