@@ -578,6 +578,7 @@ void KivoTool::slot_radioPictureClicked()
     QString refused;
     if (!SafeFile::readFile(chosen, &bytes, ToolEnv::MaxPictureBytes, &refused)) {
         qCWarning(lcTestTool).noquote() << refused;
+        showPictureMessage(tr("所选文件未能读取，背景图未改变。\n%1").arg(refused));
         return;
     }
     m_lastPicturePath = chosen;

@@ -319,6 +319,12 @@
 %1</translation>
     </message>
     <message>
+        <source>所选文件未能读取，背景图未改变。
+%1</source>
+        <translation>Die gewählte Datei konnte nicht gelesen werden; das Hintergrundbild bleibt unverändert.
+%1</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Hinweis</translation>
     </message>

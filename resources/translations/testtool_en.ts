@@ -319,6 +319,12 @@
 %1</translation>
     </message>
     <message>
+        <source>所选文件未能读取，背景图未改变。
+%1</source>
+        <translation>The chosen file could not be read; the background picture is unchanged.
+%1</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Note</translation>
     </message>

@@ -319,6 +319,12 @@
 %1</translation>
     </message>
     <message>
+        <source>所选文件未能读取，背景图未改变。
+%1</source>
+        <translation>No se pudo leer el archivo elegido; la imagen de fondo no cambia.
+%1</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Aviso</translation>
     </message>

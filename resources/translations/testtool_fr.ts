@@ -319,6 +319,12 @@
 %1</translation>
     </message>
     <message>
+        <source>所选文件未能读取，背景图未改变。
+%1</source>
+        <translation>Le fichier choisi n'a pas pu être lu ; l'image de fond reste inchangée.
+%1</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Remarque</translation>
     </message>

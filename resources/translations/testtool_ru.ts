@@ -319,6 +319,12 @@
 %1</translation>
     </message>
     <message>
+        <source>所选文件未能读取，背景图未改变。
+%1</source>
+        <translation>Не удалось прочитать выбранный файл; фоновое изображение не изменено.
+%1</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Подсказка</translation>
     </message>

@@ -402,12 +402,16 @@ void TestLocatePage::chosenPictureReadUpToItsBound()
     page.form()->radioPicture->click();
     QCOMPARE(page.picturePath() == chosen, size <= bound);
     QCOMPARE(!page.drawer()->m_bgPixmap.isNull(), size <= bound);
+    const QStringList texts = shownTexts(&page);
+    QCOMPARE(texts.size(), 1);
     if (size <= bound) {
         // Used in this run; its copy could not be kept, and the user is told.
         QCOMPARE(page.drawer()->m_bgPixmap.size(), QSize(100, 50));
-        const QStringList texts = shownTexts(&page);
-        QCOMPARE(texts.size(), 1);
         QVERIFY2(texts.first().contains(QStringLiteral("未能保存")), qPrintable(texts.first()));
+    } else {
+        // Refused, and the user is told why: the file is past the bound.
+        QVERIFY2(texts.first().contains(QStringLiteral("未能读取")) && texts.first().contains(QString::number(bound)),
+                 qPrintable(texts.first()));
     }
     QFile::remove(chosen);
 }
