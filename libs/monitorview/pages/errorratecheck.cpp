@@ -483,7 +483,7 @@ void ErrorRateCheck::slot_itemHoverEnter(QPointF pos)
             continue;
         if (item == sender()) {
             widget->show();
-            widget->move(view->view()->mapFromScene(pos));
+            view->movePopupTo(widget, pos);
             widget->raise();
         } else {
             widget->hide();
