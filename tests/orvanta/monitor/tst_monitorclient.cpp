@@ -496,7 +496,8 @@ void TestMonitorClient::toolTabCommands()
 
 // A page's read while no service runs (a new project, before any
 // real-time refresh) starts the service and reaches the server once the
-// devices are connected, instead of failing without a reason.
+// devices are connected, instead of failing without a reason; no real-time
+// refresh goes with it, whose result would replace the page's.
 void TestMonitorClient::pageRequestStartsTheService_data()
 {
     QTest::addColumn<int>("cmd");
@@ -521,8 +522,8 @@ void TestMonitorClient::pageRequestStartsTheService()
     QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
     QTRY_COMPARE(m_server->commands(), (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
     m_server->send(FakeMonitorServer::reply(CmdReconnectDevice));
-    QTRY_COMPARE(m_server->commands().size(), 5);
-    QCOMPARE(m_server->commands().mid(3), (QList<int>{CmdRealTimeRefresh, cmd}));
+    QTRY_COMPARE(m_server->commands().size(), 4);
+    QCOMPARE(m_server->commands().mid(3), (QList<int>{cmd}));
     // Nothing failed on the way.
     QVERIFY(versions.isEmpty());
     QVERIFY(errorRates.isEmpty());
@@ -532,8 +533,9 @@ void TestMonitorClient::everyPageRefreshFirstAfterAnOpen_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("button");
-    // The page's own read after the real-time refresh that every start
-    // brings, or none.
+    // The page's own read: after the real-time refresh the error-rate page
+    // asks for the screens, alone for the versions page; none on the
+    // real-time page.
     QTest::addColumn<int>("read");
     QTest::addColumn<QString>("text");
     QTest::newRow("real-time page") << int(MonitorRealTime) << QStringLiteral("hint") << -1
@@ -593,11 +595,15 @@ void TestMonitorClient::everyPageRefreshFirstAfterAnOpen()
     QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
     QTRY_COMPARE(m_server->commands(), (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
     m_server->send(FakeMonitorServer::reply(CmdReconnectDevice));
-    const QList<int> asked = read == CmdErrorRate || read < 0 ? QList<int>{CmdRealTimeRefresh}
-                                                              : QList<int>{CmdRealTimeRefresh, read};
+    const QList<int> asked = read == CmdErrorRate || read < 0 ? QList<int>{CmdRealTimeRefresh} : QList<int>{read};
     QTRY_COMPARE(m_server->commands().mid(3), asked);
     const QByteArray screens = screenPayload({QStringLiteral("Hall")});
-    m_server->send(FakeMonitorServer::reply(CmdDeviceStatus) + FakeMonitorServer::reply(CmdRealTimeRefresh, screens));
+    const QByteArray realTime = FakeMonitorServer::reply(CmdDeviceStatus) + FakeMonitorServer::reply(CmdRealTimeRefresh, screens);
+    // The versions page's read comes alone: the monitoring server serves a
+    // page's read before a real-time refresh queued with it, whose result
+    // would then stand last in the status line.
+    if (asked.contains(CmdRealTimeRefresh))
+        m_server->send(realTime);
     if (read == CmdErrorRate) {
         // The screens are known now: the check of the first one is asked.
         QTRY_COMPARE(m_server->commands().mid(3), (QList<int>{CmdRealTimeRefresh, CmdErrorRate}));
