@@ -741,19 +741,26 @@ void TestMonitorClient::readsWaitForTheReconnection()
 
 // The server ends a command it could not read in full with its failure
 // record and then the command's own reply: the page shows what came, hides
-// its progress dialog and says the read failed; the next clean reply is a
-// success again.
+// its progress dialog and says the read failed, what did not answer and what
+// to do; the next clean reply is a success again.
 void TestMonitorClient::serverFailureRecordEndsTheCommand_data()
 {
     QTest::addColumn<int>("cmd");
     QTest::addColumn<bool>("failed");
     QTest::addColumn<QString>("text");
-    QTest::newRow("real-time, a card not read") << int(CmdRealTimeRefresh) << true << QStringLiteral("实时监控刷新失败!");
+    QTest::newRow("real-time, a card not read") << int(CmdRealTimeRefresh) << true
+                                                << QStringLiteral("实时监控刷新失败!部分设备或接收卡没有应答，请检查其连接后再刷新。");
     QTest::newRow("real-time, progress only") << int(CmdRealTimeRefresh) << false << QStringLiteral("实时监控刷新成功!");
-    QTest::newRow("error rates, deadline passed") << int(CmdErrorRate) << true << QStringLiteral("误码率信息刷新失败！");
+    QTest::newRow("error rates, deadline passed") << int(CmdErrorRate) << true
+                                                  << QStringLiteral("误码率信息刷新失败！部分接收卡没有应答，请检查其连接后再刷新。");
     QTest::newRow("error rates, progress only") << int(CmdErrorRate) << false << QStringLiteral("误码率信息刷新成功！");
-    QTest::newRow("versions, a device not read") << int(CmdAllVersion) << true << QStringLiteral("版本信息刷新失败！");
+    QTest::newRow("versions, a device not read") << int(CmdAllVersion) << true
+                                                 << QStringLiteral("版本信息刷新失败！部分设备或接收卡没有应答，请检查其连接后再刷新。");
     QTest::newRow("versions, progress only") << int(CmdAllVersion) << false << QStringLiteral("版本信息刷新成功！");
+    QTest::newRow("sending-card versions, a device not read")
+        << int(CmdSenderVersion) << true << QStringLiteral("发送卡版本信息刷新失败！部分设备没有应答，请检查其连接后再刷新。");
+    QTest::newRow("receiving-card versions, a card not read")
+        << int(CmdScannerVersion) << true << QStringLiteral("接收卡版本信息刷新失败！部分接收卡没有应答，请检查其连接后再刷新。");
 }
 
 void TestMonitorClient::serverFailureRecordEndsTheCommand()
