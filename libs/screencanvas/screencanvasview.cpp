@@ -203,6 +203,25 @@ QGraphicsView *ScreenCanvasView::view() const
     return m_view;
 }
 
+void ScreenCanvasView::movePopupTo(QWidget *popup, const QPointF &scenePos) const
+{
+    QWidget *parent = popup ? popup->parentWidget() : nullptr;
+    if (!parent)
+        return;
+    const QWidget *canvas = m_view->viewport();
+    const QRect inside(canvas->mapTo(parent, QPoint(0, 0)), canvas->size());
+    QPoint at = canvas->mapTo(parent, m_view->mapFromScene(scenePos));
+    const QSize size = popup->size();
+    if (at.x() + size.width() > inside.x() + inside.width())
+        at.rx() -= size.width();
+    if (at.y() + size.height() > inside.y() + inside.height())
+        at.ry() -= size.height();
+    // A popup larger than the canvas keeps its top left corner in view.
+    at.rx() = qMax(inside.x(), qMin(at.x(), inside.x() + inside.width() - size.width()));
+    at.ry() = qMax(inside.y(), qMin(at.y(), inside.y() + inside.height() - size.height()));
+    popup->move(at);
+}
+
 void ScreenCanvasView::setViewScene(ScreenCanvasScene *scene)
 {
     if (m_scene)

@@ -39,6 +39,10 @@ public:
     ~ScreenCanvasView() override;
 
     QGraphicsView *view() const;
+    // Moves a child of this view (a cabinet's tool tip or chart) to a scene
+    // point, kept inside the visible canvas: where it would pass the right
+    // or bottom edge it opens to the left of or above the point.
+    void movePopupTo(QWidget *popup, const QPointF &scenePos) const;
     ScreenCanvasScene *scene() const { return m_scene; }
     // The view deletes the given scene with itself; the replaced one is the
     // caller's.

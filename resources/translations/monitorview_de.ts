@@ -978,6 +978,10 @@
         <translation>Aktualisieren der Fehlerraten fehlgeschlagen!</translation>
     </message>
     <message>
+        <source>误码率信息刷新失败！部分接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>Aktualisieren der Fehlerraten fehlgeschlagen! Einige Empfangskarten haben nicht geantwortet; prüfen Sie ihre Verbindungen und aktualisieren Sie erneut.</translation>
+    </message>
+    <message>
         <source>故障</source>
         <translation>Fehler</translation>
     </message>
@@ -1010,6 +1014,10 @@
     <message>
         <source>实时监控刷新失败!</source>
         <translation>Aktualisieren der Echtzeitüberwachung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>实时监控刷新失败!部分设备或接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>Aktualisieren der Echtzeitüberwachung fehlgeschlagen! Einige Geräte oder Empfangskarten haben nicht geantwortet; prüfen Sie ihre Verbindungen und aktualisieren Sie erneut.</translation>
     </message>
     <message>
         <source>实时监控刷新失败!设备中没有屏体：请先发送屏体再刷新。</source>
@@ -1079,6 +1087,10 @@
         <translation>Aktualisieren der Versionen fehlgeschlagen!</translation>
     </message>
     <message>
+        <source>版本信息刷新失败！部分设备或接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>Aktualisieren der Versionen fehlgeschlagen! Einige Geräte oder Empfangskarten haben nicht geantwortet; prüfen Sie ihre Verbindungen und aktualisieren Sie erneut.</translation>
+    </message>
+    <message>
         <source>接收卡版本信息刷新成功！</source>
         <translation>Versionen der Empfangskarten aktualisiert!</translation>
     </message>
@@ -1087,12 +1099,20 @@
         <translation>Aktualisieren der Versionen der Empfangskarten fehlgeschlagen!</translation>
     </message>
     <message>
+        <source>接收卡版本信息刷新失败！部分接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>Aktualisieren der Versionen der Empfangskarten fehlgeschlagen! Einige Empfangskarten haben nicht geantwortet; prüfen Sie ihre Verbindungen und aktualisieren Sie erneut.</translation>
+    </message>
+    <message>
         <source>发送卡版本信息刷新成功！</source>
         <translation>Versionen der Sendekarten aktualisiert!</translation>
     </message>
     <message>
         <source>发送卡版本信息刷新失败！</source>
         <translation>Aktualisieren der Versionen der Sendekarten fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>发送卡版本信息刷新失败！部分设备没有应答，请检查其连接后再刷新。</source>
+        <translation>Aktualisieren der Versionen der Sendekarten fehlgeschlagen! Einige Geräte haben nicht geantwortet; prüfen Sie ihre Verbindungen und aktualisieren Sie erneut.</translation>
     </message>
 </context>
 </TS>

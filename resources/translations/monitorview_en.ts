@@ -978,6 +978,10 @@
         <translation>Refreshing the error rates failed!</translation>
     </message>
     <message>
+        <source>误码率信息刷新失败！部分接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>Refreshing the error rates failed! Some receiving cards did not answer; check their connections and refresh again.</translation>
+    </message>
+    <message>
         <source>故障</source>
         <translation>Fault</translation>
     </message>
@@ -1010,6 +1014,10 @@
     <message>
         <source>实时监控刷新失败!</source>
         <translation>Real-time monitoring refresh failed!</translation>
+    </message>
+    <message>
+        <source>实时监控刷新失败!部分设备或接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>Real-time monitoring refresh failed! Some devices or receiving cards did not answer; check their connections and refresh again.</translation>
     </message>
     <message>
         <source>实时监控刷新失败!设备中没有屏体：请先发送屏体再刷新。</source>
@@ -1079,6 +1087,10 @@
         <translation>Refreshing the versions failed!</translation>
     </message>
     <message>
+        <source>版本信息刷新失败！部分设备或接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>Refreshing the versions failed! Some devices or receiving cards did not answer; check their connections and refresh again.</translation>
+    </message>
+    <message>
         <source>接收卡版本信息刷新成功！</source>
         <translation>Receiving card versions refreshed!</translation>
     </message>
@@ -1087,12 +1099,20 @@
         <translation>Refreshing the receiving card versions failed!</translation>
     </message>
     <message>
+        <source>接收卡版本信息刷新失败！部分接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>Refreshing the receiving card versions failed! Some receiving cards did not answer; check their connections and refresh again.</translation>
+    </message>
+    <message>
         <source>发送卡版本信息刷新成功！</source>
         <translation>Sending card versions refreshed!</translation>
     </message>
     <message>
         <source>发送卡版本信息刷新失败！</source>
         <translation>Refreshing the sending card versions failed!</translation>
+    </message>
+    <message>
+        <source>发送卡版本信息刷新失败！部分设备没有应答，请检查其连接后再刷新。</source>
+        <translation>Refreshing the sending card versions failed! Some devices did not answer; check their connections and refresh again.</translation>
     </message>
 </context>
 </TS>

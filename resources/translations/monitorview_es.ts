@@ -978,6 +978,10 @@
         <translation>¡Error al actualizar las tasas de errores!</translation>
     </message>
     <message>
+        <source>误码率信息刷新失败！部分接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>¡Error al actualizar las tasas de errores! Algunas tarjetas receptoras no respondieron; compruebe sus conexiones y vuelva a actualizar.</translation>
+    </message>
+    <message>
         <source>故障</source>
         <translation>Fallo</translation>
     </message>
@@ -1010,6 +1014,10 @@
     <message>
         <source>实时监控刷新失败!</source>
         <translation>¡Error al actualizar la monitorización en tiempo real!</translation>
+    </message>
+    <message>
+        <source>实时监控刷新失败!部分设备或接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>¡Error al actualizar la monitorización en tiempo real! Algunos dispositivos o tarjetas receptoras no respondieron; compruebe sus conexiones y vuelva a actualizar.</translation>
     </message>
     <message>
         <source>实时监控刷新失败!设备中没有屏体：请先发送屏体再刷新。</source>
@@ -1079,6 +1087,10 @@
         <translation>¡Error al actualizar las versiones!</translation>
     </message>
     <message>
+        <source>版本信息刷新失败！部分设备或接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>¡Error al actualizar las versiones! Algunos dispositivos o tarjetas receptoras no respondieron; compruebe sus conexiones y vuelva a actualizar.</translation>
+    </message>
+    <message>
         <source>接收卡版本信息刷新成功！</source>
         <translation>¡Versiones de las tarjetas receptoras actualizadas!</translation>
     </message>
@@ -1087,12 +1099,20 @@
         <translation>¡Error al actualizar las versiones de las tarjetas receptoras!</translation>
     </message>
     <message>
+        <source>接收卡版本信息刷新失败！部分接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>¡Error al actualizar las versiones de las tarjetas receptoras! Algunas tarjetas receptoras no respondieron; compruebe sus conexiones y vuelva a actualizar.</translation>
+    </message>
+    <message>
         <source>发送卡版本信息刷新成功！</source>
         <translation>¡Versiones de las tarjetas emisoras actualizadas!</translation>
     </message>
     <message>
         <source>发送卡版本信息刷新失败！</source>
         <translation>¡Error al actualizar las versiones de las tarjetas emisoras!</translation>
+    </message>
+    <message>
+        <source>发送卡版本信息刷新失败！部分设备没有应答，请检查其连接后再刷新。</source>
+        <translation>¡Error al actualizar las versiones de las tarjetas emisoras! Algunos dispositivos no respondieron; compruebe sus conexiones y vuelva a actualizar.</translation>
     </message>
 </context>
 </TS>

@@ -978,6 +978,10 @@
         <translation>Échec de l'actualisation des taux d'erreurs !</translation>
     </message>
     <message>
+        <source>误码率信息刷新失败！部分接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>Échec de l'actualisation des taux d'erreurs ! Certaines cartes réceptrices n'ont pas répondu ; vérifiez leurs connexions et actualisez de nouveau.</translation>
+    </message>
+    <message>
         <source>故障</source>
         <translation>Défaut</translation>
     </message>
@@ -1010,6 +1014,10 @@
     <message>
         <source>实时监控刷新失败!</source>
         <translation>Échec de l'actualisation de la surveillance en temps réel !</translation>
+    </message>
+    <message>
+        <source>实时监控刷新失败!部分设备或接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>Échec de l'actualisation de la surveillance en temps réel ! Certains appareils ou cartes réceptrices n'ont pas répondu ; vérifiez leurs connexions et actualisez de nouveau.</translation>
     </message>
     <message>
         <source>实时监控刷新失败!设备中没有屏体：请先发送屏体再刷新。</source>
@@ -1079,6 +1087,10 @@
         <translation>Échec de l'actualisation des versions !</translation>
     </message>
     <message>
+        <source>版本信息刷新失败！部分设备或接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>Échec de l'actualisation des versions ! Certains appareils ou cartes réceptrices n'ont pas répondu ; vérifiez leurs connexions et actualisez de nouveau.</translation>
+    </message>
+    <message>
         <source>接收卡版本信息刷新成功！</source>
         <translation>Versions des cartes réceptrices actualisées !</translation>
     </message>
@@ -1087,12 +1099,20 @@
         <translation>Échec de l'actualisation des versions des cartes réceptrices !</translation>
     </message>
     <message>
+        <source>接收卡版本信息刷新失败！部分接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>Échec de l'actualisation des versions des cartes réceptrices ! Certaines cartes réceptrices n'ont pas répondu ; vérifiez leurs connexions et actualisez de nouveau.</translation>
+    </message>
+    <message>
         <source>发送卡版本信息刷新成功！</source>
         <translation>Versions des cartes émettrices actualisées !</translation>
     </message>
     <message>
         <source>发送卡版本信息刷新失败！</source>
         <translation>Échec de l'actualisation des versions des cartes émettrices !</translation>
+    </message>
+    <message>
+        <source>发送卡版本信息刷新失败！部分设备没有应答，请检查其连接后再刷新。</source>
+        <translation>Échec de l'actualisation des versions des cartes émettrices ! Certains appareils n'ont pas répondu ; vérifiez leurs connexions et actualisez de nouveau.</translation>
     </message>
 </context>
 </TS>

@@ -978,6 +978,10 @@
         <translation>Не удалось обновить частоту ошибок!</translation>
     </message>
     <message>
+        <source>误码率信息刷新失败！部分接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>Не удалось обновить частоту ошибок! Некоторые приёмные карты не ответили; проверьте их подключение и обновите снова.</translation>
+    </message>
+    <message>
         <source>故障</source>
         <translation>Неисправность</translation>
     </message>
@@ -1010,6 +1014,10 @@
     <message>
         <source>实时监控刷新失败!</source>
         <translation>Не удалось обновить мониторинг в реальном времени!</translation>
+    </message>
+    <message>
+        <source>实时监控刷新失败!部分设备或接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>Не удалось обновить мониторинг в реальном времени! Некоторые устройства или приёмные карты не ответили; проверьте их подключение и обновите снова.</translation>
     </message>
     <message>
         <source>实时监控刷新失败!设备中没有屏体：请先发送屏体再刷新。</source>
@@ -1079,6 +1087,10 @@
         <translation>Не удалось обновить версии!</translation>
     </message>
     <message>
+        <source>版本信息刷新失败！部分设备或接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>Не удалось обновить версии! Некоторые устройства или приёмные карты не ответили; проверьте их подключение и обновите снова.</translation>
+    </message>
+    <message>
         <source>接收卡版本信息刷新成功！</source>
         <translation>Версии приёмных карт обновлены!</translation>
     </message>
@@ -1087,12 +1099,20 @@
         <translation>Не удалось обновить версии приёмных карт!</translation>
     </message>
     <message>
+        <source>接收卡版本信息刷新失败！部分接收卡没有应答，请检查其连接后再刷新。</source>
+        <translation>Не удалось обновить версии приёмных карт! Некоторые приёмные карты не ответили; проверьте их подключение и обновите снова.</translation>
+    </message>
+    <message>
         <source>发送卡版本信息刷新成功！</source>
         <translation>Версии передающих карт обновлены!</translation>
     </message>
     <message>
         <source>发送卡版本信息刷新失败！</source>
         <translation>Не удалось обновить версии передающих карт!</translation>
+    </message>
+    <message>
+        <source>发送卡版本信息刷新失败！部分设备没有应答，请检查其连接后再刷新。</source>
+        <translation>Не удалось обновить версии передающих карт! Некоторые устройства не ответили; проверьте их подключение и обновите снова.</translation>
     </message>
 </context>
 </TS>

@@ -39,8 +39,11 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>底层通讯服务未正常连接，只允许离线设计.</source>
-        <translation>Der Kommunikationsdienst ist nicht verbunden; nur Offline-Entwurf ist möglich.</translation>
+        <source>底层通讯服务未正常连接，只允许离线设计.
+关闭工程，在开始页按设备列表的刷新按钮即可重新启动通讯服务，然后再打开工程。</source>
+        <translation>Der Kommunikationsdienst ist nicht verbunden; nur Offline-Entwurf ist möglich.
+Um ihn neu zu starten, schließen Sie das Projekt, drücken Sie auf der Startseite
+die Aktualisieren-Schaltfläche der Geräteliste und öffnen Sie das Projekt erneut.</translation>
     </message>
     <message>
         <source>选择打开方式</source>

@@ -39,8 +39,11 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>底层通讯服务未正常连接，只允许离线设计.</source>
-        <translation>The communication service is not connected; only offline design is possible.</translation>
+        <source>底层通讯服务未正常连接，只允许离线设计.
+关闭工程，在开始页按设备列表的刷新按钮即可重新启动通讯服务，然后再打开工程。</source>
+        <translation>The communication service is not connected; only offline design is possible.
+To start it again, close the project, press the refresh button of the
+device list on the start page, then open the project again.</translation>
     </message>
     <message>
         <source>选择打开方式</source>

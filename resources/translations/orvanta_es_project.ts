@@ -39,8 +39,11 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>底层通讯服务未正常连接，只允许离线设计.</source>
-        <translation>El servicio de comunicación no está conectado; solo es posible el diseño sin conexión.</translation>
+        <source>底层通讯服务未正常连接，只允许离线设计.
+关闭工程，在开始页按设备列表的刷新按钮即可重新启动通讯服务，然后再打开工程。</source>
+        <translation>El servicio de comunicación no está conectado; solo es posible el diseño sin conexión.
+Para iniciarlo de nuevo, cierre el proyecto, pulse el botón de actualizar de la lista
+de dispositivos en la página de inicio y vuelva a abrir el proyecto.</translation>
     </message>
     <message>
         <source>选择打开方式</source>

@@ -39,8 +39,11 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>底层通讯服务未正常连接，只允许离线设计.</source>
-        <translation>Le service de communication n'est pas connecté ; seule la conception hors ligne est possible.</translation>
+        <source>底层通讯服务未正常连接，只允许离线设计.
+关闭工程，在开始页按设备列表的刷新按钮即可重新启动通讯服务，然后再打开工程。</source>
+        <translation>Le service de communication n'est pas connecté ; seule la conception hors ligne est possible.
+Pour le redémarrer, fermez le projet, appuyez sur le bouton d'actualisation de la liste
+des appareils de la page d'accueil, puis rouvrez le projet.</translation>
     </message>
     <message>
         <source>选择打开方式</source>

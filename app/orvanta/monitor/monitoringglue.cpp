@@ -146,19 +146,29 @@ bool MonitoringGlue::refusedWhilePaused(enum_socket_cmd_Type cmd)
 
 void MonitoringGlue::slot_startService()
 {
+    startService(true);
+}
+
+void MonitoringGlue::startService(bool realTime)
+{
     // One start at a time, and one proxy and serialiser per run; once the
     // service runs, a start request is a real-time refresh.
-    if (m_starting)
+    if (m_starting) {
+        m_realTimeAsked = m_realTimeAsked || realTime;
         return;
+    }
     if (refusedWhilePaused(CmdRealTimeRefresh))
         return;
     if (m_proxy) {
         // A server not ready yet reads the cards once it is: the refresh
         // that follows its answer to the reconnection serves this one.
-        if (m_ready)
+        if (m_ready && realTime)
             m_proxy->sendCmd(CmdRealTimeRefresh);
+        else if (!m_ready)
+            m_realTimeAsked = m_realTimeAsked || realTime;
         return;
     }
+    m_realTimeAsked = realTime;
     ProcessInitiation *starter = ProcessInitiation::instance();
     connect(starter, &ProcessInitiation::signal_finished, this, &MonitoringGlue::onServerStarted, Qt::UniqueConnection);
     // The outcome may come at once (no program to start).
@@ -320,7 +330,7 @@ void MonitoringGlue::slot_sendToModel(bool res, enum_socket_cmd_Type type)
         if (res) {
             m_ready = m_proxy != nullptr;
             m_readyTimer->stop();
-            if (m_proxy)
+            if (m_proxy && std::exchange(m_realTimeAsked, false))
                 m_proxy->sendCmd(CmdRealTimeRefresh);
             sendPending();
             break;
@@ -360,9 +370,11 @@ void MonitoringGlue::slot_receiveRefreshCommand(enum_socket_cmd_Type cmd)
         return;
     }
     if (m_proxy) {
-        // Sent once the server answers the reconnection, which brings a
-        // real-time refresh of its own; a reconnection is on its way.
-        if (cmd != CmdRealTimeRefresh && cmd != CmdReconnectDevice && !m_pending.contains(cmd))
+        // Sent once the server answers the reconnection; a real-time
+        // refresh asked meanwhile follows that answer once.
+        if (cmd == CmdRealTimeRefresh)
+            m_realTimeAsked = true;
+        else if (cmd != CmdReconnectDevice && !m_pending.contains(cmd))
             m_pending.append(cmd);
         return;
     }
@@ -380,7 +392,7 @@ void MonitoringGlue::slot_receiveRefreshCommand(enum_socket_cmd_Type cmd)
     case CmdAllVersion:
         if (!m_pending.contains(cmd))
             m_pending.append(cmd);
-        slot_startService();
+        startService(false);
         return;
     default:
         break;

@@ -100,6 +100,8 @@ private:
     // saying which window and what to do, and brings that window forward.
     bool refusedWhilePaused(enum_socket_cmd_Type cmd);
     static QString pausedText(const QString &window);
+    // Starts the service for a real-time refresh or for a page's own read.
+    void startService(bool realTime);
 
     MonitorStoreController *m_store = nullptr;
     StatusBarMessage m_statusBar;
@@ -118,6 +120,12 @@ private:
     bool m_ready = false;
     QTimer *m_readyTimer = nullptr;
     int m_readyWaitMs = ReadyWaitMs;
+    // A real-time refresh was asked while the server was started or not yet
+    // ready: it follows the answer to the reconnection. A start asked only
+    // by a page's read brings none, since the server serves a page's read
+    // before a real-time refresh and that refresh's result would then
+    // stand in the status line instead of the page's.
+    bool m_realTimeAsked = false;
     // The link ran for the project before: with auto refresh ticked, the
     // real-time page starts it again for the next.
     bool m_startAgain = false;

@@ -332,7 +332,11 @@ bool ProjectManager::getProjectDeviceStatus(const QList<DeviceBaseInfo *> &proje
     if (!m_host)
         return false;
     if (!m_host->deviceServiceConnected()) {
-        m_host->showWarning(tr("提示"), tr("底层通讯服务未正常连接，只允许离线设计."), tr("确定"));
+        // What brings the service back: the start page's device list refresh.
+        m_host->showWarning(tr("提示"),
+                            tr("底层通讯服务未正常连接，只允许离线设计.\n"
+                               "关闭工程，在开始页按设备列表的刷新按钮即可重新启动通讯服务，然后再打开工程。"),
+                            tr("确定"));
         return false;
     }
     const QList<DeviceBaseInfo *> online = m_host->onlineDevices();

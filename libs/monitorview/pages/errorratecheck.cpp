@@ -192,7 +192,7 @@ void ErrorRateCheck::slot_errorRateModelNotifyData(bool res, enum_socket_cmd_Typ
         hideProgress();
         // Cards the server could not read fail the check; the others show.
         if (m_controller && m_controller->isReadIncomplete())
-            emit signal_refreshNotifyResult(false, tr("误码率信息刷新失败！"));
+            emit signal_refreshNotifyResult(false, tr("误码率信息刷新失败！部分接收卡没有应答，请检查其连接后再刷新。"));
         else
             emit signal_refreshNotifyResult(true, tr("误码率信息刷新成功！"));
     } else {
@@ -483,7 +483,7 @@ void ErrorRateCheck::slot_itemHoverEnter(QPointF pos)
             continue;
         if (item == sender()) {
             widget->show();
-            widget->move(view->view()->mapFromScene(pos));
+            view->movePopupTo(widget, pos);
             widget->raise();
         } else {
             widget->hide();

@@ -175,8 +175,10 @@ void RealTimeMonitor::slot_realTimeModelNotifyData(bool res, enum_socket_cmd_Typ
             m_progress->hide();
         // A device or card the server could not read fails the refresh;
         // what it did read is shown all the same.
-        if (!copy || m_controller->isReadIncomplete())
+        if (!copy)
             emit signal_refreshNotifyResult(false, failed);
+        else if (m_controller->isReadIncomplete())
+            emit signal_refreshNotifyResult(false, tr("实时监控刷新失败!部分设备或接收卡没有应答，请检查其连接后再刷新。"));
         else if (copy->getListScreenUnitModelData().isEmpty()) // nothing sent yet: say so, and what to do
             emit signal_refreshNotifyResult(false, tr("实时监控刷新失败!设备中没有屏体：请先发送屏体再刷新。"));
         else

@@ -395,27 +395,32 @@ void VersionInfo::slot_versionInfoModelNotifyData(bool ok, enum_socket_cmd_Type 
         initData();
     if (m_progress->isVisible())
         m_progress->hide();
-    // What the server read before a device failed is shown, as a failure.
-    if (m_controller && m_controller->isReadIncomplete())
+    // What the server read before a device or card failed is shown, as a
+    // failure that says which kind did not answer and what to do.
+    const bool partial = m_controller && m_controller->isReadIncomplete();
+    if (partial)
         ok = false;
     switch (command) {
     case CmdAllVersion:
         if (ok && m_senderTable->rowCount() > 0)
             emit signal_refreshNotifyResult(true, tr("版本信息刷新成功！"));
         else
-            emit signal_refreshNotifyResult(false, tr("版本信息刷新失败！"));
+            emit signal_refreshNotifyResult(false, partial ? tr("版本信息刷新失败！部分设备或接收卡没有应答，请检查其连接后再刷新。")
+                                                           : tr("版本信息刷新失败！"));
         break;
     case CmdScannerVersion:
         if (ok && m_receiverTable->rowCount() > 0)
             emit signal_refreshNotifyResult(true, tr("接收卡版本信息刷新成功！"));
         else
-            emit signal_refreshNotifyResult(false, tr("接收卡版本信息刷新失败！"));
+            emit signal_refreshNotifyResult(false, partial ? tr("接收卡版本信息刷新失败！部分接收卡没有应答，请检查其连接后再刷新。")
+                                                           : tr("接收卡版本信息刷新失败！"));
         break;
     case CmdSenderVersion:
         if (ok && m_senderTable->rowCount() > 0)
             emit signal_refreshNotifyResult(true, tr("发送卡版本信息刷新成功！"));
         else
-            emit signal_refreshNotifyResult(false, tr("发送卡版本信息刷新失败！"));
+            emit signal_refreshNotifyResult(false, partial ? tr("发送卡版本信息刷新失败！部分设备没有应答，请检查其连接后再刷新。")
+                                                           : tr("发送卡版本信息刷新失败！"));
         break;
     default:
         break;

@@ -821,14 +821,13 @@ void ScreenMonitorWidget::updateLanguage()
 void ScreenMonitorWidget::slot_itemHoverEnter(QPointF pos)
 {
     auto *source = qobject_cast<CabinetBaseItem *>(sender());
-    const QPoint at = m_canvasView->view()->mapFromScene(pos);
     const QList<CabinetBaseItem *> items = cabinetItems();
     for (CabinetBaseItem *item : items) {
         QWidget *toolTip = item->getWidget();
         if (!toolTip)
             continue;
         if (item == source) {
-            toolTip->move(at);
+            m_canvasView->movePopupTo(toolTip, pos);
             toolTip->show();
             toolTip->raise();
         } else {

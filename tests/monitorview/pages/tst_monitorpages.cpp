@@ -140,6 +140,8 @@ private slots:
     void errorRateColours();
     void errorRateCheckCountOutOfRange_data();
     void errorRateCheckCountOutOfRange();
+    void errorRateChartStaysInView_data();
+    void errorRateChartStaysInView();
     void errorRateFirstRefreshReadsTheScreens_data();
     void errorRateFirstRefreshReadsTheScreens();
     void versionRows();
@@ -692,6 +694,70 @@ void TestMonitorPages::errorRateColours()
     QVERIFY(offline->getWidget()->isHidden());
     emit online->signal_itemHoverLeave();
     QVERIFY(chart->isHidden());
+}
+
+// A cabinet's chart opens where the pointer came in, but never past the
+// canvas: under a cabinet near the bottom or right edge its counts would be
+// cut off.
+void TestMonitorPages::errorRateChartStaysInView_data()
+{
+    QTest::addColumn<QSize>("pageSize");
+    QTest::addColumn<QPointF>("fraction"); // of the canvas, where the pointer came in
+    // Where the chart opens beside the point: 1 left of it (above it), 0
+    // right of it (below it), -1 wherever it fits.
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("above");
+    const QSize tall(1000, 900);
+    QTest::newRow("top left") << tall << QPointF(0.05, 0.05) << 0 << 0;
+    QTest::newRow("bottom left") << tall << QPointF(0.05, 0.95) << 0 << 1;
+    QTest::newRow("top right") << tall << QPointF(0.95, 0.05) << 1 << 0;
+    QTest::newRow("bottom right") << tall << QPointF(0.95, 0.95) << 1 << 1;
+    // The page of a 1366 x 768 window: the canvas is lower than the chart
+    // on either side of its middle.
+    QTest::newRow("low canvas, middle") << QSize(1340, 560) << QPointF(0.5, 0.6) << 0 << -1;
+}
+
+void TestMonitorPages::errorRateChartStaysInView()
+{
+    QFETCH(QSize, pageSize);
+    QFETCH(QPointF, fraction);
+    QFETCH(int, left);
+    QFETCH(int, above);
+    MonitorStoreController controller;
+    CabinetInScreenModelData *record = cab(0, 0);
+    setErrorCounts(record, {3, 4});
+    setScreens(&controller, {{QStringLiteral("A"), {record}}});
+    addScreenConfig(&controller, QStringLiteral("A"))->setThresholdErrorRate(10);
+    controller.getAppointRefreshModel()->setCheckErrorRateNum(2);
+    ErrorRateCheck page(&controller);
+    page.resize(pageSize);
+    page.initData();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    ScreenCanvasView *canvas = page.canvasViews().first();
+    ErrorRateCabinetItem *online = nullptr;
+    for (QGraphicsItem *item : canvas->scene()->items()) {
+        if (auto *cabinetItem = dynamic_cast<ErrorRateCabinetItem *>(item))
+            online = cabinetItem;
+    }
+    QVERIFY(online);
+    auto *chart = qobject_cast<LineChartWidget *>(online->getWidget());
+    QVERIFY(chart);
+    QWidget *viewport = canvas->view()->viewport();
+    QVERIFY(viewport->width() >= chart->width() && viewport->height() >= chart->height());
+    const QPoint entry(int(fraction.x() * viewport->width()), int(fraction.y() * viewport->height()));
+    emit online->signal_itemHoverEnter(canvas->view()->mapToScene(entry));
+    QVERIFY(!chart->isHidden());
+    const QRect inside(viewport->mapTo(canvas, QPoint(0, 0)), viewport->size());
+    QVERIFY2(inside.contains(chart->geometry()), qPrintable(QStringLiteral("chart at %1,%2 %3x%4 in %5x%6")
+                                                                .arg(chart->x()).arg(chart->y())
+                                                                .arg(chart->width()).arg(chart->height())
+                                                                .arg(inside.width()).arg(inside.height())));
+    const QPoint at = viewport->mapTo(canvas, entry);
+    if (left >= 0)
+        QCOMPARE(chart->geometry().right() < at.x(), left == 1);
+    if (above >= 0)
+        QCOMPARE(chart->geometry().bottom() < at.y(), above == 1);
 }
 
 void TestMonitorPages::errorRateCheckCountOutOfRange_data()

@@ -299,8 +299,9 @@ private slots:
         QWidget *viewport = view.canvasView()->view()->viewport();
         QTest::mouseMove(viewport, viewPointOf(view, warm));
         QTRY_VERIFY(toolTipOf(warm)->isVisible());
-        QCOMPARE(toolTipOf(warm)->pos(), view.canvasView()->view()->mapFromScene(
-                                              warm->scenePos() + QPointF(64, 64)));
+        // In the tool tip's parent, the canvas view, whose frame holds the viewport.
+        QCOMPARE(toolTipOf(warm)->pos(), viewport->mapTo(view.canvasView(), view.canvasView()->view()->mapFromScene(
+                                                                                warm->scenePos() + QPointF(64, 64))));
         QVERIFY(!toolTipOf(itemOf(view, 0))->isVisible());
         QVERIFY(!toolTipOf(itemOf(view, 2))->isVisible());
         QTest::mouseMove(viewport, viewPointOf(view, itemOf(view, 0)));
@@ -309,6 +310,46 @@ private slots:
         view.slot_itemHoverLeave();
         for (CabinetBaseItem *item : view.cabinetItems())
             QVERIFY(!item->getWidget()->isVisible());
+    }
+
+    // A cabinet's tool tip opens where the pointer came in, but never past
+    // the canvas: near its bottom or right edge it opens above or to the left.
+    void toolTipStaysInView_data()
+    {
+        QTest::addColumn<QPointF>("fraction"); // of the canvas
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("above");
+        QTest::newRow("top left") << QPointF(0.05, 0.05) << false << false;
+        QTest::newRow("bottom left") << QPointF(0.05, 0.97) << false << true;
+        QTest::newRow("top right") << QPointF(0.97, 0.05) << true << false;
+        QTest::newRow("bottom right") << QPointF(0.97, 0.97) << true << true;
+    }
+
+    void toolTipStaysInView()
+    {
+        QFETCH(QPointF, fraction);
+        QFETCH(bool, left);
+        QFETCH(bool, above);
+        Screen screen;
+        ScreenMonitorWidget view(&screen.controller);
+        view.resize(900, 600);
+        view.initData(screenName);
+        view.updateData(screenName);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        CabinetBaseItem *warm = itemOf(view, 1);
+        CabinetsItemToolTipWidget *tip = toolTipOf(warm);
+        ScreenCanvasView *canvas = view.canvasView();
+        QWidget *viewport = canvas->view()->viewport();
+        QVERIFY(viewport->width() >= 2 * tip->width() && viewport->height() >= 2 * tip->height());
+        const QPoint entry(int(fraction.x() * viewport->width()), int(fraction.y() * viewport->height()));
+        emit warm->signal_itemHoverEnter(canvas->view()->mapToScene(entry));
+        QVERIFY(tip->isVisible());
+        const QRect inside(viewport->mapTo(canvas, QPoint(0, 0)), viewport->size());
+        QVERIFY(inside.contains(tip->geometry()));
+        const QPoint at = viewport->mapTo(canvas, entry);
+        QCOMPARE(tip->geometry().right() < at.x(), left);
+        QCOMPARE(tip->geometry().bottom() < at.y(), above);
     }
 
     void doubleClickOpensOnlineCabinetsOnly()

@@ -496,7 +496,8 @@ void TestMonitorClient::toolTabCommands()
 
 // A page's read while no service runs (a new project, before any
 // real-time refresh) starts the service and reaches the server once the
-// devices are connected, instead of failing without a reason.
+// devices are connected, instead of failing without a reason; no real-time
+// refresh goes with it, whose result would replace the page's.
 void TestMonitorClient::pageRequestStartsTheService_data()
 {
     QTest::addColumn<int>("cmd");
@@ -521,8 +522,8 @@ void TestMonitorClient::pageRequestStartsTheService()
     QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
     QTRY_COMPARE(m_server->commands(), (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
     m_server->send(FakeMonitorServer::reply(CmdReconnectDevice));
-    QTRY_COMPARE(m_server->commands().size(), 5);
-    QCOMPARE(m_server->commands().mid(3), (QList<int>{CmdRealTimeRefresh, cmd}));
+    QTRY_COMPARE(m_server->commands().size(), 4);
+    QCOMPARE(m_server->commands().mid(3), (QList<int>{cmd}));
     // Nothing failed on the way.
     QVERIFY(versions.isEmpty());
     QVERIFY(errorRates.isEmpty());
@@ -532,8 +533,9 @@ void TestMonitorClient::everyPageRefreshFirstAfterAnOpen_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("button");
-    // The page's own read after the real-time refresh that every start
-    // brings, or none.
+    // The page's own read: after the real-time refresh the error-rate page
+    // asks for the screens, alone for the versions page; none on the
+    // real-time page.
     QTest::addColumn<int>("read");
     QTest::addColumn<QString>("text");
     QTest::newRow("real-time page") << int(MonitorRealTime) << QStringLiteral("hint") << -1
@@ -593,11 +595,15 @@ void TestMonitorClient::everyPageRefreshFirstAfterAnOpen()
     QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
     QTRY_COMPARE(m_server->commands(), (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
     m_server->send(FakeMonitorServer::reply(CmdReconnectDevice));
-    const QList<int> asked = read == CmdErrorRate || read < 0 ? QList<int>{CmdRealTimeRefresh}
-                                                              : QList<int>{CmdRealTimeRefresh, read};
+    const QList<int> asked = read == CmdErrorRate || read < 0 ? QList<int>{CmdRealTimeRefresh} : QList<int>{read};
     QTRY_COMPARE(m_server->commands().mid(3), asked);
     const QByteArray screens = screenPayload({QStringLiteral("Hall")});
-    m_server->send(FakeMonitorServer::reply(CmdDeviceStatus) + FakeMonitorServer::reply(CmdRealTimeRefresh, screens));
+    const QByteArray realTime = FakeMonitorServer::reply(CmdDeviceStatus) + FakeMonitorServer::reply(CmdRealTimeRefresh, screens);
+    // The versions page's read comes alone: the monitoring server serves a
+    // page's read before a real-time refresh queued with it, whose result
+    // would then stand last in the status line.
+    if (asked.contains(CmdRealTimeRefresh))
+        m_server->send(realTime);
     if (read == CmdErrorRate) {
         // The screens are known now: the check of the first one is asked.
         QTRY_COMPARE(m_server->commands().mid(3), (QList<int>{CmdRealTimeRefresh, CmdErrorRate}));
@@ -735,19 +741,26 @@ void TestMonitorClient::readsWaitForTheReconnection()
 
 // The server ends a command it could not read in full with its failure
 // record and then the command's own reply: the page shows what came, hides
-// its progress dialog and says the read failed; the next clean reply is a
-// success again.
+// its progress dialog and says the read failed, what did not answer and what
+// to do; the next clean reply is a success again.
 void TestMonitorClient::serverFailureRecordEndsTheCommand_data()
 {
     QTest::addColumn<int>("cmd");
     QTest::addColumn<bool>("failed");
     QTest::addColumn<QString>("text");
-    QTest::newRow("real-time, a card not read") << int(CmdRealTimeRefresh) << true << QStringLiteral("实时监控刷新失败!");
+    QTest::newRow("real-time, a card not read") << int(CmdRealTimeRefresh) << true
+                                                << QStringLiteral("实时监控刷新失败!部分设备或接收卡没有应答，请检查其连接后再刷新。");
     QTest::newRow("real-time, progress only") << int(CmdRealTimeRefresh) << false << QStringLiteral("实时监控刷新成功!");
-    QTest::newRow("error rates, deadline passed") << int(CmdErrorRate) << true << QStringLiteral("误码率信息刷新失败！");
+    QTest::newRow("error rates, deadline passed") << int(CmdErrorRate) << true
+                                                  << QStringLiteral("误码率信息刷新失败！部分接收卡没有应答，请检查其连接后再刷新。");
     QTest::newRow("error rates, progress only") << int(CmdErrorRate) << false << QStringLiteral("误码率信息刷新成功！");
-    QTest::newRow("versions, a device not read") << int(CmdAllVersion) << true << QStringLiteral("版本信息刷新失败！");
+    QTest::newRow("versions, a device not read") << int(CmdAllVersion) << true
+                                                 << QStringLiteral("版本信息刷新失败！部分设备或接收卡没有应答，请检查其连接后再刷新。");
     QTest::newRow("versions, progress only") << int(CmdAllVersion) << false << QStringLiteral("版本信息刷新成功！");
+    QTest::newRow("sending-card versions, a device not read")
+        << int(CmdSenderVersion) << true << QStringLiteral("发送卡版本信息刷新失败！部分设备没有应答，请检查其连接后再刷新。");
+    QTest::newRow("receiving-card versions, a card not read")
+        << int(CmdScannerVersion) << true << QStringLiteral("接收卡版本信息刷新失败！部分接收卡没有应答，请检查其连接后再刷新。");
 }
 
 void TestMonitorClient::serverFailureRecordEndsTheCommand()

@@ -456,7 +456,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("offline project") << false << true << 2 << 1 << false << QString() << QString();
         QTest::newRow("service down") << true << false << 2 << 1 << false << QString()
-                                      << QStringLiteral("提示|底层通讯服务未正常连接，只允许离线设计.|确定");
+                                      << QStringLiteral("提示|底层通讯服务未正常连接，只允许离线设计.\n"
+                                                     "关闭工程，在开始页按设备列表的刷新按钮即可重新启动通讯服务，然后再打开工程。|确定");
         QTest::newRow("all found") << true << true << 2 << 2 << true << QString() << QString();
         QTest::newRow("none found") << true << true << 0 << 1 << false << QString() << QString();
         QTest::newRow("some, online") << true << true << 1 << 1 << true << QStringLiteral("选择打开方式") << QString();
