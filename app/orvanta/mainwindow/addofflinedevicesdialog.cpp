@@ -1,4 +1,5 @@
 #include "mainwindow/addofflinedevicesdialog.h"
+#include "cabinetlib/cabinetlibdefs.h"
 #include "installpaths.h"
 
 #include "mainwindow/devicearea.h"
@@ -30,7 +31,6 @@
 #include <QVBoxLayout>
 
 int AddOffLineDevicesDialog::m_comNameIndex = 0;
-QString AddOffLineDevicesDialog::s_programFolder;
 
 namespace {
 
@@ -188,23 +188,9 @@ void AddOffLineDevicesDialog::createUi()
     updateLanguage();
 }
 
-bool AddOffLineDevicesDialog::readManufactureIni(const QString &fileName, const QString &key)
-{
-    const QString folder = s_programFolder.isEmpty() ? InstallPaths::dataFolder() : s_programFolder;
-    // A few switches of the maker's: a kilobyte is plenty.
-    QVariantMap values;
-    QString reason;
-    // An unreadable switch file leaves the switch off.
-    if (!SafeFile::readIni(folder + QDir::separator() + fileName, 64 * 1024, &values, &reason)) {
-        qCWarning(lcMainWindow).noquote() << reason;
-        return false;
-    }
-    return values.value(key, false).toBool();
-}
-
 void AddOffLineDevicesDialog::initData()
 {
-    const bool qem = readManufactureIni(SYS_MANUFACTURE_CFG_NAME, SYS_SUPPORT_QEM_KEY);
+    const bool qem = CabinetLib::isQemSupported();
     QMap<int, QString> models;
     if (DeviceCapabilityCollection *collection = DeviceCapabilityCollection::getInstance()) {
         const QMap<int, DeviceCapability *> map = collection->getDeviceCapMap();

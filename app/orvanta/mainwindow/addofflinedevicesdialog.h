@@ -33,10 +33,6 @@ public:
     // [port name, model name, model identifier, cascade count].
     QStringList getRowLineData(int row) const;
     QList<QStringList> getRowLineDataList() const;
-    // A boolean of an INI file of the program folder; missing reads false.
-    static bool readManufactureIni(const QString &fileName, const QString &key);
-    // Where readManufactureIni looks; tests point it elsewhere.
-    static void setProgramFolder(const QString &folder) { s_programFolder = folder; }
     void updateLanguage();
 
     QTableWidget *availableTable() const { return m_available; }
@@ -77,5 +73,4 @@ private:
     QString m_globalStyle;
 
     static int m_comNameIndex;
-    static QString s_programFolder;
 };

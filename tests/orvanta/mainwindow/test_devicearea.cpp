@@ -12,6 +12,7 @@
 #include "drawer.h"
 #include "draweritemcontent.h"
 #include "offlineportitem.h"
+#include "programfolder.h"
 #include "startup/devicesmacthing.h"
 
 #include <QJsonArray>
@@ -200,7 +201,8 @@ void TestDeviceArea::initTestCase()
                 + QByteArray(cap.send) + "</sendProperty>\n</DeviceCapability>\n");
     }
     QVERIFY(DeviceCapabilityCollection::createInstance(m_caps.path()));
-    AddOffLineDevicesDialog::setProgramFolder(m_caps.path());
+    // The maker's switch file is read from the program folder.
+    Startup::setProgramFolder(m_caps.path());
 }
 
 void TestDeviceArea::cleanupTestCase()
