@@ -367,10 +367,15 @@ QList<QRect> controlsInFrame(const QWidget *window)
 
 // An output window that must stay where it is and covers some of the
 // window's controls gives way while the user works in the window: once the
-// window is active it is no longer kept on top and the window comes above it;
-// when the user leaves the window, or the window goes, it is on top again.
-// The flags go to the output's QWindow, which on X changes the window's
-// stacking state without making the window anew.
+// window is active it is kept on top as well and comes above the output;
+// when the user leaves the window, or the window goes, it is an ordinary
+// window again and the output on top. The output itself stays on top all
+// the while: taken off the top it would go under every window the window
+// manager raises with the window (a modal window's owner, the main window
+// filling the screen) and show nowhere, neither on the screen's input nor
+// where the window leaves it free. The flags go to the window's QWindow,
+// which on X changes the window's stacking state without making the window
+// anew.
 class OutputGivesWay : public QObject
 {
 public:
@@ -418,29 +423,29 @@ private:
             backOnTop();
             return;
         }
-        QWindow *handle = m_output && m_output->isVisible() ? m_output->windowHandle() : nullptr;
-        if (handle && (handle->flags() & Qt::WindowStaysOnTopHint)) {
-            handle->setFlags(handle->flags() & ~Qt::WindowStaysOnTopHint);
-            m_lowered = true;
+        if (!m_output || !m_output->isVisible())
+            return;
+        if (!m_lifted && !(own->flags() & Qt::WindowStaysOnTopHint)) {
+            own->setFlags(own->flags() | Qt::WindowStaysOnTopHint);
+            m_lifted = true;
         }
-        if (m_lowered && focus == own)
+        if (m_lifted && focus == own)
             m_window->raise();
     }
     void backOnTop()
     {
-        if (!m_lowered)
+        if (!m_lifted)
             return;
-        m_lowered = false;
-        if (QWindow *handle = m_output ? m_output->windowHandle() : nullptr) {
-            handle->setFlags(handle->flags() | Qt::WindowStaysOnTopHint);
-            if (m_output->isVisible())
-                m_output->raise();
-        }
+        m_lifted = false;
+        if (QWindow *handle = m_window ? m_window->windowHandle() : nullptr)
+            handle->setFlags(handle->flags() & ~Qt::WindowStaysOnTopHint);
+        if (m_output && m_output->isVisible())
+            m_output->raise();
     }
 
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_output;
-    bool m_lowered = false;
+    bool m_lifted = false;
 };
 
 void letOutputGiveWay(QWidget *window, QWidget *output)
