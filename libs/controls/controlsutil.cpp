@@ -367,22 +367,25 @@ QList<QRect> controlsInFrame(const QWidget *window)
 
 // An output window that must stay where it is and covers some of the
 // window's controls gives way while the user works in the window: once the
-// window is active it is kept on top as well and comes above the output;
+// window is active it is kept on top as well, and the output goes under it;
 // when the user leaves the window, or the window goes, it is an ordinary
 // window again and the output on top. The output itself stays on top all
 // the while: taken off the top it would go under every window the window
 // manager raises with the window (a modal window's owner, the main window
 // filling the screen) and show nowhere, neither on the screen's input nor
-// where the window leaves it free. The flags go to the window's QWindow,
-// which on X changes the window's stacking state without making the window
-// anew.
+// where the window leaves it free. The window is not raised over the output
+// but the output lowered under it: the window manager raises a modal window
+// by its owner, whose stacking layer is the ordinary one. The flags go to
+// the window's QWindow, which on X changes the window's stacking state
+// without making the window anew.
 class OutputGivesWay : public QObject
 {
 public:
-    OutputGivesWay(QWidget *window, QWidget *output) : QObject(window), m_window(window), m_output(output)
+    OutputGivesWay(QWidget *window, QWidget *output) : QObject(window), m_window(window)
     {
         setObjectName(QStringLiteral("outputGivesWay"));
         window->installEventFilter(this);
+        watch(output);
         // The window's own dialogs are the window too: the output keeps out
         // of their way as well.
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &OutputGivesWay::focusMoved);
@@ -399,7 +402,9 @@ public:
     {
         if (output != m_output) {
             backOnTop();
-            m_output = output;
+            if (m_output)
+                m_output->removeEventFilter(this);
+            watch(output);
         }
         focusMoved(QGuiApplication::focusWindow());
     }
@@ -409,10 +414,26 @@ protected:
     {
         if (watched == m_window && event->type() == QEvent::Hide)
             backOnTop();
+        // Raised or shown again (on its place, by the keys that show it)
+        // while the window is used: under the window again. A window shown
+        // is mapped after its show event, so that it goes under once the
+        // map has gone out.
+        if (m_lifted && watched == m_output && !m_lowering) {
+            if (event->type() == QEvent::ZOrderChange)
+                underTheWindow();
+            else if (event->type() == QEvent::Show)
+                QMetaObject::invokeMethod(this, &OutputGivesWay::underTheWindow, Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
+    void watch(QWidget *output)
+    {
+        m_output = output;
+        if (output)
+            output->installEventFilter(this);
+    }
     void focusMoved(QWindow *focus)
     {
         QWindow *own = m_window && m_window->isVisible() ? m_window->windowHandle() : nullptr;
@@ -430,7 +451,15 @@ private:
             m_lifted = true;
         }
         if (m_lifted && focus == own)
-            m_window->raise();
+            underTheWindow();
+    }
+    void underTheWindow()
+    {
+        if (!m_lifted || !m_output || !m_output->isVisible())
+            return;
+        m_lowering = true;
+        m_output->lower();
+        m_lowering = false;
     }
     void backOnTop()
     {
@@ -439,13 +468,17 @@ private:
         m_lifted = false;
         if (QWindow *handle = m_window ? m_window->windowHandle() : nullptr)
             handle->setFlags(handle->flags() & ~Qt::WindowStaysOnTopHint);
-        if (m_output && m_output->isVisible())
+        if (m_output && m_output->isVisible()) {
+            m_lowering = true;
             m_output->raise();
+            m_lowering = false;
+        }
     }
 
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_output;
     bool m_lifted = false;
+    bool m_lowering = false;
 };
 
 void letOutputGiveWay(QWidget *window, QWidget *output)

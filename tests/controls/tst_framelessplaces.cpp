@@ -450,6 +450,35 @@ void tst_FramelessPlaces::comesAboveAnOutputThatStays()
         QTRY_VERIFY(xWindowAbove(&output, &window));
         QTRY_VERIFY(xWindowAbove(&output, &m_parent));
     }
+    // The output raised on its place (as a click in the window does), or
+    // hidden and shown again by the user, while the window is used: it goes
+    // under the window again, still above the main window. The main window
+    // moved after it, twice, tells when the window manager has handled all
+    // that came before.
+    comeToWindow();
+    if (QTest::currentTestFailed())
+        return;
+    int step = 0;
+    const auto settled = [&] {
+        for (int i = 0; i < 2; ++i)
+            moveParent(ParentPlace + QPoint((++step % 2) * 10, 0));
+    };
+    for (const bool again : {false, true}) {
+        if (again) {
+            output.hide();
+            // As a user does, once it has gone: a window mapped again before
+            // the window manager has let go of it can lose its state.
+            QTRY_VERIFY(!xWindowFramed(&output));
+            output.show();
+        } else {
+            output.raise();
+        }
+        settled();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(xWindowAbove(&window, &output), again ? "shown again" : "raised");
+        QVERIFY2(xWindowAbove(&output, &m_parent), again ? "shown again" : "raised");
+    }
     // A dialog of the window is the window too: the output keeps out of its
     // way, and out from under the main window.
     comeToWindow();
