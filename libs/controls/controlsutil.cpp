@@ -385,6 +385,9 @@ public:
     {
         setObjectName(QStringLiteral("outputGivesWay"));
         window->installEventFilter(this);
+        // Any other window of the program that comes up (a question of the
+        // main window) must not open under the window kept on top.
+        qApp->installEventFilter(this);
         watch(output);
         // The window's own dialogs are the window too: the output keeps out
         // of their way as well.
@@ -414,6 +417,11 @@ protected:
     {
         if (watched == m_window && event->type() == QEvent::Hide)
             backOnTop();
+        // Its show event comes before the window is mapped: the window kept
+        // on top is an ordinary one again by then, so that the new one opens
+        // above it.
+        if (m_lifted && event->type() == QEvent::Show && watched != m_output && isOtherWindow(watched))
+            backOnTop();
         // Raised or shown again (on its place, by the keys that show it)
         // while the window is used: under the window again. A window shown
         // is mapped after its show event, so that it goes under once the
@@ -428,6 +436,19 @@ protected:
     }
 
 private:
+    bool isOtherWindow(QObject *watched) const
+    {
+        if (!watched->isWidgetType())
+            return false;
+        const auto *shown = static_cast<QWidget *>(watched);
+        if (!shown->isWindow() || shown->windowType() == Qt::ToolTip || shown->windowType() == Qt::Popup)
+            return false;
+        for (const QWidget *at = shown; at; at = at->parentWidget()) {
+            if (at == m_window)
+                return false;
+        }
+        return true;
+    }
     void watch(QWidget *output)
     {
         m_output = output;

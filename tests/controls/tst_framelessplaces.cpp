@@ -493,6 +493,19 @@ void tst_FramelessPlaces::comesAboveAnOutputThatStays()
     QTRY_VERIFY(xWindowAbove(&asking, &output));
     QTRY_VERIFY(xWindowAbove(&output, &m_parent));
     asking.hide();
+    // A question of the main window while the window is used (the one asked
+    // when the program is told to quit) opens above it.
+    comeToWindow();
+    if (QTest::currentTestFailed())
+        return;
+    QDialog other(&m_parent);
+    other.setWindowModality(Qt::ApplicationModal);
+    other.setGeometry(QRect(corner + QPoint(200, 200), QSize(300, 120)));
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QTRY_VERIFY(xWindowAbove(&other, &window));
+    QTRY_VERIFY(xWindowAbove(&output, &m_parent));
+    other.hide();
     comeToWindow();
     if (QTest::currentTestFailed())
         return;
