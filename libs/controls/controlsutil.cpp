@@ -367,17 +367,28 @@ QList<QRect> controlsInFrame(const QWidget *window)
 
 // An output window that must stay where it is and covers some of the
 // window's controls gives way while the user works in the window: once the
-// window is active it is no longer kept on top and the window comes above it;
-// when the user leaves the window, or the window goes, it is on top again.
-// The flags go to the output's QWindow, which on X changes the window's
-// stacking state without making the window anew.
+// window is active it is kept on top as well, and the output goes under it;
+// when the user leaves the window, or the window goes, it is an ordinary
+// window again and the output on top. The output itself stays on top all
+// the while: taken off the top it would go under every window the window
+// manager raises with the window (a modal window's owner, the main window
+// filling the screen) and show nowhere, neither on the screen's input nor
+// where the window leaves it free. The window is not raised over the output
+// but the output lowered under it: the window manager raises a modal window
+// by its owner, whose stacking layer is the ordinary one. The flags go to
+// the window's QWindow, which on X changes the window's stacking state
+// without making the window anew.
 class OutputGivesWay : public QObject
 {
 public:
-    OutputGivesWay(QWidget *window, QWidget *output) : QObject(window), m_window(window), m_output(output)
+    OutputGivesWay(QWidget *window, QWidget *output) : QObject(window), m_window(window)
     {
         setObjectName(QStringLiteral("outputGivesWay"));
         window->installEventFilter(this);
+        // Any other window of the program that comes up (a question of the
+        // main window) must not open under the window kept on top.
+        qApp->installEventFilter(this);
+        watch(output);
         // The window's own dialogs are the window too: the output keeps out
         // of their way as well.
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &OutputGivesWay::focusMoved);
@@ -394,7 +405,9 @@ public:
     {
         if (output != m_output) {
             backOnTop();
-            m_output = output;
+            if (m_output)
+                m_output->removeEventFilter(this);
+            watch(output);
         }
         focusMoved(QGuiApplication::focusWindow());
     }
@@ -404,10 +417,44 @@ protected:
     {
         if (watched == m_window && event->type() == QEvent::Hide)
             backOnTop();
+        // Its show event comes before the window is mapped: the window kept
+        // on top is an ordinary one again by then, so that the new one opens
+        // above it.
+        if (m_lifted && event->type() == QEvent::Show && watched != m_output && isOtherWindow(watched))
+            backOnTop();
+        // Raised or shown again (on its place, by the keys that show it)
+        // while the window is used: under the window again. A window shown
+        // is mapped after its show event, so that it goes under once the
+        // map has gone out.
+        if (m_lifted && watched == m_output && !m_lowering) {
+            if (event->type() == QEvent::ZOrderChange)
+                underTheWindow();
+            else if (event->type() == QEvent::Show)
+                QMetaObject::invokeMethod(this, &OutputGivesWay::underTheWindow, Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
+    bool isOtherWindow(QObject *watched) const
+    {
+        if (!watched->isWidgetType())
+            return false;
+        const auto *shown = static_cast<QWidget *>(watched);
+        if (!shown->isWindow() || shown->windowType() == Qt::ToolTip || shown->windowType() == Qt::Popup)
+            return false;
+        for (const QWidget *at = shown; at; at = at->parentWidget()) {
+            if (at == m_window)
+                return false;
+        }
+        return true;
+    }
+    void watch(QWidget *output)
+    {
+        m_output = output;
+        if (output)
+            output->installEventFilter(this);
+    }
     void focusMoved(QWindow *focus)
     {
         QWindow *own = m_window && m_window->isVisible() ? m_window->windowHandle() : nullptr;
@@ -418,29 +465,41 @@ private:
             backOnTop();
             return;
         }
-        QWindow *handle = m_output && m_output->isVisible() ? m_output->windowHandle() : nullptr;
-        if (handle && (handle->flags() & Qt::WindowStaysOnTopHint)) {
-            handle->setFlags(handle->flags() & ~Qt::WindowStaysOnTopHint);
-            m_lowered = true;
+        if (!m_output || !m_output->isVisible())
+            return;
+        if (!m_lifted && !(own->flags() & Qt::WindowStaysOnTopHint)) {
+            own->setFlags(own->flags() | Qt::WindowStaysOnTopHint);
+            m_lifted = true;
         }
-        if (m_lowered && focus == own)
-            m_window->raise();
+        if (m_lifted && focus == own)
+            underTheWindow();
+    }
+    void underTheWindow()
+    {
+        if (!m_lifted || !m_output || !m_output->isVisible())
+            return;
+        m_lowering = true;
+        m_output->lower();
+        m_lowering = false;
     }
     void backOnTop()
     {
-        if (!m_lowered)
+        if (!m_lifted)
             return;
-        m_lowered = false;
-        if (QWindow *handle = m_output ? m_output->windowHandle() : nullptr) {
-            handle->setFlags(handle->flags() | Qt::WindowStaysOnTopHint);
-            if (m_output->isVisible())
-                m_output->raise();
+        m_lifted = false;
+        if (QWindow *handle = m_window ? m_window->windowHandle() : nullptr)
+            handle->setFlags(handle->flags() & ~Qt::WindowStaysOnTopHint);
+        if (m_output && m_output->isVisible()) {
+            m_lowering = true;
+            m_output->raise();
+            m_lowering = false;
         }
     }
 
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_output;
-    bool m_lowered = false;
+    bool m_lifted = false;
+    bool m_lowering = false;
 };
 
 void letOutputGiveWay(QWidget *window, QWidget *output)

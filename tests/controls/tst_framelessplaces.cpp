@@ -34,6 +34,7 @@ private slots:
     void wholeOnTheScreenByItsEdge();
     void aloneCentredOnTheScreen();
     void centredWhenShownAgainAtOnce();
+    void comesAboveAnOutputThatStays_data();
     void comesAboveAnOutputThatStays();
 
 private:
@@ -363,13 +364,25 @@ void tst_FramelessPlaces::centredWhenShownAgainAtOnce()
 }
 
 QTEST_MAIN(tst_FramelessPlaces)
+
+void tst_FramelessPlaces::comesAboveAnOutputThatStays_data()
+{
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("window of its own") << false;
+    // As the seam window is: the window manager brings the main window up
+    // with it whenever it is raised.
+    QTest::newRow("modal dialog of the main window") << true;
+}
+
 // A window of the least size its work needs, on a screen that leaves it no
 // place clear of an output window that must stay where it is: it goes where
 // the output covers the least of its controls, and comes above the output
-// while the user works in it; the output is on top again once the user
-// leaves the window, or the window goes.
+// while the user works in it; the output stays above every other window all
+// the while (the part the window leaves free shows), and is on top again
+// once the user leaves the window, or the window goes.
 void tst_FramelessPlaces::comesAboveAnOutputThatStays()
 {
+    QFETCH(bool, modal);
     const QRect room(0, 0, 1366, 768);
     Controls::setFreeAreaForTesting(room);
     const auto restore = qScopeGuard([] { Controls::setFreeAreaForTesting(QRect()); });
@@ -379,7 +392,14 @@ void tst_FramelessPlaces::comesAboveAnOutputThatStays()
     QVERIFY(QTest::qWaitForWindowExposed(&output));
     QTRY_COMPARE(xWindowPlace(&output), output.geometry());
 
-    QWidget window(nullptr, Qt::FramelessWindowHint);
+    std::unique_ptr<QWidget> owned;
+    if (modal) {
+        owned = std::make_unique<QDialog>(&m_parent, Qt::FramelessWindowHint);
+        owned->setWindowModality(Qt::ApplicationModal);
+    } else {
+        owned = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+    }
+    QWidget &window = *owned;
     window.setMinimumSize(1100, 660);
     // Its tools in one band of 40 px along its top.
     auto *column = new QVBoxLayout(&window);
@@ -411,20 +431,59 @@ void tst_FramelessPlaces::comesAboveAnOutputThatStays()
     QCOMPARE(output.geometry(), QRect(12, 34, 512, 128));
     QTRY_COMPARE(xWindowPlace(&window).topLeft(), corner);
 
-    for (int round = 0; round < 2; ++round) {
-        // The user comes to the window: it is above the output.
+    // The user comes to the window: it is above the output, the output above
+    // the main window.
+    const auto comeToWindow = [&] {
         window.activateWindow();
         QTRY_VERIFY(xWindowActive(&window));
         QTRY_VERIFY(xWindowAbove(&window, &output));
+        QTRY_VERIFY(xWindowAbove(&output, &m_parent));
+    };
+    // The user cannot leave a modal window for the main window.
+    for (int round = 0; round < (modal ? 0 : 2); ++round) {
+        comeToWindow();
+        if (QTest::currentTestFailed())
+            return;
         // The user leaves it: the output is on top again.
         m_parent.activateWindow();
         QTRY_VERIFY(xWindowActive(&m_parent));
         QTRY_VERIFY(xWindowAbove(&output, &window));
-        QVERIFY(output.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+        QTRY_VERIFY(xWindowAbove(&output, &m_parent));
     }
-    // A dialog of the window is the window too: the output keeps out of its way.
-    window.activateWindow();
-    QTRY_VERIFY(xWindowAbove(&window, &output));
+    // The output raised on its place (as a click in the window does), or
+    // hidden and shown again by the user, while the window is used: it goes
+    // under the window again, still above the main window. The main window
+    // moved after it, twice, tells when the window manager has handled all
+    // that came before.
+    comeToWindow();
+    if (QTest::currentTestFailed())
+        return;
+    int step = 0;
+    const auto settled = [&] {
+        for (int i = 0; i < 2; ++i)
+            moveParent(ParentPlace + QPoint((++step % 2) * 10, 0));
+    };
+    for (const bool again : {false, true}) {
+        if (again) {
+            output.hide();
+            // As a user does, once it has gone: a window mapped again before
+            // the window manager has let go of it can lose its state.
+            QTRY_VERIFY(!xWindowFramed(&output));
+            output.show();
+        } else {
+            output.raise();
+        }
+        settled();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(xWindowAbove(&window, &output), again ? "shown again" : "raised");
+        QVERIFY2(xWindowAbove(&output, &m_parent), again ? "shown again" : "raised");
+    }
+    // A dialog of the window is the window too: the output keeps out of its
+    // way, and out from under the main window.
+    comeToWindow();
+    if (QTest::currentTestFailed())
+        return;
     QDialog asking(&window);
     asking.setGeometry(QRect(corner + QPoint(20, 10), QSize(300, 120)));
     asking.show();
@@ -432,12 +491,25 @@ void tst_FramelessPlaces::comesAboveAnOutputThatStays()
     asking.activateWindow();
     QTRY_VERIFY(xWindowActive(&asking));
     QTRY_VERIFY(xWindowAbove(&asking, &output));
-    QVERIFY(!(output.windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+    QTRY_VERIFY(xWindowAbove(&output, &m_parent));
     asking.hide();
-    window.activateWindow();
-    QTRY_VERIFY(xWindowActive(&window));
-    // The window goes while it is used: the output is kept on top again.
-    QTRY_VERIFY(xWindowAbove(&window, &output));
+    // A question of the main window while the window is used (the one asked
+    // when the program is told to quit) opens above it.
+    comeToWindow();
+    if (QTest::currentTestFailed())
+        return;
+    QDialog other(&m_parent);
+    other.setWindowModality(Qt::ApplicationModal);
+    other.setGeometry(QRect(corner + QPoint(200, 200), QSize(300, 120)));
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QTRY_VERIFY(xWindowAbove(&other, &window));
+    QTRY_VERIFY(xWindowAbove(&output, &m_parent));
+    other.hide();
+    comeToWindow();
+    if (QTest::currentTestFailed())
+        return;
+    // The window goes while it is used: the output is kept on top.
     window.hide();
     QTRY_VERIFY(output.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     QTRY_VERIFY(xWindowAbove(&output, &m_parent));
