@@ -8,8 +8,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 Q_DECLARE_METATYPE(HardwareOperResultEventArgs)
@@ -42,50 +43,73 @@ void put(QByteArray &bytes, int at, qint64 value, int count)
 // A link that completes every write at once on a thread of its own, so that
 // the completion meets whatever the writer's thread does right after the
 // send. The link owns each request it accepted and frees it after completing.
+// Both sides block between writes instead of spinning: on busy cores each
+// look of a spinning wait gives a whole time slice to every other task.
 class RacingLink : public IOrvServerBaseProxy
 {
 public:
     RacingLink() : m_worker([this] { run(); }) {}
     ~RacingLink() override
     {
-        m_stop = true;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
         m_worker.join();
     }
 
     bool SendRequestWriteData(PackageRequestWriteData *request) override
     {
-        PackageBase *expected = nullptr;
-        // One write at a time: the writer waits for each before the next.
-        return m_pending.compare_exchange_strong(expected, request);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            // One write at a time: the writer waits for each before the next.
+            if (m_pending)
+                return false;
+            m_pending = request;
+        }
+        m_wake.notify_all();
+        return true;
     }
-    int completed() const { return m_completed.load(); }
+    int completed() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_completed;
+    }
     void waitForCompleted(int count) const
     {
-        while (m_completed.load() < count)
-            std::this_thread::yield();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_done.wait(lock, [&] { return m_completed >= count; });
     }
 
 private:
     void run()
     {
-        while (!m_stop.load()) {
-            PackageBase *request = m_pending.load();
-            if (!request) {
-                std::this_thread::yield();
-                continue;
-            }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || m_pending; });
+            if (m_stop)
+                return;
+            PackageBase *request = m_pending;
+            // The completion runs while the writer's thread goes on.
+            lock.unlock();
             auto *reply = new PackageBase;
             reply->setTag(request->getTag());
             emit request->CompleteRequestEvent(this, reply);
             PackageBase::clear(request);
-            m_pending.store(nullptr);
+            lock.lock();
+            m_pending = nullptr;
             ++m_completed;
+            m_done.notify_all();
         }
     }
 
-    std::atomic<PackageBase *> m_pending{nullptr};
-    std::atomic<int> m_completed{0};
-    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    mutable std::condition_variable m_done;
+    PackageBase *m_pending = nullptr;
+    int m_completed = 0;
+    bool m_stop = false;
     std::thread m_worker;
 };
 
