@@ -12,8 +12,8 @@ struct FolderCheck;
 // A start refused for the folder of the local sockets or for the lock file,
 // told to the user in the language of the program's translator: which
 // folder or file, why, and what to do next. Every program with a window
-// shows the same words; its translation file holds them in the context
-// "StartRefusal".
+// shows the same words, from this library's translation file, which its
+// own translation merges in (context "StartRefusal").
 namespace StartRefusal {
 
 // The refusal of the folder of the local sockets as it stands now; empty

@@ -13,15 +13,14 @@ import tempfile
 sys.dont_write_bytecode = True
 from check_translations import messages_of  # noqa: E402
 
-LIBRARIES = ["controls", "startup", "dialogs", "chromadiagram", "screencanvas", "monitorview", "safefile"]
-# The start refusals of libsingleinstance (context StartRefusal) are in the
-# file of the program's start: orvanta_en_startup.ts, testtool_en.ts.
+LIBRARIES = ["controls", "startup", "dialogs", "chromadiagram", "screencanvas", "monitorview", "safefile",
+             "singleinstance"]
 PROGRAMS = {
-    "Orvanta": (["app/orvanta", "libs/singleinstance"] + ["libs/" + lib for lib in LIBRARIES],
+    "Orvanta": (["app/orvanta"] + ["libs/" + lib for lib in LIBRARIES],
                 ["orvanta_en_*"] + [lib + "_en.ts" for lib in LIBRARIES]),
     "Tovel": (["libs/tovel", "libs/controls", "libs/safefile"], ["tovel_en.ts", "controls_en.ts", "safefile_en.ts"]),
-    "KivoTestTool": (["app/testtool", "libs/singleinstance", "libs/dialogs", "libs/safefile"],
-                     ["testtool_en.ts", "dialogs_en.ts", "safefile_en.ts"]),
+    "KivoTestTool": (["app/testtool", "libs/dialogs", "libs/safefile", "libs/singleinstance"],
+                     ["testtool_en.ts", "dialogs_en.ts", "safefile_en.ts", "singleinstance_en.ts"]),
 }
 
 
