@@ -1,4 +1,5 @@
 #include "../support/linkserver/silentclient.h"
+#include "descriptorfill.h"
 #include "linkcodec.h"
 #include "listenerkeeper.h"
 #include "orvserverstub.h"
@@ -13,14 +14,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -296,51 +289,18 @@ void TestServerBounds::listenerLostToTheLimitListensAgain()
     server.setMessageHandler([&server](qintptr id, int type, const QByteArray &data, int) {
         server.SendData(QByteArray(1, char(type)).append(data), id);
     });
-    rlimit before{};
-    QVERIFY(::getrlimit(RLIMIT_NOFILE, &before) == 0);
-    struct Restore
-    {
-        rlimit limit;
-        ~Restore() { ::setrlimit(RLIMIT_NOFILE, &limit); }
-    } restore{before};
-    // The clients' ends are made first; then the limit leaves this process
-    // (the server too) no descriptor more, far below the server's bound.
+    // The limit leaves this process (the server too) no descriptor more, far
+    // below the server's bound.
     QVERIFY(server.maxClients() > 20);
-    std::vector<int> ends;
-    for (int i = 0; i < 4; ++i) {
-        ends.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        QVERIFY(ends.back() >= 0);
-    }
-    int highest = 0;
-    for (int fd = 0; fd < int(qMin<rlim_t>(before.rlim_cur, 65536)); ++fd) {
-        if (::fcntl(fd, F_GETFD) >= 0)
-            highest = fd;
-    }
-    rlimit tight = before;
-    tight.rlim_cur = rlim_t(highest + 1);
-    QVERIFY(::setrlimit(RLIMIT_NOFILE, &tight) == 0);
-    // Free numbers below the limit would still be handed out: taken.
-    std::vector<int> fillers;
-    for (int fd = ::dup(0); fd >= 0; fd = ::dup(0))
-        fillers.push_back(fd);
     const QString file = LinkCodec::serverPath();
-    const QByteArray path = QFile::encodeName(file);
-    sockaddr_un to{};
-    to.sun_family = AF_UNIX;
-    std::memcpy(to.sun_path, path.constData(), size_t(path.size()));
-    for (int fd : ends)
-        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to), 0);
+    DescriptorFill fill;
+    QVERIFY2(fill.fillAndConnect(file), qPrintable(fill.errorString()));
     // Qt gives the listening socket and its file up at the failed accept;
     // the descriptor that frees is enough to listen again at once.
     QTRY_COMPARE(server.relistenCount(), 1);
     QVERIFY(server.isListening());
     QCOMPARE(server.clientCount(), 0);
-    for (int fd : ends)
-        ::close(fd);
-    for (int fd : fillers)
-        ::close(fd);
-    ends.clear();
-    ::setrlimit(RLIMIT_NOFILE, &before);
+    fill.release();
     QVERIFY(QFile::exists(file));
     QLocalSocket client;
     client.connectToServer(LinkCodec::serverPath());
@@ -416,49 +376,18 @@ void TestServerBounds::listenerNotToBeOpenedAgainEndsWithTheReason()
     const QString file = LinkCodec::serverPath();
     const QString folder = QFileInfo(file).path();
     const QString aside = folder + QStringLiteral("-aside");
-    rlimit before{};
-    QVERIFY(::getrlimit(RLIMIT_NOFILE, &before) == 0);
     struct Restore
     {
-        rlimit limit;
         QString folder;
         QString aside;
-        ~Restore()
-        {
-            ::setrlimit(RLIMIT_NOFILE, &limit);
-            QDir().rename(aside, folder);
-        }
-    } restore{before, folder, aside};
-    std::vector<int> ends;
-    for (int i = 0; i < 4; ++i) {
-        ends.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        QVERIFY(ends.back() >= 0);
-    }
-    int highest = 0;
-    for (int fd = 0; fd < int(qMin<rlim_t>(before.rlim_cur, 65536)); ++fd) {
-        if (::fcntl(fd, F_GETFD) >= 0)
-            highest = fd;
-    }
-    rlimit tight = before;
-    tight.rlim_cur = rlim_t(highest + 1);
-    QVERIFY(::setrlimit(RLIMIT_NOFILE, &tight) == 0);
-    std::vector<int> fillers;
-    for (int fd = ::dup(0); fd >= 0; fd = ::dup(0))
-        fillers.push_back(fd);
-    const QByteArray path = QFile::encodeName(file);
-    sockaddr_un to{};
-    to.sun_family = AF_UNIX;
-    std::memcpy(to.sun_path, path.constData(), size_t(path.size()));
-    for (int fd : ends)
-        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to), 0);
+        ~Restore() { QDir().rename(aside, folder); }
+    } restore{folder, aside};
+    DescriptorFill fill;
+    QVERIFY2(fill.fillAndConnect(file), qPrintable(fill.errorString()));
     QVERIFY(QDir().rename(folder, aside));
     // The accept fails and Qt gives the listener up.
     QTRY_VERIFY(!server.isListening());
-    for (int fd : ends)
-        ::close(fd);
-    for (int fd : fillers)
-        ::close(fd);
-    ::setrlimit(RLIMIT_NOFILE, &before);
+    fill.release();
     QVERIFY(told.wait(ListenerKeeper::Tries * ListenerKeeper::RetryMs + 10000));
     QCOMPARE(told.count(), 1);
     QCOMPARE(told.first().first().toBool(), false);

@@ -106,6 +106,7 @@ private slots:
 private:
     bool writeScreens(NewSoftSpaceOper &store, QList<ScreenDataInSoftSpace *> &screens);
     bool read(NewSoftSpaceOper &store, Outcome &outcome);
+    void storeHead(QByteArray head);
 
     FakeLinkProxy *m_proxy = nullptr;
     DeviceBaseInfo m_device;
@@ -429,6 +430,16 @@ bool tst_NewSoftSpace::read(NewSoftSpaceOper &store, Outcome &outcome)
     return QTest::qWaitFor([&] { return outcome.calls > 0; }, 5000);
 }
 
+// Stores `head` at the soft space, with its mark and check.
+void tst_NewSoftSpace::storeHead(QByteArray head)
+{
+    head.replace(0, 4, "QXSD");
+    const quint16 check = NewSoftSpaceBasicOper::CalculateCheck(head.mid(6));
+    head[4] = char(check & 0xFF);
+    head[5] = char(check >> 8);
+    m_proxy->memory().setBytes(SimulatedCardMemory::sender(QStringLiteral("COM7"), 1), SoftSpace, head);
+}
+
 void tst_NewSoftSpace::writeAndReadTwoScreens()
 {
     QList<ScreenDataInSoftSpace *> screens{makeScreen(4, 0), makeScreen(3, 256)};
@@ -683,14 +694,10 @@ void tst_NewSoftSpace::oversizeLengthsReadBackRefused()
 {
     // A head whose file table would run into the files.
     QByteArray head(512, '\0');
-    head.replace(0, 4, "QXSD");
     head[8] = 7;
     head[12] = char(0x00);
     head[13] = char(0x20); // 8192 bytes of file table
-    const quint16 check = NewSoftSpaceBasicOper::CalculateCheck(head.mid(6));
-    head[4] = char(check & 0xFF);
-    head[5] = char(check >> 8);
-    m_proxy->memory().setBytes(SimulatedCardMemory::sender(QStringLiteral("COM7"), 1), SoftSpace, head);
+    storeHead(head);
     NewSoftSpaceOper reader(m_proxy);
     Outcome outcome;
     QVERIFY(read(reader, outcome));
@@ -725,13 +732,9 @@ void tst_NewSoftSpace::headLengthsAtAndPastTheirBounds()
     QFETCH(quint32, value);
     QFETCH(bool, refused);
     QByteArray head(512, '\0');
-    head.replace(0, 4, "QXSD");
     for (int i = 0; i < width; ++i)
         head[offset + i] = char((value >> (8 * i)) & 0xFF);
-    const quint16 check = NewSoftSpaceBasicOper::CalculateCheck(head.mid(6));
-    head[4] = char(check & 0xFF);
-    head[5] = char(check >> 8);
-    m_proxy->memory().setBytes(SimulatedCardMemory::sender(QStringLiteral("COM7"), 1), SoftSpace, head);
+    storeHead(head);
     NewSoftSpaceOper reader(m_proxy);
     Outcome outcome;
     QVERIFY(read(reader, outcome));

@@ -260,6 +260,25 @@ QStringList shownTexts(QWidget *page)
         texts << box->text();
     return texts;
 }
+
+// The file picker answers `path` from now on.
+void pickerChooses(const QString &path)
+{
+    ToolEnv::setFilePickerForTests([path](QWidget *, const QString &, const QString &, const QString &) {
+        return path;
+    });
+}
+
+// A picture file read at most: 100 million pixels of 4 bytes each, and
+// 1 MiB for its headers and what a format keeps beside the pixels.
+constexpr qint64 PictureBound = qint64(100) * 1000 * 1000 * 4 + 1024 * 1024;
+
+// Zeros after the picture's end up to `size`, sparse on the disk.
+bool padTo(const QString &path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.resize(size);
+}
 } // namespace
 
 void TestLocatePage::unusablePictureKeepsTheCopy()
@@ -292,9 +311,7 @@ void TestLocatePage::unusablePictureKeepsTheCopy()
         file.write(png);
     }
     for (const QString &chosen : {broken, huge}) {
-        ToolEnv::setFilePickerForTests([&](QWidget *, const QString &, const QString &, const QString &) {
-            return chosen;
-        });
+        pickerChooses(chosen);
         m_window->resize(100, 50);
         {
             KivoTool page(m_window.get(), m_settings.get());
@@ -322,9 +339,7 @@ void TestLocatePage::unkeptPictureIsTold()
     QVERIFY(!pictureFile(chosen, Qt::magenta).isEmpty());
     // Something that is no file stands where the copy goes.
     QVERIFY(QDir().mkpath(ToolEnv::backgroundPicturePath()));
-    ToolEnv::setFilePickerForTests([&](QWidget *, const QString &, const QString &, const QString &) {
-        return chosen;
-    });
+    pickerChooses(chosen);
     m_window->resize(100, 50);
     KivoTool page(m_window.get(), m_settings.get());
     page.form()->buttonFixedPosition->click();
@@ -341,11 +356,8 @@ void TestLocatePage::unkeptPictureIsTold()
 void TestLocatePage::keptPictureReadUpToItsBound_data()
 {
     QTest::addColumn<qint64>("size");
-    // A picture of at most 100 million pixels of 4 bytes each, and 1 MiB
-    // for its headers and what a format keeps beside the pixels.
-    const qint64 bound = qint64(100) * 1000 * 1000 * 4 + 1024 * 1024;
-    QTest::newRow("at its bound") << bound;
-    QTest::newRow("one byte past") << bound + 1;
+    QTest::newRow("at its bound") << PictureBound;
+    QTest::newRow("one byte past") << PictureBound + 1;
 }
 
 // The picture kept from an earlier run, read at the start: one of exactly
@@ -356,12 +368,8 @@ void TestLocatePage::keptPictureReadUpToItsBound()
     QFETCH(qint64, size);
     const QString path = ToolEnv::backgroundPicturePath();
     QVERIFY(!pictureFile(path, Qt::blue).isEmpty());
-    {
-        // Zeros after the picture's end, sparse on the disk.
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(size));
-    }
-    const bool within = size <= qint64(100) * 1000 * 1000 * 4 + 1024 * 1024;
+    QVERIFY(padTo(path, size));
+    const bool within = size <= PictureBound;
     m_window->resize(100, 50);
     KivoTool page(m_window.get(), m_settings.get());
     QCOMPARE(page.form()->radioPicture->isChecked(), within);
@@ -382,18 +390,12 @@ void TestLocatePage::chosenPictureReadUpToItsBound_data()
 void TestLocatePage::chosenPictureReadUpToItsBound()
 {
     QFETCH(qint64, size);
-    const qint64 bound = qint64(100) * 1000 * 1000 * 4 + 1024 * 1024;
+    const qint64 bound = PictureBound;
     const QString chosen = m_fixture->dir.filePath(QStringLiteral("chosen.png"));
     QVERIFY(!pictureFile(chosen, Qt::magenta).isEmpty());
-    {
-        // Zeros after the picture's end, sparse on the disk.
-        QFile file(chosen);
-        QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(size));
-    }
+    QVERIFY(padTo(chosen, size));
     QVERIFY(QDir().mkpath(ToolEnv::backgroundPicturePath()));
-    ToolEnv::setFilePickerForTests([&](QWidget *, const QString &, const QString &, const QString &) {
-        return chosen;
-    });
+    pickerChooses(chosen);
     m_window->resize(100, 50);
     KivoTool page(m_window.get(), m_settings.get());
     page.form()->buttonFixedPosition->click();

@@ -2,13 +2,13 @@
 #include "socketpackagedata.h"
 #include "tcpconnectionserver.h"
 
+#include "descriptorfill.h"
 #include "listenerkeeper.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QtTest>
 
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <fcntl.h>
@@ -437,43 +437,12 @@ void TestWatchServerLink::connectionsPastTheClientBoundAreClosed()
 // soon as a descriptor is free, and a client is served as before.
 void TestWatchServerLink::listenerLostToTheLimitListensAgain()
 {
-    rlimit before{};
-    QVERIFY(::getrlimit(RLIMIT_NOFILE, &before) == 0);
-    struct Restore
-    {
-        rlimit limit;
-        ~Restore() { ::setrlimit(RLIMIT_NOFILE, &limit); }
-    } restore{before};
-    std::vector<int> ends;
-    for (int i = 0; i < 4; ++i) {
-        ends.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        QVERIFY(ends.back() >= 0);
-    }
-    int highest = 0;
-    for (int fd = 0; fd < int(qMin<rlim_t>(before.rlim_cur, 65536)); ++fd) {
-        if (::fcntl(fd, F_GETFD) >= 0)
-            highest = fd;
-    }
-    rlimit tight = before;
-    tight.rlim_cur = rlim_t(highest + 1);
-    QVERIFY(::setrlimit(RLIMIT_NOFILE, &tight) == 0);
-    std::vector<int> fillers;
-    for (int fd = ::dup(0); fd >= 0; fd = ::dup(0))
-        fillers.push_back(fd);
-    const QByteArray path = QFile::encodeName(m_name);
-    sockaddr_un to{};
-    to.sun_family = AF_UNIX;
-    std::memcpy(to.sun_path, path.constData(), size_t(path.size()));
-    for (int fd : ends)
-        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to), 0);
+    DescriptorFill fill;
+    QVERIFY2(fill.fillAndConnect(m_name), qPrintable(fill.errorString()));
     // The accept fails; the descriptor Qt then frees is the one the link
     // listens on again.
     QTRY_COMPARE(TCPConnectionServer::instance()->relistenCount(), 1);
-    for (int fd : ends)
-        ::close(fd);
-    for (int fd : fillers)
-        ::close(fd);
-    ::setrlimit(RLIMIT_NOFILE, &before);
+    fill.release();
     QVERIFY(QFile::exists(m_name));
     Client next(m_name);
     QVERIFY(next.socket.waitForConnected(2000));
@@ -497,56 +466,29 @@ void TestWatchServerLink::listenerNotToBeOpenedAgainEndsWithTheReason()
     const QString name = folder + QStringLiteral("/link");
     m_stub = new ServerStub;
     QVERIFY(m_stub->startServer(name));
-    rlimit before{};
-    QVERIFY(::getrlimit(RLIMIT_NOFILE, &before) == 0);
+    // Taken before the descriptors run out.
     const int savedError = ::dup(2);
     QVERIFY(savedError >= 0);
     struct Restore
     {
-        rlimit limit;
         int savedError;
         ~Restore()
         {
-            ::setrlimit(RLIMIT_NOFILE, &limit);
             ::dup2(savedError, 2);
             ::close(savedError);
         }
-    } restore{before, savedError};
-    std::vector<int> ends;
-    for (int i = 0; i < 4; ++i) {
-        ends.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        QVERIFY(ends.back() >= 0);
-    }
-    int highest = 0;
-    for (int fd = 0; fd < int(qMin<rlim_t>(before.rlim_cur, 65536)); ++fd) {
-        if (::fcntl(fd, F_GETFD) >= 0)
-            highest = fd;
-    }
-    rlimit tight = before;
-    tight.rlim_cur = rlim_t(highest + 1);
-    QVERIFY(::setrlimit(RLIMIT_NOFILE, &tight) == 0);
-    std::vector<int> fillers;
-    for (int fd = ::dup(0); fd >= 0; fd = ::dup(0))
-        fillers.push_back(fd);
-    const QByteArray path = QFile::encodeName(name);
-    sockaddr_un to{};
-    to.sun_family = AF_UNIX;
-    std::memcpy(to.sun_path, path.constData(), size_t(path.size()));
-    for (int fd : ends)
-        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to), 0);
+    } restore{savedError};
+    DescriptorFill fill;
+    QVERIFY2(fill.fillAndConnect(name), qPrintable(fill.errorString()));
     QVERIFY(QDir().rename(folder, aside));
     // The accept fails and Qt closes the listener: the connections it
     // still held end.
-    const auto ended = [&ends]() {
-        pollfd end{ends.front(), POLLIN, 0};
+    const auto ended = [&fill]() {
+        pollfd end{fill.end(0), POLLIN, 0};
         return ::poll(&end, 1, 0) == 1 && (end.revents & (POLLHUP | POLLERR | POLLIN));
     };
     QTRY_VERIFY(ended());
-    for (int fd : ends)
-        ::close(fd);
-    for (int fd : fillers)
-        ::close(fd);
-    ::setrlimit(RLIMIT_NOFILE, &before);
+    fill.release();
     // What the server says on its standard error.
     const QString said = m_dir.filePath(QStringLiteral("stderr"));
     const int sink = ::open(QFile::encodeName(said).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

@@ -117,6 +117,16 @@ struct ScreenConfig
     }
 };
 
+// Shows `frame` online on screen "{s}" of `screen`, writing through `writer`.
+void showOnScreen(ColorAdjustFrame &frame, RecordingWriter &writer, ScreenConfig &screen)
+{
+    frame.setWriter(&writer);
+    frame.setCurrentScreenColorConfig(&screen.config);
+    frame.setScreenuuid(QStringLiteral("{s}"));
+    frame.setIsOnline(true);
+    frame.show();
+}
+
 DevicePropertyData cardData(const QString &key, const ColorParam &param)
 {
     DevicePropertyData data;
@@ -216,11 +226,7 @@ void TestColourPanels::typedGammaIsStoredAndSent()
     RecordingWriter writer;
     ScreenConfig screen;
     ColorAdjustFrame frame;
-    frame.setWriter(&writer);
-    frame.setCurrentScreenColorConfig(&screen.config);
-    frame.setScreenuuid(QStringLiteral("{s}"));
-    frame.setIsOnline(true);
-    frame.show();
+    showOnScreen(frame, writer, screen);
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     typeInto(frame.gammaSpinBox(), QStringLiteral("2.5"));
     QCOMPARE(frame.gammaSlider()->value(), 25);
@@ -443,11 +449,7 @@ void TestColourPanels::restoreDefaults()
     ScreenConfig screen;
     ColorAdjustFrame frame;
     QCOMPARE(frame.gammaSpinBox()->value(), 2.4); // the default from the start
-    frame.setWriter(&writer);
-    frame.setCurrentScreenColorConfig(&screen.config);
-    frame.setScreenuuid(QStringLiteral("{s}"));
-    frame.setIsOnline(true);
-    frame.show();
+    showOnScreen(frame, writer, screen);
     frame.brightnessSlider()->setValue(10);
     frame.gammaSlider()->setValue(30);
     QTest::mouseClick(frame.restoreDefaultButton(), Qt::LeftButton);
@@ -867,11 +869,7 @@ void TestColourPanels::unansweredWriteStaysWithItsScreen()
     RecordingWriter writer;
     ScreenConfig screen;
     ColorAdjustFrame frame;
-    frame.setWriter(&writer);
-    frame.setCurrentScreenColorConfig(&screen.config);
-    frame.setScreenuuid(QStringLiteral("{s}"));
-    frame.setIsOnline(true);
-    frame.show();
+    showOnScreen(frame, writer, screen);
     const QString key = QStringLiteral("0-0");
     ColorParam before;
     before.globalBrightness = 90;
@@ -1000,11 +998,7 @@ void TestColourPanels::confirmedValueLosesTheMark()
     RecordingWriter writer;
     ScreenConfig screen;
     ColorAdjustFrame frame;
-    frame.setWriter(&writer);
-    frame.setCurrentScreenColorConfig(&screen.config);
-    frame.setScreenuuid(QStringLiteral("{s}"));
-    frame.setIsOnline(true);
-    frame.show();
+    showOnScreen(frame, writer, screen);
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     const QString key = QStringLiteral("0-0");
     ColorParam before;

@@ -53,6 +53,24 @@ private:
         file.write(bytes);
     }
 
+    // Rows of a package's size at `bound` and one byte past it.
+    static void boundRows(qint64 bound, const char *at, const char *past)
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("bound");
+        QTest::newRow(at) << bound << bound;
+        QTest::newRow(past) << bound + 1 << bound;
+    }
+
+    // A file of `size` bytes never written: the file system keeps nothing
+    // of it.
+    static bool unwrittenFile(const QString &path, qint64 size)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(size);
+    }
+
     // A project with unnamed screens 1, 3, 4 (2 deleted) and one named A
     // as the first tab.
     static void buildScreens(FakeScreens &screens)
@@ -563,23 +581,16 @@ private slots:
     // anything is read.
     void libraryCopyOfAPackageAtItsBound_data()
     {
-        QTest::addColumn<qint64>("size");
-        const qint64 bound = qint64(1024) * 1024 * 1024;
-        QTest::newRow("a GiB") << bound;
-        QTest::newRow("one byte past") << bound + 1;
+        boundRows(qint64(1024) * 1024 * 1024, "a GiB", "one byte past");
     }
 
     void libraryCopyOfAPackageAtItsBound()
     {
         QFETCH(qint64, size);
-        const qint64 bound = qint64(1024) * 1024 * 1024;
+        QFETCH(qint64, bound);
         FakeLibrary library(m_env->path(QStringLiteral("library/Cabinets")));
         const QString source = m_env->path(QStringLiteral("unpacked/big.rcfgx"));
-        QDir().mkpath(QFileInfo(source).path());
-        {
-            QFile file(source);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
-        }
+        QVERIFY(unwrittenFile(source, size));
         const QString target = library.cabinetDir() + QStringLiteral("big.rcfgx");
         QString reason;
         QString placed;
@@ -607,22 +618,16 @@ private slots:
     // way the save fails and keeps what was there.
     void packageIntoTheArchiveAtItsBound_data()
     {
-        QTest::addColumn<qint64>("size");
-        const qint64 bound = qint64(256) * 1024 * 1024;
-        QTest::newRow("256 MiB: read") << bound;
-        QTest::newRow("one byte past: not read") << bound + 1;
+        boundRows(qint64(256) * 1024 * 1024, "256 MiB: read", "one byte past: not read");
     }
 
     void packageIntoTheArchiveAtItsBound()
     {
         QFETCH(qint64, size);
-        const qint64 bound = qint64(256) * 1024 * 1024;
+        QFETCH(qint64, bound);
         FakeLibrary library(m_env->path(QStringLiteral("library/Cabinets")));
         const QString package = library.cabinetDir() + QStringLiteral("big.rcfgx");
-        {
-            QFile file(package);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
-        }
+        QVERIFY(unwrittenFile(package, size));
         auto *type = new CabinetData;
         type->setUUIDText(QStringLiteral("{1}"));
         type->setCabinet(QStringLiteral("C1"));
