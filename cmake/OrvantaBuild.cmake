@@ -136,13 +136,30 @@ set(ORVANTA_SANITIZE "" CACHE STRING "Sanitizers for every target, e.g. address,
 if(ORVANTA_SANITIZE AND NOT ORVANTA_BUILD_FUZZERS)
     add_compile_options(-fsanitize=${ORVANTA_SANITIZE} -fno-omit-frame-pointer)
     if(ORVANTA_SANITIZE MATCHES "undefined")
-        add_compile_options(-fno-sanitize-recover=undefined)
+        # The check of virtual calls reports and goes on, so that a
+        # suppression can apply to it (see orvanta_tests_starve_descriptors);
+        # halt_on_error=1 of the sanitized run still stops it at a report.
+        add_compile_options(-fno-sanitize-recover=undefined -fsanitize-recover=vptr)
     endif()
     add_link_options(-fsanitize=${ORVANTA_SANITIZE})
     # For the few tests that provoke what the sanitizers stop first.
     add_compile_definitions(ORVANTA_SANITIZED)
     message(STATUS "Sanitizers: ${ORVANTA_SANITIZE}")
 endif()
+
+# Tests that leave a process without a free file descriptor (a listener run
+# out of them). The undefined-behaviour sanitizer's check of a virtual call
+# needs a pipe to look at the object's memory: with no descriptor free it
+# reports a sound object as one "with an invalid vptr". Those tests, and the
+# programs they start, keep every other check.
+function(orvanta_tests_starve_descriptors)
+    if(ORVANTA_SANITIZE MATCHES "undefined")
+        foreach(test IN LISTS ARGN)
+            set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+                "UBSAN_OPTIONS=string_append::suppressions=\"${CMAKE_SOURCE_DIR}/scripts/sanitize-ubsan-starved.supp\"")
+        endforeach()
+    endif()
+endfunction()
 
 # The tests' own code is compiled with clang where it is installed: a test
 # source takes half the time it takes GCC, which spends most of it on the
