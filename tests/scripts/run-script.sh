@@ -7,7 +7,12 @@
 set -eu
 script=$1
 build=$2
-tmp=$(mktemp -d)
+# The program's local sockets live below its temporary folder: a long
+# TMPDIR leaves them no room in a socket's address (the program then refuses
+# to start, with a box nobody answers here), and /tmp is used instead.
+base=${TMPDIR:-/tmp}
+[ ${#base} -le 40 ] || base=/tmp
+tmp=$(mktemp -d "$base/run-script.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 failures=0
 # language argument, the value the system configuration then holds
@@ -16,8 +21,9 @@ for row in "en English(en)" "zh 中文(zh-cn)"; do
     home="$tmp/home $lang"
     mkdir -p "$home"
     rc=0
-    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" BUILD_DIR="$build" QT_QPA_PLATFORM=offscreen \
-        bash "$script" "$lang" >"$tmp/said" 2>&1 || rc=$?
+    # A start that waits for an answer fails here with what it said.
+    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" TMPDIR="$tmp" BUILD_DIR="$build" QT_QPA_PLATFORM=offscreen \
+        timeout 240 bash "$script" "$lang" >"$tmp/said" 2>&1 || rc=$?
     config="$home/.config/Orvanta/Datas/config.cfg"
     if [ "$rc" -ne 0 ]; then
         echo "FAIL run.sh $lang: exit $rc"
