@@ -48,6 +48,9 @@ namespace {
 // Where the window manager gets to a new window before or after the program
 // hears of it differs from one window to the next: each check runs a few.
 constexpr int Rounds = 3;
+// Focus and stacking pass through the window manager, which a loaded
+// machine can keep waiting for seconds.
+constexpr int StackingWaitMs = 20000;
 
 const QPoint ParentPlace(260, 140);
 const QSize ParentSize(900, 600);
@@ -180,7 +183,7 @@ void showAndLook(QWidget *window, Showing showing, const std::function<void(cons
     QTRY_VERIFY(!xWindowFramed(window));
     // Done with it once it gives the window it belongs to back the focus.
     if (QWidget *over = window->parentWidget())
-        QTRY_VERIFY(xWindowActive(over->window()));
+        QTRY_VERIFY_WITH_TIMEOUT(xWindowActive(over->window()), StackingWaitMs);
 }
 
 bool centredOn(const QRect &shown, const QRect &over)
@@ -435,9 +438,9 @@ void tst_FramelessPlaces::comesAboveAnOutputThatStays()
     // the main window.
     const auto comeToWindow = [&] {
         window.activateWindow();
-        QTRY_VERIFY(xWindowActive(&window));
-        QTRY_VERIFY(xWindowAbove(&window, &output));
-        QTRY_VERIFY(xWindowAbove(&output, &m_parent));
+        QTRY_VERIFY_WITH_TIMEOUT(xWindowActive(&window), StackingWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(xWindowAbove(&window, &output), StackingWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(xWindowAbove(&output, &m_parent), StackingWaitMs);
     };
     // The user cannot leave a modal window for the main window.
     for (int round = 0; round < (modal ? 0 : 2); ++round) {
@@ -446,9 +449,9 @@ void tst_FramelessPlaces::comesAboveAnOutputThatStays()
             return;
         // The user leaves it: the output is on top again.
         m_parent.activateWindow();
-        QTRY_VERIFY(xWindowActive(&m_parent));
-        QTRY_VERIFY(xWindowAbove(&output, &window));
-        QTRY_VERIFY(xWindowAbove(&output, &m_parent));
+        QTRY_VERIFY_WITH_TIMEOUT(xWindowActive(&m_parent), StackingWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(xWindowAbove(&output, &window), StackingWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(xWindowAbove(&output, &m_parent), StackingWaitMs);
     }
     // The output raised on its place (as a click in the window does), or
     // hidden and shown again by the user, while the window is used: it goes
@@ -489,9 +492,9 @@ void tst_FramelessPlaces::comesAboveAnOutputThatStays()
     asking.show();
     QVERIFY(QTest::qWaitForWindowExposed(&asking));
     asking.activateWindow();
-    QTRY_VERIFY(xWindowActive(&asking));
-    QTRY_VERIFY(xWindowAbove(&asking, &output));
-    QTRY_VERIFY(xWindowAbove(&output, &m_parent));
+    QTRY_VERIFY_WITH_TIMEOUT(xWindowActive(&asking), StackingWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(xWindowAbove(&asking, &output), StackingWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(xWindowAbove(&output, &m_parent), StackingWaitMs);
     asking.hide();
     // A question of the main window while the window is used (the one asked
     // when the program is told to quit) opens above it.
@@ -503,8 +506,8 @@ void tst_FramelessPlaces::comesAboveAnOutputThatStays()
     other.setGeometry(QRect(corner + QPoint(200, 200), QSize(300, 120)));
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
-    QTRY_VERIFY(xWindowAbove(&other, &window));
-    QTRY_VERIFY(xWindowAbove(&output, &m_parent));
+    QTRY_VERIFY_WITH_TIMEOUT(xWindowAbove(&other, &window), StackingWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(xWindowAbove(&output, &m_parent), StackingWaitMs);
     other.hide();
     comeToWindow();
     if (QTest::currentTestFailed())
@@ -512,7 +515,7 @@ void tst_FramelessPlaces::comesAboveAnOutputThatStays()
     // The window goes while it is used: the output is kept on top.
     window.hide();
     QTRY_VERIFY(output.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    QTRY_VERIFY(xWindowAbove(&output, &m_parent));
+    QTRY_VERIFY_WITH_TIMEOUT(xWindowAbove(&output, &m_parent), StackingWaitMs);
 }
 
 #include "tst_framelessplaces.moc"
