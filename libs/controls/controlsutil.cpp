@@ -480,6 +480,10 @@ private:
             return;
         m_lowering = true;
         m_output->lower();
+        // The window manager may take the window into the top layer after
+        // the output went to that layer's bottom, and place it under the
+        // output there: the window is raised in its layer as well.
+        m_window->raise();
         m_lowering = false;
     }
     void backOnTop()
