@@ -578,7 +578,7 @@ void KivoTool::slot_radioPictureClicked()
     QString refused;
     if (!SafeFile::readFile(chosen, &bytes, ToolEnv::MaxPictureBytes, &refused)) {
         qCWarning(lcTestTool).noquote() << refused;
-        showPictureMessage(tr("所选文件未能读取，背景图未改变。\n%1").arg(refused));
+        showPictureMessage(tr("所选文件未能读取，背景图未改变，请选择其他图片。\n%1").arg(refused));
         return;
     }
     m_lastPicturePath = chosen;

@@ -2,7 +2,8 @@
 """Writes the .ts files of one language from its table, for every program
 and library that has an English file: orvanta_en_<area>.ts gives
 orvanta_<lang>_<area>.ts, <name>_en.ts gives <name>_<lang>.ts, with the same
-contexts and messages. Usage: make_ts.py <lang>  (table: <lang>_texts.tsv,
+contexts and messages. Usage: make_ts.py <lang> [folder]  (the files go to
+folder, by default beside this script; table: <lang>_texts.tsv,
 source<TAB>translation; a source written as Context::source applies to that
 context only; \\n stands for a line break; a text that depends on a count
 gives its plural forms with "|" between them). Lists the texts the table lacks
@@ -46,6 +47,7 @@ def write(tree, path):
 
 def main():
     lang = sys.argv[1]
+    target = sys.argv[2] if len(sys.argv) > 2 else here
     table = read_table(os.path.join(here, "%s_texts.tsv" % lang))
     missing = set()
     english_files = sorted(glob.glob(os.path.join(here, "orvanta_en_*.ts")) +
@@ -75,7 +77,7 @@ def main():
                 else:
                     translation.text = text
                     translation.attrib.pop("type", None)
-        write(tree, os.path.join(here, target_name(path, lang)))
+        write(tree, os.path.join(target, target_name(path, lang)))
     for source in sorted(missing):
         print("untranslated:", source.replace("\n", "\\n"))
     return 1 if missing else 0

@@ -319,9 +319,9 @@
 %1</translation>
     </message>
     <message>
-        <source>所选文件未能读取，背景图未改变。
+        <source>所选文件未能读取，背景图未改变，请选择其他图片。
 %1</source>
-        <translation>Die gewählte Datei konnte nicht gelesen werden; das Hintergrundbild bleibt unverändert.
+        <translation>Die gewählte Datei konnte nicht gelesen werden; das Hintergrundbild bleibt unverändert. Bitte ein anderes Bild wählen.
 %1</translation>
     </message>
     <message>

@@ -319,9 +319,9 @@
 %1</translation>
     </message>
     <message>
-        <source>所选文件未能读取，背景图未改变。
+        <source>所选文件未能读取，背景图未改变，请选择其他图片。
 %1</source>
-        <translation>The chosen file could not be read; the background picture is unchanged.
+        <translation>The chosen file could not be read; the background picture is unchanged. Please choose another picture.
 %1</translation>
     </message>
     <message>

@@ -319,9 +319,9 @@
 %1</translation>
     </message>
     <message>
-        <source>所选文件未能读取，背景图未改变。
+        <source>所选文件未能读取，背景图未改变，请选择其他图片。
 %1</source>
-        <translation>No se pudo leer el archivo elegido; la imagen de fondo no cambia.
+        <translation>No se pudo leer el archivo elegido; la imagen de fondo no cambia. Elija otra imagen.
 %1</translation>
     </message>
     <message>

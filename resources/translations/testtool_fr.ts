@@ -319,9 +319,9 @@
 %1</translation>
     </message>
     <message>
-        <source>所选文件未能读取，背景图未改变。
+        <source>所选文件未能读取，背景图未改变，请选择其他图片。
 %1</source>
-        <translation>Le fichier choisi n'a pas pu être lu ; l'image de fond reste inchangée.
+        <translation>Le fichier choisi n'a pas pu être lu ; l'image de fond reste inchangée. Choisissez une autre image.
 %1</translation>
     </message>
     <message>
